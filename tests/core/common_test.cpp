@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "common/number_format.h"
+#include "common/ordered_table.h"
+#include "common/palette.h"
+#include "common/translator.h"
+
+namespace drovank {
+namespace {
+
+struct FixedCase {
+  double value;
+  int decimals;
+  const char* text;
+};
+
+TEST(NumberFormat, FixedRoundsTheExactBinaryValueHalfAwayFromZero) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const FixedCase cases[] = {
+      {12, 1, "12.0"},
+      {12.34, 1, "12.3"},
+      {1649.25, 1, "1649.3"},  // exact tie: away from zero (printf would give 1649.2)
+      {0.25, 1, "0.3"},
+      {-0.25, 1, "-0.3"},
+      {12.25, 1, "12.3"},
+      {0.15, 1, "0.1"},    // stored as 0.1499...
+      {12.35, 1, "12.3"},  // stored as 12.3499...; round(x*10)/10 gives 12.4
+      {-0.04, 1, "-0.0"},
+      {-0.0, 1, "-0.0"},
+      {0.0, 1, "0.0"},
+      {1253.43, 1, "1253.4"},
+      {100, 1, "100.0"},
+      {9.96, 1, "10.0"},
+      {-9.95, 1, "-9.9"},   // -9.949999...
+      {99.95, 1, "100.0"},  // 99.9500000000000028...
+      {0.05, 1, "0.1"},     // 0.05000000000000000277
+      {1e20, 1, "100000000000000000000.0"},
+      {5e-324, 1, "0.0"},
+      {12.5, 2, "12.50"},
+      {0.125, 2, "0.13"},
+      {1.005, 2, "1.00"},  // 1.00499999...
+      {0, 2, "0.00"},
+      {2.5, 0, "3"},
+      {std::nan(""), 1, "NaN"},
+      {inf, 1, "Infinity"},
+      {-inf, 1, "-Infinity"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatFixed(c.value, c.decimals), c.text) << c.value << " / " << c.decimals;
+  }
+  EXPECT_EQ(formatOneDecimal(1649.25), "1649.3");
+  EXPECT_EQ(formatTwoDecimals(12.5), "12.50");
+}
+
+TEST(NumberFormat, ShortestKeepsEveryDigitAndAtLeastOneDecimal) {
+  const std::pair<double, const char*> cases[] = {
+      {61.870000000000005, "61.870000000000005"},
+      {124, "124.0"},
+      {31.73, "31.73"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {-3, "-3.0"},
+      {std::nan(""), "NaN"},
+      {-std::numeric_limits<double>::infinity(), "-Infinity"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(formatShortest(value), text);
+}
+
+TEST(NumberFormat, WholeAndNearest) {
+  EXPECT_EQ(formatWhole(80), "80");
+  EXPECT_EQ(formatWhole(-20), "-20");
+  EXPECT_EQ(formatWhole(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+  EXPECT_EQ(formatNearestInt(2.5), "3");
+  EXPECT_EQ(formatNearestInt(-2.5), "-3");
+  EXPECT_EQ(formatNearestInt(-0.4), "0");
+  EXPECT_EQ(formatNearestInt(1649.49), "1649");
+  EXPECT_EQ(formatNearestInt(std::nan("")), "NaN");
+}
+
+TEST(Palette, NamesResolveToTheMaterialColours) {
+  const std::pair<const char*, std::uint32_t> cases[] = {
+      {"light blue 200", 0x81D4FA}, {"grey 500", 0x9E9E9E},     {"red", 0xF44336},
+      {"teal accent", 0x64FFDA},    {"red accent 400", 0xFF1744}, {"purple 900", 0x4A148C},
+      {"blue grey 50", 0xECEFF1},   {"brown 500", 0x795548},
+  };
+  for (const auto& [name, rgb] : cases) {
+    ASSERT_TRUE(materialColor(name).has_value()) << name;
+    EXPECT_EQ(*materialColor(name), rgb) << name;
+  }
+  EXPECT_FALSE(materialColor("grey accent").has_value());
+  EXPECT_FALSE(materialColor("blue 550").has_value());
+  EXPECT_FALSE(materialColor("mauve").has_value());
+}
+
+TEST(Translator, TopLevelThenNestedThenTheKeyItself) {
+  Translator t;
+  ASSERT_TRUE(t.loadFromText(R"({"title": "Drovank", "a.b": "flat", "a": {"b": "nested", "c": "deep"}})"));
+  EXPECT_EQ(t.tr("title"), "Drovank");
+  EXPECT_EQ(t.tr("a.b"), "flat");  // the top level wins
+  EXPECT_EQ(t.tr("a.c"), "deep");
+  EXPECT_EQ(t.tr("a.x"), "a.x");
+  EXPECT_EQ(t.tr("Hilichurl"), "Hilichurl");
+  EXPECT_EQ(t.tr("a"), "a");  // an object is no translation
+  EXPECT_FALSE(t.loadFromText("[1, 2]"));
+  EXPECT_FALSE(t.loadFromText("{broken"));
+  EXPECT_EQ(t.tr("title"), "Drovank");  // a bad table leaves the old one
+}
+
+TEST(OrderedTable, MissesGiveTheDefaultAndInsertNothing) {
+  const NamedLevelMap table{{"ganyu", LevelMap{{1, 26}, {90, 335}}}};
+  EXPECT_EQ(lookupInt(table, "ganyu", 90), 335);
+  EXPECT_EQ(lookupInt(table, "ganyu", 85), 0);
+  EXPECT_EQ(lookupNum(table, "nobody", 1, 100.0), 100.0);
+  EXPECT_EQ(table.size(), 1u);
+  EXPECT_EQ(table.find("ganyu")->size(), 2u);
+  const Num i = 9, d = 9.0;
+  EXPECT_TRUE(i.isInt);
+  EXPECT_FALSE(d.isInt);
+}
+
+}  // namespace
+}  // namespace drovank
