@@ -81,7 +81,7 @@ TEST(NumberFormat, WholeAndNearest) {
 
 TEST(Palette, NamesResolveToTheMaterialColours) {
   const std::pair<const char*, std::uint32_t> cases[] = {
-      {"light blue 200", 0x81D4FA}, {"grey 500", 0x9E9E9E},     {"red", 0xF44336},
+      {"light blue 200", 0x81D4FA}, {"grey 500", 0x9E9E9E},       {"red", 0xF44336},
       {"teal accent", 0x64FFDA},    {"red accent 400", 0xFF1744}, {"purple 900", 0x4A148C},
       {"blue grey 50", 0xECEFF1},   {"brown 500", 0x795548},
   };
@@ -96,7 +96,8 @@ TEST(Palette, NamesResolveToTheMaterialColours) {
 
 TEST(Translator, TopLevelThenNestedThenTheKeyItself) {
   Translator t;
-  ASSERT_TRUE(t.loadFromText(R"({"title": "Drovank", "a.b": "flat", "a": {"b": "nested", "c": "deep"}})"));
+  ASSERT_TRUE(
+      t.loadFromText(R"({"title": "Drovank", "a.b": "flat", "a": {"b": "nested", "c": "deep"}})"));
   EXPECT_EQ(t.tr("title"), "Drovank");
   EXPECT_EQ(t.tr("a.b"), "flat");  // the top level wins
   EXPECT_EQ(t.tr("a.c"), "deep");

@@ -26,8 +26,8 @@ bool nonFinite(double x, std::string& out) {
 std::string roundMagnitude(double magnitude, int decimals) {
   static constexpr int kExactDigits = 1100;
   std::array<char, 1500> buf{};
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                           std::chars_format::fixed, kExactDigits);
+  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed,
+                           kExactDigits);
   std::string digits(buf.data(), res.ptr);
   const std::size_t point = digits.find('.');
   const std::size_t cut = point + 1 + static_cast<std::size_t>(decimals);
@@ -70,7 +70,9 @@ std::string formatShortest(double x) {
   return out;
 }
 
-std::string formatWhole(std::int64_t n) { return std::to_string(n); }
+std::string formatWhole(std::int64_t n) {
+  return std::to_string(n);
+}
 
 std::string formatNearestInt(double x) {
   std::string out;

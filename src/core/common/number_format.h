@@ -15,8 +15,12 @@ namespace drovank {
 std::string formatFixed(double x, int decimals);
 
 // The screen's rule for stats, bonuses and damage: one decimal.
-inline std::string formatOneDecimal(double x) { return formatFixed(x, 1); }
-inline std::string formatTwoDecimals(double x) { return formatFixed(x, 2); }
+inline std::string formatOneDecimal(double x) {
+  return formatFixed(x, 1);
+}
+inline std::string formatTwoDecimals(double x) {
+  return formatFixed(x, 2);
+}
 
 // Shortest text that reads back as the same double, with at least one
 // decimal: 61.870000000000005 stays as it is, 124 -> "124.0".

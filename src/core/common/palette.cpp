@@ -145,8 +145,8 @@ std::optional<std::uint32_t> materialColor(std::string_view name) {
   // "<swatch>[ accent][ <shade>]": "light blue 200", "teal accent", "red accent 400".
   std::string_view shade;
   const std::size_t space = name.rfind(' ');
-  if (space != std::string_view::npos && space + 1 < name.size() &&
-      name[space + 1] >= '0' && name[space + 1] <= '9') {
+  if (space != std::string_view::npos && space + 1 < name.size() && name[space + 1] >= '0' &&
+      name[space + 1] <= '9') {
     shade = name.substr(space + 1);
     name = name.substr(0, space);
   }

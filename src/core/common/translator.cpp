@@ -2,7 +2,9 @@
 
 namespace drovank {
 
-Translator::Translator(nlohmann::ordered_json table) { setTable(std::move(table)); }
+Translator::Translator(nlohmann::ordered_json table) {
+  setTable(std::move(table));
+}
 
 bool Translator::loadFromText(std::string_view text) {
   nlohmann::ordered_json parsed =
@@ -32,7 +34,8 @@ const nlohmann::ordered_json* Translator::findNested(std::string_view key) const
   std::size_t start = 0;
   while (start <= key.size()) {
     const std::size_t dot = key.find('.', start);
-    const std::string part(key.substr(start, dot == std::string_view::npos ? key.npos : dot - start));
+    const std::string part(
+        key.substr(start, dot == std::string_view::npos ? key.npos : dot - start));
     if (!node->is_object()) return nullptr;
     auto it = node->find(part);
     if (it == node->end()) return nullptr;
