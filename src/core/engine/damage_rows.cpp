@@ -1,0 +1,156 @@
+#include "engine/damage_rows.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/row_support.h"
+#include "state/game_tables.h"
+
+namespace drovank::engine {
+
+namespace rows {
+
+DefenceTerms defenceOf(const MyHomePageState& s, double scale) {
+  return DefenceTerms{s.level, s.enemylv, s.enemydefdebuff, scale};
+}
+
+DamageTriple atkRow(const MyHomePageState& s, const RowSpec& spec) {
+  return damageRow(DamageRowInputs{
+      .atk = s.allatk,
+      .multiplier = spec.multiplier,
+      .multiplierScale = spec.multiplierScale,
+      .additions = spec.additions,
+      .bonuses = spec.bonuses,
+      .resistance = spec.resistance,
+      .critRate = spec.critRate,
+      .critDamage = spec.critDamage,
+      .defence = defenceOf(s, spec.defScale),
+  });
+}
+
+double redhornAddition(const MyHomePageState& s) {
+  if (s.weapon != "redhorn") return 0.0;
+  return s.alldef * (10.0 * static_cast<double>(s.weaponref) + 30.0) / 100.0;
+}
+
+double zhongliHpAddition(const MyHomePageState& s, double percent) {
+  if (s.currentcharacter != "zhongli") return 0.0;
+  return s.allHP * percent / 100.0;
+}
+
+// A level or party size the tables lack (an imported build) counts as 0.
+double yunjinAddition(const MyHomePageState& s) {
+  if (!s.yunjinqOn) return 0.0;
+  const double share = lookupNum(game::yunjinqmap(), s.yunjinqlv) +
+                       lookupNum(game::yunjinpartymap(), s.yunjinpartynum);
+  return static_cast<double>(s.yunjindef) * share / 100.0;
+}
+
+double shenheSkillAddition(const MyHomePageState& s) {
+  if (!s.shenheepressOn && !s.shenheeholdOn) return 0.0;
+  return static_cast<double>(s.shenheatk) * lookupNum(game::shenheemap(), s.shenheelv) / 100.0;
+}
+
+DamageTriple weightedSum(std::span<const DamageTriple> parts, std::span<const double> weights) {
+  DamageTriple sum;
+  for (std::size_t i = 0; i < parts.size() && i < weights.size(); ++i) {
+    sum.nc = sum.nc + weights[i] * parts[i].nc;
+    sum.exp = sum.exp + weights[i] * parts[i].exp;
+    sum.c = sum.c + weights[i] * parts[i].c;
+  }
+  return sum;
+}
+
+}  // namespace rows
+
+using rows::atkRow;
+
+namespace {
+
+bool hasSixthHit(std::string_view character) {
+  return character == "ganyu" || character == "hutao" || character == "xiao" ||
+         character == "zhongli";
+}
+
+}  // namespace
+
+void computeGenericRows(MyHomePageState& s) {
+  const double redhorn = rows::redhornAddition(s);
+  const double zhongliHp = rows::zhongliHpAddition(s, 1.39);
+  const double yunjin = rows::yunjinAddition(s);
+
+  const std::array hitAdds{redhorn, zhongliHp, yunjin};
+  const std::array chargedAdds{redhorn, zhongliHp};
+  const std::array plungeAdds{zhongliHp};
+  const std::array normal{s.bonusPhysicalDMGpercent, s.bonusNormalATKDMGpercent, s.bonusDMGpercent};
+  const std::array charged{s.bonusPhysicalDMGpercent, s.bonusChargedATKDMGpercent,
+                           s.bonusDMGpercent};
+  const std::array plunge{s.bonusPhysicalDMGpercent, s.bonusDMGpercent, s.bonusPlungeATKDMGpercent};
+  const double res = s.enemyPhysicalres;
+  const double cr = s.allCR;
+  const double cd = s.allCD;
+
+  auto hit = [&](double m) { return atkRow(s, {m, hitAdds, normal, res, cr, cd}); };
+  DROVANK_STORE(s, hit1dmg, hit(s.hit1dmgpercent));
+  DROVANK_STORE(s, hit2dmg, hit(s.hit2dmgpercent));
+  DROVANK_STORE(s, hit3dmg, hit(s.hit3dmgpercent));
+  DROVANK_STORE(s, hit4dmg, hit(s.hit4dmgpercent));
+  DROVANK_STORE(s, hit5dmg, hit(s.hit5dmgpercent));
+  // Other characters keep the hit-6 zeros the talent step wrote.
+  if (hasSixthHit(s.currentcharacter)) DROVANK_STORE(s, hit6dmg, hit(s.hit6dmgpercent));
+
+  auto chargedRow = [&](double m) { return atkRow(s, {m, chargedAdds, charged, res, cr, cd}); };
+  DROVANK_STORE(s, chargedatkdmg, chargedRow(s.chargedattackdmgpercent));
+  DROVANK_STORE(s, chargedattackspinningdmg, chargedRow(s.chargedattackspinningdmgpercent));
+  DROVANK_STORE(s, chargedattackfinaldmg, chargedRow(s.chargedattackfinaldmgpercent));
+  DROVANK_STORE(s, aimdmg, atkRow(s, {s.aimdmgpercent, {}, charged, res, cr, cd}));
+
+  auto plungeRow = [&](double m) { return atkRow(s, {m, plungeAdds, plunge, res, cr, cd}); };
+  DROVANK_STORE(s, plungedmg, plungeRow(s.plungedmgpercent));
+  DROVANK_STORE(s, lplungedmg, plungeRow(s.lplungedmgpercent));
+  DROVANK_STORE(s, hplungedmg, plungeRow(s.hplungedmgpercent));
+}
+
+void computeComboTotals(MyHomePageState& s) {
+  const std::array hits{DROVANK_TRIPLE_OF(s, hit1dmg), DROVANK_TRIPLE_OF(s, hit2dmg),
+                        DROVANK_TRIPLE_OF(s, hit3dmg), DROVANK_TRIPLE_OF(s, hit4dmg),
+                        DROVANK_TRIPLE_OF(s, hit5dmg), DROVANK_TRIPLE_OF(s, hit6dmg)};
+  // How often each hit lands in one normal-attack string.
+  std::array<double, 6> weights{};
+  std::size_t count = 5;
+  if (s.currentcharacter == "ayaka") {
+    weights = {1, 1, 1, 3, 1};
+  } else if (s.currentcharacter == "raiden") {
+    weights = {1, 1, 1, 2, 1};
+  } else if (s.currentcharacter == "eula") {
+    weights = {1, 1, 2, 1, 2};
+  } else if (s.currentcharacter == "zhongli") {
+    weights = {1, 1, 1, 1, 4, 1};
+    count = 6;
+  } else {
+    return;
+  }
+  const DamageTriple total =
+      rows::weightedSum(std::span(hits).first(count), std::span(weights).first(count));
+  s.natkalldmgnc = total.nc;
+  s.natkalldmgexp = total.exp;
+  s.natkalldmgc = total.c;
+}
+
+void computeDamageRows(MyHomePageState& s) {
+  computeGenericRows(s);
+  computeAyakaRows(s);
+  computeGanyuRows(s);
+  computeYoimiyaRows(s);
+  computeComboTotals(s);
+  computeRaidenRows(s);
+  computeHutaoRows(s);
+  computeEulaRows(s);
+  computeIttoRows(s);
+  computeXiaoRows(s);
+  computeZhongliRows(s);
+  computeYaeRows(s);
+  computeWeaponRows(s);
+}
+
+}  // namespace drovank::engine
