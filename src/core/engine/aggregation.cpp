@@ -1,0 +1,355 @@
+// Stat aggregation: base values from the character's level, the weapon's curves
+// and the artifact main stats, plus every conditional bonus term. Each bonus is
+// a running sum taken in the order the terms are listed, so the last bits of a
+// total do not depend on how the terms happen to be grouped.
+
+#include <array>
+#include <cmath>
+
+#include "common/ordered_table.h"
+#include "engine/saturate.h"
+#include "engine/stages.h"
+#include "state/game_tables.h"
+#include "state/talents.h"
+
+namespace drovank::engine {
+namespace {
+
+using S = MyHomePageState;
+
+// One sub-stat kind of one artifact slot: its value and its switch.
+template <class T>
+struct SlotStat {
+  T S::*value;
+  bool S::*on;
+};
+template <class T>
+using SlotStats = std::array<SlotStat<T>, 5>;
+
+#define DROVANK_SLOT_STATS(kind)                                                          \
+  {                                                                                       \
+    {                                                                                     \
+      {&S::stat1##kind, &S::stat1##kind##On}, {&S::stat2##kind, &S::stat2##kind##On},     \
+          {&S::stat3##kind, &S::stat3##kind##On}, {&S::stat4##kind, &S::stat4##kind##On}, \
+          {&S::stat5##kind, &S::stat5##kind##On},                                         \
+    }                                                                                     \
+  }
+
+constexpr SlotStats<double> kAtkPercent = DROVANK_SLOT_STATS(atkpercent);
+constexpr SlotStats<double> kHpPercent = DROVANK_SLOT_STATS(hppercent);
+constexpr SlotStats<double> kDefPercent = DROVANK_SLOT_STATS(defpercent);
+constexpr SlotStats<double> kErPercent = DROVANK_SLOT_STATS(ERpercent);
+constexpr SlotStats<double> kCrPercent = DROVANK_SLOT_STATS(CRpercent);
+constexpr SlotStats<double> kCdPercent = DROVANK_SLOT_STATS(CDpercent);
+constexpr SlotStats<std::int64_t> kEm = DROVANK_SLOT_STATS(EM);
+constexpr SlotStats<std::int64_t> kFlatAtk = DROVANK_SLOT_STATS(atk);
+constexpr SlotStats<std::int64_t> kFlatHp = DROVANK_SLOT_STATS(hp);
+constexpr SlotStats<std::int64_t> kFlatDef = DROVANK_SLOT_STATS(def);
+
+#undef DROVANK_SLOT_STATS
+
+// The share of each slot's percentage sub-stat, as a flat amount.
+constexpr std::array<double S::*, 5> kHpShare = {&S::a1percenthp, &S::a2percenthp, &S::a3percentHP,
+                                                 &S::a4percentHP, &S::a5percentHP};
+constexpr std::array<double S::*, 5> kDefShare = {
+    &S::a1percentdef, &S::a2percentdef, &S::a3percentdef, &S::a4percentdef, &S::a5percentdef};
+constexpr std::array<double S::*, 5> kAtkShare = {
+    &S::a1percentatk, &S::a2percentatk, &S::a3percentatk, &S::a4percentatk, &S::a5percentatk};
+
+// A switched-off sub-stat adds nothing whatever its value.
+template <class T>
+double counted(const S& s, const SlotStat<T>& stat) {
+  return s.*(stat.on) ? static_cast<double>(s.*(stat.value)) : 0.0;
+}
+
+// p % of a base value, in the order base × p / 100.
+double percentOf(double base, double p) {
+  return base * p / 100;
+}
+
+// A current-weapon curve at the weapon level; an empty curve or a level that is
+// not one of its keys counts as 0.
+double curveAt(const LevelMap* curve, std::int64_t weaponLevel) {
+  return curve ? lookupNum(*curve, weaponLevel) : 0.0;
+}
+std::int64_t curveIntAt(const LevelMap* curve, std::int64_t weaponLevel) {
+  return curve ? lookupInt(*curve, weaponLevel) : 0;
+}
+
+// Each slot's percentage sub-stat as a flat share of a base value, stored in the
+// slot's own field (0 while the sub-stat is switched off).
+void storeShares(S& s, const SlotStats<double>& stats, const std::array<double S::*, 5>& shares,
+                 double base) {
+  for (std::size_t k = 0; k < 5; ++k) {
+    s.*(shares[k]) = s.*(stats[k].on) ? percentOf(base, s.*(stats[k].value)) : 0.0;
+  }
+}
+
+void aggregateEnergyRecharge(S& s, double r) {
+  s.baseER = lookupNum(game::baseERmap(), s.currentcharacter, s.level, 100.0);
+  s.weaponERpercent = curveAt(s.weaponERpercentmap, s.weaponlv);
+  s.a3ERpercentMain = lookupNum(game::a3ERpercentmap(), s.sstar, s.slv);
+  s.a3percentERMain = s.artifact3mainstatcat == 5 ? s.a3ERpercentMain : 0.0;
+
+  double bonus = 0.0;
+  bonus += s.weaponERpercent;
+  bonus += s.a3percentERMain;
+  for (const auto& stat : kErPercent) bonus += counted(s, stat);
+  if (s.tsuba2pOn) bonus += 20;
+  if (s.engulfing2On) bonus += 5 * r + 25;
+  s.bonusER = bonus;
+  s.allER = s.baseER + s.bonusER;
+}
+
+void aggregateHp(S& s, double r) {
+  s.lvlhp = lookupInt(game::lvlhpmap(), s.currentcharacter, s.level);
+  const double base = static_cast<double>(s.lvlhp);
+  s.weaponHPpercent = curveAt(s.weaponHPpercentmap, s.weaponlv);
+  s.weaponHPpercentstat = percentOf(base, s.weaponHPpercent);
+  storeShares(s, kHpPercent, kHpShare, base);
+  s.a1hp = lookupInt(game::a1hpmap(), s.fstar, s.flv);
+  s.a3HPpercentMain = lookupNum(game::a3HPpercentmap(), s.sstar, s.slv);
+  s.a4HPpercentMain = lookupNum(game::a4HPpercentmap(), s.gstar, s.glv);
+  s.a5HPpercentMain = lookupNum(game::a5HPpercentmap(), s.cstar, s.clv);
+  s.a3percentHPMain = s.artifact3mainstatcat == 1 ? percentOf(base, s.a3HPpercentMain) : 0.0;
+  s.a4percentHPMain = s.artifact4mainstatcat == 1 ? percentOf(base, s.a4HPpercentMain) : 0.0;
+  s.a5percentHPMain = s.artifact5mainstatcat == 1 ? percentOf(base, s.a5HPpercentMain) : 0.0;
+
+  double bonus = 0.0;
+  bonus += s.weaponHPpercentstat;
+  bonus += static_cast<double>(s.a1hp);
+  bonus += s.a3percentHPMain;
+  bonus += s.a4percentHPMain;
+  bonus += s.a5percentHPMain;
+  for (auto share : kHpShare) bonus += s.*share;
+  for (const auto& stat : kFlatHp) bonus += counted(s, stat);
+  if (s.jadecutterOn) bonus += percentOf(base, 5 * r + 15);
+  if (s.tenacity2pOn) bonus += percentOf(base, 20);
+  if (s.weapon == "homa") bonus += percentOf(base, 5 * r + 15);
+  s.bonusHP = bonus;
+  s.allHP = base + s.bonusHP;
+}
+
+void aggregateDef(S& s, double r) {
+  s.lvldef = lookupInt(game::lvldefmap(), s.currentcharacter, s.level);
+  const double base = static_cast<double>(s.lvldef);
+  s.weapondefpercent = curveAt(s.weapondefpercentmap, s.weaponlv);
+  s.weapondefpercentstat = percentOf(base, s.weapondefpercent);
+  storeShares(s, kDefPercent, kDefShare, base);
+  s.a3defpercentMain = lookupNum(game::a3defpercentmap(), s.sstar, s.slv);
+  s.a4defpercentMain = lookupNum(game::a4defpercentmap(), s.gstar, s.glv);
+  s.a5defpercentMain = lookupNum(game::a5defpercentmap(), s.cstar, s.clv);
+  s.a3percentdefMain = s.artifact3mainstatcat == 3 ? percentOf(base, s.a3defpercentMain) : 0.0;
+  s.a4percentdefMain = s.artifact4mainstatcat == 3 ? percentOf(base, s.a4defpercentMain) : 0.0;
+  s.a5percentdefMain = s.artifact5mainstatcat == 3 ? percentOf(base, s.a5defpercentMain) : 0.0;
+
+  double bonus = 0.0;
+  bonus += s.weapondefpercentstat;
+  bonus += s.a3percentdefMain;
+  bonus += s.a4percentdefMain;
+  bonus += s.a5percentdefMain;
+  for (auto share : kDefShare) bonus += s.*share;
+  for (const auto& stat : kFlatDef) bonus += counted(s, stat);
+  if (s.deathmatch1On) bonus += percentOf(base, 4 * r + 12);
+  if (s.weapon == "redhorn") bonus += percentOf(base, 7 * r + 21);
+  if (s.husk2pOn) bonus += percentOf(base, 30);
+  if (s.husk4pOn) bonus += percentOf(base, 6 * static_cast<double>(s.huskstack));
+  if (s.eulagrimheart2On) {
+    bonus += percentOf(base, 30 * static_cast<double>(s.eulagrimheartstack));
+  }
+  if (s.goroue1On) bonus += lookupNum(game::gorouemap(), s.gorouelv);
+  if (s.goroutalentOn) bonus += percentOf(base, 25);
+  s.bonusdef = bonus;
+  s.alldef = base + s.bonusdef;
+}
+
+// Engulfing Lightning: ATK from the Energy Recharge above 100, capped; a share
+// that is not a number also takes the cap.
+double engulfingAtk(const S& s, double base, double r) {
+  const double v = (s.allER - 100) * (7 * r + 21) / 100;
+  const double cap = 10 * r + 70;
+  const double c = (v >= cap || std::isnan(v)) ? cap : v;
+  return base / 100 * c;
+}
+
+double polarStarPercent(const S& s, double r) {
+  if (s.polarstarstack == 4) return 12 * r + 36;
+  return (7.5 + 2.5 * r) * static_cast<double>(s.polarstarstack);
+}
+
+void aggregateAtk(S& s, double r) {
+  s.levelatk = lookupInt(game::levelatkmap(), s.currentcharacter, s.level);
+  s.weaponatk = curveIntAt(s.weaponatkmap, s.weaponlv);
+  double basic = static_cast<double>(s.levelatk) + static_cast<double>(s.weaponatk);
+  if (s.manualbasicatkOn) basic += static_cast<double>(s.manualbasicatk);
+  s.basicatk = saturatingInt(basic);
+
+  const double base = static_cast<double>(s.basicatk);
+  storeShares(s, kAtkPercent, kAtkShare, base);
+  s.weaponatkpercent = curveAt(s.weaponatkpercentmap, s.weaponlv);
+  s.weaponatkpercentstat = percentOf(base, s.weaponatkpercent);
+  s.a2atk = lookupInt(game::a2atkmap(), s.pstar, s.plv);
+  s.a3atkpercentMain = lookupNum(game::a3atkpercentmap(), s.sstar, s.slv);
+  s.a4atkpercentMain = lookupNum(game::a4atkpercentmap(), s.gstar, s.glv);
+  s.a5atkpercentMain = lookupNum(game::a5atkpercentmap(), s.cstar, s.clv);
+  s.a3percentatkMain = s.artifact3mainstatcat == 2 ? percentOf(base, s.a3atkpercentMain) : 0.0;
+  s.a4percentatkMain = s.artifact4mainstatcat == 2 ? percentOf(base, s.a4atkpercentMain) : 0.0;
+  s.a5percentatkMain = s.artifact5mainstatcat == 2 ? percentOf(base, s.a5atkpercentMain) : 0.0;
+
+  const bool homa = s.weapon == "homa";
+  double bonus = 0.0;
+  bonus += s.weaponatkpercentstat;
+  bonus += static_cast<double>(s.a2atk);
+  bonus += s.a3percentatkMain;
+  bonus += s.a4percentatkMain;
+  bonus += s.a5percentatkMain;
+  for (auto share : kAtkShare) bonus += s.*share;
+  // The plume's flat ATK sub-stat is not counted: only slots 1, 3, 4 and 5.
+  for (std::size_t k : {0u, 2u, 3u, 4u}) bonus += counted(s, kFlatAtk[k]);
+  if (s.prototypecrescentOn) bonus += percentOf(base, 9 * r + 27);
+  if (s.deathmatch1On) bonus += percentOf(base, 4 * r + 12);
+  if (s.deathmatch2On) bonus += percentOf(base, 6 * r + 18);
+  if (s.pyro2On) bonus += percentOf(base, 25);
+  if (s.tena4pOn) bonus += percentOf(base, 20);
+  if (s.nob4pOn) bonus += percentOf(base, 20);
+  if (s.gladiator2pOn) bonus += percentOf(base, 18);
+  if (s.reminiscenceofshime2pOn) bonus += percentOf(base, 18);
+  if (s.royal4pOn) bonus += percentOf(base, 20);
+  if (s.dragonslayerOn) bonus += percentOf(base, 48);
+  if (s.bennetqOn) {
+    double ratio = lookupNum(game::bennetqmap(), s.bennetqlv);
+    if (s.bennetc1On) ratio += 20;
+    bonus += static_cast<double>(s.bennetbasicatk) * ratio / 100;
+  }
+  if (s.kujoeOn) {
+    bonus += static_cast<double>(s.kujobasicatk) * lookupNum(game::kujoemap(), s.kujoelv) / 100;
+  }
+  if (s.manualatkOn) bonus += static_cast<double>(s.manualatk);
+  if (s.manualatkpercentOn) bonus += percentOf(base, static_cast<double>(s.manualatkpercent));
+  if (s.blackcliffOn) {
+    bonus += percentOf(base, (3 * r + 9) * static_cast<double>(s.blackcliffstack));
+  }
+  if (s.jadespear1On) {
+    bonus += percentOf(base, (2.5 + 0.7 * r) * static_cast<double>(s.jadespearstack));
+  }
+  if (s.thunderingpulse1On) bonus += percentOf(base, 5 * r + 15);
+  if (s.jadecutterOn) bonus += s.allHP * (0.9 + 0.3 * r) / 100;
+  if (homa) bonus += s.allHP * (0.6 + 0.2 * r) / 100;
+  if (homa && s.lowhpOn) bonus += s.allHP * (0.8 + 0.2 * r) / 100;
+  if (s.weapon == "widsith" && s.widsithsong == 1) bonus += percentOf(base, 15 * r + 45);
+  if (s.currentcharacter == "hutao" && s.hutaoeOn) {
+    bonus += s.allHP *
+             game::talentValue(game::hutaotalentmap(), "paramita atk increase", s.eskilllv) / 100;
+  }
+  if (s.engulfing1On) bonus += engulfingAtk(s, base, r);
+  if (s.weapon == "brokenpines") bonus += percentOf(base, 4 * r + 12);
+  if (s.brokenpines2On) bonus += percentOf(base, 5 * r + 15);
+  if (s.pale4pOn) bonus += percentOf(base, 9 * static_cast<double>(s.palestack));
+  if (s.weapon == "wolf") bonus += percentOf(base, 5 * r + 15);
+  if (s.weapon == "wolf" && s.wolf2On) bonus += percentOf(base, 10 * r + 30);
+  if (s.weapon == "unforged" || s.weapon == "memoryofdust") {
+    const double shield = s.unforgedshieldOn ? 2 : 1;
+    bonus += percentOf(base, (r + 3) * static_cast<double>(s.unforgedstack) * shield);
+  }
+  if (s.weapon == "vortex") {
+    const double shield = s.vortexshieldOn ? 2 : 1;
+    bonus += percentOf(base, (r + 3) * static_cast<double>(s.vortexstack) * shield);
+  }
+  if (s.weapon == "polarstar") bonus += percentOf(base, polarStarPercent(s, r));
+  if (s.currentcharacter == "itto" && s.ittoqOn) {
+    bonus += s.alldef * s.royaldescentbeholdittotheevildef2atkpercent / 100;
+  }
+  s.bonusatk = bonus;
+  s.allatk = base + s.bonusatk;
+}
+
+void aggregateEm(S& s, double r) {
+  s.weaponEM = curveIntAt(s.weaponEMmap, s.weaponlv);
+  s.lvlEM = s.weaponEM;
+  s.a3EMmain = lookupInt(game::a3EMmap(), s.sstar, s.slv);
+  s.a4EMmain = lookupInt(game::a4EMmap(), s.gstar, s.glv);
+  s.a5EMmain = lookupInt(game::a5EMmap(), s.cstar, s.clv);
+  s.a3EM = s.artifact3mainstatcat == 4 ? s.a3EMmain : 0;
+  s.a4EM = s.artifact4mainstatcat == 4 ? s.a4EMmain : 0;
+  s.a5EM = s.artifact5mainstatcat == 4 ? s.a5EMmain : 0;
+
+  double bonus = 0.0;
+  bonus += static_cast<double>(s.a3EM);
+  bonus += static_cast<double>(s.a4EM);
+  bonus += static_cast<double>(s.a5EM);
+  for (const auto& stat : kEm) bonus += counted(s, stat);
+  if (s.troupe2pOn) bonus += 80;
+  if (s.weapon == "widsith" && s.widsithsong == 3) bonus += 60 * r + 180;
+  if (s.manualEMOn) bonus += static_cast<double>(s.manualEM);
+  s.bonusEM = saturatingInt(bonus);
+  s.allEM = saturatingInt(static_cast<double>(s.lvlEM) + static_cast<double>(s.bonusEM));
+}
+
+void aggregateCritRate(S& s, double r) {
+  s.baseCR = lookupNum(game::baseCRmap(), s.currentcharacter, s.level, 5.0);
+  s.weaponCR = curveAt(s.weaponCRmap, s.weaponlv);
+  s.a5CRmain = lookupNum(game::a5CRmap(), s.cstar, s.clv);
+  s.a5CR = s.artifact5mainstatcat == 5 ? s.a5CRmain : 0.0;
+
+  double bonus = 0.0;
+  bonus += s.weaponCR;
+  bonus += s.a5CR;
+  for (const auto& stat : kCrPercent) bonus += counted(s, stat);
+  if (s.currentcharacter == "ganyu" && s.ganyutalent1On) bonus += 20;
+  if (s.skywardblade1On) bonus += r + 3;
+  if (s.skywardspine1On) bonus += 2 * r + 6;
+  if (s.blizzard4pOn) bonus += 20;
+  if (s.blizzard4pfrozenOn) bonus += 20;
+  if (s.cryo2On) bonus += 15;
+  if (s.manualCRpercentOn) bonus += static_cast<double>(s.manualCRpercent);
+  if (s.hutaoc6On) bonus += 100;
+  s.bonusCR = bonus;
+  // No cap here: only the expectation of a damage row caps the rate.
+  s.allCR = s.baseCR + s.bonusCR;
+  s.burstCR = s.weapon == "catch" ? 4.5 + 1.5 * r : 0.0;
+}
+
+void aggregateCritDamage(S& s, double r) {
+  s.baseCD = lookupNum(game::baseCDmap(), s.currentcharacter, s.level, 50.0);
+  s.weaponCD = curveAt(s.weaponCDmap, s.weaponlv);
+  s.a5CDmain = lookupNum(game::a5CDmap(), s.cstar, s.clv);
+  s.a5CD = s.artifact5mainstatcat == 6 ? s.a5CDmain : 0.0;
+
+  double bonus = 0.0;
+  bonus += s.weaponCD;
+  bonus += s.a5CD;
+  for (const auto& stat : kCdPercent) bonus += counted(s, stat);
+  if (s.skywardharpOn) bonus += 5 * r + 15;
+  if (s.manualCDpercentOn) bonus += static_cast<double>(s.manualCDpercent);
+  s.bonusCD = bonus;
+  s.allCD = s.baseCD + s.bonusCD;
+}
+
+void aggregateShieldStrength(S& s, double r) {
+  double bonus = 0.0;
+  if (s.bolide2pOn) bonus += 35;
+  if (s.tenacity4pOn) bonus += 30;
+  if (s.weapon == "vortex") bonus += 5 * r + 15;
+  if (s.currentcharacter == "zhongli" && s.zhonglieOn) {
+    bonus += 5 * static_cast<double>(s.zhongliresonantstack);
+  }
+  s.bonusshieldstrength = bonus;
+}
+
+}  // namespace
+
+void aggregateStats(MyHomePageState& s) {
+  // Refinement formulas are evaluated in double so an imported refinement
+  // cannot overflow.
+  const double r = static_cast<double>(s.weaponref);
+  aggregateEnergyRecharge(s, r);
+  aggregateHp(s, r);
+  aggregateDef(s, r);
+  aggregateAtk(s, r);
+  aggregateEm(s, r);
+  aggregateCritRate(s, r);
+  aggregateCritDamage(s, r);
+  aggregateShieldStrength(s, r);
+}
+
+}  // namespace drovank::engine

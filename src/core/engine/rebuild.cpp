@@ -1,0 +1,77 @@
+#include "engine/rebuild.h"
+
+#include <string_view>
+#include <utility>
+
+#include "engine/damage_rows.h"
+#include "engine/saturate.h"
+#include "engine/stages.h"
+#include "equipment/weapon_table.h"
+#include "state/game_tables.h"
+
+namespace drovank::engine {
+namespace {
+
+// The weapon a character starts with whenever it becomes the current one.
+constexpr std::pair<std::string_view, std::string_view> kDefaultWeapons[] = {
+    {"ganyu", "amos"},
+    {"yoimiya", "thunderingpulse"},
+    {"ayaka", "mistsplitterreforged"},
+    {"raiden", "engulfinglightning"},
+    {"hutao", "homa"},
+    {"eula", "brokenpines"},
+    {"itto", "redhorn"},
+    {"xiao", "primordialjadewingedspear"},
+    {"zhongli", "homa"},
+    {"yae", "kagura"},
+};
+
+// The default weapon of a character id, or nothing for an id that is not one
+// of the ten characters.
+const std::string_view* defaultWeaponOf(std::string_view character) {
+  for (const auto& [id, weapon] : kDefaultWeapons) {
+    if (id == character) return &weapon;
+  }
+  return nullptr;
+}
+
+// Steps 1 to 3: the theme id is the one source of the current character.
+void selectCharacter(MyHomePageState& s, int themeId) {
+  // An unknown theme id (the theme switcher validates its own, so only a
+  // caller's mistake brings one) keeps the current character rather than
+  // inventing one.
+  if (const std::string* id = game::characterindex().find(std::int64_t{themeId})) {
+    if (s.currentcharacter != *id) s.currentcharacter = *id;
+  }
+  const std::string_view* weapon = defaultWeaponOf(s.currentcharacter);
+  if (weapon && s.currentcharacter != s.lastcharacter) {
+    // An import has already applied its own weapon; keep it for this one change.
+    if (!s.manualset) equipment::weaponstatcontrol(s, *weapon);
+    s.lastcharacter = s.currentcharacter;
+  }
+  s.manualset = false;
+}
+
+// Step 4: what the aggregation, the bonus sums and the resistances read first.
+void readHeadValues(MyHomePageState& s) {
+  readHeadTalentValues(s);
+  // In double: an imported reduction near the int64 limit must not overflow.
+  double defReduction = static_cast<double>(s.enemydefinput);
+  if (s.ayakac4On) defReduction += 30;
+  s.enemydefdebuff = saturatingInt(defReduction);
+}
+
+}  // namespace
+
+void rebuild(MyHomePageState& s, int themeId) {
+  selectCharacter(s, themeId);
+  readHeadValues(s);
+  aggregateStats(s);
+  sumDamageBonuses(s);
+  computeEnemyResistances(s);
+  copyTalentValues(s);
+  computeReactions(s);
+  computeDamageRows(s);
+}
+
+}  // namespace drovank::engine
