@@ -767,6 +767,18 @@ TEST(ImportedExtremes, OutOfTableKeysReadAsZeroAndStayFinite) {
   EXPECT_EQ(s.enemyPhysicalres, 1.0);
 }
 
+TEST(ImportedExtremes, DefReductionThatEmptiesTheDefDenominatorStaysFinite) {
+  // Level 80 against level 80: (1 − 200/100) × 180 + 100 + 80 = 0; 1000 makes it
+  // negative. Such a row deals nothing rather than dividing by zero.
+  for (std::int64_t reduction : {200, 1000}) {
+    S s;
+    s.enemydefinput = reduction;
+    rebuild(s, kGanyu);
+    expectAllFinite(s, "reduction " + std::to_string(reduction));
+    EXPECT_EQ(s.hit1dmgnc, 0.0) << reduction;
+  }
+}
+
 TEST(ImportedExtremes, HugeIntegersSaturateInsteadOfOverflowing) {
   for (int theme = 0; theme <= 9; ++theme) {
     for (std::int64_t huge : {kIntMax, kIntMin}) {
