@@ -276,7 +276,7 @@ const LevelMap& zeroBaseAtkCurve() {
 }
 
 void weaponstatcontrol(MyHomePageState& s, std::string_view weaponId) {
-  s.weapon = std::string(weaponId);
+  s.weapon.assign(weaponId);  // reuses the buffer: no allocation once it is large enough
 
   s.weaponatkmap = &zeroBaseAtkCurve();
   for (auto field : kSecondaryCurveFields) s.*field = &emptyLevelMap();
