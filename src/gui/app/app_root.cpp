@@ -1,0 +1,89 @@
+#include "app/app_root.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtDebug>
+
+#include "app/ad_service.h"
+#include "app/theme_switcher.h"
+#include "screen/dialog_opener.h"
+#include "screen/page.h"
+
+namespace drovank {
+
+AppRoot::AppRoot(AppRootOptions options, QObject* parent)
+    : QObject(parent), options_(std::move(options)) {
+  // The preference store is keyed by these names.
+  QCoreApplication::setOrganizationName("Drovank");
+  QCoreApplication::setApplicationName("Drovank");
+  QGuiApplication::setApplicationDisplayName(kApplicationTitle);
+
+  if (!options_.backend) {
+    ownBackend_ = std::make_unique<DefaultBackendService>();
+    options_.backend = ownBackend_.get();
+  }
+  if (!options_.backendOptions) {
+    options_.backendOptions = [platform = options_.platform] {
+      return DefaultBackendOptions::forPlatform(platform);
+    };
+  }
+  if (!options_.deviceLocale) options_.deviceLocale = [] { return QLocale::system(); };
+  if (!options_.ads) {
+    ownAds_ = std::make_unique<PlatformAdService>(options_.platform);
+    options_.ads = ownAds_.get();
+  }
+  themes_ = std::make_unique<ThemeSwitcher>();
+  localization_ = std::make_unique<Localization>(options_.deviceLocale);
+}
+
+AppRoot::~AppRoot() {
+  dialogOpener_.reset();
+  engine_.reset();
+}
+
+bool AppRoot::start() {
+  initializeBackend(options_.platform, *options_.backend, options_.backendOptions);
+  localization_->initialize();
+
+  page_ = std::make_unique<Page>(*themes_, *localization_);
+  page_->initState(*options_.ads);
+  page_->refresh();         // first rebuild, on theme 0
+  themes_->restoreSaved();  // a saved character rebuilds the page once more
+
+  // The style can be chosen once per process, before any control is loaded.
+  if (QQuickStyle::name() != "Material") QQuickStyle::setStyle("Material");
+  engine_ = std::make_unique<QQmlApplicationEngine>();
+  engine_->addImportPath("qrc:/");
+  engine_->rootContext()->setContextProperty("page", page_.get());
+  // Material's elevation shadows are shader effects, which the software renderer lacks. The
+  // renderer is known for sure once the scene graph is up; until then the requests tell.
+  engine_->rootContext()->setContextProperty(
+      "softwareRenderer", qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software") ||
+                              QQuickWindow::sceneGraphBackend() == QLatin1String("software"));
+  engine_->load(options_.mainQml);
+  const QList<QObject*> roots = engine_->rootObjects();
+  window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+  if (!window_) {
+    qWarning().noquote() << "Cannot create the window from" << options_.mainQml.toString();
+    return false;
+  }
+  connect(
+      window_, &QQuickWindow::sceneGraphInitialized, this,
+      [this] {
+        const QSGRendererInterface* renderer = window_->rendererInterface();
+        engine_->rootContext()->setContextProperty(
+            "softwareRenderer",
+            renderer && renderer->graphicsApi() == QSGRendererInterface::Software);
+      },
+      Qt::QueuedConnection);
+  if (!options_.windowSize.isEmpty()) window_->resize(options_.windowSize);
+  dialogOpener_ = std::make_unique<DialogOpener>(*engine_, *window_->contentItem());
+  page_->setDialogOpener(dialogOpener_.get());
+  return true;
+}
+
+}  // namespace drovank

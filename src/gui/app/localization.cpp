@@ -1,0 +1,90 @@
+#include "app/localization.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QtDebug>
+
+namespace drovank {
+
+QString AppLocale::tag() const {
+  return script.isEmpty() ? language : language + "-" + script;
+}
+
+QString AppLocale::storageName() const {
+  return script.isEmpty() ? language : language + "_" + script;
+}
+
+QLocale AppLocale::toQLocale() const {
+  if (language == "zh")
+    return QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
+  if (language == "ja") return QLocale(QLocale::Japanese, QLocale::Japan);
+  return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+const std::vector<AppLocale>& supportedLocales() {
+  static const std::vector<AppLocale> locales = {{"en", ""}, {"zh", "Hans"}, {"ja", "JP"}};
+  return locales;
+}
+
+const AppLocale& fallbackLocale() {
+  return supportedLocales().front();
+}
+
+std::optional<AppLocale> supportedLocaleByTag(const QString& tag) {
+  for (const AppLocale& l : supportedLocales()) {
+    if (l.tag() == tag) return l;
+  }
+  return std::nullopt;
+}
+
+std::optional<AppLocale> parseSavedLocale(const QVariant& saved) {
+  if (saved.typeId() != QMetaType::QString && saved.typeId() != QMetaType::QByteArray) {
+    return std::nullopt;
+  }
+  const QString name = saved.toString();
+  for (const AppLocale& l : supportedLocales()) {
+    if (l.storageName() == name) return l;
+  }
+  return std::nullopt;
+}
+
+const AppLocale& localeForDevice(const QLocale& device) {
+  for (const AppLocale& l : supportedLocales()) {
+    if (l.toQLocale().language() == device.language()) return l;
+  }
+  return fallbackLocale();
+}
+
+Translator loadTranslationTable(const AppLocale& locale) {
+  const QString path = ":/langs/" + locale.tag() + ".json";
+  Translator translator;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    qWarning().noquote() << "Translation table" << path << "is missing";
+    return translator;
+  }
+  const QByteArray text = file.readAll();
+  if (!translator.loadFromText(std::string_view(text.constData(), text.size()))) {
+    qWarning().noquote() << "Translation table" << path << "is not a JSON object";
+  }
+  return translator;
+}
+
+Localization::Localization(DeviceLocaleProvider deviceLocale, QObject* parent)
+    : QObject(parent), deviceLocale_(std::move(deviceLocale)) {}
+
+void Localization::initialize() {
+  if (auto saved = parseSavedLocale(QSettings().value(kSettingsKey))) {
+    locale_ = *saved;
+  } else {
+    locale_ = localeForDevice(deviceLocale_());
+  }
+}
+
+void Localization::setLocale(const AppLocale& locale) {
+  locale_ = locale;
+  QSettings().setValue(kSettingsKey, locale_.storageName());
+  emit localeChanged();
+}
+
+}  // namespace drovank

@@ -1,0 +1,17 @@
+#include <QGuiApplication>
+#include <exception>
+#include <iostream>
+
+#include "app/app_root.h"
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  try {
+    drovank::AppRoot root;
+    if (!root.start()) return 1;
+    return QGuiApplication::exec();
+  } catch (const std::exception& e) {
+    std::cerr << "Start-up failed: " << e.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// The window frame. Everything shown comes from the page object; layout only here.
+ApplicationWindow {
+    id: window
+    objectName: "mainWindow"
+    width: 1280
+    height: 800
+    visible: true
+    title: "Drovank"
+
+    Material.theme: Material.Light
+    Material.primary: page.primaryColor
+    Material.accent: page.primaryColor
+
+    // The software renderer (offscreen tests, screenshots) has no shader effects, and a
+    // Material control with an elevation shadow then draws no background at all: frame
+    // controls go flat there.
+    readonly property bool flatElevation: softwareRenderer
+
+    header: ToolBar {
+        objectName: "appBar"
+        Material.foreground: "white"
+        Material.elevation: window.flatElevation ? 0 : 4
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 10
+
+            ToolButton {
+                id: menuButton
+                objectName: "menuButton"
+                text: "\u2630"
+                font.pixelSize: 20
+                onClicked: drawer.open()
+            }
+            Label {
+                objectName: "appBarTitle"
+                Layout.fillWidth: true
+                text: page.title
+                color: "white"
+                font.pixelSize: 20
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Item {
+                Layout.preferredWidth: menuButton.width
+            }
+        }
+    }
+
+    AppDrawer {
+        id: drawer
+    }
+
+    // The page body. A plain Flickable (not a ScrollView, which turns flicking off for the
+    // mouse on desktops): mouse drags scroll it just as touch drags do.
+    Flickable {
+        id: body
+        objectName: "pageBody"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 40
+        flickableDirection: Flickable.VerticalFlick
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            x: 20
+            y: 20
+            width: body.width - 40
+            spacing: 16
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 140
+                radius: 8
+                color: page.lightPrimaryColor
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    spacing: 16
+
+                    Image {
+                        Layout.preferredWidth: 96
+                        Layout.preferredHeight: 96
+                        source: page.characterIcon
+                        fillMode: Image.PreserveAspectFit
+                        visible: status === Image.Ready
+                    }
+                    Label {
+                        objectName: "characterName"
+                        Layout.fillWidth: true
+                        text: page.characterName
+                        color: page.primaryColor
+                        font.pixelSize: 40
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+
+            // The hidden label the dialogs write through the page refresh.
+            Text {
+                objectName: "dialogLabel"
+                text: page.dialogLabel
+                visible: false
+            }
+        }
+    }
+
+    // The banner's place: 320x50 once the banner has loaded, empty otherwise.
+    footer: Item {
+        objectName: "bannerBar"
+        implicitHeight: page.bannerLoaded ? 50 : 0
+
+        Item {
+            width: 320
+            height: 50
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: page.bannerLoaded
+        }
+    }
+}

@@ -1,0 +1,299 @@
+// Start-up and the application root, end to end with the real QML: the first start, saved
+// and corrupt preferences, locale switching without restart, the backend step by platform,
+// mouse drags, and dialogs through the page refresh.
+
+#include <QQmlApplicationEngine>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_root.h"
+#include "app/backend_options.h"
+#include "app/backend_service.h"
+#include "app/theme_switcher.h"
+#include "common/palette.h"
+#include "gui_test_support.h"
+#include "screen/page.h"
+
+using namespace drovank;
+using drovank::testing::findItem;
+
+namespace {
+
+class CountingBackend : public BackendService {
+ public:
+  void initialize(const BackendOptions& o) override {
+    ++calls;
+    options = o;
+  }
+  int calls = 0;
+  BackendOptions options;
+};
+
+QColor swatch(const char* name, int shade) {
+  return QColor::fromRgb(materialColor(name, shade).value_or(0));
+}
+
+QString textOf(QQuickWindow* window, const QString& objectName) {
+  QQuickItem* item = findItem(window, objectName);
+  return item ? item->property("text").toString() : QString("<no %1>").arg(objectName);
+}
+
+// Drags with the mouse from the item's centre, upwards by dy, in small steps.
+void mouseDragUp(QQuickWindow* window, QQuickItem* item, int dy) {
+  const QPoint start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+  for (int step = 1; step <= 10; ++step) {
+    QTest::mouseMove(window, start - QPoint(0, dy * step / 10), 10);
+  }
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start - QPoint(0, dy), 10);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(drovank::Platform)
+
+class AppStartupTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppRoot> root_;
+
+  AppRoot& start(QLocale device = QLocale(QLocale::English), QSize size = {800, 600}) {
+    AppRootOptions options;
+    options.platform = Platform::Linux;
+    options.deviceLocale = [device] { return device; };
+    options.windowSize = size;
+    root_ = std::make_unique<AppRoot>(options);
+    if (!root_->start()) qFatal("the app root did not start");
+    return *root_;
+  }
+
+ private slots:
+  void initTestCase() { testing::usePrivateSettings(); }
+  void init() { testing::clearSettings(); }
+  void cleanup() { root_.reset(); }
+
+  void firstStartShowsGanyuInDeviceLanguage_data() {
+    QTest::addColumn<QLocale>("device");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << QLocale(QLocale::English) << "Drovank Calculator"
+                             << "Ganyu";
+    QTest::newRow("no table: English") << QLocale(QLocale::French) << "Drovank Calculator"
+                                       << "Ganyu";
+    QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << "Drovank 伤害计算器"
+                             << "甘雨";
+    QTest::newRow("Traditional Chinese")
+        << QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan)
+        << "Drovank 伤害计算器"
+        << "甘雨";
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan)
+                              << "Drovank ダメージ計算機"
+                              << "甘雨";
+  }
+  void firstStartShowsGanyuInDeviceLanguage() {
+    QFETCH(QLocale, device);
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    AppRoot& root = start(device);
+    QCOMPARE(root.window()->title(), QString("Drovank"));
+    QCOMPARE(textOf(root.window(), "appBarTitle"), title);
+    QCOMPARE(textOf(root.window(), "characterName"), name);
+    QCOMPARE(findItem(root.window(), "characterName")->property("color").value<QColor>(),
+             swatch("blue", 500));
+    QCOMPARE(root.themes().themeId(), 0);
+    // The device's choice is not saved: a later change of device language is still followed.
+    QVERIFY(!QSettings().contains("locale"));
+  }
+
+  void savedThemeShowsItsCharacterAndColours() {
+    QSettings().setValue(ThemeSwitcher::kSettingsKey, 4);
+    AppRoot& root = start();
+    QCOMPARE(textOf(root.window(), "characterName"), QString("Hu Tao"));
+    QQuickItem* name = findItem(root.window(), "characterName");
+    QCOMPARE(name->property("color").value<QColor>(), swatch("red", 500));
+    QQuickItem* appBar = findItem(root.window(), "appBar");
+    auto* appBarBackground = appBar->property("background").value<QQuickItem*>();
+    QCOMPARE(appBarBackground->property("color").value<QColor>(), swatch("red", 500));
+  }
+
+  void corruptPreferencesFallBack_data() {
+    QTest::addColumn<QVariant>("themeId");
+    QTest::addColumn<QVariant>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("text id, unknown locale") << QVariant("hutao") << QVariant("fr") << "甘雨";
+    QTest::newRow("fraction, tag with dash") << QVariant("4.5") << QVariant("ja-JP") << "甘雨";
+    QTest::newRow("above 9, language only") << QVariant(10) << QVariant("zh") << "甘雨";
+    QTest::newRow("negative, empty") << QVariant(-1) << QVariant("") << "甘雨";
+    QTest::newRow("saved as text is fine") << QVariant("7") << QVariant("zh_Hans") << "魈";
+  }
+  void corruptPreferencesFallBack() {
+    QFETCH(QVariant, themeId);
+    QFETCH(QVariant, locale);
+    QFETCH(QString, name);
+    {
+      QSettings settings;
+      settings.setValue(ThemeSwitcher::kSettingsKey, themeId);
+      settings.setValue("locale", locale);
+    }
+    // The device is Chinese: a corrupt locale falls back to the device's choice.
+    AppRoot& root = start(QLocale(QLocale::Chinese, QLocale::China));
+    QCOMPARE(textOf(root.window(), "characterName"), name);
+    QCOMPARE(root.page().localeTag(), QString("zh-Hans"));
+  }
+
+  void themeIdValidation_data() {
+    QTest::addColumn<QVariant>("saved");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("nothing") << QVariant() << 0;
+    QTest::newRow("int") << QVariant(9) << 9;
+    QTest::newRow("text") << QVariant("3") << 3;
+    QTest::newRow("double") << QVariant(4.0) << 0;
+    QTest::newRow("bool") << QVariant(true) << 0;
+    QTest::newRow("huge") << QVariant(qlonglong(1) << 40) << 0;
+  }
+  void themeIdValidation() {
+    QFETCH(QVariant, saved);
+    QFETCH(int, expected);
+    QCOMPARE(ThemeSwitcher::validatedThemeId(saved), expected);
+  }
+
+  void localeChangeRetranslatesAndIsRestored() {
+    AppRoot& root = start();
+    QQuickWindow* window = root.window();
+    QCOMPARE(textOf(window, "drawer.character.hutao"), QString("Hu Tao"));
+
+    root.page().setlanguage("ja-JP");
+    QCOMPARE(QSettings().value("locale").toString(), QString("ja_JP"));
+    QCOMPARE(textOf(window, "appBarTitle"), QString("Drovank ダメージ計算機"));
+    QCOMPARE(textOf(window, "characterName"), QString("甘雨"));
+    QCOMPARE(textOf(window, "drawer.character.eula"), QString("エウルア"));
+    QCOMPARE(textOf(window, "drawer.section.Languages"), QString("言語"));
+
+    // Tapping the drawer's language entry works the same way.
+    QQuickItem* chinese = findItem(window, "drawer.language.zh-Hans");
+    QVERIFY(chinese);
+    QMetaObject::invokeMethod(chinese, "clicked");
+    QCOMPARE(QSettings().value("locale").toString(), QString("zh_Hans"));
+    QCOMPARE(textOf(window, "drawer.character.eula"), QString("优菈"));
+
+    root_.reset();
+    AppRoot& again = start(QLocale(QLocale::English));
+    QCOMPARE(again.page().localeTag(), QString("zh-Hans"));
+    QCOMPARE(textOf(again.window(), "appBarTitle"), QString("Drovank 伤害计算器"));
+  }
+
+  void backendOnlyOnPhones_data() {
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<int>("calls");
+    QTest::newRow("Linux") << Platform::Linux << 0;
+    QTest::newRow("Windows") << Platform::Windows << 0;
+    QTest::newRow("macOS") << Platform::MacOS << 0;
+    QTest::newRow("Android") << Platform::Android << 1;
+    QTest::newRow("iOS") << Platform::IOS << 1;
+  }
+  void backendOnlyOnPhones() {
+    QFETCH(Platform, platform);
+    QFETCH(int, calls);
+    CountingBackend backend;
+    int optionRequests = 0;
+    AppRootOptions options;
+    options.platform = platform;
+    options.backend = &backend;
+    options.backendOptions = [&] {
+      ++optionRequests;
+      BackendOptions o;
+      o.projectId = "project";
+      return o;
+    };
+    options.deviceLocale = [] { return QLocale(QLocale::English); };
+    root_ = std::make_unique<AppRoot>(options);
+    QVERIFY(root_->start());
+    QCOMPARE(optionRequests, calls);
+    QCOMPARE(backend.calls, calls);
+    if (calls) QCOMPARE(QString::fromStdString(backend.options.projectId), QString("project"));
+  }
+
+  void backendOptionsByPlatform() {
+    qputenv("DROVANK_ANDROID_API_KEY", "android-key-from-env");
+    QSettings().setValue("backend/iosApiKey", "ios-key-from-preferences");
+    QCOMPARE(QString::fromStdString(DefaultBackendOptions::forPlatform(Platform::Android).apiKey),
+             QString("android-key-from-env"));
+    QCOMPARE(QString::fromStdString(DefaultBackendOptions::forPlatform(Platform::IOS).apiKey),
+             QString("ios-key-from-preferences"));
+    qunsetenv("DROVANK_ANDROID_API_KEY");
+
+    const std::pair<Platform, QString> unsupported[] = {
+        {Platform::MacOS, "DefaultBackendOptions have not been configured for macOS."},
+        {Platform::Windows, "DefaultBackendOptions are not supported for this platform."},
+        {Platform::Linux, "DefaultBackendOptions are not supported for this platform."},
+    };
+    for (const auto& [platform, message] : unsupported) {
+      try {
+        DefaultBackendOptions::forPlatform(platform);
+        QFAIL("expected UnsupportedOperation");
+      } catch (const UnsupportedOperation& e) {
+        QCOMPARE(QString(e.what()), message);
+      }
+    }
+  }
+
+  void mouseDragsScrollLikeTouch() {
+    AppRoot& root = start(QLocale(QLocale::English), {400, 300});
+    QQuickWindow* window = root.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // The drawer's list is longer than a short window.
+    QQuickItem* drawerItem = findItem(window, "drawerList");
+    QVERIFY(drawerItem);
+    QObject* drawer = window->findChild<QObject*>("drawer");
+    QVERIFY(drawer);
+    QMetaObject::invokeMethod(drawer, "open");
+    QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
+    QCOMPARE(drawerItem->property("contentY").toReal(), drawerItem->property("originY").toReal());
+    mouseDragUp(window, drawerItem, 150);
+    QTRY_VERIFY(drawerItem->property("contentY").toReal() >
+                drawerItem->property("originY").toReal() + 50);
+    QMetaObject::invokeMethod(drawer, "close");
+    QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
+
+    // So is the page body in a window this small.
+    window->resize(400, 160);
+    QQuickItem* body = findItem(window, "pageBody");
+    QTRY_VERIFY(body->property("contentHeight").toReal() > body->height());
+    mouseDragUp(window, body, 100);
+    QTRY_VERIFY(body->property("contentY").toReal() > 10);
+  }
+
+  void dialogResultGoesThroughTheLabel() {
+    AppRoot& root = start();
+    QQuickWindow* window = root.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QUrl url = QUrl::fromLocalFile(DROVANK_GUI_TEST_DATA "/ResultDialog.qml");
+    Page& page = root.page();
+
+    page.openDialog(url);
+    QPointer<QObject> dialog = window->contentItem()->findChild<QObject*>("resultDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QVERIFY(dialog->property("modal").toBool());
+    QSignalSpy refreshed(&page, &Page::refreshed);
+    QMetaObject::invokeMethod(dialog, "closeWith", Q_ARG(QVariant, QVariant("user1")));
+    QTRY_COMPARE(page.state().dialoglabel, std::string("user1"));
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(textOf(window, "dialogLabel"), QString("user1"));
+    QTRY_VERIFY(!dialog);  // the opener deletes a dialog once it has closed
+
+    // Dismissed by a tap outside: no result, no refresh, the label keeps its value.
+    page.openDialog(url);
+    QPointer<QObject> second = window->contentItem()->findChild<QObject*>("resultDialog");
+    QTRY_VERIFY(second && second->property("opened").toBool());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(5, window->height() - 5));
+    QTRY_VERIFY(!second);
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(page.state().dialoglabel, std::string("user1"));
+  }
+};
+
+QTEST_MAIN(AppStartupTest)
+#include "app_startup_test.moc"
