@@ -14,17 +14,17 @@ DefenceTerms defenceOf(const MyHomePageState& s, double scale) {
   return DefenceTerms{s.level, s.enemylv, s.enemydefdebuff, scale};
 }
 
-DamageTriple atkRow(const MyHomePageState& s, const RowSpec& spec) {
+DamageTriple atkRow(const MyHomePageState& s, const RowSpec& row) {
   return damageRow(DamageRowInputs{
       .atk = s.allatk,
-      .multiplier = spec.multiplier,
-      .multiplierScale = spec.multiplierScale,
-      .additions = spec.additions,
-      .bonuses = spec.bonuses,
-      .resistance = spec.resistance,
-      .critRate = spec.critRate,
-      .critDamage = spec.critDamage,
-      .defence = defenceOf(s, spec.defScale),
+      .multiplier = row.multiplier,
+      .multiplierScale = row.multiplierScale,
+      .additions = row.additions,
+      .bonuses = row.bonuses,
+      .resistance = row.resistance,
+      .critRate = row.critRate,
+      .critDamage = row.critDamage,
+      .defence = defenceOf(s, row.defScale),
   });
 }
 

@@ -27,7 +27,7 @@ struct RowSpec {
 DefenceTerms defenceOf(const MyHomePageState& s, double scale = 1.0);
 
 // The triple of a row scaled on the current total ATK.
-DamageTriple atkRow(const MyHomePageState& s, const RowSpec& spec);
+DamageTriple atkRow(const MyHomePageState& s, const RowSpec& row);
 
 // Flat additions; each is 0 while its condition is off.
 double redhornAddition(const MyHomePageState& s);

@@ -3,6 +3,7 @@
 namespace drovank::equipment {
 
 const LevelMap& baseAtkCurve(int index) {
+  // clang-format off
   static const std::vector<LevelMap> curves{
       // A1
       {{1, 46}, {5, 62}, {10, 82}, {15, 102}, {20, 122}, {25, 173}, {30, 194}, {35, 214}, {40, 235}, {45, 287}, {50, 308}, {55, 361}, {60, 382}, {65, 435}, {70, 457}, {75, 510}, {80, 532}, {85, 586}, {90, 608}},
@@ -23,11 +24,13 @@ const LevelMap& baseAtkCurve(int index) {
       // A9
       {{1, 39}, {5, 50}, {10, 65}, {15, 79}, {20, 94}, {25, 127}, {30, 141}, {35, 155}, {40, 169}, {45, 202}, {50, 216}, {55, 249}, {60, 263}, {65, 296}, {70, 309}, {75, 342}, {80, 355}, {85, 388}, {90, 401}},
   };
+  // clang-format on
   if (index < 1 || index > static_cast<int>(curves.size())) return emptyLevelMap();
   return curves[static_cast<std::size_t>(index - 1)];
 }
 
 const LevelMap& secondaryCurve(int index) {
+  // clang-format off
   static const std::vector<LevelMap> curves{
       // S1
       {{1, 10.8}, {5, 12.5}, {10, 14.7}, {15, 16.9}, {20, 19.1}, {25, 21.3}, {30, 23.4}, {35, 25.6}, {40, 27.8}, {45, 30.0}, {50, 32.2}, {55, 34.4}, {60, 36.5}, {65, 38.7}, {70, 40.9}, {75, 43.1}, {80, 45.3}, {85, 47.4}, {90, 49.6}},
@@ -66,6 +69,7 @@ const LevelMap& secondaryCurve(int index) {
       // S18
       {{1, 5.1}, {5, 5.9}, {10, 7.0}, {15, 8.0}, {20, 9.0}, {25, 10.0}, {30, 11.1}, {35, 12.1}, {40, 13.1}, {45, 14.2}, {50, 15.2}, {55, 16.2}, {60, 17.3}, {65, 18.3}, {70, 19.3}, {75, 20.3}, {80, 21.4}, {85, 22.4}, {90, 23.4}},
   };
+  // clang-format on
   if (index < 1 || index > static_cast<int>(curves.size())) return emptyLevelMap();
   return curves[static_cast<std::size_t>(index - 1)];
 }
