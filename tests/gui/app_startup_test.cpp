@@ -260,6 +260,7 @@ class AppStartupTest : public QObject {
     // So is the page body in a window this small.
     window->resize(400, 160);
     QQuickItem* body = findItem(window, "pageBody");
+    QTRY_VERIFY(body->height() < 160);  // the resize has reached the body
     QTRY_VERIFY(body->property("contentHeight").toReal() > body->height());
     mouseDragUp(window, body, 100);
     QTRY_VERIFY(body->property("contentY").toReal() > 10);

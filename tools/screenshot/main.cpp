@@ -1,7 +1,7 @@
 // drovank_screenshot: starts the app offscreen and writes a PNG of its window.
 //
 //   drovank_screenshot --out page.png [--size 1280x800] [--locale en|zh-Hans|ja-JP]
-//                      [--theme 0..9] [--frames 5] [--drawer]
+//                      [--theme 0..9] [--frames 5] [--drawer] [--dialog weapon|setA|setB]
 //
 // Runs with preferences of its own in a temporary folder (never the user's, nor a running
 // test's): the locale and theme are written there first, so the app's own restore path
@@ -20,6 +20,8 @@
 #include "app/app_root.h"
 #include "app/localization.h"
 #include "app/theme_switcher.h"
+#include "dialogs/pickers.h"
+#include "screen/page.h"
 
 namespace {
 
@@ -34,6 +36,28 @@ bool waitForFrames(QQuickWindow& window, int frames) {
   window.update();
   loop.exec();
   return swapped >= frames;
+}
+
+// Lets an opening transition (drawer, dialog) run its course.
+void settle() {
+  QEventLoop loop;
+  QTimer::singleShot(600, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Opens one of the pickers the way its card does.
+void openPicker(drovank::Page& page, drovank::PickerKind kind) {
+  switch (kind) {
+    case drovank::PickerKind::Weapon:
+      page._showSimpleDialogw();
+      break;
+    case drovank::PickerKind::SetA:
+      page._showSimpleDialogasA();
+      break;
+    case drovank::PickerKind::SetB:
+      page._showSimpleDialogasB();
+      break;
+  }
 }
 
 }  // namespace
@@ -56,6 +80,7 @@ int main(int argc, char* argv[]) {
       {"theme", "Theme id 0..9 (default: none saved).", "id"},
       {"frames", "Frames to wait before grabbing (default 5).", "n", "5"},
       {"drawer", "Open the side drawer first."},
+      {"dialog", "Open a picker first: weapon, setA or setB.", "picker"},
   });
   parser.process(app);
 
@@ -70,6 +95,12 @@ int main(int argc, char* argv[]) {
       drovank::supportedLocaleByTag(parser.value("locale"));
   if (size.size() != 2 || width <= 0 || height <= 0 || !locale) {
     std::cerr << "bad --size or --locale\n";
+    return 2;
+  }
+  const std::optional<drovank::PickerKind> picker =
+      drovank::pickerKindByName(parser.value("dialog"));
+  if (parser.isSet("dialog") && !picker) {
+    std::cerr << "bad --dialog\n";
     return 2;
   }
 
@@ -90,11 +121,12 @@ int main(int argc, char* argv[]) {
   if (parser.isSet("drawer")) {
     if (QObject* drawer = window->findChild<QObject*>("drawer")) {
       QMetaObject::invokeMethod(drawer, "open");
-      // Let the opening transition run its course.
-      QEventLoop settle;
-      QTimer::singleShot(600, &settle, &QEventLoop::quit);
-      settle.exec();
+      settle();
     }
+  }
+  if (picker) {
+    openPicker(root.page(), *picker);
+    settle();
   }
   if (!waitForFrames(*window, parser.value("frames").toInt())) {
     std::cerr << "the window rendered no frames\n";

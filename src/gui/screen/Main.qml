@@ -21,6 +21,21 @@ ApplicationWindow {
     // controls go flat there.
     readonly property bool flatElevation: softwareRenderer
 
+    component EquipmentButton: Button {
+        property string picker
+        property string prefix
+        readonly property var choice: page.pickerChoice(picker, page.revision)
+        objectName: "equipment." + picker
+        text: prefix + choice.text
+        icon.source: choice.image
+        icon.color: "transparent"  // the picture as it is, not tinted
+        icon.width: 40
+        icon.height: 40
+        font.capitalization: Font.MixedCase
+        // Its background is drawn through the elevation layer (see flatElevation).
+        background.layer.enabled: !softwareRenderer
+    }
+
     header: ToolBar {
         objectName: "appBar"
         Material.foreground: "white"
@@ -102,6 +117,29 @@ ApplicationWindow {
                         font.bold: true
                         elide: Text.ElideRight
                     }
+                }
+            }
+
+            // Stand-in for the equipment cards until the input panel arrives: the current weapon
+            // and sets, each opening its picker.
+            Flow {
+                objectName: "equipmentRow"
+                Layout.fillWidth: true
+                spacing: 12
+
+                EquipmentButton {
+                    picker: "weapon"
+                    onClicked: page._showSimpleDialogw()
+                }
+                EquipmentButton {
+                    picker: "setA"
+                    prefix: "A: "
+                    onClicked: page._showSimpleDialogasA()
+                }
+                EquipmentButton {
+                    picker: "setB"
+                    prefix: "B: "
+                    onClicked: page._showSimpleDialogasB()
                 }
             }
 

@@ -5,6 +5,7 @@
 #include "app/ad_service.h"
 #include "app/localization.h"
 #include "app/theme_switcher.h"
+#include "dialogs/pickers.h"
 #include "engine/rebuild.h"
 #include "screen/dialog_opener.h"
 #include "state/game_tables.h"
@@ -170,6 +171,35 @@ void Page::openDialog(const QUrl& url, const QVariantMap& properties) {
 void Page::act(const QString& action, const QVariant&) {
   // The screen's handlers are dispatched from here as the panels arrive.
   qWarning().noquote() << "Unknown action" << action;
+}
+
+void Page::_showSimpleDialogw() {
+  openDialog(pickerDialogUrl(PickerKind::Weapon));
+}
+void Page::_showSimpleDialogasA() {
+  openDialog(pickerDialogUrl(PickerKind::SetA), {{"slot", "A"}});
+}
+void Page::_showSimpleDialogasB() {
+  openDialog(pickerDialogUrl(PickerKind::SetB), {{"slot", "B"}});
+}
+
+QVariantList Page::pickerOptions(const QString& picker) const {
+  const std::optional<PickerKind> kind = pickerKindByName(picker);
+  return kind ? drovank::pickerOptions(*kind, state_, translator_) : QVariantList();
+}
+
+QVariantMap Page::pickerChoice(const QString& picker, int) const {
+  const std::optional<PickerKind> kind = pickerKindByName(picker);
+  return kind ? drovank::pickerChoice(*kind, state_, translator_) : QVariantMap();
+}
+
+void Page::pick(const QString& picker, const QString& id) {
+  const std::optional<PickerKind> kind = pickerKindByName(picker);
+  if (!kind) {
+    qWarning().noquote() << "Unknown picker" << picker;
+    return;
+  }
+  applyPick(*kind, state_, id.toStdString());
 }
 
 void Page::onThemeChanged(int themeId) {

@@ -95,6 +95,18 @@ class Page : public QObject {
   // Entry point of the screen's controls: an action id and its value.
   Q_INVOKABLE void act(const QString& action, const QVariant& value);
 
+  // The weapon and set pickers, opened by the equipment cards.
+  Q_INVOKABLE void _showSimpleDialogw();
+  Q_INVOKABLE void _showSimpleDialogasA();
+  Q_INVOKABLE void _showSimpleDialogasB();
+  // A picker's ("weapon", "setA", "setB") options, each {text, image, id}.
+  Q_INVOKABLE QVariantList pickerOptions(const QString& picker) const;
+  // A picker's current choice as one option; revision as for tr().
+  Q_INVOKABLE QVariantMap pickerChoice(const QString& picker, int revision = 0) const;
+  // An option's tap: applies the choice while the dialog is still open, without a rebuild
+  // (the page rebuilds once the dialog has closed with its result).
+  Q_INVOKABLE void pick(const QString& picker, const QString& id);
+
  signals:
   void refreshed();
 

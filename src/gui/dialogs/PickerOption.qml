@@ -1,0 +1,33 @@
+import QtQuick
+
+// One option of a picker: a box of boxWidth x boxHeight, scaled down as a whole (never up)
+// when the list is narrower, and tapped anywhere to pick it. Children go into the box.
+Item {
+    id: option
+
+    required property var modelData
+    property real boxWidth: 400
+    property real boxHeight
+    readonly property real fit: Math.min(1, width / boxWidth)
+    default property alias content: box.data
+
+    signal tapped()
+
+    objectName: "pickerOption." + modelData.id
+    width: ListView.view ? ListView.view.width : boxWidth
+    height: boxHeight * fit
+
+    Item {
+        id: box
+        x: (option.width - width * option.fit) / 2
+        width: option.boxWidth
+        height: option.boxHeight
+        scale: option.fit
+        transformOrigin: Item.TopLeft
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: option.tapped()
+    }
+}

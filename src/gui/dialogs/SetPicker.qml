@@ -1,0 +1,36 @@
+import QtQuick
+
+// The set picker of slot "A" or "B": the same 17 sets for both; the current choices are not
+// marked, and either slot may pick the other's set (which gives its 4-piece effect).
+PickerDialog {
+    id: dialog
+
+    property string slot: "A"
+
+    objectName: "setPicker" + slot
+    picker: "set" + slot
+    titleKey: slot === "B" ? "Select Artifact 2-Set B:" : "Select Artifact 2-Set A:"
+
+    // 400 x 110: the pictured card, a gap of 10, then the name, from the start of the row.
+    delegate: PickerOption {
+        id: option
+        boxHeight: 110
+        onTapped: dialog.choose(modelData.id)
+
+        PickerCard {
+            id: card
+            anchors.verticalCenter: parent.verticalCenter
+            pictureSize: 100
+            source: option.modelData.image
+        }
+        Text {
+            x: card.width + 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: option.boxWidth - x
+            text: option.modelData.text
+            color: "black"
+            font.pixelSize: 20
+            wrapMode: Text.Wrap
+        }
+    }
+}

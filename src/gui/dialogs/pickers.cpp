@@ -1,0 +1,101 @@
+#include "dialogs/pickers.h"
+
+#include "equipment/set_effects.h"
+#include "equipment/weapon_table.h"
+#include "state/game_tables.h"
+
+namespace drovank {
+namespace {
+
+QString qs(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QVariantMap option(const Translator& tr, std::string_view displayKey, std::string_view id,
+                   const std::string& imagePath) {
+  return QVariantMap{
+      {"text", qs(tr.tr(displayKey))},
+      {"image", imagePath.empty() ? QUrl() : QUrl("qrc:/" + qs(imagePath))},
+      {"id", qs(id)},
+  };
+}
+
+std::string_view currentWtype(const MyHomePageState& s) {
+  const game::CharacterInfo* info = game::characterinfo().find(s.currentcharacter);
+  return info ? std::string_view(info->wtype) : std::string_view();
+}
+
+template <typename Options>
+QVariantList optionList(const Options& options, const Translator& tr) {
+  QVariantList list;
+  for (const auto& o : options) list << option(tr, o.displayKey, o.id, o.imagePath);
+  return list;
+}
+
+QVariantMap weaponChoice(const MyHomePageState& s, const Translator& tr) {
+  for (const auto& o : equipment::weaponOptions(currentWtype(s))) {
+    if (o.id == s.weapon) return option(tr, o.displayKey, o.id, o.imagePath);
+  }
+  const equipment::WeaponEntry* entry = equipment::findWeapon(s.weapon);
+  // A weapon type's own name is its "Custom" weapon.
+  std::string_view key = s.weapon;
+  if (entry) {
+    key = entry->displayKey;
+  } else if (!equipment::weaponOptions(s.weapon).empty()) {
+    key = "Custom";
+  }
+  return option(tr, key, s.weapon, game::weaponimages().get(s.weapon));
+}
+
+QVariantMap setChoice(const std::string& setId, const Translator& tr) {
+  for (const auto& o : equipment::setOptions()) {
+    if (o.id == setId) return option(tr, o.displayKey, o.id, o.imagePath);
+  }
+  return option(tr, setId, setId, game::artifactsetimages().get(setId));
+}
+
+}  // namespace
+
+std::optional<PickerKind> pickerKindByName(const QString& name) {
+  if (name == QLatin1String("weapon")) return PickerKind::Weapon;
+  if (name == QLatin1String("setA")) return PickerKind::SetA;
+  if (name == QLatin1String("setB")) return PickerKind::SetB;
+  return std::nullopt;
+}
+
+QUrl pickerDialogUrl(PickerKind kind) {
+  return QUrl(kind == PickerKind::Weapon ? "qrc:/qml/WeaponPicker.qml" : "qrc:/qml/SetPicker.qml");
+}
+
+QVariantList pickerOptions(PickerKind kind, const MyHomePageState& s, const Translator& tr) {
+  if (kind == PickerKind::Weapon) return optionList(equipment::weaponOptions(currentWtype(s)), tr);
+  return optionList(equipment::setOptions(), tr);
+}
+
+QVariantMap pickerChoice(PickerKind kind, const MyHomePageState& s, const Translator& tr) {
+  switch (kind) {
+    case PickerKind::Weapon:
+      return weaponChoice(s, tr);
+    case PickerKind::SetA:
+      return setChoice(s.artifactAselect, tr);
+    case PickerKind::SetB:
+      return setChoice(s.artifactBselect, tr);
+  }
+  return {};
+}
+
+void applyPick(PickerKind kind, MyHomePageState& s, std::string_view id) {
+  switch (kind) {
+    case PickerKind::Weapon:
+      equipment::weaponstatcontrol(s, id);
+      break;
+    case PickerKind::SetA:
+      equipment::artifactstatcontrol(s, "A", id);
+      break;
+    case PickerKind::SetB:
+      equipment::artifactstatcontrol(s, "B", id);
+      break;
+  }
+}
+
+}  // namespace drovank

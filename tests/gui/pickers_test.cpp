@@ -1,0 +1,212 @@
+// The weapon and set pickers end to end with the real QML: the options a character's weapon
+// type lists, a tap that applies the choice while the dialog is open and rebuilds the page
+// once it has closed, and a dismissed dialog that changes nothing.
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_root.h"
+#include "gui_test_support.h"
+#include "screen/page.h"
+#include "state/field_registry.h"
+
+using namespace drovank;
+using drovank::testing::findItem;
+
+namespace {
+
+// The ids and shown texts of a picker's options, in list order.
+struct Listed {
+  QStringList ids;
+  QStringList texts;
+};
+
+Listed listedOptions(QObject* dialog) {
+  Listed listed;
+  for (const QVariant& option : dialog->property("options").toList()) {
+    const QVariantMap map = option.toMap();
+    listed.ids << map.value("id").toString();
+    listed.texts << map.value("text").toString();
+  }
+  return listed;
+}
+
+void tapItem(QQuickWindow* window, QQuickItem* item) {
+  const QPointF centre(item->width() / 2, item->height() / 2);
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, item->mapToScene(centre).toPoint());
+}
+
+}  // namespace
+
+class PickersTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppRoot> root_;
+
+  Page& page() { return root_->page(); }
+  QQuickWindow* window() { return root_->window(); }
+
+  // Opens a picker as its card does and waits until it is fully open.
+  QObject* openPicker(void (Page::*opener)(), const QString& objectName) {
+    (page().*opener)();
+    QObject* dialog = window()->contentItem()->findChild<QObject*>(objectName);
+    if (!dialog) return nullptr;
+    if (!QTest::qWaitFor([&] { return dialog->property("opened").toBool(); })) return nullptr;
+    return dialog;
+  }
+
+  // Taps an option, scrolling the list to it first.
+  bool tapOption(const QString& id, int index) {
+    QQuickItem* list = findItem(window(), "pickerList");
+    if (!list) return false;
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index),
+                              Q_ARG(int, 1 /* ListView.Beginning */));
+    QQuickItem* option = findItem(window(), "pickerOption." + id);
+    if (!option) return false;
+    tapItem(window(), option);
+    return true;
+  }
+
+ private slots:
+  void initTestCase() { testing::usePrivateSettings(); }
+
+  void init() {
+    testing::clearSettings();
+    AppRootOptions options;
+    options.platform = Platform::Linux;
+    options.deviceLocale = [] { return QLocale(QLocale::English); };
+    options.windowSize = {800, 700};
+    root_ = std::make_unique<AppRoot>(options);
+    QVERIFY(root_->start());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+  }
+
+  void cleanup() { root_.reset(); }
+
+  void weaponPickAppliesAtOnceAndRefreshesAfterClosing() {
+    QPointer<QObject> dialog = openPicker(&Page::_showSimpleDialogw, "weaponPicker");
+    QVERIFY(dialog);
+    QCOMPARE(findItem(window(), "pickerTitle")->property("text").toString(),
+             QString("Select Weapon:"));
+    const Listed listed = listedOptions(dialog);
+    QCOMPARE(listed.ids, QStringList({"amos", "skywardharp", "thunderingpulse", "prototypecrescent",
+                                      "rust", "polarstar", "hamayumi", "bow"}));
+    QCOMPARE(listed.texts.first(), QString("Amos' Bow"));
+    QCOMPARE(listed.texts.last(), QString("Custom"));
+
+    const int revision = page().revision();
+    QSignalSpy refreshed(&page(), &Page::refreshed);
+    QVERIFY(tapOption("skywardharp", 1));
+    // Applied while the dialog is still closing, without a rebuild of the page.
+    const MyHomePageState& s = page().state();
+    QCOMPARE(s.weapon, std::string("skywardharp"));
+    QVERIFY(s.weaponCRmap && !s.weaponCRmap->empty());
+    QVERIFY(s.skywardharpOn);
+    QVERIFY(!s.amos1On);
+    QCOMPARE(refreshed.count(), 0);
+
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(s.dialoglabel, std::string("user1"));
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(page().revision(), revision + 1);
+    QCOMPARE(findItem(window(), "equipment.weapon")->property("text").toString(),
+             QString("Skyward Harp"));
+
+    // A second session dismissed by a tap outside: no pick, no refresh.
+    QPointer<QObject> second = openPicker(&Page::_showSimpleDialogw, "weaponPicker");
+    QVERIFY(second);
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, QPoint(5, window()->height() - 5));
+    QTRY_VERIFY(!second);
+    QCOMPARE(s.weapon, std::string("skywardharp"));
+    QCOMPARE(s.dialoglabel, std::string("user1"));
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(page().revision(), revision + 1);
+  }
+
+  void customClaymoreHasNoStats() {
+    page().selectcharacter("eula");
+    QPointer<QObject> dialog = openPicker(&Page::_showSimpleDialogw, "weaponPicker");
+    QVERIFY(dialog);
+    const Listed listed = listedOptions(dialog);
+    QCOMPARE(listed.ids.size(), 9);
+    QCOMPARE(listed.ids.first(), QString("brokenpines"));
+    QCOMPARE(listed.ids.last(), QString("claymore"));
+    QCOMPARE(listed.texts.last(), QString("Custom"));
+
+    QVERIFY(tapOption("claymore", 8));
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(page().state().weapon, std::string("claymore"));
+    QCOMPARE(page().state().weaponatk, 0);
+    QCOMPARE(page().state().dialoglabel, std::string("user1"));
+    const QVariantMap card = page().pickerChoice("weapon");
+    QCOMPARE(card.value("image").toUrl(), QUrl("qrc:/images/weapon/Icon_Claymore.png"));
+    QCOMPARE(card.value("text").toString(), QString("Custom"));
+  }
+
+  void setPickerDerivesSwitchesBeforeClosing_data() {
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("other");  // what the other slot holds
+    QTest::addColumn<QString>("pick");
+    QTest::addColumn<QStringList>("on");
+    QTest::addColumn<QStringList>("off");
+    QTest::newRow("A witch, B witch") << "A"
+                                      << "witch"
+                                      << "witch" << QStringList{"witch2pOn", "witch4pOn"}
+                                      << QStringList{"blizzard2pOn", "blizzard4pOn"};
+    QTest::newRow("B pale, A witch") << "B"
+                                     << "witch"
+                                     << "pale" << QStringList{"witch2pOn", "pale2pOn"}
+                                     << QStringList{"witch4pOn", "pale4pOn", "blizzard2pOn"};
+  }
+  void setPickerDerivesSwitchesBeforeClosing() {
+    QFETCH(QString, slot);
+    QFETCH(QString, other);
+    QFETCH(QString, pick);
+    QFETCH(QStringList, on);
+    QFETCH(QStringList, off);
+    const bool a = slot == "A";
+    page().setState([&](MyHomePageState& s) {
+      (a ? s.artifactBselect : s.artifactAselect) = other.toStdString();
+    });
+
+    QPointer<QObject> dialog = openPicker(
+        a ? &Page::_showSimpleDialogasA : &Page::_showSimpleDialogasB, "setPicker" + slot);
+    QVERIFY(dialog);
+    QCOMPARE(findItem(window(), "pickerTitle")->property("text").toString(),
+             QString("Select Artifact 2-Set %1:").arg(slot));
+    const Listed listed = listedOptions(dialog);
+    QCOMPARE(listed.ids.size(), 17);
+    QCOMPARE(listed.ids.first(), QString("blizzard"));
+    QCOMPARE(listed.ids.last(), QString("bolide"));
+
+    QSignalSpy refreshed(&page(), &Page::refreshed);
+    QVERIFY(tapOption(pick, static_cast<int>(listed.ids.indexOf(pick))));
+    QCOMPARE(refreshed.count(), 0);
+    const MyHomePageState& s = page().state();
+    QCOMPARE(a ? s.artifactAselect : s.artifactBselect, pick.toStdString());
+    QCOMPARE(a ? s.artifactBselect : s.artifactAselect, other.toStdString());
+    for (const QString& name : on + off) {
+      const bool* field = fieldPtr<bool>(s, name.toStdString());
+      QVERIFY2(field, qPrintable(name));
+      QVERIFY2(*field == on.contains(name), qPrintable(name));
+    }
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(s.dialoglabel, std::string("user1"));
+  }
+
+  void setPickerDismissedByEscapeChangesNothing() {
+    QPointer<QObject> dialog = openPicker(&Page::_showSimpleDialogasB, "setPickerB");
+    QVERIFY(dialog);
+    const int revision = page().revision();
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(page().revision(), revision);
+    QCOMPARE(page().state().artifactBselect, std::string("blizzard"));
+    QCOMPARE(page().state().dialoglabel, std::string(""));
+  }
+};
+
+QTEST_MAIN(PickersTest)
+#include "pickers_test.moc"
