@@ -24,7 +24,7 @@ void Translator::setTable(nlohmann::ordered_json table) {
 }
 
 const std::string* Translator::find(std::string_view key) const {
-  auto it = topLevel_.find(std::string(key));
+  auto it = topLevel_.find(key);
   return it == topLevel_.end() ? nullptr : &it->second;
 }
 

@@ -29,8 +29,15 @@ class Translator {
   const std::string* find(std::string_view key) const;
   const nlohmann::ordered_json* findNested(std::string_view key) const;
 
+  // Lets the top-level map be searched with a string_view, without building a
+  // std::string for every lookup.
+  struct TransparentHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
   nlohmann::ordered_json table_ = nlohmann::ordered_json::object();
-  std::unordered_map<std::string, std::string> topLevel_;
+  std::unordered_map<std::string, std::string, TransparentHash, std::equal_to<>> topLevel_;
 };
 
 }  // namespace drovank
