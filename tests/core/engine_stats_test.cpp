@@ -17,22 +17,14 @@
 #include "equipment/weapon_table.h"
 #include "state/field_registry.h"
 #include "state/state.h"
+#include "theme_ids.h"
 
 namespace drovank::engine {
 namespace {
 
 using S = MyHomePageState;
 
-constexpr int kGanyu = 0;
-constexpr int kYoimiya = 1;
-constexpr int kAyaka = 2;
-constexpr int kRaiden = 3;
-constexpr int kHutao = 4;
-constexpr int kEula = 5;
-constexpr int kItto = 6;
-constexpr int kXiao = 7;
-constexpr int kZhongli = 8;
-constexpr int kYae = 9;
+using namespace drovank::test;  // theme ids
 
 constexpr std::int64_t kIntMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kIntMin = std::numeric_limits<std::int64_t>::min();

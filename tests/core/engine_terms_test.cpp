@@ -23,6 +23,7 @@
 #include "equipment/weapon_table.h"
 #include "state/field_registry.h"
 #include "state/state.h"
+#include "theme_ids.h"
 
 namespace drovank::engine {
 namespace {
@@ -30,14 +31,7 @@ namespace {
 using S = MyHomePageState;
 using I = std::int64_t;
 
-constexpr int kGanyu = 0;
-constexpr int kRaiden = 3;
-constexpr int kHutao = 4;
-constexpr int kEula = 5;
-constexpr int kItto = 6;
-constexpr int kXiao = 7;
-constexpr int kZhongli = 8;
-constexpr int kYae = 9;
+using namespace drovank::test;  // theme ids
 
 struct Expected {
   std::string_view field;
