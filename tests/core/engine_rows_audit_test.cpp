@@ -25,6 +25,7 @@
 
 #include "engine/rebuild.h"
 #include "equipment/weapon_table.h"
+#include "row_fields.h"
 #include "state/state.h"
 
 namespace {
@@ -32,20 +33,7 @@ namespace {
 using drovank::MyHomePageState;
 using S = MyHomePageState;
 
-struct RowFields {
-  double S::*nc;
-  double S::*exp;
-  double S::*c;
-  const char* name;
-};
-#define ROW(prefix)                                         \
-  RowFields {                                               \
-    &S::prefix##nc, &S::prefix##exp, &S::prefix##c, #prefix \
-  }
-
-struct Triple {
-  double nc, exp, c;
-};
+using namespace drovank::test;  // RowFields, ROW, Triple, expectRow
 
 struct RowCheck {
   RowFields row;
@@ -53,10 +41,7 @@ struct RowCheck {
 };
 
 void expectRow(const S& s, const RowCheck& check) {
-  SCOPED_TRACE(check.row.name);
-  EXPECT_EQ(s.*check.row.nc, check.want.nc);
-  EXPECT_EQ(s.*check.row.exp, check.want.exp);
-  EXPECT_EQ(s.*check.row.c, check.want.c);
+  expectRow(s, check.row, check.want);
 }
 
 struct OptionCase {

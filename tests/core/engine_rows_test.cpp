@@ -16,6 +16,7 @@
 
 #include "engine/damage_row.h"
 #include "engine/damage_rows.h"
+#include "row_fields.h"
 #include "state/state.h"
 
 namespace {
@@ -27,28 +28,7 @@ using S = MyHomePageState;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// The three fields of one stored row.
-struct RowFields {
-  double S::*nc;
-  double S::*exp;
-  double S::*c;
-  const char* name;
-};
-#define ROW(prefix)                                         \
-  RowFields {                                               \
-    &S::prefix##nc, &S::prefix##exp, &S::prefix##c, #prefix \
-  }
-
-struct Triple {
-  double nc, exp, c;
-};
-
-void expectRow(const S& s, const RowFields& row, Triple want) {
-  SCOPED_TRACE(row.name);
-  EXPECT_EQ(s.*row.nc, want.nc);
-  EXPECT_EQ(s.*row.exp, want.exp);
-  EXPECT_EQ(s.*row.c, want.c);
-}
+using namespace drovank::test;  // RowFields, ROW, Triple, expectRow
 
 void setRow(S& s, const RowFields& row, double v) {
   s.*row.nc = s.*row.exp = s.*row.c = v;
