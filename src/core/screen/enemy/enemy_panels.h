@@ -1,0 +1,11 @@
+#pragma once
+
+#include "screen/panel_context.h"
+#include "screen/view_model.h"
+
+namespace drovank::screen {
+
+Panel buildEnemyResistancePanel(const PanelContext& context);
+Panel buildEnemyDefencePanel(const PanelContext& context);
+
+}  // namespace drovank::screen

@@ -1,0 +1,42 @@
+#include "screen/panels.h"
+
+#include "screen/damage/elemental_reactions_panel.h"
+#include "screen/enemy/enemy_panels.h"
+#include "screen/frame/frame_panels.h"
+#include "screen/inputs/artifact_rows.h"
+#include "screen/inputs/character_panel.h"
+#include "screen/inputs/equipment_panel.h"
+#include "screen/stats/basic_panel.h"
+#include "screen/stats/crit_panel.h"
+#include "screen/stats/damage_bonus_panel.h"
+#include "screen/stats/reaction_panel.h"
+
+namespace drovank::screen {
+
+const std::vector<PanelDef>& panels() {
+  static const std::vector<PanelDef> list = {
+      {"drawer", buildDrawerPanel},
+      {"appbar", buildAppBarPanel},
+      {"tools", buildToolsPanel},
+      {"character", buildCharacterPanel},
+      {"equipment", buildEquipmentPanel},
+      {"artifacts", buildArtifactRows},
+      {"basic", buildBasicPanel},
+      {"crit", buildCritPanel},
+      {"damageplus", buildDamageBonusPanel},
+      {"reaction", buildReactionPanel},
+      {"enemyresistance", buildEnemyResistancePanel},
+      {"enemydefence", buildEnemyDefencePanel},
+      {"elementalreactions", buildElementalReactionsPanel},
+  };
+  return list;
+}
+
+std::vector<Panel> buildAllPanels(const PanelContext& context) {
+  std::vector<Panel> all;
+  all.reserve(panels().size());
+  for (const PanelDef& def : panels()) all.push_back(def.build(context));
+  return all;
+}
+
+}  // namespace drovank::screen

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "screen/panel_context.h"
+#include "screen/view_model.h"
+
+namespace drovank::screen {
+
+Panel buildCritPanel(const PanelContext& context);
+
+}  // namespace drovank::screen

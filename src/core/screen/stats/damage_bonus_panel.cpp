@@ -1,0 +1,9 @@
+#include "screen/stats/damage_bonus_panel.h"
+
+namespace drovank::screen {
+
+Panel buildDamageBonusPanel(const PanelContext&) {
+  return Panel{};
+}
+
+}  // namespace drovank::screen

@@ -1,0 +1,74 @@
+#pragma once
+
+// What the screen shows, as plain data: every panel is a list of rows with stable ids, already
+// translated and formatted. The Qt layer turns each list into a keyed list model; QML only lays
+// the rows out by their kind.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace drovank::screen {
+
+// A colour as 0xRRGGBB (opaque).
+using Rgb = std::uint32_t;
+
+// One item of a dropdown: the shown text and the value it stores.
+struct Option {
+  std::string text;
+  std::int64_t value = 0;
+  bool operator==(const Option&) const = default;
+};
+
+// One row of a panel. Which fields a row uses depends on its kind:
+//   "title"     text (a panel's title)
+//   "header"    text (a block's header line), color (text colour)
+//   "text"      text, color; a plain selectable line
+//   "legend"    color (square), text (title), value (value text)
+//   "bar"       color, width (raw logical pixels; may be negative or NaN: nothing is drawn)
+//   "block"     text (header; empty: none), entries (legend entries), bars (bars)
+//   "damage"    text (title), color (title colour), value/value2/value3 (non-crit, expectation,
+//               crit), color2/color3/color4 (their colours), width/width2/width3 (their bars)
+//   "line"      text (key with separator), value, valueColor, color and width (its bar)
+//   "slider"    text (label), value (bubble text), action, number (the field's value as a
+//               double), min, max, steps (divisions; 0: continuous)
+//   "dropdown"  text (label), action, number (the field's value), options
+//   "card"      text (caption), image (qrc path), action (tap; empty: none), entries (lines)
+//   "gap"       number (height)
+// Rows a kind does not use keep their defaults, so two builds of the same state compare equal.
+struct Row {
+  std::string id;
+  std::string kind;
+  std::string text;
+  std::string value;
+  std::string value2;
+  std::string value3;
+  Rgb color = 0;
+  Rgb color2 = 0;
+  Rgb color3 = 0;
+  Rgb color4 = 0;
+  Rgb valueColor = 0;
+  double width = 0;
+  double width2 = 0;
+  double width3 = 0;
+  std::string action;
+  double number = 0;
+  double min = 0;
+  double max = 0;
+  int steps = 0;
+  bool checked = false;
+  std::string image;
+  std::vector<Option> options;
+  std::vector<Row> entries;
+  std::vector<Row> bars;
+
+  bool operator==(const Row&) const = default;
+};
+
+// One panel: its id (as in the panel list) and its rows in screen order.
+struct Panel {
+  std::string id;
+  std::vector<Row> rows;
+};
+
+}  // namespace drovank::screen

@@ -1,0 +1,47 @@
+// Bar widths and the pieces every breakdown and damage panel is made of.
+
+#include "screen/bars.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace drovank::screen;
+
+TEST(Bars, WidthsFollowTheirScales) {
+  struct Case {
+    const char* what;
+    double width;
+    double expected;
+  };
+  const Case cases[] = {
+      {"crit 1649.25 at dmg scale 10", damageBarWidth(1649.25, 10), 32.985},
+      {"crit 1649.25 at dmg scale 1", damageBarWidth(1649.25, 1), 3.2985},
+      {"stat 700 at stat scale 10", statBarWidth(700, 10), 100},
+      {"hp 15000 at stat scale 10", hpBarWidth(15000, 10), 200},
+      {"percent 46.6 ignores the scale", percentBarWidth(46.6), 93.2},
+      {"stat 100 at scale 1 is a tenth", statBarWidth(100, 1), 100.0 / 7 / 10},
+      {"negative percent keeps its sign", percentBarWidth(-10), -20},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.width, c.expected) << c.what;
+  EXPECT_TRUE(std::isnan(statBarWidth(NAN, 10)));
+}
+
+TEST(Bars, DamageRowFormatsAndScalesItsThreeValues) {
+  const Row r = builddamagebarwithcrit("na.1", colour("light blue 200"), "1-Hit DMG",
+                                       colour("light blue 200"), colour("light blue 400"),
+                                       colour("light blue 600"), 1000, 1324.125, 1649.25, 10);
+  EXPECT_EQ(r.kind, "damage");
+  EXPECT_EQ(r.value, "1000.0");
+  EXPECT_EQ(r.value2, "1324.1");
+  EXPECT_EQ(r.value3, "1649.3");
+  EXPECT_DOUBLE_EQ(r.width3, 32.985);
+  EXPECT_EQ(r.color, 0x81d4fau);
+}
+
+TEST(Bars, ColourNamesResolveToThePalette) {
+  EXPECT_EQ(colour("black"), 0x000000u);
+  EXPECT_EQ(colour("grey 500"), 0x9e9e9eu);
+  EXPECT_EQ(colour("teal accent"), 0x64ffdau);
+  EXPECT_EQ(colour("red"), 0xf44336u);
+}
