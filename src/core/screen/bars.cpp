@@ -24,6 +24,14 @@ double damageBarWidth(double value, std::int64_t dmgscale) {
   return value / 50 * static_cast<double>(dmgscale) / 10;
 }
 
+Row block(std::string id, std::string header) {
+  Row r;
+  r.id = std::move(id);
+  r.kind = "block";
+  r.text = std::move(header);
+  return r;
+}
+
 Row buildStatRow(std::string id, Rgb c, std::string title, std::string value) {
   Row r;
   r.id = std::move(id);

@@ -22,6 +22,10 @@ double hpBarWidth(double value, std::int64_t statscale);     // value / 75 × sc
 double percentBarWidth(double value);                        // value × 2
 double damageBarWidth(double value, std::int64_t dmgscale);  // value / 50 × scale / 10
 
+// A breakdown block: its header line (empty: none), then its legend entries and its bars, each
+// appended by the panel in table order behind its condition.
+Row block(std::string id, std::string header);
+
 // A legend entry: colour square, title above value.
 Row buildStatRow(std::string id, Rgb colour, std::string title, std::string value);
 
