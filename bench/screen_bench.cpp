@@ -1,0 +1,50 @@
+// A change as the screen sees it: the engine's rebuild followed by every panel's view model,
+// in English and in Chinese (longer keys, other glyphs, same work).
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/translator.h"
+#include "engine/rebuild.h"
+#include "screen/panels.h"
+#include "state/state.h"
+
+namespace {
+
+drovank::Translator loadTable(const std::string& tag) {
+  std::ifstream in(std::string(DROVANK_RESOURCES_DIR) + "/langs/" + tag + ".json",
+                   std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  drovank::Translator translator;
+  translator.loadFromText(text.str());
+  return translator;
+}
+
+void rebuildAndDescribe(benchmark::State& bench, const std::string& tag) {
+  const int themeId = static_cast<int>(bench.range(0));
+  const drovank::Translator translator = loadTable(tag);
+  drovank::MyHomePageState state;
+  drovank::rebuild(state, themeId);
+  const drovank::screen::PanelContext context{state, translator, tag};
+  for (auto _ : bench) {
+    drovank::rebuild(state, themeId);
+    std::vector<drovank::screen::Panel> panels = drovank::screen::buildAllPanels(context);
+    benchmark::DoNotOptimize(panels.data());
+  }
+}
+
+void BM_RebuildAndPanels(benchmark::State& bench) {
+  rebuildAndDescribe(bench, "en");
+}
+BENCHMARK(BM_RebuildAndPanels)->DenseRange(0, 9)->ArgName("theme");
+
+void BM_RebuildAndPanelsChinese(benchmark::State& bench) {
+  rebuildAndDescribe(bench, "zh-Hans");
+}
+BENCHMARK(BM_RebuildAndPanelsChinese)->Arg(0)->ArgName("theme");
+
+}  // namespace
