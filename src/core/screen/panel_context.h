@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/translator.h"
 #include "state/state.h"
@@ -8,13 +10,18 @@
 namespace drovank::screen {
 
 // What a panel builder may read besides the state: the current translation table and the
-// current locale tag ("en", "zh-Hans", "ja-JP").
+// current locale tag ("en", "zh-Hans", "ja-JP"). Builders translate through tr() only, so a
+// test can list every key the screen asks for.
 struct PanelContext {
   const MyHomePageState& state;
   const Translator& translator;
   std::string locale = "en";
+  std::vector<std::string>* usedKeys = nullptr;  // when set, every key looked up is noted
 
-  std::string tr(std::string_view key) const { return translator.tr(key); }
+  std::string tr(std::string_view key) const {
+    if (usedKeys) usedKeys->emplace_back(key);
+    return translator.tr(key);
+  }
 };
 
 }  // namespace drovank::screen
