@@ -1,0 +1,75 @@
+// Every key the panels ask the translator for exists in all three tables, over states that
+// switch on as many conditional rows as possible.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/translator.h"
+#include "engine/rebuild.h"
+#include "equipment/set_effects.h"
+#include "equipment/weapon_table.h"
+#include "screen/panels.h"
+#include "state/field_registry.h"
+#include "state/state.h"
+
+namespace {
+
+using namespace drovank;
+
+Translator loadTable(const std::string& tag) {
+  std::ifstream in(std::string(DROVANK_RESOURCES_DIR) + "/langs/" + tag + ".json",
+                   std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  Translator translator;
+  EXPECT_TRUE(translator.loadFromText(text.str())) << tag;
+  return translator;
+}
+
+// Every switch on: the widest screen a state can give.
+void switchEverythingOn(MyHomePageState& s) {
+  for (const FieldInfo& field : fieldRegistry()) {
+    if (field.kind == FieldKind::Bool) s.*(field.boolMember) = true;
+  }
+}
+
+std::set<std::string> keysUsed() {
+  const Translator empty;
+  std::vector<std::string> keys;
+  const char* const weapons[] = {"amos",   "homa",      "catch",  "widsith", "unforged",
+                                 "vortex", "polarstar", "kagura", "wolf",    "bow"};
+  for (int themeId = 0; themeId < 10; ++themeId) {
+    for (bool everything : {false, true}) {
+      MyHomePageState s;
+      rebuild(s, themeId);
+      if (everything) {
+        switchEverythingOn(s);
+        for (const char* weapon : weapons) {
+          equipment::weaponstatcontrol(s, weapon);
+          switchEverythingOn(s);
+          s.manualset = true;
+          rebuild(s, themeId);
+          screen::buildAllPanels(screen::PanelContext{s, empty, "en", &keys});
+        }
+      }
+      rebuild(s, themeId);
+      screen::buildAllPanels(screen::PanelContext{s, empty, "en", &keys});
+    }
+  }
+  return {keys.begin(), keys.end()};
+}
+
+TEST(TranslationKeys, EveryKeyThePanelsUseIsInEveryTable) {
+  const std::set<std::string> keys = keysUsed();
+  for (const char* tag : {"en", "zh-Hans", "ja-JP"}) {
+    const Translator table = loadTable(tag);
+    for (const std::string& key : keys) EXPECT_TRUE(table.has(key)) << tag << ": " << key;
+  }
+}
+
+}  // namespace
