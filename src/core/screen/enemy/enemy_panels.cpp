@@ -1,13 +1,83 @@
 #include "screen/enemy/enemy_panels.h"
 
+#include <array>
+#include <string_view>
+
+#include "common/number_format.h"
+#include "screen/bars.h"
+#include "screen/controls.h"
+#include "state/game_tables.h"
+
 namespace drovank::screen {
 
-Panel buildEnemyResistancePanel(const PanelContext&) {
-  return Panel{};
+namespace {
+
+using S = MyHomePageState;
+
+struct ResistanceColumn {
+  std::string_view key;
+  std::string_view colourName;
+  std::int64_t S::*value;
+};
+
+// The effective resistances, after every reduction switched on anywhere on the page.
+constexpr std::array<ResistanceColumn, 8> kColumns = {{
+    {"Physical", "black", &S::enemyPhysicalresv},
+    {"Pyro", "red", &S::enemyPyroresv},
+    {"Hydro", "blue", &S::enemyHydroresv},
+    {"Dendro", "green", &S::enemyDendroresv},
+    {"Electro", "purple", &S::enemyElectroresv},
+    {"Anemo", "green 700", &S::enemyAnemoresv},
+    {"Cryo", "blue 100", &S::enemyCryoresv},
+    {"Geo", "yellow", &S::enemyGeoresv},
+}};
+
+std::vector<Option> enemyOptions(const PanelContext& context) {
+  std::vector<Option> options;
+  options.reserve(game::enemylist().size());
+  for (const game::EnemyListEntry& enemy : game::enemylist()) {
+    options.push_back({context.tr(enemy.nameKey), enemy.type});
+  }
+  return options;
 }
 
-Panel buildEnemyDefencePanel(const PanelContext&) {
-  return Panel{};
+}  // namespace
+
+// Rows: the title, the enemy dropdown (an imported type without an item selects none), and one
+// block whose entries are the eight columns: "text" rows with the label in its colour (text,
+// color) above the whole-number value (value, valueColor black).
+Panel buildEnemyResistancePanel(const PanelContext& context) {
+  const S& s = context.state;
+  Panel panel{"enemyresistance", {}};
+  panel.rows.push_back(titleRow("enemyresistance.title", context.tr("EnemyResistance Panel")));
+  panel.rows.push_back(dropdownRow("enemyresistance.enemytype", context.tr("Enemytype") + ": ",
+                                   s.enemytype, "enemytypechanged", enemyOptions(context)));
+
+  Row columns = block("enemyresistance.resistances", "");
+  for (const ResistanceColumn& column : kColumns) {
+    Row entry = textRow("enemyresistance.resistances." + std::string(column.key),
+                        context.tr(column.key), colour(column.colourName));
+    entry.value = formatWhole(s.*column.value);
+    entry.valueColor = colour("black");
+    columns.entries.push_back(std::move(entry));
+  }
+  panel.rows.push_back(std::move(columns));
+  return panel;
+}
+
+// Both sliders are continuous. The reduction caption shows the reduction in use
+// (enemydefdebuff), which Ayaka's fourth constellation raises above the slider's own value.
+Panel buildEnemyDefencePanel(const PanelContext& context) {
+  const S& s = context.state;
+  Panel panel{"enemydefence", {}};
+  panel.rows.push_back(titleRow("enemydefence.title", context.tr("EnemyDefence Panel")));
+  panel.rows.push_back(sliderRow("enemydefence.enemylv", valueLabel(context, "EnemyLv", s.enemylv),
+                                 s.enemylv, "sliderchanged/enemylv", 1, 100, 0));
+  panel.rows.push_back(
+      sliderRow("enemydefence.enemydefinput",
+                context.tr("EnemyDefenceDebuff") + "%: " + formatWhole(s.enemydefdebuff) + "%",
+                s.enemydefinput, "sliderchanged/enemydefinput", 0, 100, 0));
+  return panel;
 }
 
 }  // namespace drovank::screen

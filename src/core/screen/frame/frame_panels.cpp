@@ -1,17 +1,95 @@
 #include "screen/frame/frame_panels.h"
 
+#include <array>
+#include <string_view>
+
+#include "screen/controls.h"
+#include "screen/frame/provider_credit.h"
+#include "state/game_tables.h"
+
 namespace drovank::screen {
 
-Panel buildDrawerPanel(const PanelContext&) {
-  return Panel{};
+namespace {
+
+// The three interface languages: the drawer shows each under its own name, never translated.
+struct Language {
+  std::string_view tag;
+  std::string_view name;
+};
+constexpr std::array<Language, 3> kLanguages = {{
+    {"en", "English"},
+    {"zh-Hans", "简体中文"},
+    {"ja-JP", "日本語"},
+}};
+
+// A bold, shaded heading of the drawer: no action.
+Row drawerSection(std::string id, std::string text) {
+  Row r;
+  r.id = std::move(id);
+  r.kind = "header";
+  r.text = std::move(text);
+  return r;
 }
 
-Panel buildAppBarPanel(const PanelContext&) {
-  return Panel{};
+// A tappable drawer entry: a "text" row with an action, marked while it is the current choice.
+Row drawerEntry(std::string id, std::string text, std::string action, bool checked) {
+  Row r = textRow(std::move(id), std::move(text));
+  r.action = std::move(action);
+  r.checked = checked;
+  return r;
 }
 
-Panel buildToolsPanel(const PanelContext&) {
-  return Panel{};
+}  // namespace
+
+// Drawer rows: the header is a "card" (text: the name, value: the English name, image: the
+// icon); headings are "header" rows; every entry is a "text" row with its action.
+Panel buildDrawerPanel(const PanelContext& context) {
+  const MyHomePageState& s = context.state;
+  Panel panel{"drawer", {}};
+
+  const game::CharacterInfo* info = game::characterinfo().find(s.currentcharacter);
+  Row header = cardRow("drawer.header", context.tr(s.currentcharacter),
+                       info ? info->iconimage : std::string(), "");
+  header.value = info ? info->en : std::string();
+  panel.rows.push_back(std::move(header));
+
+  panel.rows.push_back(drawerSection("drawer.section.character", context.tr("character")));
+  for (const auto& [themeId, id] : game::characterindex()) {
+    panel.rows.push_back(drawerEntry("drawer.character." + id, context.tr(id),
+                                     "selectcharacter/" + id, id == s.currentcharacter));
+  }
+
+  panel.rows.push_back(drawerSection("drawer.section.languages", context.tr("Languages")));
+  for (const Language& language : kLanguages) {
+    const std::string tag(language.tag);
+    panel.rows.push_back(drawerEntry("drawer.language." + tag, std::string(language.name),
+                                     "setlanguage/" + tag, tag == context.locale));
+  }
+
+  panel.rows.push_back(drawerSection("drawer.section.others", context.tr("Others")));
+  panel.rows.push_back(
+      drawerEntry("drawer.website", context.tr("Official Website"), "openwebsite", false));
+  return panel;
+}
+
+// The version chip is a "text" row without a colour of its own: it takes the theme's primary.
+Panel buildAppBarPanel(const PanelContext& context) {
+  const MyHomePageState& s = context.state;
+  Panel panel{"appbar", {}};
+  panel.rows.push_back(titleRow("appbar.title", context.tr("title")));
+  panel.rows.push_back(textRow("appbar.version", "ver " + context.tr(s.currentcharacter) + " 1.1"));
+  return panel;
+}
+
+Panel buildToolsPanel(const PanelContext& context) {
+  const MyHomePageState& s = context.state;
+  Panel panel{"tools", {}};
+  panel.rows.push_back(sliderRow("tools.statscale", context.tr("Stat scale"), s.statscale,
+                                 "sliderchanged/statscale", 1, 10, 9));
+  panel.rows.push_back(sliderRow("tools.dmgscale", context.tr("Dmg scale"), s.dmgscale,
+                                 "sliderchanged/dmgscale", 1, 10, 9));
+  panel.rows.push_back(textRow("tools.credit", std::string(providerCredit())));
+  return panel;
 }
 
 }  // namespace drovank::screen

@@ -1,0 +1,34 @@
+#pragma once
+
+// Rows of the input and frame panels: titles, plain lines, sliders, dropdowns and cards. Each
+// takes texts that are already translated.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/panel_context.h"
+#include "screen/view_model.h"
+
+namespace drovank::screen {
+
+Row titleRow(std::string id, std::string text);
+Row textRow(std::string id, std::string text, Rgb colour = 0x000000);
+
+// The usual slider caption: "<translated key>: <value>" ("Lv: 80"). The value is the field's
+// as it stands, so a value an imported build brought off the slider's grid shows as it is.
+std::string valueLabel(const PanelContext& context, std::string_view key, std::int64_t value);
+
+// A slider over an integer field: its bubble shows the field as a whole number; steps 0 is a
+// continuous slider.
+Row sliderRow(std::string id, std::string label, std::int64_t field, std::string action, double min,
+              double max, int steps);
+
+Row dropdownRow(std::string id, std::string label, std::int64_t field, std::string action,
+                std::vector<Option> options);
+
+// A picture card; an empty action makes it inert.
+Row cardRow(std::string id, std::string caption, std::string image, std::string action);
+
+}  // namespace drovank::screen
