@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/ordered_table.h"
+#include "engine/em_terms.h"
 #include "engine/saturate.h"
 #include "engine/stages.h"
 #include "state/game_tables.h"
@@ -278,9 +279,9 @@ void aggregateEm(S& s, double r) {
   bonus += static_cast<double>(s.a4EM);
   bonus += static_cast<double>(s.a5EM);
   for (const auto& stat : kEm) bonus += counted(s, stat);
-  if (s.troupe2pOn) bonus += 80;
-  if (s.weapon == "widsith" && s.widsithsong == 3) bonus += 60 * r + 180;
-  if (s.manualEMOn) bonus += static_cast<double>(s.manualEM);
+  addTerm(bonus, troupe2pEmBonus(s));
+  addTerm(bonus, widsithEmBonus(s, r));
+  addTerm(bonus, manualEmBonus(s));
   s.bonusEM = saturatingInt(bonus);
   s.allEM = saturatingInt(static_cast<double>(s.lvlEM) + static_cast<double>(s.bonusEM));
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/ordered_table.h"
+#include "engine/bonus_terms.h"
 #include "engine/stages.h"
 #include "state/game_tables.h"
 
@@ -14,116 +15,88 @@ namespace {
 
 using S = MyHomePageState;
 
-bool isCurrent(const S& s, std::string_view id) {
-  return s.currentcharacter == id;
-}
-
-const game::CharacterInfo* currentInfo(const S& s) {
-  return game::characterinfo().find(s.currentcharacter);
-}
-
 double normalBonus(const S& s, double r) {
   double sum = 0.0;
-  if (s.amos1On) sum += 3 * r + 9;
-  if (s.amos2On) sum += (2 * r + 6) * static_cast<double>(s.amosstack);
-  if (s.rustOn) sum += 10 * r + 30;
-  if (s.reminiscenceofshime4pOn) sum += 50;
-  if (s.ayakatalent1On) sum += 30;
-  if (s.gladiator4pOn) {
-    const game::CharacterInfo* info = currentInfo(s);
-    const std::string_view wtype = info ? std::string_view(info->wtype) : std::string_view();
-    if (wtype != "bow" && wtype != "catalyst") sum += 35;
-  }
-  if (s.thunderingpulse2On) {
-    if (s.thunderingpulsestack == 1) {
-      sum += 3 * r + 9;
-    } else if (s.thunderingpulsestack == 2) {
-      sum += 6 * r + 18;
-    } else {
-      sum += 10 * r + 30;
-    }
-  }
-  if (s.theblackswordOn) sum += 5 * r + 15;
-  if (s.shenheeholdOn) sum += 15;
-  if (s.yunjinc2On) sum += 15;
-  if (s.bolide4pOn) sum += 40;
-  if (isCurrent(s, "xiao") && s.xiaoqOn) sum += s.baneofallevilbonusdmgpercent;
-  if (s.weapon == "hamayumi") sum += s.hamayumienergyOn ? 8 * r + 24 : 4 * r + 12;
-  if (s.weapon == "whitetassel") sum += 6 * r + 18;
+  addTerm(sum, amosFirstBonus(s, r));
+  addTerm(sum, amosStackBonus(s, r));
+  addTerm(sum, rustNormalBonus(s, r));
+  addTerm(sum, reminiscence4pBonus(s));
+  addTerm(sum, ayakaTalent1Bonus(s));
+  addTerm(sum, gladiator4pBonus(s));
+  addTerm(sum, thunderingPulseBonus(s, r));
+  addTerm(sum, blackSwordBonus(s, r));
+  addTerm(sum, shenheHoldBonus(s));
+  addTerm(sum, yunjinC2Bonus(s));
+  addTerm(sum, bolide4pBonus(s));
+  addTerm(sum, baneOfAllEvilBonus(s));
+  addTerm(sum, hamayumiNormalBonus(s, r));
+  addTerm(sum, whiteTasselBonus(s, r));
   return sum;
 }
 
 double chargedBonus(const S& s, double r) {
   double sum = 0.0;
-  if (s.amos1On) sum += 3 * r + 9;
-  if (s.amos2On) sum += (2 * r + 6) * static_cast<double>(s.amosstack);
-  if (s.reminiscenceofshime4pOn) sum += 50;
-  if (s.ayakatalent1On) sum += 30;
-  if (s.rustOn) sum += -10;
-  if (s.ayakac6On) sum += 298;
-  if (s.troupe4pOn) sum += 35;
-  if (s.theblackswordOn) sum += 5 * r + 15;
-  if (s.shenheeholdOn) sum += 15;
-  if (s.bolide4pOn) sum += 40;
-  if (isCurrent(s, "xiao") && s.xiaoqOn) sum += s.baneofallevilbonusdmgpercent;
-  if (s.weapon == "hamayumi") sum += s.hamayumienergyOn ? 6 * r + 18 : 3 * r + 9;
+  addTerm(sum, amosFirstBonus(s, r));
+  addTerm(sum, amosStackBonus(s, r));
+  addTerm(sum, reminiscence4pBonus(s));
+  addTerm(sum, ayakaTalent1Bonus(s));
+  addTerm(sum, rustChargedBonus(s));
+  addTerm(sum, ayakaC6Bonus(s));
+  addTerm(sum, troupe4pBonus(s));
+  addTerm(sum, blackSwordBonus(s, r));
+  addTerm(sum, shenheHoldBonus(s));
+  addTerm(sum, bolide4pBonus(s));
+  addTerm(sum, baneOfAllEvilBonus(s));
+  addTerm(sum, hamayumiChargedBonus(s, r));
   return sum;
 }
 
 double plungeBonus(const S& s) {
   double sum = 0.0;
-  if (s.reminiscenceofshime4pOn) sum += 50;
-  if (s.shenheeholdOn) sum += 15;
-  if (isCurrent(s, "xiao") && s.xiaoqOn) sum += s.baneofallevilbonusdmgpercent;
+  addTerm(sum, reminiscence4pBonus(s));
+  addTerm(sum, shenheHoldBonus(s));
+  addTerm(sum, baneOfAllEvilBonus(s));
   return sum;
 }
 
 double skillBonus(const S& s, double r) {
   double sum = 0.0;
-  if (s.shenheepressOn) sum += 15;
-  if (isCurrent(s, "yae")) sum += 0.15 * static_cast<double>(s.allEM);
-  if (s.weapon == "polarstar") sum += 3 * r + 9;
-  if (isCurrent(s, "xiao")) sum += static_cast<double>(s.xiaotalent2value);
-  if (s.weapon == "kagura") sum += (3 * r + 9) * static_cast<double>(s.kagurastack);
+  addTerm(sum, shenhePressBonus(s));
+  addTerm(sum, yaeTalentBonus(s));
+  addTerm(sum, polarStarBonus(s, r));
+  addTerm(sum, xiaoSkillBonus(s));
+  addTerm(sum, kaguraSkillBonus(s, r));
   return sum;
 }
 
 double burstBonus(const S& s, double r) {
   double sum = 0.0;
-  if (s.royal2pOn) sum += 20;
-  if (s.tsuba4pOn) {
-    // A quarter of the Energy Recharge, at most 75 (a NaN quarter is kept).
-    const double quarter = s.allER / 4;
-    sum += quarter >= 75 ? 75 : quarter;
-  }
-  if (s.weapon == "catch") sum += 4 * r + 12;
-  if (s.weapon == "polarstar") sum += 3 * r + 9;
-  if (isCurrent(s, "raiden")) sum += 90 * s.transcendenceburstbuff;
-  if (s.raideneOn && !isCurrent(s, "raiden")) {
-    const game::CharacterInfo* info = currentInfo(s);
-    const double energy = info ? static_cast<double>(info->energy) : 0.0;
-    sum += energy * lookupNum(game::raidenemap(), s.raidenelv);
-  }
-  if (s.weapon == "sealord") sum += 3 * r + 9;
-  if (s.shenheepressOn) sum += 15;
+  addTerm(sum, royal2pBonus(s));
+  addTerm(sum, emblemBonus(s));
+  addTerm(sum, catchBonus(s, r));
+  addTerm(sum, polarStarBonus(s, r));
+  addTerm(sum, transcendenceBonus(s));
+  addTerm(sum, raidenSkillBonus(s));
+  addTerm(sum, seaLordBonus(s, r));
+  addTerm(sum, shenhePressBonus(s));
   return sum;
 }
 
 double allDamageBonus(const S& s, double r) {
   double sum = 0.0;
-  if (s.thundersoother4pOn) sum += 35;
-  if (s.monaqOn) sum += lookupNum(game::monaqmap(), s.monaqlv);
-  if (s.jadespear2On) sum += 3 * r + 9;
-  if (s.dragonsbaneOn) sum += 4 * r + 16;
-  if (s.manualDMGpercentOn) sum += static_cast<double>(s.manualDMGpercent);
-  if (s.weapon == "skywardpride") sum += 2 * r + 6;
-  if (s.weapon == "lostprayer") sum += static_cast<double>(s.lostprayerstack) * (2 * r + 6);
-  if (s.weapon == "skywardatlas") sum += 3 * r + 9;
-  if (s.weapon == "serpent") sum += (r + 5) * static_cast<double>(s.serpentstack);
-  if (s.geo2On) sum += 15;
-  if (isCurrent(s, "xiao") && s.xiaoqOn) sum += static_cast<double>(s.xiaotalent1value);
-  if (s.weapon == "kagura" && s.kagurastack == 3) sum += 3 * r + 9;
-  if (s.weapon == "widsith" && s.widsithsong == 2) sum += 12 * r + 36;
+  addTerm(sum, thundersoother4pBonus(s));
+  addTerm(sum, monaBurstBonus(s));
+  addTerm(sum, jadeSpearBonus(s, r));
+  addTerm(sum, dragonsBaneBonus(s, r));
+  addTerm(sum, manualDamageBonus(s));
+  addTerm(sum, skywardPrideBonus(s, r));
+  addTerm(sum, lostPrayerBonus(s, r));
+  addTerm(sum, skywardAtlasBonus(s, r));
+  addTerm(sum, serpentSpineBonus(s, r));
+  addTerm(sum, geoResonanceBonus(s));
+  addTerm(sum, conquerorOfEvilBonus(s));
+  addTerm(sum, kaguraFullStackBonus(s, r));
+  addTerm(sum, widsithDamageBonus(s, r));
   return sum;
 }
 
@@ -132,9 +105,7 @@ double allDamageBonus(const S& s, double r) {
 double bloomChargedBonus(const S& s, double r) {
   const double charged = s.bonusChargedATKDMGpercent;
   if (!s.amos2On) return charged;
-  if (s.amosstack >= 3) {
-    return charged - (2 * r + 6) * static_cast<double>(s.amosstack) + (10 * r + 30);
-  }
+  if (s.amosstack >= 3) return charged - amosStackBonus(s, r).amount + (10 * r + 30);
   return charged + (6 * r + 18);
 }
 
@@ -188,63 +159,50 @@ double levelBonus(const S& s, Element e) {
   return 0.0;
 }
 
-double mistsplitterStackBonus(const S& s, double r) {
-  if (s.mistsplitterstack == 1) return 2 * r + 6;
-  if (s.mistsplitterstack == 2) return 4 * r + 12;
-  return 7 * r + 21;
-}
-
 // The effects on one element, added to the running sum in their listed order.
 void addElementEffects(const S& s, const ElementFields& el, double r, double& sum) {
   switch (el.element) {
     case Element::Physical:
-      if (s.pale2pOn) {
-        sum += 25;
-        if (s.pale4pOn && s.palestack == 2) sum += 25;
-      }
-      if (isCurrent(s, "eula") && s.eulac1On) sum += 30;
-      if (s.blood2pOn) sum += 25;
+      addTerm(sum, pale2pBonus(s));
+      addTerm(sum, pale4pBonus(s));
+      addTerm(sum, eulaC1Bonus(s));
+      addTerm(sum, blood2pBonus(s));
       break;
     case Element::Pyro:
-      sum += 2 * static_cast<double>(s.yoimiyatalentstack);  // whatever the character
-      if (s.yoimiyac2On) sum += 25;
-      if (s.witch2pOn) {
-        sum += 15;
-        if (s.witch4pOn) sum += 7.5 * static_cast<double>(s.witchstack);
-      }
-      if (isCurrent(s, "hutao") && s.lowhpOn) sum += 33;
+      addTerm(sum, yoimiyaTalentBonus(s));
+      addTerm(sum, yoimiyaC2Bonus(s));
+      addTerm(sum, witch2pBonus(s));
+      addTerm(sum, witch4pBonus(s));
+      addTerm(sum, hutaoLowHpBonus(s));
       break;
     case Element::Cryo:
-      if (s.blizzard2pOn) sum += 15;
-      if (s.ganyutalent2On) sum += 20;
-      if (s.ayakatalent2On) sum += 18;
-      if (s.shenheqOn) sum += 15;
+      addTerm(sum, blizzard2pBonus(s));
+      addTerm(sum, ganyuTalent2Bonus(s));
+      addTerm(sum, ayakaTalent2Bonus(s));
+      addTerm(sum, shenheBurstBonus(s));
       break;
     case Element::Electro:
-      if (s.thunderbird2pOn) sum += 15;
-      if (isCurrent(s, "raiden")) sum += (s.allER - 100) * 0.4;
-      if (s.yaec4On && isCurrent(s, "yae")) sum += 20;
+      addTerm(sum, thunderbird2pBonus(s));
+      addTerm(sum, enlightenedOneBonus(s));
+      addTerm(sum, yaeC4Bonus(s));
       break;
     case Element::Anemo:
-      if (s.viridescent2pOn) sum += 15;
+      addTerm(sum, viridescent2pBonus(s));
       break;
     case Element::Geo:
-      if (s.husk4pOn) sum += 6 * static_cast<double>(s.huskstack);
-      if (s.goroue3On) sum += 15;
-      if (s.archaic2pOn) sum += 15;
+      addTerm(sum, husk4pBonus(s));
+      addTerm(sum, gorouSkillBonus(s));
+      addTerm(sum, archaic2pBonus(s));
       break;
     case Element::Hydro:
       break;
   }
   const bool swirlable = el.element == Element::Pyro || el.element == Element::Hydro ||
                          el.element == Element::Cryo || el.element == Element::Electro;
-  if (swirlable && s.kazuhatOn) sum += 0.04 * static_cast<double>(s.kazuhaem);
+  if (swirlable) addTerm(sum, kazuhaBonus(s));
   if (el.element != Element::Physical) {
-    if (s.mistsplitter1On) sum += 3 * r + 9;
-    if (s.mistsplitter2On) {
-      const game::CharacterInfo* info = currentInfo(s);
-      if (info && info->element == el.name) sum += mistsplitterStackBonus(s, r);
-    }
+    addTerm(sum, mistsplitterFirstBonus(s, r));
+    addTerm(sum, mistsplitterStackBonus(s, r, el.name));
   }
 }
 
@@ -269,7 +227,7 @@ void sumElementBonus(S& s, const ElementFields& el, double r) {
 }  // namespace
 
 void sumDamageBonuses(MyHomePageState& s) {
-  const double r = static_cast<double>(s.weaponref);
+  const double r = refinement(s);
   s.bonusNormalATKDMGpercent = normalBonus(s, r);
   s.bonusChargedATKDMGpercent = chargedBonus(s, r);
   s.bonusPlungeATKDMGpercent = plungeBonus(s);

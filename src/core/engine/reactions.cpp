@@ -2,6 +2,7 @@
 // bonus percents and damage, and the amplifying reactions' percents.
 
 #include "common/ordered_table.h"
+#include "engine/reaction_terms.h"
 #include "engine/stages.h"
 #include "state/game_tables.h"
 
@@ -23,9 +24,9 @@ void computeReactions(MyHomePageState& s) {
   // a double, and for every EM the controls produce the two agree exactly.
   const double em = static_cast<double>(s.allEM);
   const double base = lookupNum(game::reactionbasemap(), s.level);
-  const double thunder = s.thunderbird4pOn ? 0.4 : 0.0;
-  const double witch4 = s.witch4pOn ? 0.4 : 0.0;
-  const double witch15 = s.witch4pOn ? 0.15 : 0.0;
+  const double thunder = amountOrZero(thunderingFuryReactionBonus(s));
+  const double witch4 = amountOrZero(witchOverloadBonus(s));
+  const double witch15 = amountOrZero(witchAmplifyingBonus(s));
 
   s.basicmeltpercent = masteryBonus(25 * em, 9 * em + 12600);
   s.basicsuperconductpercent = masteryBonus(16 * em, em + 2000);
