@@ -151,29 +151,28 @@ TEST(ToolsColumn, ScaleSlidersAndCredit) {
   EXPECT_EQ(credit.text, providerCredit());
 }
 
-// A row id is how the screen keeps a delegate across rebuilds: two rows of one panel sharing
-// an id would swap or lose their controls.
-void collectIds(const std::vector<Row>& rows, std::multiset<std::string>& ids) {
+// A row id is how the screen keeps a delegate across rebuilds: two rows of one list sharing an
+// id would swap or lose their controls. A legend entry and its bar live in two lists and may
+// share theirs.
+void expectUniqueIds(const std::vector<Row>& rows) {
+  std::multiset<std::string> ids;
+  for (const Row& row : rows) ids.insert(row.id);
   for (const Row& row : rows) {
-    ids.insert(row.id);
-    collectIds(row.entries, ids);
-    collectIds(row.bars, ids);
+    EXPECT_EQ(ids.count(row.id), 1u) << row.id;
+    EXPECT_FALSE(row.id.empty());
+    expectUniqueIds(row.entries);
+    expectUniqueIds(row.bars);
   }
 }
 
-TEST(Panels, RowIdsAreUniqueWithinAPanel) {
+TEST(Panels, RowIdsAreUniqueWithinAList) {
   for (int theme : {kGanyu, kAyaka, kItto, kYae}) {
     TestPage page(theme);
     page.state.stat3atkpercentOn = true;
     page.state.stat3EMOn = true;
     for (const Panel& panel : buildAllPanels(page.context())) {
       SCOPED_TRACE(panel.id);
-      std::multiset<std::string> ids;
-      collectIds(panel.rows, ids);
-      for (const std::string& id : ids) {
-        EXPECT_EQ(ids.count(id), 1u) << id;
-        EXPECT_FALSE(id.empty());
-      }
+      expectUniqueIds(panel.rows);
     }
   }
 }
