@@ -1,31 +1,55 @@
-// statedump: applies field settings to a fresh state, rebuilds, and prints
-// every field as one JSON object. A way to check any number without the screen.
+// statedump: applies settings (and optionally a build record) to a fresh state, rebuilds, and
+// prints the state after the last rebuild as one JSON object, or with --panels what every panel
+// shows. A way to check any number or any row without the screen.
 //
-//   statedump [settings.json]      (reads stdin without a file)
+//   statedump [--panels | --analysis | --record] [--import FILE] [--lang LOCALE] [SETTINGS]
 //
-// Settings: a JSON object of field names and values, plus
+// SETTINGS is a JSON file ("-" or none: standard input, unless it is a terminal). It is an
+// object of field names and values, plus
 //   "themeId": 0..9                      the selected character (default 0)
 //   "weaponstatcontrol": "<weapon id>"   choose a weapon as the picker does
 //   "artifactstatcontrol": ["A", "<set id>"]  choose a set as the pickers do
-//   "steps": [ {...}, ... ]              further settings, each followed by a rebuild
-// The top-level settings are applied, the state is rebuilt, then each step is
-// applied and rebuilt in turn. Output: the state after the last rebuild.
+//   "act": [["<action id>", value], ...] report actions as the controls do, each followed by
+//                                        a rebuild when its handler asks for one
+//   "steps": [ {...}, ... ]              further settings objects, applied in turn
+// Each settings object is applied in this order: its themeId, and a rebuild that switches the
+// character (the first object always rebuilds here, as the page's first build does), so a
+// character's default weapon is loaded before the object's own weapon and weapon switches;
+// then its fields and choices, a rebuild, then its actions. --import applies a build record
+// before everything else, as "Import Data" does.
+//
+// Exit status: 0 done; 2 bad option, unreadable file or bad settings; 3 refused build record.
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/json_text.h"
+#include "common/translator.h"
 #include "engine/rebuild.h"
 #include "equipment/set_effects.h"
 #include "equipment/weapon_table.h"
+#include "exchange/build_record.h"
+#include "screen/actions.h"
+#include "screen/panel_context.h"
+#include "screen/view_model_json.h"
 #include "state/field_registry.h"
 #include "state/state.h"
 #include "state/state_json.h"
+
+#ifndef DROVANK_RESOURCES_DIR
+#define DROVANK_RESOURCES_DIR "resources"
+#endif
 
 namespace {
 
@@ -33,125 +57,361 @@ using drovank::FieldKind;
 using drovank::MyHomePageState;
 using Json = nlohmann::ordered_json;
 
-bool applyField(MyHomePageState& state, const std::string& name, const Json& value,
-                std::string& error) {
-  const drovank::FieldInfo* field = drovank::findField(name);
-  if (field == nullptr) {
-    error = "unknown field \"" + name + "\"";
-    return false;
+constexpr int kOk = 0;
+constexpr int kBadInput = 2;
+constexpr int kRefusedRecord = 3;
+
+constexpr std::string_view kUsage =
+    "usage: statedump [--panels | --analysis | --record] [--import FILE] [--lang LOCALE] "
+    "[SETTINGS]\n"
+    "  --panels       print every panel's rows instead of the state\n"
+    "  --analysis     print the panel analysis (not available yet)\n"
+    "  --record       print the build record (not available yet)\n"
+    "  --import FILE  apply a build record before the settings\n"
+    "  --lang LOCALE  en, zh-Hans or ja-JP (also zh_Hans, ja_JP); default en\n"
+    "  SETTINGS       a JSON settings file; - or none reads standard input\n";
+
+// A failure with its exit status; the message goes to standard error.
+struct Failure {
+  int status;
+  std::string message;
+};
+
+// Text from the user shown in a message: as a JSON string, so control characters and anything
+// outside ASCII arrive escaped.
+std::string escaped(std::string_view text) {
+  return nlohmann::json(std::string(text))
+      .dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+}
+
+struct Options {
+  enum class Output { State, Panels, Analysis, Record };
+  Output output = Output::State;
+  std::optional<std::string> importFile;
+  std::string locale = "en";
+  std::optional<std::string> settingsFile;
+  bool help = false;
+};
+
+// "zh_Hans" and "zh-Hans" name the same locale; the tables are named by the hyphen form.
+std::optional<std::string> localeTag(std::string_view text) {
+  for (std::string_view tag : {"en", "zh-Hans", "ja-JP"}) {
+    std::string underscored(tag);
+    for (char& c : underscored) c = c == '-' ? '_' : c;
+    if (text == tag || text == underscored) return std::string(tag);
   }
+  return std::nullopt;
+}
+
+std::optional<Failure> parseOptions(int argc, char** argv, Options& options) {
+  bool outputChosen = false;
+  auto bad = [](const std::string& message) {
+    return Failure{kBadInput, message + "\n" + std::string(kUsage)};
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::optional<std::string> inlineValue;
+    if (arg.starts_with("--") && arg.find('=') != std::string::npos) {
+      inlineValue = arg.substr(arg.find('=') + 1);
+      arg = arg.substr(0, arg.find('='));
+    }
+    auto takeValue = [&](std::string& out) -> std::optional<Failure> {
+      if (inlineValue) {
+        out = *inlineValue;
+      } else if (i + 1 < argc) {
+        out = argv[++i];
+      } else {
+        return bad(arg + " needs a value");
+      }
+      return std::nullopt;
+    };
+    auto chooseOutput = [&](Options::Output o) -> std::optional<Failure> {
+      if (inlineValue) return bad(arg + " takes no value");
+      if (outputChosen) return bad("--panels, --analysis and --record exclude each other");
+      outputChosen = true;
+      options.output = o;
+      return std::nullopt;
+    };
+    std::optional<Failure> failure;
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--panels") {
+      failure = chooseOutput(Options::Output::Panels);
+    } else if (arg == "--analysis") {
+      failure = chooseOutput(Options::Output::Analysis);
+    } else if (arg == "--record") {
+      failure = chooseOutput(Options::Output::Record);
+    } else if (arg == "--import") {
+      std::string file;
+      failure = takeValue(file);
+      options.importFile = file;
+    } else if (arg == "--lang") {
+      std::string text;
+      failure = takeValue(text);
+      if (!failure) {
+        const std::optional<std::string> tag = localeTag(text);
+        if (!tag) return bad("unknown locale " + escaped(text));
+        options.locale = *tag;
+      }
+    } else if (arg.starts_with("-") && arg != "-") {
+      return bad("unknown option " + escaped(arg));
+    } else if (options.settingsFile) {
+      return bad("only one settings file");
+    } else {
+      options.settingsFile = arg;
+    }
+    if (failure) return failure;
+  }
+  return std::nullopt;
+}
+
+// The whole file, or standard input for "-".
+std::optional<Failure> readText(const std::string& path, std::string& text) {
+  if (path == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    if (std::cin.bad()) return Failure{kBadInput, "cannot read standard input"};
+    return std::nullopt;
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    return Failure{kBadInput, "cannot read " + path + ": it is a directory"};
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Failure{kBadInput, "cannot read " + path};
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return Failure{kBadInput, "cannot read " + path};
+  text = buffer.str();
+  return std::nullopt;
+}
+
+bool loadTable(const std::string& locale, drovank::Translator& translator) {
+  const std::string path = std::string(DROVANK_RESOURCES_DIR) + "/langs/" + locale + ".json";
+  std::string text;
+  return !readText(path, text) && translator.loadFromText(text);
+}
+
+// Everything the settings change besides the state: the theme (the selected character) and
+// the locale of the translation table.
+struct Session {
+  MyHomePageState state;
+  int themeId = 0;
+  std::string locale = "en";
+  drovank::Translator translator;
+};
+
+std::optional<std::string> applyField(MyHomePageState& state, const std::string& name,
+                                      const Json& value) {
+  const drovank::FieldInfo* field = drovank::findField(name);
+  if (field == nullptr) return "unknown field " + escaped(name);
   drovank::FieldValue v;
   switch (field->kind) {
     case FieldKind::Bool:
       if (!value.is_boolean()) break;
       v = value.get<bool>();
-      return drovank::setField(state, name, v);
+      drovank::setField(state, name, v);
+      return std::nullopt;
     case FieldKind::Int:
       if (value.is_number_unsigned() &&
           value.get<std::uint64_t>() >
               static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        error = "\"" + name + "\" does not fit a 64-bit integer";
-        return false;
+        return escaped(name) + " does not fit a 64-bit integer";
       }
       if (!value.is_number_integer()) break;
       v = value.get<std::int64_t>();
-      return drovank::setField(state, name, v);
+      drovank::setField(state, name, v);
+      return std::nullopt;
     case FieldKind::Double:
       if (!value.is_number()) break;
       v = value.get<double>();
-      return drovank::setField(state, name, v);
+      drovank::setField(state, name, v);
+      return std::nullopt;
     case FieldKind::Text:
       if (!value.is_string()) break;
       v = value.get<std::string>();
-      return drovank::setField(state, name, v);
+      drovank::setField(state, name, v);
+      return std::nullopt;
     default:
-      error = "\"" + name + "\" is read-only";
-      return false;
+      return escaped(name) + " is read-only";
   }
-  error = "\"" + name + "\" has the wrong type";
-  return false;
+  return escaped(name) + " has the wrong type";
 }
 
-bool applySettings(MyHomePageState& state, int& themeId, const Json& settings, std::string& error) {
-  if (!settings.is_object()) {
-    error = "settings must be a JSON object";
-    return false;
+std::optional<std::string> themeIdOf(const Json& value, int& themeId) {
+  // Checked before any narrowing: 4294967297 must not wrap into a valid id.
+  bool valid = false;
+  if (value.is_number_unsigned()) {
+    valid = value.get<std::uint64_t>() <= 9;
+  } else if (value.is_number_integer()) {
+    valid = value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() <= 9;
   }
+  if (!valid) return "\"themeId\" must be an integer from 0 to 9";
+  themeId = static_cast<int>(value.get<std::int64_t>());
+  return std::nullopt;
+}
+
+std::optional<std::string> actionValue(const Json& json, drovank::screen::ActionValue& value) {
+  if (json.is_null()) {
+    value = std::monostate{};
+  } else if (json.is_boolean()) {
+    value = json.get<bool>();
+  } else if (json.is_number_unsigned() &&
+             json.get<std::uint64_t>() >
+                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+    return "does not fit a 64-bit integer";
+  } else if (json.is_number_integer()) {
+    value = json.get<std::int64_t>();
+  } else if (json.is_number_float()) {
+    value = json.get<double>();
+  } else if (json.is_string()) {
+    value = json.get<std::string>();
+  } else {
+    return "takes null, a bool, a number or a text";
+  }
+  return std::nullopt;
+}
+
+// Reports one action as a control would, then does what the page does with its effect.
+std::optional<std::string> applyAction(Session& session, const Json& entry) {
+  if (!entry.is_array() || entry.empty() || entry.size() > 2 || !entry[0].is_string()) {
+    return "each \"act\" entry is [action id, value]";
+  }
+  const std::string id = entry[0].get<std::string>();
+  drovank::screen::ActionValue value;
+  if (entry.size() == 2) {
+    if (auto error = actionValue(entry[1], value)) return "action " + escaped(id) + " " + *error;
+  }
+  const drovank::screen::ActionEffect effect = drovank::screen::act(session.state, id, value);
+  if (!effect.known) return "unknown action " + escaped(id);
+  if (!effect.accepted) return "action " + escaped(id) + " refused its value";
+  if (effect.console) std::cerr << *effect.console << "\n";
+  if (effect.openUrl) std::cerr << "open " << session.translator.tr(*effect.openUrl) << "\n";
+  if (effect.errorMessage) {
+    std::cerr << "message bar: " << session.translator.tr(*effect.errorMessage) << "\n";
+  }
+  if (effect.themeId) session.themeId = *effect.themeId;
+  if (effect.locale) {
+    if (!loadTable(*effect.locale, session.translator)) {
+      return "cannot load the translation table of " + *effect.locale;
+    }
+    session.locale = *effect.locale;
+  }
+  if (effect.rebuild) drovank::rebuild(session.state, session.themeId);
+  return std::nullopt;
+}
+
+std::optional<std::string> applySettings(Session& session, const Json& settings, bool first) {
+  if (!settings.is_object()) return "settings must be a JSON object";
+  MyHomePageState& state = session.state;
+
+  const bool switchesCharacter = settings.contains("themeId");
+  if (switchesCharacter) {
+    if (auto error = themeIdOf(settings["themeId"], session.themeId)) return error;
+  }
+  if (first || switchesCharacter) drovank::rebuild(state, session.themeId);
+
   for (const auto& [key, value] : settings.items()) {
-    if (key == "steps") continue;
-    if (key == "themeId") {
-      if (!value.is_number_integer()) {
-        error = "\"themeId\" must be an integer";
-        return false;
-      }
-      themeId = static_cast<int>(value.get<std::int64_t>());
-    } else if (key == "weaponstatcontrol") {
-      if (!value.is_string()) {
-        error = "\"weaponstatcontrol\" takes a weapon id";
-        return false;
-      }
+    if (key == "steps" || key == "act" || key == "themeId") continue;
+    if (key == "weaponstatcontrol") {
+      if (!value.is_string()) return "\"weaponstatcontrol\" takes a weapon id";
       drovank::equipment::weaponstatcontrol(state, value.get<std::string>());
     } else if (key == "artifactstatcontrol") {
       if (!value.is_array() || value.size() != 2 || !value[0].is_string() ||
           !value[1].is_string()) {
-        error = "\"artifactstatcontrol\" takes [slot, set id]";
-        return false;
+        return "\"artifactstatcontrol\" takes [slot, set id]";
       }
       drovank::equipment::artifactstatcontrol(state, value[0].get<std::string>(),
                                               value[1].get<std::string>());
-    } else if (!applyField(state, key, value, error)) {
-      return false;
+    } else if (auto error = applyField(state, key, value)) {
+      return error;
     }
   }
-  return true;
+  drovank::rebuild(state, session.themeId);
+
+  if (settings.contains("act")) {
+    const Json& actions = settings["act"];
+    if (!actions.is_array()) return "\"act\" must be a list of [action id, value]";
+    for (const Json& entry : actions) {
+      if (auto error = applyAction(session, entry)) return error;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Failure> run(const Options& options, std::string& output) {
+  if (options.output == Options::Output::Analysis) {
+    return Failure{kBadInput, "--analysis is not available yet"};
+  }
+  if (options.output == Options::Output::Record) {
+    return Failure{kBadInput, "--record is not available yet"};
+  }
+
+  Session session;
+  session.locale = options.locale;
+  if (!loadTable(session.locale, session.translator)) {
+    return Failure{kBadInput, "cannot load the translation table of " + session.locale};
+  }
+
+  std::string settingsText;
+  const std::string settingsPath = options.settingsFile.value_or("-");
+  if (settingsPath != "-" || !isatty(STDIN_FILENO)) {
+    if (auto failure = readText(settingsPath, settingsText)) return failure;
+  }
+  if (settingsText.find('\0') != std::string::npos) {
+    return Failure{kBadInput, "the settings contain a NUL byte"};
+  }
+  if (settingsText.find_first_not_of(" \t\r\n") == std::string::npos) settingsText = "{}";
+  const Json settings = Json::parse(settingsText, nullptr, false);
+  if (settings.is_discarded()) return Failure{kBadInput, "the settings are not valid JSON"};
+
+  if (options.importFile) {
+    std::string record;
+    if (auto failure = readText(*options.importFile, record)) return failure;
+    const drovank::exchange::ImportResult imported =
+        drovank::exchange::setbuild(session.state, record);
+    for (const std::string& line : imported.console) std::cerr << line << "\n";
+    if (!imported.ok) return Failure{kRefusedRecord, "Error: " + imported.error};
+    session.themeId = *imported.themeId;
+  }
+
+  if (auto error = applySettings(session, settings, true)) return Failure{kBadInput, *error};
+  if (settings.is_object() && settings.contains("steps")) {
+    const Json& steps = settings["steps"];
+    if (!steps.is_array()) return Failure{kBadInput, "\"steps\" must be a list of objects"};
+    for (const Json& step : steps) {
+      if (step.is_object() && step.contains("steps")) {
+        return Failure{kBadInput, "a step cannot hold further \"steps\""};
+      }
+      if (auto error = applySettings(session, step, false)) return Failure{kBadInput, *error};
+    }
+  }
+
+  if (options.output == Options::Output::Panels) {
+    const drovank::screen::PanelContext context{session.state, session.translator, session.locale};
+    output = drovank::toJsonText(drovank::screen::allPanelsToJson(context), 2);
+  } else {
+    output = drovank::toJsonText(drovank::stateToJson(session.state), 2);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string text;
-  if (argc > 1) {
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-      std::cerr << "statedump: cannot read " << argv[1] << "\n";
-      return 2;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } else {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  Options options;
+  if (auto failure = parseOptions(argc, argv, options)) {
+    std::cerr << "statedump: " << failure->message;
+    return failure->status;
   }
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos) text = "{}";
-
-  const Json settings = Json::parse(text, nullptr, false);
-  if (settings.is_discarded()) {
-    std::cerr << "statedump: the settings are not valid JSON\n";
-    return 2;
+  if (options.help) {
+    std::cout << kUsage;
+    return kOk;
   }
-
-  MyHomePageState state;
-  int themeId = 0;
-  std::string error;
-  if (!applySettings(state, themeId, settings, error)) {
-    std::cerr << "statedump: " << error << "\n";
-    return 2;
+  std::string output;
+  if (auto failure = run(options, output)) {
+    std::cerr << "statedump: " << failure->message << "\n";
+    return failure->status;
   }
-  drovank::rebuild(state, themeId);
-
-  if (settings.is_object() && settings.contains("steps")) {
-    const Json& steps = settings["steps"];
-    if (!steps.is_array()) {
-      std::cerr << "statedump: \"steps\" must be a list of objects\n";
-      return 2;
-    }
-    for (const Json& step : steps) {
-      if (!applySettings(state, themeId, step, error)) {
-        std::cerr << "statedump: " << error << "\n";
-        return 2;
-      }
-      drovank::rebuild(state, themeId);
-    }
-  }
-
-  std::cout << drovank::toJsonText(drovank::stateToJson(state), 2) << "\n";
-  return 0;
+  std::cout << output << "\n";
+  return kOk;
 }
