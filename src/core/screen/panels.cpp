@@ -35,7 +35,10 @@ const std::vector<PanelDef>& panels() {
 std::vector<Panel> buildAllPanels(const PanelContext& context) {
   std::vector<Panel> all;
   all.reserve(panels().size());
-  for (const PanelDef& def : panels()) all.push_back(def.build(context));
+  for (const PanelDef& def : panels()) {
+    all.push_back(def.build(context));
+    all.back().id = def.id;  // the list is the one place a panel is named
+  }
   return all;
 }
 
