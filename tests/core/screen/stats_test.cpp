@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -688,18 +689,25 @@ TEST(CritPanel, BurstLineOnlyWithBurstCritRate) {
 struct Loaded {
   int theme;
   const char* weapon;
+  std::int64_t sands, goblet, circlet;  // main-stat codes
 };
 
-// Every weapon- and character-bound row shows in one of these.
+// Every weapon-, character- and main-stat-bound row shows in one of these.
 constexpr Loaded kLoaded[] = {
-    {kHutao, "homa"},       {kItto, "redhorn"},      {kZhongli, "vortex"},   {kGanyu, "catch"},
-    {kGanyu, "wolf"},       {kGanyu, "brokenpines"}, {kGanyu, "polarstar"},  {kEula, "unforged"},
-    {kYae, "memoryofdust"}, {kRaiden, "widsith"},    {kXiao, "blacktassel"},
+    {kHutao, "homa", 1, 1, 1},       {kItto, "redhorn", 3, 3, 3},
+    {kZhongli, "vortex", 2, 2, 6},   {kGanyu, "catch", 5, 2, 5},
+    {kGanyu, "wolf", 2, 2, 2},       {kGanyu, "brokenpines", 2, 5, 6},
+    {kGanyu, "polarstar", 2, 5, 6},  {kEula, "unforged", 2, 5, 6},
+    {kYae, "memoryofdust", 4, 4, 4}, {kRaiden, "widsith", 5, 6, 5},
+    {kXiao, "blacktassel", 1, 3, 2},
 };
 
 // Every switch on, every stack and sub-stat above 0.
 S everythingOn(const Loaded& l) {
-  return built(l.theme, l.weapon, [](S& s) {
+  return built(l.theme, l.weapon, [&l](S& s) {
+    s.artifact3mainstatcat = l.sands;
+    s.artifact4mainstatcat = l.goblet;
+    s.artifact5mainstatcat = l.circlet;
     for (const FieldInfo& f : fieldRegistry()) {
       if (f.kind == FieldKind::Bool && f.name.ends_with("On")) s.*(f.boolMember) = true;
     }
