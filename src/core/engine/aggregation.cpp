@@ -90,13 +90,13 @@ void aggregateEnergyRecharge(S& s, double r) {
   bonus += s.weaponERpercent;
   bonus += s.a3percentERMain;
   for (const auto& stat : kErPercent) bonus += counted(s, stat);
-  if (s.tsuba2pOn) bonus += kSeveredFateEnergyRecharge;
-  if (s.engulfing2On) bonus += engulfingEnergyRecharge(r);
+  addTerm(bonus, severedFateEnergyRecharge(s));
+  addTerm(bonus, engulfingEnergyRecharge(s, r));
   s.bonusER = bonus;
   s.allER = s.baseER + s.bonusER;
 }
 
-void aggregateHp(S& s) {
+void aggregateHp(S& s, double r) {
   s.lvlhp = lookupInt(game::lvlhpmap(), s.currentcharacter, s.level);
   const double base = static_cast<double>(s.lvlhp);
   s.weaponHPpercent = curveAt(s.weaponHPpercentmap, s.weaponlv);
@@ -118,14 +118,14 @@ void aggregateHp(S& s) {
   bonus += s.a5percentHPMain;
   for (auto share : kHpShare) bonus += s.*share;
   for (const auto& stat : kFlatHp) bonus += counted(s, stat);
-  if (s.jadecutterOn) bonus += jadeCutterHp(s);
-  if (s.tenacity2pOn) bonus += tenacityHp(s);
-  if (s.weapon == "homa") bonus += homaHp(s);
+  addTerm(bonus, jadeCutterHp(s, r));
+  addTerm(bonus, tenacityHp(s));
+  addTerm(bonus, homaHp(s, r));
   s.bonusHP = bonus;
   s.allHP = base + s.bonusHP;
 }
 
-void aggregateDef(S& s) {
+void aggregateDef(S& s, double r) {
   s.lvldef = lookupInt(game::lvldefmap(), s.currentcharacter, s.level);
   const double base = static_cast<double>(s.lvldef);
   s.weapondefpercent = curveAt(s.weapondefpercentmap, s.weaponlv);
@@ -145,18 +145,18 @@ void aggregateDef(S& s) {
   bonus += s.a5percentdefMain;
   for (auto share : kDefShare) bonus += s.*share;
   for (const auto& stat : kFlatDef) bonus += counted(s, stat);
-  if (s.deathmatch1On) bonus += deathmatchCrowdDef(s);
-  if (s.weapon == "redhorn") bonus += redhornDef(s);
-  if (s.husk2pOn) bonus += huskDef(s);
-  if (s.husk4pOn) bonus += huskStackDef(s);
-  if (s.eulagrimheart2On) bonus += grimheartDef(s);
-  if (s.goroue1On) bonus += gorouSkillDef(s);
-  if (s.goroutalentOn) bonus += gorouTalentDef(s);
+  addTerm(bonus, deathmatchCrowdDef(s, r));
+  addTerm(bonus, redhornDef(s, r));
+  addTerm(bonus, husk2pDef(s));
+  addTerm(bonus, husk4pDef(s));
+  addTerm(bonus, grimheartDef(s));
+  addTerm(bonus, gorouSkillDef(s));
+  addTerm(bonus, gorouTalentDef(s));
   s.bonusdef = bonus;
   s.alldef = base + s.bonusdef;
 }
 
-void aggregateAtk(S& s) {
+void aggregateAtk(S& s, double r) {
   s.levelatk = lookupInt(game::levelatkmap(), s.currentcharacter, s.level);
   s.weaponatk = curveIntAt(s.weaponatkmap, s.weaponlv);
   double basic = static_cast<double>(s.levelatk) + static_cast<double>(s.weaponatk);
@@ -175,7 +175,6 @@ void aggregateAtk(S& s) {
   s.a4percentatkMain = s.artifact4mainstatcat == 2 ? percentOf(base, s.a4atkpercentMain) : 0.0;
   s.a5percentatkMain = s.artifact5mainstatcat == 2 ? percentOf(base, s.a5atkpercentMain) : 0.0;
 
-  const bool homa = s.weapon == "homa";
   double bonus = 0.0;
   bonus += s.weaponatkpercentstat;
   bonus += static_cast<double>(s.a2atk);
@@ -185,38 +184,38 @@ void aggregateAtk(S& s) {
   for (auto share : kAtkShare) bonus += s.*share;
   // The plume's flat ATK sub-stat is not counted: only slots 1, 3, 4 and 5.
   for (std::size_t k : {0u, 2u, 3u, 4u}) bonus += counted(s, kFlatAtk[k]);
-  if (s.prototypecrescentOn) bonus += prototypeCrescentAtk(s);
-  if (s.deathmatch1On) bonus += deathmatchCrowdAtk(s);
-  if (s.deathmatch2On) bonus += deathmatchDuelAtk(s);
-  if (s.pyro2On) bonus += pyroResonanceAtk(s);
-  if (s.tena4pOn) bonus += partyTenacityAtk(s);
-  if (s.nob4pOn) bonus += partyNoblesseAtk(s);
-  if (s.gladiator2pOn) bonus += gladiatorAtk(s);
-  if (s.reminiscenceofshime2pOn) bonus += shimenawaAtk(s);
-  if (s.royal4pOn) bonus += noblesseAtk(s);
-  if (s.dragonslayerOn) bonus += dragonSlayersAtk(s);
-  if (s.bennetqOn) bonus += bennettBurstAtk(s);
-  if (s.kujoeOn) bonus += kujoSkillAtk(s);
-  if (s.manualatkOn) bonus += static_cast<double>(s.manualatk);
-  if (s.manualatkpercentOn) bonus += manualPercentAtk(s);
-  if (s.blackcliffOn) bonus += blackcliffAtk(s);
-  if (s.jadespear1On) bonus += jadeSpearAtk(s);
-  if (s.thunderingpulse1On) bonus += thunderingPulseAtk(s);
-  if (s.jadecutterOn) bonus += jadeCutterAtk(s);
-  if (homa) bonus += homaAtk(s);
-  if (homa && s.lowhpOn) bonus += homaLowHpAtk(s);
-  if (s.weapon == "widsith" && s.widsithsong == 1) bonus += widsithAtk(s);
-  if (s.currentcharacter == "hutao" && s.hutaoeOn) bonus += paramitaAtk(s);
-  if (s.engulfing1On) bonus += engulfingAtk(s);
-  if (s.weapon == "brokenpines") bonus += brokenPinesAtk(s);
-  if (s.brokenpines2On) bonus += brokenPinesBannerAtk(s);
-  if (s.pale4pOn) bonus += paleFlameAtk(s);
-  if (s.weapon == "wolf") bonus += wolfAtk(s);
-  if (s.weapon == "wolf" && s.wolf2On) bonus += wolfLowHpAtk(s);
-  if (s.weapon == "unforged" || s.weapon == "memoryofdust") bonus += unforgedAtk(s);
-  if (s.weapon == "vortex") bonus += vortexAtk(s);
-  if (s.weapon == "polarstar") bonus += polarStarAtk(s);
-  if (s.currentcharacter == "itto" && s.ittoqOn) bonus += royalDescentAtk(s);
+  addTerm(bonus, prototypeCrescentAtk(s, r));
+  addTerm(bonus, deathmatchCrowdAtk(s, r));
+  addTerm(bonus, deathmatchDuelAtk(s, r));
+  addTerm(bonus, pyroResonanceAtk(s));
+  addTerm(bonus, partyTenacityAtk(s));
+  addTerm(bonus, partyNoblesseAtk(s));
+  addTerm(bonus, gladiator2pAtk(s));
+  addTerm(bonus, shimenawa2pAtk(s));
+  addTerm(bonus, noblesse4pAtk(s));
+  addTerm(bonus, dragonSlayersAtk(s));
+  addTerm(bonus, bennettBurstAtk(s));
+  addTerm(bonus, kujoSkillAtk(s));
+  addTerm(bonus, manualFlatAtk(s));
+  addTerm(bonus, manualPercentAtk(s));
+  addTerm(bonus, blackcliffAtk(s, r));
+  addTerm(bonus, jadeSpearAtk(s, r));
+  addTerm(bonus, thunderingPulseAtk(s, r));
+  addTerm(bonus, jadeCutterAtk(s, r));
+  addTerm(bonus, homaAtk(s, r));
+  addTerm(bonus, homaLowHpAtk(s, r));
+  addTerm(bonus, widsithAtk(s, r));
+  addTerm(bonus, paramitaAtk(s));
+  addTerm(bonus, engulfingAtk(s, r));
+  addTerm(bonus, brokenPinesAtk(s, r));
+  addTerm(bonus, brokenPinesBannerAtk(s, r));
+  addTerm(bonus, paleFlameAtk(s));
+  addTerm(bonus, wolfAtk(s, r));
+  addTerm(bonus, wolfLowHpAtk(s, r));
+  addTerm(bonus, unforgedAtk(s, r));
+  addTerm(bonus, vortexAtk(s, r));
+  addTerm(bonus, polarStarAtk(s, r));
+  addTerm(bonus, royalDescentAtk(s));
   s.bonusatk = bonus;
   s.allatk = base + s.bonusatk;
 }
@@ -253,18 +252,18 @@ void aggregateCritRate(S& s, double r) {
   bonus += s.weaponCR;
   bonus += s.a5CR;
   for (const auto& stat : kCrPercent) bonus += counted(s, stat);
-  if (s.currentcharacter == "ganyu" && s.ganyutalent1On) bonus += kGanyuTalentCritRate;
-  if (s.skywardblade1On) bonus += skywardBladeCritRate(r);
-  if (s.skywardspine1On) bonus += skywardSpineCritRate(r);
-  if (s.blizzard4pOn) bonus += kBlizzardCritRate;
-  if (s.blizzard4pfrozenOn) bonus += kBlizzardFrozenCritRate;
-  if (s.cryo2On) bonus += kCryoResonanceCritRate;
-  if (s.manualCRpercentOn) bonus += static_cast<double>(s.manualCRpercent);
-  if (s.hutaoc6On) bonus += kHutaoC6CritRate;
+  addTerm(bonus, ganyuTalentCritRate(s));
+  addTerm(bonus, skywardBladeCritRate(s, r));
+  addTerm(bonus, skywardSpineCritRate(s, r));
+  addTerm(bonus, blizzard4pCritRate(s));
+  addTerm(bonus, blizzard4pFrozenCritRate(s));
+  addTerm(bonus, cryoResonanceCritRate(s));
+  addTerm(bonus, manualCritRate(s));
+  addTerm(bonus, hutaoC6CritRate(s));
   s.bonusCR = bonus;
   // No cap here: only the expectation of a damage row caps the rate.
   s.allCR = s.baseCR + s.bonusCR;
-  s.burstCR = s.weapon == "catch" ? catchBurstCritRate(r) : 0.0;
+  s.burstCR = amountOrZero(catchBurstCritRate(s, r));
 }
 
 void aggregateCritDamage(S& s, double r) {
@@ -277,18 +276,18 @@ void aggregateCritDamage(S& s, double r) {
   bonus += s.weaponCD;
   bonus += s.a5CD;
   for (const auto& stat : kCdPercent) bonus += counted(s, stat);
-  if (s.skywardharpOn) bonus += skywardHarpCritDamage(r);
-  if (s.manualCDpercentOn) bonus += static_cast<double>(s.manualCDpercent);
+  addTerm(bonus, skywardHarpCritDamage(s, r));
+  addTerm(bonus, manualCritDamage(s));
   s.bonusCD = bonus;
   s.allCD = s.baseCD + s.bonusCD;
 }
 
 void aggregateShieldStrength(S& s, double r) {
   double bonus = 0.0;
-  if (s.bolide2pOn) bonus += kBolideShieldStrength;
-  if (s.tenacity4pOn) bonus += kTenacityShieldStrength;
-  if (s.weapon == "vortex") bonus += vortexShieldStrength(r);
-  if (s.currentcharacter == "zhongli" && s.zhonglieOn) bonus += zhongliShieldStrength(s);
+  addTerm(bonus, bolide2pShieldStrength(s));
+  addTerm(bonus, tenacity4pShieldStrength(s));
+  addTerm(bonus, vortexShieldStrength(s, r));
+  addTerm(bonus, zhongliShieldStrength(s));
   s.bonusshieldstrength = bonus;
 }
 
@@ -299,9 +298,9 @@ void aggregateStats(MyHomePageState& s) {
   // cannot overflow.
   const double r = static_cast<double>(s.weaponref);
   aggregateEnergyRecharge(s, r);
-  aggregateHp(s);
-  aggregateDef(s);
-  aggregateAtk(s);
+  aggregateHp(s, r);
+  aggregateDef(s, r);
+  aggregateAtk(s, r);
   aggregateEm(s, r);
   aggregateCritRate(s, r);
   aggregateCritDamage(s, r);

@@ -1,21 +1,15 @@
 #pragma once
 
-// The bonus terms of ATK, HP, DEF, Energy Recharge, CRIT Rate, CRIT DMG and shield strength that
-// the aggregation adds up and the breakdown panels show one by one. Each term is computed here
-// once, so a legend entry and the total it explains can never drift apart, down to the last bit.
-//
-// An amount function gives the term's amount from the state without looking at the term's
-// condition: the caller decides whether it counts. A percent function gives the percentage a
-// legend title prints. Refinement r is the weapon's refinement as a double, so an imported
-// refinement cannot overflow.
+// The bonus terms of Energy Recharge, HP, DEF, ATK, CRIT Rate, CRIT DMG and shield strength that
+// are not stored fields of their own. The aggregation adds them in its fixed order; the basic and
+// crit panels show them one by one, so an entry and the total it explains agree to the last bit.
+// A percent function gives the percentage a legend title prints. r is the weapon's refinement as
+// a double.
 
+#include "engine/term.h"
 #include "state/state.h"
 
 namespace drovank::engine {
-
-inline double refinement(const MyHomePageState& s) {
-  return static_cast<double>(s.weaponref);
-}
 
 // p % of a base value, in the order base × p / 100.
 inline double percentOf(double base, double p) {
@@ -23,92 +17,95 @@ inline double percentOf(double base, double p) {
 }
 
 // Energy Recharge, in percent points.
-inline constexpr double kSeveredFateEnergyRecharge = 20;
-double engulfingEnergyRecharge(double r);
+Term severedFateEnergyRecharge(const MyHomePageState& s);
+Term engulfingEnergyRecharge(const MyHomePageState& s, double r);
 
-// HP shares of base HP.
+// HP: shares of base HP.
 double jadeCutterHpPercent(double r);
-double jadeCutterHp(const MyHomePageState& s);
-double tenacityHp(const MyHomePageState& s);
+Term jadeCutterHp(const MyHomePageState& s, double r);
+Term tenacityHp(const MyHomePageState& s);
 double homaHpPercent(double r);
-double homaHp(const MyHomePageState& s);
+Term homaHp(const MyHomePageState& s, double r);
 
-// DEF shares of base DEF, and Gorou's flat DEF.
+// DEF: shares of base DEF, and Gorou's flat DEF.
 double deathmatchCrowdPercent(double r);  // of base ATK and of base DEF alike
-double deathmatchCrowdDef(const MyHomePageState& s);
+Term deathmatchCrowdDef(const MyHomePageState& s, double r);
 double redhornDefPercent(double r);
-double redhornDef(const MyHomePageState& s);
-double huskDef(const MyHomePageState& s);
-double huskStackDefPercent(const MyHomePageState& s);
-double huskStackDef(const MyHomePageState& s);
+Term redhornDef(const MyHomePageState& s, double r);
+Term husk2pDef(const MyHomePageState& s);
+double husk4pDefPercent(const MyHomePageState& s);
+Term husk4pDef(const MyHomePageState& s);
 double grimheartDefPercent(const MyHomePageState& s);
-double grimheartDef(const MyHomePageState& s);
-double gorouSkillDef(const MyHomePageState& s);
-double gorouTalentDef(const MyHomePageState& s);
+Term grimheartDef(const MyHomePageState& s);
+Term gorouSkillDef(const MyHomePageState& s);
+Term gorouTalentDef(const MyHomePageState& s);
 
 // ATK: shares of base ATK unless noted.
 double prototypeCrescentPercent(double r);
-double prototypeCrescentAtk(const MyHomePageState& s);
-double deathmatchCrowdAtk(const MyHomePageState& s);
+Term prototypeCrescentAtk(const MyHomePageState& s, double r);
+Term deathmatchCrowdAtk(const MyHomePageState& s, double r);
 double deathmatchDuelPercent(double r);
-double deathmatchDuelAtk(const MyHomePageState& s);
-double pyroResonanceAtk(const MyHomePageState& s);
-double partyTenacityAtk(const MyHomePageState& s);
-double partyNoblesseAtk(const MyHomePageState& s);
-double gladiatorAtk(const MyHomePageState& s);
-double shimenawaAtk(const MyHomePageState& s);
-double noblesseAtk(const MyHomePageState& s);
-double dragonSlayersAtk(const MyHomePageState& s);
-double bennettBurstAtk(const MyHomePageState& s);  // of Bennett's own base ATK
-double kujoSkillAtk(const MyHomePageState& s);     // of Kujo's own base ATK
-double manualPercentAtk(const MyHomePageState& s);
-double blackcliffPercent(const MyHomePageState& s);  // all stacks
-double blackcliffAtk(const MyHomePageState& s);
+Term deathmatchDuelAtk(const MyHomePageState& s, double r);
+Term pyroResonanceAtk(const MyHomePageState& s);
+Term partyTenacityAtk(const MyHomePageState& s);
+Term partyNoblesseAtk(const MyHomePageState& s);
+Term gladiator2pAtk(const MyHomePageState& s);
+Term shimenawa2pAtk(const MyHomePageState& s);
+Term noblesse4pAtk(const MyHomePageState& s);
+Term dragonSlayersAtk(const MyHomePageState& s);
+Term bennettBurstAtk(const MyHomePageState& s);  // of Bennett's own base ATK
+Term kujoSkillAtk(const MyHomePageState& s);     // of Kujo's own base ATK
+Term manualFlatAtk(const MyHomePageState& s);
+Term manualPercentAtk(const MyHomePageState& s);
+double blackcliffPercent(const MyHomePageState& s, double r);  // all stacks
+Term blackcliffAtk(const MyHomePageState& s, double r);
 double jadeSpearPercentPerStack(double r);
-double jadeSpearAtk(const MyHomePageState& s);
+Term jadeSpearAtk(const MyHomePageState& s, double r);
 double thunderingPulsePercent(double r);
-double thunderingPulseAtk(const MyHomePageState& s);
-double jadeCutterAtk(const MyHomePageState& s);  // of total HP
-double homaAtk(const MyHomePageState& s);        // of total HP
-double homaLowHpAtk(const MyHomePageState& s);   // of total HP
-double widsithAtk(const MyHomePageState& s);
-double paramitaAtk(const MyHomePageState& s);  // of total HP, without upper limit
-// The Energy Recharge above 100 turned into an ATK percentage, capped at 10r+70; a share that is
-// not a number takes the cap.
-double engulfingAtkPercent(const MyHomePageState& s);
-double engulfingAtk(const MyHomePageState& s);
+Term thunderingPulseAtk(const MyHomePageState& s, double r);
+Term jadeCutterAtk(const MyHomePageState& s, double r);  // of total HP
+Term homaAtk(const MyHomePageState& s, double r);        // of total HP
+Term homaLowHpAtk(const MyHomePageState& s, double r);   // of total HP
+Term widsithAtk(const MyHomePageState& s, double r);     // the first song
+Term paramitaAtk(const MyHomePageState& s);              // of total HP, without upper limit
+// The Energy Recharge above 100 as an ATK percentage, capped at 10r+70; a share that is not a
+// number takes the cap.
+double engulfingAtkPercent(const MyHomePageState& s, double r);
+Term engulfingAtk(const MyHomePageState& s, double r);
 double brokenPinesPercent(double r);
-double brokenPinesAtk(const MyHomePageState& s);
+Term brokenPinesAtk(const MyHomePageState& s, double r);
 double brokenPinesBannerPercent(double r);
-double brokenPinesBannerAtk(const MyHomePageState& s);
-double paleFlameAtk(const MyHomePageState& s);
+Term brokenPinesBannerAtk(const MyHomePageState& s, double r);
+Term paleFlameAtk(const MyHomePageState& s);
 double wolfPercent(double r);
-double wolfAtk(const MyHomePageState& s);
+Term wolfAtk(const MyHomePageState& s, double r);
 double wolfLowHpPercent(double r);
-double wolfLowHpAtk(const MyHomePageState& s);
-double unforgedPercent(const MyHomePageState& s);  // The Unforged and Memory of Dust
-double unforgedAtk(const MyHomePageState& s);
-double vortexPercent(const MyHomePageState& s);
-double vortexAtk(const MyHomePageState& s);
-double polarStarPercent(const MyHomePageState& s);
-double polarStarAtk(const MyHomePageState& s);
-double royalDescentAtk(const MyHomePageState& s);  // of total DEF
+Term wolfLowHpAtk(const MyHomePageState& s, double r);
+double unforgedPercent(const MyHomePageState& s, double r);  // The Unforged and Memory of Dust
+Term unforgedAtk(const MyHomePageState& s, double r);
+double vortexPercent(const MyHomePageState& s, double r);
+Term vortexAtk(const MyHomePageState& s, double r);
+double polarStarPercent(const MyHomePageState& s, double r);
+Term polarStarAtk(const MyHomePageState& s, double r);
+Term royalDescentAtk(const MyHomePageState& s);  // of total DEF
 
 // CRIT Rate and CRIT DMG, in percent points.
-inline constexpr double kGanyuTalentCritRate = 20;
-inline constexpr double kBlizzardCritRate = 20;
-inline constexpr double kBlizzardFrozenCritRate = 20;
-inline constexpr double kCryoResonanceCritRate = 15;
-inline constexpr double kHutaoC6CritRate = 100;
-double skywardBladeCritRate(double r);
-double skywardSpineCritRate(double r);
-double catchBurstCritRate(double r);  // burst rows only
-double skywardHarpCritDamage(double r);
+Term ganyuTalentCritRate(const MyHomePageState& s);
+Term skywardBladeCritRate(const MyHomePageState& s, double r);
+Term skywardSpineCritRate(const MyHomePageState& s, double r);
+Term blizzard4pCritRate(const MyHomePageState& s);
+Term blizzard4pFrozenCritRate(const MyHomePageState& s);
+Term cryoResonanceCritRate(const MyHomePageState& s);
+Term manualCritRate(const MyHomePageState& s);
+Term hutaoC6CritRate(const MyHomePageState& s);               // for every character
+Term catchBurstCritRate(const MyHomePageState& s, double r);  // burst rows only
+Term skywardHarpCritDamage(const MyHomePageState& s, double r);
+Term manualCritDamage(const MyHomePageState& s);
 
 // Shield strength, in percent points.
-inline constexpr double kBolideShieldStrength = 35;
-inline constexpr double kTenacityShieldStrength = 30;
-double vortexShieldStrength(double r);
-double zhongliShieldStrength(const MyHomePageState& s);
+Term bolide2pShieldStrength(const MyHomePageState& s);
+Term tenacity4pShieldStrength(const MyHomePageState& s);
+Term vortexShieldStrength(const MyHomePageState& s, double r);
+Term zhongliShieldStrength(const MyHomePageState& s);
 
 }  // namespace drovank::engine

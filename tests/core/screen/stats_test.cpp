@@ -119,10 +119,10 @@ TEST(BasicPanel, FreshGanyuBuild) {
       {"basic.atk", "basic.atk.2", "Weapon", "532", "blue", 532.0 / 7},
       // Amos' ATK% is printed as stored, its share by the one-decimal rule.
       {"basic.atk", "basic.atk.4", "Weapon%(45.3)", "374.6", "green", 374.631 / 7},
-      {"basic.atk", "basic.atk.7", "a2", "311", "pink", 311.0 / 7},
-      {"basic.atk", "basic.atk.9", "a3%(46.6)", "385.4", "blue grey", 385.382 / 7},
+      {"basic.atk", "basic.atk.7", "Plume", "311", "pink", 311.0 / 7},
+      {"basic.atk", "basic.atk.9", "Sands%(46.6)", "385.4", "blue grey", 385.382 / 7},
       {"basic.hp", "basic.hp.1", "Level", "8643", "red", 8643.0 / 75},
-      {"basic.hp", "basic.hp.5", "a1", "4780", "yellow", 4780.0 / 75},
+      {"basic.hp", "basic.hp.5", "Flower", "4780", "yellow", 4780.0 / 75},
       {"basic.def", "basic.def.1", "Level", "556", "red", 556.0 / 7},
       {"basic.er", "basic.er.1", "Base ER%", "100.0", "red", 200},
   };
@@ -276,11 +276,11 @@ TEST(BasicPanel, SetsPartyBuffsAndManualAdjustments) {
          s.stat1atkpercentOn = true;
          s.stat1atkpercent = 5.8;
        },
-       "basic.atk.6", "a1%(5.8)", "48.0", "yellow 700", 47.966 / 7},
+       "basic.atk.6", "Flower%(5.8)", "48.0", "yellow 700", 47.966 / 7},
       {"sands on HP% leave the ATK block", kGanyu, "", [](S& s) { s.artifact3mainstatcat = 1; },
        "basic.atk.9", nullptr, nullptr, nullptr, 0},
       {"sands on HP% join the HP block", kGanyu, "", [](S& s) { s.artifact3mainstatcat = 1; },
-       "basic.hp.8", "a3%(46.6)", "4027.6", "blue grey", 4027.638 / 75},
+       "basic.hp.8", "Sands%(46.6)", "4027.6", "blue grey", 4027.638 / 75},
       {"Jade Cutter's HP", kGanyu, "", [](S& s) { s.jadecutterOn = true; }, "basic.hp.17",
        "Protector's Virtue%(20.0)", "1728.6", "green", 1728.6 / 75},
       // 1.2 % of the total HP 13423 + 1728.6.
@@ -295,7 +295,7 @@ TEST(BasicPanel, SetsPartyBuffsAndManualAdjustments) {
          s.husk4pOn = true;
          s.huskstack = 4;
        },
-       "basic.def.19", "Husk 4%(24.0)", "133.4", "yellow 900", 133.44 / 7},
+       "basic.def.19", "Husk of Opulent Dreams 4-piece%(24.0)", "133.4", "yellow 900", 133.44 / 7},
       {"Husk 4-piece without stacks", kGanyu, "",
        [](S& s) {
          s.husk4pOn = true;
@@ -319,7 +319,7 @@ TEST(BasicPanel, SetsPartyBuffsAndManualAdjustments) {
          s.stat1ERpercentOn = true;
          s.stat1ERpercent = 5.83;
        },
-       "basic.er.3", "a1%", "5.83", "yellow 700", 11.66},
+       "basic.er.3", "Flower%", "5.83", "yellow 700", 11.66},
       {"Tenacity 4-piece shield", kGanyu, "", [](S& s) { s.tenacity4pOn = true; }, "basic.shield.1",
        "Tenacity 4", "30", "yellow 300", 60},
       {"Bolide shield", kGanyu, "", [](S& s) { s.bolide2pOn = true; }, "basic.shield.2", "Bolide 2",
@@ -548,8 +548,8 @@ TEST(CritPanel, Contributions) {
        "30.2",
        "blue 700",
        60.4},
-      {"circlet CRIT Rate", kGanyu, "", [](S& s) { s.artifact5mainstatcat = 5; }, "crit.cr.7", "a5",
-       "31.1", "teal", 62.2},
+      {"circlet CRIT Rate", kGanyu, "", [](S& s) { s.artifact5mainstatcat = 5; }, "crit.cr.7",
+       "Circlet", "31.1", "teal", 62.2},
       {"circlet CRIT Rate leaves the CRIT DMG block", kGanyu, "",
        [](S& s) { s.artifact5mainstatcat = 5; }, "crit.cd.7", nullptr, nullptr, nullptr, 0},
       {"Skyward Blade",

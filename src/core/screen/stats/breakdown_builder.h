@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "screen/bars.h"
+#include "screen/view_model.h"
+
+namespace drovank::screen {
+
+// Fills one breakdown block. Every table row takes the next number whether it is shown or not, so
+// an entry keeps its id ("<block>.<n>") while the rows before it come and go; a shown row's legend
+// entry and its bar carry the same id and colour.
+class BreakdownBuilder {
+ public:
+  // rowsShown false: the block keeps its header but no row is shown, whatever its condition.
+  BreakdownBuilder(std::string id, std::string header, bool rowsShown = true)
+      : row_(block(std::move(id), std::move(header))), rowsShown_(rowsShown) {}
+
+  // The next table row, its legend entry and its bar under one condition.
+  void add(bool shown, Rgb colour, std::string title, std::string value, double barWidth) {
+    add(shown, shown, colour, std::move(title), std::move(value), barWidth);
+  }
+
+  // The next table row, with separate conditions for its legend entry and its bar.
+  void add(bool legendShown, bool barShown, Rgb colour, std::string title, std::string value,
+           double barWidth) {
+    const std::string id = row_.id + "." + std::to_string(++count_);
+    if (!rowsShown_) return;
+    if (legendShown)
+      row_.entries.push_back(buildStatRow(id, colour, std::move(title), std::move(value)));
+    if (barShown) row_.bars.push_back(bar(id, colour, barWidth));
+  }
+
+  Row take() { return std::move(row_); }
+
+ private:
+  Row row_;
+  bool rowsShown_;
+  int count_ = 0;
+};
+
+// A panel's title line.
+inline Row titleRow(std::string id, std::string text) {
+  Row r;
+  r.id = std::move(id);
+  r.kind = "title";
+  r.text = std::move(text);
+  return r;
+}
+
+}  // namespace drovank::screen
