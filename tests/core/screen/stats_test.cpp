@@ -350,6 +350,8 @@ TEST(BasicPanel, WeaponAndCharacterPassives) {
        169.9616 / 7},
       {"Homa at low HP", kHutao, "homa", [](S& s) { s.lowhpOn = true; }, "basic.atk.38",
        "Reckless Cinnabar 2", "212.5", "amber", 212.452 / 7},
+      {"the low HP switch without Homa", kHutao, "amos", [](S& s) { s.lowhpOn = true; },
+       "basic.atk.38", nullptr, nullptr, nullptr, 0},
       {"Homa's HP share",
        kHutao,
        "homa",
@@ -441,6 +443,8 @@ TEST(BasicPanel, WeaponAndCharacterPassives) {
        165.4 / 7},
       {"Wolf's Gravestone at low HP", kGanyu, "wolf", [](S& s) { s.wolf2On = true; },
        "basic.atk.44", "Wolfish Tracker 2%(40.0)", "330.8", "red 400", 330.8 / 7},
+      {"the Wolf's low HP switch with another weapon", kGanyu, "", [](S& s) { s.wolf2On = true; },
+       "basic.atk.44", nullptr, nullptr, nullptr, 0},
       // Base ATK 943 with Broken Pines.
       {"Broken Pines",
        kGanyu,
