@@ -1,17 +1,17 @@
 // Stat aggregation: base values from the character's level, the weapon's curves
 // and the artifact main stats, plus every conditional bonus term. Each bonus is
 // a running sum taken in the order the terms are listed, so the last bits of a
-// total do not depend on how the terms happen to be grouped.
+// total do not depend on how the terms happen to be grouped. The terms the
+// breakdown panels show one by one come from stat_terms.h.
 
 #include <array>
-#include <cmath>
 
 #include "common/ordered_table.h"
 #include "engine/em_terms.h"
 #include "engine/saturate.h"
 #include "engine/stages.h"
+#include "engine/stat_terms.h"
 #include "state/game_tables.h"
-#include "state/talents.h"
 
 namespace drovank::engine {
 namespace {
@@ -63,11 +63,6 @@ double counted(const S& s, const SlotStat<T>& stat) {
   return s.*(stat.on) ? static_cast<double>(s.*(stat.value)) : 0.0;
 }
 
-// p % of a base value, in the order base × p / 100.
-double percentOf(double base, double p) {
-  return base * p / 100;
-}
-
 // A current-weapon curve at the weapon level; an empty curve or a level that is
 // not one of its keys counts as 0.
 double curveAt(const LevelMap* curve, std::int64_t weaponLevel) {
@@ -96,8 +91,8 @@ void aggregateEnergyRecharge(S& s, double r) {
   bonus += s.weaponERpercent;
   bonus += s.a3percentERMain;
   for (const auto& stat : kErPercent) bonus += counted(s, stat);
-  if (s.tsuba2pOn) bonus += 20;
-  if (s.engulfing2On) bonus += 5 * r + 25;
+  addTerm(bonus, severedFateEnergyRecharge(s));
+  addTerm(bonus, engulfingEnergyRecharge(s, r));
   s.bonusER = bonus;
   s.allER = s.baseER + s.bonusER;
 }
@@ -124,9 +119,9 @@ void aggregateHp(S& s, double r) {
   bonus += s.a5percentHPMain;
   for (auto share : kHpShare) bonus += s.*share;
   for (const auto& stat : kFlatHp) bonus += counted(s, stat);
-  if (s.jadecutterOn) bonus += percentOf(base, 5 * r + 15);
-  if (s.tenacity2pOn) bonus += percentOf(base, 20);
-  if (s.weapon == "homa") bonus += percentOf(base, 5 * r + 15);
+  addTerm(bonus, jadeCutterHp(s, r));
+  addTerm(bonus, tenacityHp(s));
+  addTerm(bonus, homaHp(s, r));
   s.bonusHP = bonus;
   s.allHP = base + s.bonusHP;
 }
@@ -151,31 +146,15 @@ void aggregateDef(S& s, double r) {
   bonus += s.a5percentdefMain;
   for (auto share : kDefShare) bonus += s.*share;
   for (const auto& stat : kFlatDef) bonus += counted(s, stat);
-  if (s.deathmatch1On) bonus += percentOf(base, 4 * r + 12);
-  if (s.weapon == "redhorn") bonus += percentOf(base, 7 * r + 21);
-  if (s.husk2pOn) bonus += percentOf(base, 30);
-  if (s.husk4pOn) bonus += percentOf(base, 6 * static_cast<double>(s.huskstack));
-  if (s.eulagrimheart2On) {
-    bonus += percentOf(base, 30 * static_cast<double>(s.eulagrimheartstack));
-  }
-  if (s.goroue1On) bonus += lookupNum(game::gorouemap(), s.gorouelv);
-  if (s.goroutalentOn) bonus += percentOf(base, 25);
+  addTerm(bonus, deathmatchCrowdDef(s, r));
+  addTerm(bonus, redhornDef(s, r));
+  addTerm(bonus, husk2pDef(s));
+  addTerm(bonus, husk4pDef(s));
+  addTerm(bonus, grimheartDef(s));
+  addTerm(bonus, gorouSkillDef(s));
+  addTerm(bonus, gorouTalentDef(s));
   s.bonusdef = bonus;
   s.alldef = base + s.bonusdef;
-}
-
-// Engulfing Lightning: ATK from the Energy Recharge above 100, capped; a share
-// that is not a number also takes the cap.
-double engulfingAtk(const S& s, double base, double r) {
-  const double v = (s.allER - 100) * (7 * r + 21) / 100;
-  const double cap = 10 * r + 70;
-  const double c = (v >= cap || std::isnan(v)) ? cap : v;
-  return base / 100 * c;
-}
-
-double polarStarPercent(const S& s, double r) {
-  if (s.polarstarstack == 4) return 12 * r + 36;
-  return (7.5 + 2.5 * r) * static_cast<double>(s.polarstarstack);
 }
 
 void aggregateAtk(S& s, double r) {
@@ -197,7 +176,6 @@ void aggregateAtk(S& s, double r) {
   s.a4percentatkMain = s.artifact4mainstatcat == 2 ? percentOf(base, s.a4atkpercentMain) : 0.0;
   s.a5percentatkMain = s.artifact5mainstatcat == 2 ? percentOf(base, s.a5atkpercentMain) : 0.0;
 
-  const bool homa = s.weapon == "homa";
   double bonus = 0.0;
   bonus += s.weaponatkpercentstat;
   bonus += static_cast<double>(s.a2atk);
@@ -207,59 +185,38 @@ void aggregateAtk(S& s, double r) {
   for (auto share : kAtkShare) bonus += s.*share;
   // The plume's flat ATK sub-stat is not counted: only slots 1, 3, 4 and 5.
   for (std::size_t k : {0u, 2u, 3u, 4u}) bonus += counted(s, kFlatAtk[k]);
-  if (s.prototypecrescentOn) bonus += percentOf(base, 9 * r + 27);
-  if (s.deathmatch1On) bonus += percentOf(base, 4 * r + 12);
-  if (s.deathmatch2On) bonus += percentOf(base, 6 * r + 18);
-  if (s.pyro2On) bonus += percentOf(base, 25);
-  if (s.tena4pOn) bonus += percentOf(base, 20);
-  if (s.nob4pOn) bonus += percentOf(base, 20);
-  if (s.gladiator2pOn) bonus += percentOf(base, 18);
-  if (s.reminiscenceofshime2pOn) bonus += percentOf(base, 18);
-  if (s.royal4pOn) bonus += percentOf(base, 20);
-  if (s.dragonslayerOn) bonus += percentOf(base, 48);
-  if (s.bennetqOn) {
-    double ratio = lookupNum(game::bennetqmap(), s.bennetqlv);
-    if (s.bennetc1On) ratio += 20;
-    bonus += static_cast<double>(s.bennetbasicatk) * ratio / 100;
-  }
-  if (s.kujoeOn) {
-    bonus += static_cast<double>(s.kujobasicatk) * lookupNum(game::kujoemap(), s.kujoelv) / 100;
-  }
-  if (s.manualatkOn) bonus += static_cast<double>(s.manualatk);
-  if (s.manualatkpercentOn) bonus += percentOf(base, static_cast<double>(s.manualatkpercent));
-  if (s.blackcliffOn) {
-    bonus += percentOf(base, (3 * r + 9) * static_cast<double>(s.blackcliffstack));
-  }
-  if (s.jadespear1On) {
-    bonus += percentOf(base, (2.5 + 0.7 * r) * static_cast<double>(s.jadespearstack));
-  }
-  if (s.thunderingpulse1On) bonus += percentOf(base, 5 * r + 15);
-  if (s.jadecutterOn) bonus += s.allHP * (0.9 + 0.3 * r) / 100;
-  if (homa) bonus += s.allHP * (0.6 + 0.2 * r) / 100;
-  if (homa && s.lowhpOn) bonus += s.allHP * (0.8 + 0.2 * r) / 100;
-  if (s.weapon == "widsith" && s.widsithsong == 1) bonus += percentOf(base, 15 * r + 45);
-  if (s.currentcharacter == "hutao" && s.hutaoeOn) {
-    bonus += s.allHP *
-             game::talentValue(game::hutaotalentmap(), "paramita atk increase", s.eskilllv) / 100;
-  }
-  if (s.engulfing1On) bonus += engulfingAtk(s, base, r);
-  if (s.weapon == "brokenpines") bonus += percentOf(base, 4 * r + 12);
-  if (s.brokenpines2On) bonus += percentOf(base, 5 * r + 15);
-  if (s.pale4pOn) bonus += percentOf(base, 9 * static_cast<double>(s.palestack));
-  if (s.weapon == "wolf") bonus += percentOf(base, 5 * r + 15);
-  if (s.weapon == "wolf" && s.wolf2On) bonus += percentOf(base, 10 * r + 30);
-  if (s.weapon == "unforged" || s.weapon == "memoryofdust") {
-    const double shield = s.unforgedshieldOn ? 2 : 1;
-    bonus += percentOf(base, (r + 3) * static_cast<double>(s.unforgedstack) * shield);
-  }
-  if (s.weapon == "vortex") {
-    const double shield = s.vortexshieldOn ? 2 : 1;
-    bonus += percentOf(base, (r + 3) * static_cast<double>(s.vortexstack) * shield);
-  }
-  if (s.weapon == "polarstar") bonus += percentOf(base, polarStarPercent(s, r));
-  if (s.currentcharacter == "itto" && s.ittoqOn) {
-    bonus += s.alldef * s.royaldescentbeholdittotheevildef2atkpercent / 100;
-  }
+  addTerm(bonus, prototypeCrescentAtk(s, r));
+  addTerm(bonus, deathmatchCrowdAtk(s, r));
+  addTerm(bonus, deathmatchDuelAtk(s, r));
+  addTerm(bonus, pyroResonanceAtk(s));
+  addTerm(bonus, partyTenacityAtk(s));
+  addTerm(bonus, partyNoblesseAtk(s));
+  addTerm(bonus, gladiator2pAtk(s));
+  addTerm(bonus, shimenawa2pAtk(s));
+  addTerm(bonus, noblesse4pAtk(s));
+  addTerm(bonus, dragonSlayersAtk(s));
+  addTerm(bonus, bennettBurstAtk(s));
+  addTerm(bonus, kujoSkillAtk(s));
+  addTerm(bonus, manualFlatAtk(s));
+  addTerm(bonus, manualPercentAtk(s));
+  addTerm(bonus, blackcliffAtk(s, r));
+  addTerm(bonus, jadeSpearAtk(s, r));
+  addTerm(bonus, thunderingPulseAtk(s, r));
+  addTerm(bonus, jadeCutterAtk(s, r));
+  addTerm(bonus, homaAtk(s, r));
+  addTerm(bonus, homaLowHpAtk(s, r));
+  addTerm(bonus, widsithAtk(s, r));
+  addTerm(bonus, paramitaAtk(s));
+  addTerm(bonus, engulfingAtk(s, r));
+  addTerm(bonus, brokenPinesAtk(s, r));
+  addTerm(bonus, brokenPinesBannerAtk(s, r));
+  addTerm(bonus, paleFlameAtk(s));
+  addTerm(bonus, wolfAtk(s, r));
+  addTerm(bonus, wolfLowHpAtk(s, r));
+  addTerm(bonus, unforgedAtk(s, r));
+  addTerm(bonus, vortexAtk(s, r));
+  addTerm(bonus, polarStarAtk(s, r));
+  addTerm(bonus, royalDescentAtk(s));
   s.bonusatk = bonus;
   s.allatk = base + s.bonusatk;
 }
@@ -296,18 +253,18 @@ void aggregateCritRate(S& s, double r) {
   bonus += s.weaponCR;
   bonus += s.a5CR;
   for (const auto& stat : kCrPercent) bonus += counted(s, stat);
-  if (s.currentcharacter == "ganyu" && s.ganyutalent1On) bonus += 20;
-  if (s.skywardblade1On) bonus += r + 3;
-  if (s.skywardspine1On) bonus += 2 * r + 6;
-  if (s.blizzard4pOn) bonus += 20;
-  if (s.blizzard4pfrozenOn) bonus += 20;
-  if (s.cryo2On) bonus += 15;
-  if (s.manualCRpercentOn) bonus += static_cast<double>(s.manualCRpercent);
-  if (s.hutaoc6On) bonus += 100;
+  addTerm(bonus, ganyuTalentCritRate(s));
+  addTerm(bonus, skywardBladeCritRate(s, r));
+  addTerm(bonus, skywardSpineCritRate(s, r));
+  addTerm(bonus, blizzard4pCritRate(s));
+  addTerm(bonus, blizzard4pFrozenCritRate(s));
+  addTerm(bonus, cryoResonanceCritRate(s));
+  addTerm(bonus, manualCritRate(s));
+  addTerm(bonus, hutaoC6CritRate(s));
   s.bonusCR = bonus;
   // No cap here: only the expectation of a damage row caps the rate.
   s.allCR = s.baseCR + s.bonusCR;
-  s.burstCR = s.weapon == "catch" ? 4.5 + 1.5 * r : 0.0;
+  s.burstCR = amountOrZero(catchBurstCritRate(s, r));
 }
 
 void aggregateCritDamage(S& s, double r) {
@@ -320,20 +277,18 @@ void aggregateCritDamage(S& s, double r) {
   bonus += s.weaponCD;
   bonus += s.a5CD;
   for (const auto& stat : kCdPercent) bonus += counted(s, stat);
-  if (s.skywardharpOn) bonus += 5 * r + 15;
-  if (s.manualCDpercentOn) bonus += static_cast<double>(s.manualCDpercent);
+  addTerm(bonus, skywardHarpCritDamage(s, r));
+  addTerm(bonus, manualCritDamage(s));
   s.bonusCD = bonus;
   s.allCD = s.baseCD + s.bonusCD;
 }
 
 void aggregateShieldStrength(S& s, double r) {
   double bonus = 0.0;
-  if (s.bolide2pOn) bonus += 35;
-  if (s.tenacity4pOn) bonus += 30;
-  if (s.weapon == "vortex") bonus += 5 * r + 15;
-  if (s.currentcharacter == "zhongli" && s.zhonglieOn) {
-    bonus += 5 * static_cast<double>(s.zhongliresonantstack);
-  }
+  addTerm(bonus, bolide2pShieldStrength(s));
+  addTerm(bonus, tenacity4pShieldStrength(s));
+  addTerm(bonus, vortexShieldStrength(s, r));
+  addTerm(bonus, zhongliShieldStrength(s));
   s.bonusshieldstrength = bonus;
 }
 
