@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "screen/bars.h"
+#include "screen/controls.h"
 #include "screen/view_model.h"
 
 namespace drovank::screen {
@@ -39,14 +40,5 @@ class BreakdownBuilder {
   bool rowsShown_;
   int count_ = 0;
 };
-
-// A panel's title line.
-inline Row titleRow(std::string id, std::string text) {
-  Row r;
-  r.id = std::move(id);
-  r.kind = "title";
-  r.text = std::move(text);
-  return r;
-}
 
 }  // namespace drovank::screen
