@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <vector>
+
+#include "screen/view_model.h"
+
+namespace drovank {
+
+// One list of screen rows for QML, keyed by the rows' ids. setRows() diffs the new list
+// against the shown one: vanished ids are removed, new ids inserted, ids that moved are moved,
+// and a kept id whose fields changed gets one dataChanged naming exactly those roles. The model
+// is never reset, so delegates live as long as their id does: bars animate from their old
+// width, sections stay open, sliders keep their grab.
+//
+// A row's entries and bars are child models of the same kind, made when QML first asks for
+// them and kept for as long as the row's id stays; a change inside them signals only there.
+class KeyedListModel : public QAbstractListModel {
+  Q_OBJECT
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+ public:
+  enum Role {
+    RowIdRole = Qt::UserRole + 1,
+    KindRole,
+    TextRole,
+    ValueRole,
+    Value2Role,
+    Value3Role,
+    ColorRole,
+    Color2Role,
+    Color3Role,
+    Color4Role,
+    ValueColorRole,
+    WidthRole,
+    Width2Role,
+    Width3Role,
+    ActionRole,
+    NumberRole,
+    MinRole,
+    MaxRole,
+    StepsRole,
+    CheckedRole,
+    ImageRole,
+    OptionsRole,
+    EntriesRole,
+    BarsRole,
+  };
+  Q_ENUM(Role)
+
+  explicit KeyedListModel(QObject* parent = nullptr);
+  ~KeyedListModel() override;
+
+  // Ids are meant to be unique within one list; a repeated id is shown as its own row.
+  void setRows(const std::vector<screen::Row>& rows);
+
+  int count() const { return static_cast<int>(items_.size()); }
+  // The child model of a row's entries or bars (made on first use; null for a bad index).
+  KeyedListModel* entriesModel(int index) const;
+  KeyedListModel* barsModel(int index) const;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ signals:
+  void countChanged();
+
+ private:
+  struct Item {
+    screen::Row row;
+    // Made lazily from const data(); owned by this model.
+    mutable KeyedListModel* entries = nullptr;
+    mutable KeyedListModel* bars = nullptr;
+  };
+
+  KeyedListModel* childModel(KeyedListModel*& model, const std::vector<screen::Row>& rows) const;
+  void updateItem(int index, const screen::Row& row);
+  void insertItems(int first, const std::vector<screen::Row>& rows, size_t from, size_t to);
+  void removeItems(int first, int last);
+  void moveItem(int from, int to);
+
+  std::vector<Item> items_;
+};
+
+}  // namespace drovank

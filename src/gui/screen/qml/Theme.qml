@@ -1,0 +1,45 @@
+pragma Singleton
+import QtQuick
+
+// Sizes, spacings and timings of the screen, in one place.
+QtObject {
+    // Type
+    readonly property int titleSize: 20
+    readonly property int textSize: 15
+    readonly property int legendSize: 12
+    readonly property color textColor: "black"
+
+    // Bars: every bar is this high and eases into a new width or colour over this time.
+    readonly property int barHeight: 20
+    readonly property int barDuration: 500
+    readonly property int legendSquare: 10
+
+    // Spacing
+    readonly property int tinyGap: 2
+    readonly property int smallGap: 4
+    readonly property int gap: 8
+    readonly property int padding: 12
+
+    // Cards and sections
+    readonly property int cardRadius: 8
+    readonly property color cardColor: "white"
+    readonly property color cardBorder: "#e0e0e0"
+
+    // Chips
+    readonly property int chipHeight: 32
+    readonly property int chipPadding: 12
+    readonly property color chipColor: "#eeeeee"
+    readonly property color chipBorder: "#bdbdbd"
+    readonly property int focusBorder: 2
+
+    // Controls
+    readonly property int controlWidth: 220
+    readonly property int bubbleSize: 28
+
+    // Message bars
+    readonly property int messageBarHeight: 48
+    readonly property color messageTextColor: "white"
+
+    // A plain text turns selectable after a press this long.
+    readonly property int holdToSelect: 500
+}

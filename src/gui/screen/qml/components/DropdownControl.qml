@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import ".."
+
+// A labelled dropdown over options of { text, value }. It shows the option whose value equals
+// `number` (the bare number when none does) and reports the value of an option the user
+// picks, the one already shown included.
+Item {
+    id: control
+
+    required property string text
+    required property real number
+    required property var options
+
+    signal activated(var value)
+
+    readonly property int shownIndex: indexOfValue(number)
+
+    function indexOfValue(value: real): int {
+        for (let i = 0; i < options.length; ++i) {
+            if (options[i].value === value)
+                return i;
+        }
+        return -1;
+    }
+
+    implicitWidth: Theme.controlWidth
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        width: control.width
+
+        SelectableText {
+            visible: control.text.length > 0
+            width: parent.width
+            text: control.text
+            wrapMode: Text.Wrap
+        }
+
+        ComboBox {
+            id: box
+            objectName: "dropdown"
+            width: parent.width
+            model: control.options
+            textRole: "text"
+            valueRole: "value"
+            currentIndex: control.shownIndex
+            displayText: currentIndex >= 0 ? currentText : String(control.number)
+            focusPolicy: Qt.StrongFocus
+            // Its shadow would take the background with it under the software renderer.
+            Material.elevation: 0
+            Accessible.name: control.text
+
+            onActivated: (index) => {
+                control.activated(control.options[index].value);
+                // The pick broke the binding; show what the owner stored from now on.
+                box.currentIndex = Qt.binding(() => control.shownIndex);
+            }
+        }
+    }
+}

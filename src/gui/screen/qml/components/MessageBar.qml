@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import ".."
+
+// A message along the bottom of the window: a text on the given colour and a white "×" that
+// asks to close it. How long it stays is the owner's business.
+Rectangle {
+    id: bar
+
+    required color
+    required property string text
+    property string closeLabel: "Close"
+
+    signal closed()
+
+    implicitWidth: message.implicitWidth + closeButton.implicitWidth + 3 * Theme.padding
+    implicitHeight: Math.max(Theme.messageBarHeight, message.implicitHeight + 2 * Theme.padding)
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: bar.text
+
+    Text {
+        id: message
+        anchors.left: parent.left
+        anchors.right: closeButton.left
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: Theme.padding
+        anchors.rightMargin: Theme.gap
+        text: bar.text
+        color: Theme.messageTextColor
+        font.pixelSize: Theme.textSize
+        wrapMode: Text.Wrap
+    }
+
+    ToolButton {
+        id: closeButton
+        objectName: "messageBarClose"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.rightMargin: Theme.smallGap
+        text: "\u00d7"
+        font.pixelSize: Theme.titleSize
+        Material.foreground: Theme.messageTextColor
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: bar.closeLabel
+        Keys.onReturnPressed: closeButton.clicked()
+        Keys.onEnterPressed: closeButton.clicked()
+        onClicked: bar.closed()
+    }
+}

@@ -1,0 +1,119 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import ".."
+
+// One row of a panel drawn by its kind: "slider", "dropdown", "chip", "text", "title",
+// "header" or "gap"; other kinds draw nothing. A control's report comes out as
+// acted(action, value): a slider's step index (or its position when continuous), a dropdown's
+// option value, a chip's asked-for state. Its inputs are the row's roles, so it can be the
+// delegate of a keyed model as it is.
+//
+// The chosen component is made by a one-item Repeater rather than a Loader: in Qt 6.4 a Loader
+// cannot make a component bound to this file's scope, and the components need that scope to
+// get their required inputs at creation.
+Item {
+    id: control
+
+    required property string kind
+    required property string text
+    required property string value
+    required property color color
+    required property string action
+    required property real number
+    required property real min
+    required property real max
+    required property int steps
+    required property bool checked
+    required property var options
+
+    signal acted(string action, var value)
+
+    readonly property Component chosen: {
+        switch (kind) {
+        case "slider": return sliderKind;
+        case "dropdown": return dropdownKind;
+        case "chip": return chipKind;
+        case "text": return textKind;
+        case "title": return titleKind;
+        case "header": return headerKind;
+        case "gap": return gapKind;
+        default: return null;
+        }
+    }
+    readonly property Item shown: shownItem.count > 0 ? shownItem.itemAt(0) : null
+
+    implicitWidth: shown ? shown.implicitWidth : 0
+    implicitHeight: shown ? shown.implicitHeight : 0
+
+    Repeater {
+        id: shownItem
+        model: control.chosen ? 1 : 0
+        delegate: control.chosen
+    }
+
+    Component {
+        id: sliderKind
+        SliderControl {
+            width: control.width
+            text: control.text
+            value: control.value
+            number: control.number
+            min: control.min
+            max: control.max
+            steps: control.steps
+            onMoved: (position) => control.acted(control.action, position)
+        }
+    }
+    Component {
+        id: dropdownKind
+        DropdownControl {
+            width: control.width
+            text: control.text
+            number: control.number
+            options: control.options
+            onActivated: (value) => control.acted(control.action, value)
+        }
+    }
+    Component {
+        id: chipKind
+        Chip {
+            text: control.text
+            selected: control.checked
+            onToggled: (selected) => control.acted(control.action, selected)
+        }
+    }
+    Component {
+        id: textKind
+        SelectableText {
+            width: control.width
+            text: control.text
+            color: control.color
+            wrapMode: Text.Wrap
+        }
+    }
+    Component {
+        id: titleKind
+        SelectableText {
+            width: control.width
+            text: control.text
+            pixelSize: Theme.titleSize
+            wrapMode: Text.Wrap
+        }
+    }
+    Component {
+        id: headerKind
+        SelectableText {
+            width: control.width
+            text: control.text
+            color: control.color
+            bold: true
+            wrapMode: Text.Wrap
+        }
+    }
+    Component {
+        id: gapKind
+        Item {
+            implicitHeight: control.number
+        }
+    }
+}

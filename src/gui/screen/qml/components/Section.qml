@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import ".."
+
+// A collapsible card: a header that opens and closes it, and its content below. The open state
+// is the section's own; it lasts as long as the section does. headerContent may replace the
+// title with items of its own (a damage row heading a tile, say).
+Rectangle {
+    id: section
+
+    required property string title
+    property bool open: false
+    default property alias content: body.data
+    property alias headerContent: customHeader.data
+    readonly property bool customHeading: customHeader.children.length > 0
+
+    implicitWidth: Math.max(header.implicitWidth, body.implicitWidth)
+    implicitHeight: column.implicitHeight
+    radius: Theme.cardRadius
+    color: Theme.cardColor
+    border.color: Theme.cardBorder
+    clip: true
+
+    Column {
+        id: column
+        width: section.width
+
+        Item {
+            width: parent.width
+            height: Math.max(header.implicitHeight, customHeader.height + 2 * Theme.padding)
+
+            ItemDelegate {
+                id: header
+                objectName: "sectionHeader"
+                anchors.fill: parent
+                padding: Theme.padding
+                focusPolicy: Qt.StrongFocus
+                Accessible.name: section.title
+                Keys.onReturnPressed: header.clicked()
+                Keys.onEnterPressed: header.clicked()
+                onClicked: section.open = !section.open
+
+                contentItem: Row {
+                    spacing: Theme.gap
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Theme.textSize
+                        text: section.open ? "\u25be" : "\u25b8"
+                        font.pixelSize: Theme.textSize
+                        color: Theme.textColor
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !section.customHeading
+                        text: section.title
+                        font.pixelSize: Theme.textSize
+                        font.bold: true
+                        color: Theme.textColor
+                    }
+                }
+            }
+
+            Item {
+                id: customHeader
+                x: Theme.padding + Theme.textSize + Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - x - Theme.padding
+                height: childrenRect.height
+            }
+        }
+
+        Column {
+            id: body
+            objectName: "sectionBody"
+            x: Theme.padding
+            width: parent.width - 2 * Theme.padding
+            visible: section.open
+            spacing: Theme.gap
+            bottomPadding: Theme.padding
+        }
+    }
+}

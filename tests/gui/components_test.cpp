@@ -1,0 +1,337 @@
+// The generic screen components in a window of their own: bars that survive a rebuild and ease
+// from their old width, controls that report only what the user did (a slider given an
+// out-of-range number, a dropdown, a chip that does not flip itself), the kind-chosen option
+// control, and the copy menu of a selectable text.
+//
+// The components are loaded from their source folder: each scene is a QML string whose base
+// URL lies in src/gui/screen/qml/components/, so the components are found as siblings and the
+// Theme singleton through the qmldir one folder up. Once the screen's QML is one module, the
+// scenes import that module instead.
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "gui_test_support.h"
+#include "screen/keyed_list_model.h"
+
+using namespace drovank;
+using drovank::testing::findItem;
+using screen::Row;
+
+namespace {
+
+QUrl sceneUrl() {
+  const QDir components(
+      QStringLiteral(DROVANK_GUI_TEST_DATA "/../../../src/gui/screen/qml/components"));
+  return QUrl::fromLocalFile(components.absoluteFilePath("TestScene.qml"));
+}
+
+Row bar(const std::string& id, double width, screen::Rgb colour = 0x81d4fa) {
+  Row r;
+  r.id = id;
+  r.kind = "bar";
+  r.color = colour;
+  r.width = width;
+  return r;
+}
+
+Row entry(const std::string& id, const std::string& title, const std::string& value) {
+  Row r;
+  r.id = id;
+  r.kind = "legend";
+  r.color = 0x81d4fa;
+  r.text = title;
+  r.value = value;
+  return r;
+}
+
+Row atkBlock(double weaponBar) {
+  Row b;
+  b.id = "basic.atk";
+  b.kind = "block";
+  b.text = "ATK: 800 + 300 = 1100";
+  b.entries = {entry("basic.atk.0", "Character", "800.0"), entry("basic.atk.1", "Weapon", "300.0")};
+  b.bars = {bar("basic.atk.bar0", 40), bar("basic.atk.bar1", weaponBar, 0xffb74d)};
+  return b;
+}
+
+void click(QQuickWindow* window, QQuickItem* item, Qt::MouseButton button = Qt::LeftButton) {
+  const QPointF centre(item->width() / 2, item->height() / 2);
+  QTest::mouseClick(window, button, Qt::NoModifier, item->mapToScene(centre).toPoint());
+}
+
+}  // namespace
+
+class ComponentsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QQuickWindow> window_;
+  std::unique_ptr<KeyedListModel> model_;
+
+  // Makes the scene's root with the given inputs and shows it in the window.
+  QQuickItem* show(const QByteArray& qml, const QVariantMap& inputs = {}) {
+    QQmlComponent component(engine_.get());
+    component.setData(qml, sceneUrl());
+    QObject* object = component.createWithInitialProperties(inputs);
+    if (!object) {
+      qWarning() << component.errors();
+      return nullptr;
+    }
+    auto* item = qobject_cast<QQuickItem*>(object);
+    item->setParent(window_->contentItem());
+    item->setParentItem(window_->contentItem());
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_.get())) return nullptr;
+    return item;
+  }
+
+  QQuickItem* find(const QString& objectName) { return findItem(window_.get(), objectName); }
+
+ private slots:
+  void initTestCase() {
+    testing::usePrivateSettings();
+    QQuickStyle::setStyle("Material");
+  }
+
+  void init() {
+    // Any QML warning (an input left out, a binding loop) fails the test.
+    QTest::failOnWarning(QRegularExpression(".*"));
+    engine_ = std::make_unique<QQmlEngine>();
+    window_ = std::make_unique<QQuickWindow>();
+    window_->resize(500, 400);
+    model_ = std::make_unique<KeyedListModel>();
+  }
+
+  void cleanup() {
+    window_.reset();
+    model_.reset();
+    engine_.reset();
+  }
+
+  void barDelegateSurvivesRebuildAndEasesFromOldWidth() {
+    model_->setRows({atkBlock(20)});
+    QQuickItem* block = show("import QtQuick\nBreakdownBlock { width: 400 }",
+                             {{"text", "ATK: 800 + 300 = 1100"},
+                              {"entries", QVariant::fromValue<QObject*>(model_->entriesModel(0))},
+                              {"bars", QVariant::fromValue<QObject*>(model_->barsModel(0))}});
+    QVERIFY(block);
+    QQuickItem* weapon = find("bar.basic.atk.bar1");
+    QQuickItem* legend = find("legend.basic.atk.1");
+    QVERIFY(weapon && legend);
+    QCOMPARE(weapon->width(), 20.0);
+    QCOMPARE(weapon->x(), 40.0);  // after the first bar: the bars add up
+
+    QList<qreal> widths;
+    connect(weapon, &QQuickItem::widthChanged, this, [&] { widths << weapon->width(); });
+    model_->setRows({atkBlock(120)});
+    QTRY_COMPARE(weapon->width(), 120.0);
+
+    QCOMPARE(find("bar.basic.atk.bar1"), weapon);
+    QCOMPARE(find("legend.basic.atk.1"), legend);
+    // Eased from 20 through widths in between, never jumping back to nothing.
+    QVERIFY2(std::any_of(widths.begin(), widths.end(), [](qreal w) { return w > 20 && w < 120; }),
+             "no width between the old and the new one");
+    QVERIFY(std::is_sorted(widths.begin(), widths.end()));
+    QVERIFY(widths.first() > 20);
+  }
+
+  void unusableWidthsDrawNothingAndTakeNoRoom() {
+    std::vector<Row> bars = {bar("b0", -5), bar("b1", std::nan("")), bar("b2", 30)};
+    model_->setRows(bars);
+    QVERIFY(show("import QtQuick\nBreakdownBlock { width: 400 }",
+                 {{"text", ""},
+                  {"entries", QVariant::fromValue<QObject*>(nullptr)},
+                  {"bars", QVariant::fromValue<QObject*>(model_.get())}}));
+    for (const QString name : {"bar.b0", "bar.b1"}) {
+      QQuickItem* item = find(name);
+      QVERIFY(item);
+      QCOMPARE(item->width(), 0.0);
+      QVERIFY(!findItem(item, "barFill")->isVisible());
+    }
+    QCOMPARE(find("bar.b2")->x(), 0.0);
+    QCOMPARE(find("bar.b2")->width(), 30.0);
+  }
+
+  void wideBreakdownScrollsSideways() {
+    model_->setRows({atkBlock(900)});
+    QVERIFY(show("import QtQuick\nBreakdownBlock { width: 300 }",
+                 {{"text", "ATK"},
+                  {"entries", QVariant::fromValue<QObject*>(model_->entriesModel(0))},
+                  {"bars", QVariant::fromValue<QObject*>(model_->barsModel(0))}}));
+    QQuickItem* frame = find("breakdownScroll");
+    QVERIFY(frame);
+    QCOMPARE(frame->width(), 300.0);
+    QCOMPARE(frame->property("contentWidth").toDouble(), 940.0);
+    QVERIFY(find("horizontalScrollBar")->isVisible());
+  }
+
+  void sliderReportsOnlyUserMoves() {
+    QQuickItem* control = show("import QtQuick\nSliderControl { width: 300 }", {{"text", "Lv: 80"},
+                                                                                {"value", "80"},
+                                                                                {"number", 80.0},
+                                                                                {"min", 1.0},
+                                                                                {"max", 90.0},
+                                                                                {"steps", 9}});
+    QVERIFY(control);
+    QQuickItem* slider = find("slider");
+    QSignalSpy moved(control, SIGNAL(moved(QVariant)));
+
+    // 80 on 1..90 in 9 steps sits at index 79 / 89 × 9, off the grid: shown as it is.
+    QCOMPARE(slider->property("value").toDouble(), 79.0 / 89.0 * 9.0);
+    // Out of range: the slider clamps, and nothing is sent back.
+    control->setProperty("number", 200.0);
+    QCOMPARE(slider->property("value").toDouble(), 9.0);
+    control->setProperty("number", -40.0);
+    QCOMPARE(slider->property("value").toDouble(), 0.0);
+    control->setProperty("steps", 0);  // continuous 1..90
+    control->setProperty("number", 1000.0);
+    QCOMPARE(slider->property("value").toDouble(), 90.0);
+    QCOMPARE(moved.count(), 0);
+
+    // A user move reports its step index. 50 shows just below stop 5 (which stores 50), so
+    // one step right is stop 6.
+    control->setProperty("steps", 9);
+    control->setProperty("number", 50.0);
+    slider->forceActiveFocus();
+    QTest::keyClick(window_.get(), Qt::Key_Right);
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.first().first().toDouble(), 6.0);
+    // The owner's next number shows again.
+    control->setProperty("number", 90.0);
+    QCOMPARE(slider->property("value").toDouble(), 9.0);
+    QCOMPARE(moved.count(), 1);
+  }
+
+  void dropdownShowsStoredValueAndReportsPicks() {
+    const QVariantList options = {QVariantMap{{"text", "Lv 80"}, {"value", 80}},
+                                  QVariantMap{{"text", "Lv 90"}, {"value", 90}}};
+    QQuickItem* control = show("import QtQuick\nDropdownControl { width: 300 }",
+                               {{"text", "Level"}, {"number", 90.0}, {"options", options}});
+    QVERIFY(control);
+    QQuickItem* box = find("dropdown");
+    QSignalSpy activated(control, SIGNAL(activated(QVariant)));
+    QCOMPARE(box->property("displayText").toString(), QString("Lv 90"));
+
+    control->setProperty("number", 85.0);  // on no option: the bare number
+    QCOMPARE(box->property("displayText").toString(), QString("85"));
+    control->setProperty("number", 80.0);
+    QCOMPARE(box->property("displayText").toString(), QString("Lv 80"));
+    QCOMPARE(activated.count(), 0);
+
+    // A pick is reported; until the owner stores it the dropdown keeps showing the stored one.
+    box->forceActiveFocus();
+    QTest::keyClick(window_.get(), Qt::Key_Down);
+    QCOMPARE(activated.count(), 1);
+    QCOMPARE(activated.first().first().toInt(), 90);
+    QCOMPARE(box->property("displayText").toString(), QString("Lv 80"));
+    control->setProperty("number", 90.0);
+    QCOMPARE(box->property("displayText").toString(), QString("Lv 90"));
+  }
+
+  void chipAsksButDoesNotFlip() {
+    QQuickItem* chip = show("import QtQuick\nChip {}", {{"text", "Rust"}, {"selected", false}});
+    QVERIFY(chip);
+    QSignalSpy toggled(chip, SIGNAL(toggled(bool)));
+    QQuickItem* check = findItem(chip, "chipCheck");
+
+    click(window_.get(), chip);
+    QCOMPARE(toggled.count(), 1);
+    QCOMPARE(toggled.first().first().toBool(), true);
+    QCOMPARE(chip->property("selected").toBool(), false);
+    QVERIFY(!check->isVisible());
+
+    chip->setProperty("selected", true);  // the owner agreed
+    QVERIFY(check->isVisible());
+    chip->forceActiveFocus();
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QCOMPARE(toggled.count(), 2);
+    QCOMPARE(toggled.last().first().toBool(), false);
+    QCOMPARE(chip->property("selected").toBool(), true);
+  }
+
+  void optionControlDrawsEachKindAndRelaysItsAction() {
+    Row chip;
+    chip.id = "options.rust";
+    chip.kind = "chip";
+    chip.text = "Rust";
+    chip.action = "switchchipselected/rustOn";
+    Row slider;
+    slider.id = "tools.statscale";
+    slider.kind = "slider";
+    slider.text = "Stat scale";
+    slider.value = "10";
+    slider.action = "sliderchanged/statscale";
+    slider.number = 10;
+    slider.min = 1;
+    slider.max = 10;
+    slider.steps = 9;
+    model_->setRows({chip, slider});
+    QQuickItem* list = show(R"(
+pragma ComponentBehavior: Bound
+import QtQuick
+Column {
+    id: list
+    required property var rows
+    property var reports: []
+    width: 300
+    Repeater {
+        model: list.rows
+        delegate: OptionControl {
+            required property string rowId
+            objectName: rowId
+            width: list.width
+            onActed: (action, value) => list.reports = list.reports.concat([action, value])
+        }
+    }
+}
+)",
+                            {{"rows", QVariant::fromValue<QObject*>(model_.get())}});
+    QVERIFY(list);
+    QQuickItem* chipControl = find("options.rust");
+    QVERIFY(chipControl);
+    QCOMPARE(chipControl->height(), chipControl->property("shown").value<QQuickItem*>()->height());
+    click(window_.get(), chipControl->property("shown").value<QQuickItem*>());
+    QCOMPARE(list->property("reports").toList(), (QVariantList{"switchchipselected/rustOn", true}));
+
+    // The same row turned into a text line: the control redraws as its new kind.
+    chip.kind = "text";
+    chip.text = "Rust: off";
+    model_->setRows({chip, slider});
+    QCOMPARE(find("options.rust"), chipControl);
+    QTRY_COMPARE(chipControl->property("shown").value<QQuickItem*>()->property("text").toString(),
+                 QString("Rust: off"));
+    QVERIFY(findItem(find("tools.statscale"), "slider"));
+  }
+
+  void selectableTextOffersCopyAndSelectAllOnly() {
+    QQuickItem* text = show("import QtQuick\nSelectableText {}", {{"text", "Crit: 1649.3"}});
+    QVERIFY(text);
+    QVERIFY(!text->property("selecting").toBool());
+
+    click(window_.get(), text, Qt::RightButton);
+    QVERIFY(text->property("selecting").toBool());
+    QObject* menu = text->property("menu").value<QObject*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QCOMPARE(menu->property("count").toInt(), 2);
+
+    // Nothing selected: Copy takes the whole text.
+    QGuiApplication::clipboard()->clear();
+    QMetaObject::invokeMethod(menu->findChild<QObject*>("copyItem"), "triggered");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Crit: 1649.3"));
+  }
+};
+
+QTEST_MAIN(ComponentsTest)
+#include "components_test.moc"

@@ -1,0 +1,337 @@
+// The keyed list model's signals: a rebuild that changes nothing is silent, a changed field
+// names only its role, ids that come and go are inserted and removed alone, a change inside a
+// row's entries signals only in the child model, and nothing ever resets.
+
+#include "screen/keyed_list_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QColor>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+using namespace drovank;
+using screen::Row;
+using Roles = QList<int>;
+using Mutation = std::function<void(Row&)>;
+
+Q_DECLARE_METATYPE(Mutation)
+
+namespace {
+
+Row row(const std::string& id, const std::string& value = "1.0", double width = 10) {
+  Row r;
+  r.id = id;
+  r.kind = "legend";
+  r.text = "ATK";
+  r.value = value;
+  r.color = 0x81d4fa;
+  r.width = width;
+  return r;
+}
+
+std::vector<Row> rowsOf(const QStringList& ids) {
+  std::vector<Row> rows;
+  for (const QString& id : ids) rows.push_back(row(id.toStdString()));
+  return rows;
+}
+
+// A breakdown block: a header with legend entries and bars, as the stat panels build it.
+Row block(const std::string& id, double firstBar) {
+  Row b;
+  b.id = id;
+  b.kind = "block";
+  b.text = "ATK:";
+  b.entries = {row(id + ".0", "100.0"), row(id + ".1", "50.0")};
+  b.bars = {row(id + ".bar0", "", firstBar), row(id + ".bar1", "", 7)};
+  b.bars[0].kind = b.bars[1].kind = "bar";
+  return b;
+}
+
+QStringList idsOf(const KeyedListModel& model) {
+  QStringList ids;
+  for (int i = 0; i < model.rowCount(); ++i) {
+    ids << model.data(model.index(i), KeyedListModel::RowIdRole).toString();
+  }
+  return ids;
+}
+
+// Every signal a model can send about its rows, with the model checked for consistency.
+struct SignalLog {
+  explicit SignalLog(KeyedListModel* model)
+      : tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest),
+        changed(model, &QAbstractItemModel::dataChanged),
+        inserted(model, &QAbstractItemModel::rowsInserted),
+        removed(model, &QAbstractItemModel::rowsRemoved),
+        moved(model, &QAbstractItemModel::rowsMoved),
+        reset(model, &QAbstractItemModel::modelAboutToBeReset),
+        layout(model, &QAbstractItemModel::layoutAboutToBeChanged) {}
+
+  int total() const {
+    return changed.count() + inserted.count() + removed.count() + moved.count() + reset.count() +
+           layout.count();
+  }
+
+  QAbstractItemModelTester tester;
+  QSignalSpy changed;
+  QSignalSpy inserted;
+  QSignalSpy removed;
+  QSignalSpy moved;
+  QSignalSpy reset;
+  QSignalSpy layout;
+};
+
+}  // namespace
+
+class KeyedListModelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void sameRowsAgainEmitNothing() {
+    KeyedListModel model;
+    std::vector<Row> rows = {row("a"), block("b", 20), row("c", "NaN", std::nan(""))};
+    rows[0].options = {{"Lv 1", 1}, {"Lv 90", 90}};
+    model.setRows(rows);
+    KeyedListModel* entries = model.entriesModel(1);
+    KeyedListModel* bars = model.barsModel(1);
+
+    SignalLog log(&model);
+    SignalLog entryLog(entries);
+    SignalLog barLog(bars);
+    QSignalSpy counted(&model, &KeyedListModel::countChanged);
+    model.setRows(rows);
+    QCOMPARE(log.total(), 0);
+    QCOMPARE(entryLog.total(), 0);
+    QCOMPARE(barLog.total(), 0);
+    QCOMPARE(counted.count(), 0);
+  }
+
+  void changedFieldNamesOnlyItsRole_data() {
+    QTest::addColumn<Mutation>("change");
+    QTest::addColumn<Roles>("roles");
+    QTest::addColumn<QVariant>("shown");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+
+    QTest::newRow("value") << Mutation([](Row& r) { r.value = "2.0"; })
+                           << Roles{KeyedListModel::ValueRole} << QVariant("2.0");
+    QTest::newRow("colour") << Mutation([](Row& r) { r.color = 0x9e9e9e; })
+                            << Roles{KeyedListModel::ColorRole} << QVariant(QColor(0x9e9e9e));
+    QTest::newRow("width") << Mutation([](Row& r) { r.width = 32.985; })
+                           << Roles{KeyedListModel::WidthRole} << QVariant(32.985);
+    QTest::newRow("width to NaN") << Mutation([nan](Row& r) { r.width = nan; })
+                                  << Roles{KeyedListModel::WidthRole} << QVariant(nan);
+    QTest::newRow("third width") << Mutation([](Row& r) { r.width3 = -4; })
+                                 << Roles{KeyedListModel::Width3Role} << QVariant(-4.0);
+    QTest::newRow("number") << Mutation([](Row& r) { r.number = 90; })
+                            << Roles{KeyedListModel::NumberRole} << QVariant(90.0);
+    QTest::newRow("checked") << Mutation([](Row& r) { r.checked = true; })
+                             << Roles{KeyedListModel::CheckedRole} << QVariant(true);
+    QTest::newRow("kind") << Mutation([](Row& r) { r.kind = "bar"; })
+                          << Roles{KeyedListModel::KindRole} << QVariant("bar");
+    QTest::newRow("value and its colour") << Mutation([](Row& r) {
+      r.value2 = "7.5";
+      r.color3 = 0x0288d1;
+    }) << Roles{KeyedListModel::Value2Role, KeyedListModel::Color3Role}
+                                          << QVariant("7.5");
+  }
+  void changedFieldNamesOnlyItsRole() {
+    QFETCH(Mutation, change);
+    QFETCH(Roles, roles);
+    QFETCH(QVariant, shown);
+    KeyedListModel model;
+    std::vector<Row> rows = rowsOf({"a", "b", "c"});
+    model.setRows(rows);
+
+    SignalLog log(&model);
+    change(rows[1]);
+    model.setRows(rows);
+    QCOMPARE(log.total(), 1);
+    QCOMPARE(log.changed.count(), 1);
+    const QList<QVariant> signal = log.changed.first();
+    QCOMPARE(signal.at(0).toModelIndex().row(), 1);
+    QCOMPARE(signal.at(1).toModelIndex().row(), 1);
+    QCOMPARE(signal.at(2).value<Roles>(), roles);
+
+    const QVariant data = model.data(model.index(1), roles.first());
+    if (shown.typeId() == QMetaType::Double && std::isnan(shown.toDouble())) {
+      QVERIFY(std::isnan(data.toDouble()));
+    } else {
+      QCOMPARE(data, shown);
+    }
+    // The same rows once more: nothing.
+    model.setRows(rows);
+    QCOMPARE(log.total(), 1);
+  }
+
+  void idsThatComeAndGoAreInsertedRemovedOrMovedAlone_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("inserts");
+    QTest::addColumn<int>("removes");
+    QTest::addColumn<int>("moves");
+
+    QTest::newRow("one added in the middle")
+        << QStringList{"a", "b", "c"} << QStringList{"a", "x", "b", "c"} << 1 << 0 << 0;
+    QTest::newRow("one added at the end")
+        << QStringList{"a", "b"} << QStringList{"a", "b", "x"} << 1 << 0 << 0;
+    QTest::newRow("one removed") << QStringList{"a", "b", "c"} << QStringList{"a", "c"} << 0 << 1
+                                 << 0;
+    QTest::newRow("a run added and a run removed")
+        << QStringList{"a", "b", "c", "d"} << QStringList{"a", "x", "y", "d"} << 1 << 1 << 0;
+    QTest::newRow("two apart removed")
+        << QStringList{"a", "b", "c", "d", "e"} << QStringList{"a", "c", "e"} << 0 << 2 << 0;
+    QTest::newRow("one moved up") << QStringList{"a", "b", "c"} << QStringList{"c", "a", "b"} << 0
+                                  << 0 << 1;
+    QTest::newRow("everything new")
+        << QStringList{"a", "b"} << QStringList{"x", "y"} << 1 << 1 << 0;
+    QTest::newRow("from empty") << QStringList{} << QStringList{"a", "b"} << 1 << 0 << 0;
+    QTest::newRow("to empty") << QStringList{"a", "b"} << QStringList{} << 0 << 1 << 0;
+    QTest::newRow("a repeated id stays a row of its own")
+        << QStringList{"a", "b"} << QStringList{"a", "b", "a"} << 1 << 0 << 0;
+    QTest::newRow("a repeat dropped")
+        << QStringList{"a", "a", "b"} << QStringList{"a", "b"} << 0 << 1 << 0;
+  }
+  void idsThatComeAndGoAreInsertedRemovedOrMovedAlone() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(int, inserts);
+    QFETCH(int, removes);
+    QFETCH(int, moves);
+    KeyedListModel model;
+    model.setRows(rowsOf(before));
+
+    SignalLog log(&model);
+    QSignalSpy counted(&model, &KeyedListModel::countChanged);
+    model.setRows(rowsOf(after));
+    QCOMPARE(idsOf(model), after);
+    QCOMPARE(log.inserted.count(), inserts);
+    QCOMPARE(log.removed.count(), removes);
+    QCOMPARE(log.moved.count(), moves);
+    QCOMPARE(log.changed.count(), 0);
+    QCOMPARE(log.reset.count(), 0);
+    QCOMPARE(log.layout.count(), 0);
+    QCOMPARE(counted.count(), before.size() == after.size() ? 0 : 1);
+  }
+
+  void movedRowKeepsItsChildAndTakesItsChange() {
+    KeyedListModel model;
+    model.setRows({row("a"), block("b", 20)});
+    KeyedListModel* bars = model.barsModel(1);
+
+    SignalLog log(&model);
+    std::vector<Row> rows = {block("b", 30), row("a")};
+    model.setRows(rows);
+    QCOMPARE(idsOf(model), (QStringList{"b", "a"}));
+    QCOMPARE(log.moved.count(), 1);
+    QCOMPARE(log.inserted.count() + log.removed.count() + log.changed.count(), 0);
+    QCOMPARE(model.barsModel(0), bars);
+    QCOMPARE(bars->data(bars->index(0), KeyedListModel::WidthRole).toDouble(), 30.0);
+  }
+
+  void childChangeSignalsOnlyInTheChild() {
+    KeyedListModel model;
+    std::vector<Row> rows = {row("title"), block("basic.atk", 20)};
+    model.setRows(rows);
+    auto* entries = model.data(model.index(1), KeyedListModel::EntriesRole).value<QObject*>();
+    auto* bars = model.data(model.index(1), KeyedListModel::BarsRole).value<QObject*>();
+    QCOMPARE(entries, model.entriesModel(1));
+    QCOMPARE(bars, model.barsModel(1));
+    QVERIFY(entries != bars);
+
+    SignalLog log(&model);
+    SignalLog entryLog(model.entriesModel(1));
+    SignalLog barLog(model.barsModel(1));
+    rows[1].entries[1].value = "60.0";
+    rows[1].bars[0].width = 25;
+    model.setRows(rows);
+    QCOMPARE(log.total(), 0);
+    QCOMPARE(entryLog.total(), 1);
+    QCOMPARE(entryLog.changed.first().at(0).toModelIndex().row(), 1);
+    QCOMPARE(entryLog.changed.first().at(2).value<Roles>(), Roles{KeyedListModel::ValueRole});
+    QCOMPARE(barLog.total(), 1);
+    QCOMPARE(barLog.changed.first().at(2).value<Roles>(), Roles{KeyedListModel::WidthRole});
+
+    // A legend entry added to the block: inserted in the child only.
+    rows[1].entries.push_back(row("basic.atk.2", "5.0"));
+    rows[1].text = "ATK: 175";
+    model.setRows(rows);
+    QCOMPARE(entryLog.inserted.count(), 1);
+    QCOMPARE(log.total(), 1);
+    QCOMPARE(log.changed.first().at(2).value<Roles>(), Roles{KeyedListModel::TextRole});
+    // The child models stay the same objects while their row's id stays.
+    QCOMPARE(model.data(model.index(1), KeyedListModel::EntriesRole).value<QObject*>(), entries);
+    QCOMPARE(model.data(model.index(1), KeyedListModel::BarsRole).value<QObject*>(), bars);
+  }
+
+  void childMadeLateStartsFromTheLatestRows() {
+    KeyedListModel model;
+    std::vector<Row> rows = {block("b", 20)};
+    model.setRows(rows);
+    rows[0].bars[0].width = 40;
+    model.setRows(rows);
+    KeyedListModel* bars = model.barsModel(0);
+    QCOMPARE(bars->rowCount(), 2);
+    QCOMPARE(bars->data(bars->index(0), KeyedListModel::WidthRole).toDouble(), 40.0);
+  }
+
+  void removedRowDisposesOfItsChildren() {
+    KeyedListModel model;
+    model.setRows({block("b", 20), row("c")});
+    QPointer<KeyedListModel> entries = model.entriesModel(0);
+    model.setRows({row("c")});
+    QTRY_VERIFY(entries.isNull());
+    // The id coming back is a new row with a new child.
+    model.setRows({block("b", 20), row("c")});
+    QVERIFY(model.entriesModel(0));
+    QCOMPARE(model.entriesModel(0)->rowCount(), 2);
+  }
+
+  void rolesShowTheRowAsQmlReadsIt() {
+    Row r = row("tools.level");
+    r.kind = "dropdown";
+    r.valueColor = 0xf44336;
+    r.action = "sliderchanged/level";
+    r.number = 80;
+    r.min = 1;
+    r.max = 90;
+    r.steps = 9;
+    r.image = "qrc:/images/hutao.png";
+    r.options = {{"Lv 80", 80}, {"Lv 90", 90}};
+    KeyedListModel model;
+    model.setRows({r});
+
+    const QHash<int, QByteArray> names = model.roleNames();
+    const auto get = [&](const QByteArray& name) {
+      const int role = names.key(name, -1);
+      return role < 0 ? QVariant() : model.data(model.index(0), role);
+    };
+    QCOMPARE(get("rowId"), QVariant("tools.level"));
+    QCOMPARE(get("kind"), QVariant("dropdown"));
+    QCOMPARE(get("color").value<QColor>(), QColor(0x81d4fa));
+    QCOMPARE(get("color").value<QColor>().alpha(), 255);
+    QCOMPARE(get("valueColor").value<QColor>(), QColor(0xf44336));
+    QCOMPARE(get("width").toDouble(), 10.0);
+    QCOMPARE(get("action"), QVariant("sliderchanged/level"));
+    QCOMPARE(get("number").toDouble(), 80.0);
+    QCOMPARE(get("max").toDouble(), 90.0);
+    QCOMPARE(get("steps").toInt(), 9);
+    QCOMPARE(get("checked").toBool(), false);
+    QCOMPARE(get("image"), QVariant("qrc:/images/hutao.png"));
+    const QVariantList options = get("options").toList();
+    QCOMPARE(options.size(), 2);
+    QCOMPARE(options[1].toMap().value("text"), QVariant("Lv 90"));
+    QCOMPARE(options[1].toMap().value("value").toLongLong(), 90);
+    QVERIFY(get("entries").value<QObject*>());
+    for (const QByteArray name : {"value2", "value3", "color2", "color3", "color4", "width2",
+                                  "width3", "min", "bars", "text", "value"}) {
+      QVERIFY2(get(name).isValid(), name.constData());
+    }
+  }
+};
+
+QTEST_MAIN(KeyedListModelTest)
+#include "keyed_list_model_test.moc"
