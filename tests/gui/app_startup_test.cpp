@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "app/app_root.h"
-#include "app/backend_options.h"
-#include "app/backend_service.h"
-#include "app/theme_switcher.h"
 #include "common/palette.h"
 #include "gui_test_support.h"
 #include "screen/page.h"
+#include "services/backend_options.h"
+#include "services/backend_service.h"
+#include "services/theme_switcher.h"
 
 using namespace drovank;
 using drovank::testing::findItem;

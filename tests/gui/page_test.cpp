@@ -7,11 +7,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/ad_service.h"
-#include "app/localization.h"
-#include "app/theme_switcher.h"
 #include "common/palette.h"
 #include "gui_test_support.h"
+#include "services/ad_service.h"
+#include "services/localization.h"
+#include "services/theme_switcher.h"
 
 using namespace drovank;
 

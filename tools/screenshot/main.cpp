@@ -18,10 +18,10 @@
 #include <iostream>
 
 #include "app/app_root.h"
-#include "app/localization.h"
-#include "app/theme_switcher.h"
 #include "dialogs/pickers.h"
 #include "screen/page.h"
+#include "services/localization.h"
+#include "services/theme_switcher.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QQuickWindow>
 #include <QtDebug>
 
-#include "app/ad_service.h"
-#include "app/theme_switcher.h"
 #include "screen/dialog_opener.h"
 #include "screen/page.h"
+#include "services/ad_service.h"
+#include "services/theme_switcher.h"
 
 namespace drovank {
 

@@ -5,9 +5,9 @@
 #include <QUrl>
 #include <memory>
 
-#include "app/backend_service.h"
-#include "app/localization.h"
-#include "app/platform.h"
+#include "services/backend_service.h"
+#include "services/localization.h"
+#include "services/platform.h"
 
 class QQmlApplicationEngine;
 class QQuickWindow;

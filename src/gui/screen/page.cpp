@@ -2,12 +2,12 @@
 
 #include <QtDebug>
 
-#include "app/ad_service.h"
-#include "app/localization.h"
-#include "app/theme_switcher.h"
 #include "dialogs/pickers.h"
 #include "engine/rebuild.h"
 #include "screen/dialog_opener.h"
+#include "services/ad_service.h"
+#include "services/localization.h"
+#include "services/theme_switcher.h"
 #include "state/game_tables.h"
 
 namespace drovank {

@@ -1,4 +1,4 @@
-#include "app/localization.h"
+#include "services/localization.h"
 
 #include <QFile>
 #include <QSettings>

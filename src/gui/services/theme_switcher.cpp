@@ -1,4 +1,4 @@
-#include "app/theme_switcher.h"
+#include "services/theme_switcher.h"
 
 #include <QSettings>
 #include <array>
