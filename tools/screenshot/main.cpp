@@ -46,15 +46,15 @@ void settle() {
 }
 
 // Opens one of the pickers the way its card does.
-void openPicker(drovank::Page& page, drovank::PickerKind kind) {
+void openPicker(drovank::Page& page, drovank::dialogs::PickerKind kind) {
   switch (kind) {
-    case drovank::PickerKind::Weapon:
+    case drovank::dialogs::PickerKind::Weapon:
       page._showSimpleDialogw();
       break;
-    case drovank::PickerKind::SetA:
+    case drovank::dialogs::PickerKind::SetA:
       page._showSimpleDialogasA();
       break;
-    case drovank::PickerKind::SetB:
+    case drovank::dialogs::PickerKind::SetB:
       page._showSimpleDialogasB();
       break;
   }
@@ -97,8 +97,8 @@ int main(int argc, char* argv[]) {
     std::cerr << "bad --size or --locale\n";
     return 2;
   }
-  const std::optional<drovank::PickerKind> picker =
-      drovank::pickerKindByName(parser.value("dialog"));
+  const std::optional<drovank::dialogs::PickerKind> picker =
+      drovank::dialogs::pickerKindByName(parser.value("dialog").toStdString());
   if (parser.isSet("dialog") && !picker) {
     std::cerr << "bad --dialog\n";
     return 2;

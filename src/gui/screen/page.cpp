@@ -2,7 +2,7 @@
 
 #include <QtDebug>
 
-#include "dialogs/pickers.h"
+#include "dialogs/picker_dialogs.h"
 #include "engine/rebuild.h"
 #include "screen/dialog_opener.h"
 #include "services/ad_service.h"
@@ -174,32 +174,32 @@ void Page::act(const QString& action, const QVariant&) {
 }
 
 void Page::_showSimpleDialogw() {
-  openDialog(pickerDialogUrl(PickerKind::Weapon));
+  openDialog(pickerDialogUrl(dialogs::PickerKind::Weapon));
 }
 void Page::_showSimpleDialogasA() {
-  openDialog(pickerDialogUrl(PickerKind::SetA), {{"slot", "A"}});
+  openDialog(pickerDialogUrl(dialogs::PickerKind::SetA), {{"slot", "A"}});
 }
 void Page::_showSimpleDialogasB() {
-  openDialog(pickerDialogUrl(PickerKind::SetB), {{"slot", "B"}});
+  openDialog(pickerDialogUrl(dialogs::PickerKind::SetB), {{"slot", "B"}});
 }
 
 QVariantList Page::pickerOptions(const QString& picker) const {
-  const std::optional<PickerKind> kind = pickerKindByName(picker);
-  return kind ? drovank::pickerOptions(*kind, state_, translator_) : QVariantList();
+  const auto kind = dialogs::pickerKindByName(picker.toStdString());
+  return kind ? toVariant(dialogs::pickerOptions(*kind, state_, translator_)) : QVariantList();
 }
 
 QVariantMap Page::pickerChoice(const QString& picker, int) const {
-  const std::optional<PickerKind> kind = pickerKindByName(picker);
-  return kind ? drovank::pickerChoice(*kind, state_, translator_) : QVariantMap();
+  const auto kind = dialogs::pickerKindByName(picker.toStdString());
+  return kind ? toVariant(dialogs::pickerChoice(*kind, state_, translator_)) : QVariantMap();
 }
 
 void Page::pick(const QString& picker, const QString& id) {
-  const std::optional<PickerKind> kind = pickerKindByName(picker);
+  const auto kind = dialogs::pickerKindByName(picker.toStdString());
   if (!kind) {
     qWarning().noquote() << "Unknown picker" << picker;
     return;
   }
-  applyPick(*kind, state_, id.toStdString());
+  dialogs::applyPick(*kind, state_, id.toStdString());
 }
 
 void Page::onThemeChanged(int themeId) {
