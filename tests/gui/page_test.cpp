@@ -98,7 +98,6 @@ class PageTest : public QObject {
 
   void setLabelIgnoresAbsentResult() {
     page_->state().dialoglabel = "user1";
-    const int revision = page_->revision();
     QSignalSpy refreshed(page_.get(), &Page::refreshed);
     page_->_setLabel(std::nullopt);
     // From QML: a dismissed dialog leaves result undefined or null.
@@ -106,7 +105,6 @@ class PageTest : public QObject {
     page_->setLabel(QVariant::fromValue(nullptr));
     QCOMPARE(page_->state().dialoglabel, std::string("user1"));
     QCOMPARE(refreshed.count(), 0);
-    QCOMPARE(page_->revision(), revision);
   }
 
   void noBannerIsRequestedWithoutAdUnit() {

@@ -7,6 +7,8 @@
 // test's): the locale and theme are written there first, so the app's own restore path
 // applies them.
 
+#include <QtQml/qqmlextensionplugin.h>
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,6 +22,8 @@
 #include "app/app_root.h"
 #include "dialogs/pickers.h"
 #include "screen/page.h"
+
+Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 #include "services/localization.h"
 #include "services/theme_switcher.h"
 

@@ -18,6 +18,7 @@ class AdService;
 class DialogOpener;
 class Page;
 class ThemeSwitcher;
+class UrlLauncher;
 
 // What start-up may be given instead of the platform's own services (tests, tools).
 struct AppRootOptions {
@@ -26,8 +27,9 @@ struct AppRootOptions {
   BackendOptionsProvider backendOptions;  // default: DefaultBackendOptions for the platform
   DeviceLocaleProvider deviceLocale;      // default: the system locale
   AdService* ads = nullptr;               // default: PlatformAdService for the platform
+  UrlLauncher* urlLauncher = nullptr;     // default: DesktopUrlLauncher
   QSize windowSize;                       // empty: the window's own size
-  QUrl mainQml = QUrl("qrc:/qml/Main.qml");
+  QUrl mainQml = QUrl("qrc:/Drovank/screen/qml/Main.qml");
 };
 
 // The application root and the start-up after the toolkit: the backend (phones only), the
@@ -55,6 +57,7 @@ class AppRoot : public QObject {
   AppRootOptions options_;
   std::unique_ptr<BackendService> ownBackend_;
   std::unique_ptr<AdService> ownAds_;
+  std::unique_ptr<UrlLauncher> ownUrlLauncher_;
   std::unique_ptr<ThemeSwitcher> themes_;
   std::unique_ptr<Localization> localization_;
   std::unique_ptr<Page> page_;
