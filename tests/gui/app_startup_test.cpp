@@ -3,6 +3,7 @@
 // mouse drags, and dialogs through the page refresh.
 
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -104,6 +105,16 @@ class AppStartupTest : public QObject {
     QCOMPARE(root.themes().themeId(), 0);
     // The device's choice is not saved: a later change of device language is still followed.
     QVERIFY(!QSettings().contains("locale"));
+  }
+
+  void qmlSeesTheAppsPageAsTheModulesSingleton() {
+    AppRoot& root = start();
+    QQmlApplicationEngine* engine = root.engine();
+    const int typeId = qmlTypeId("Drovank", 1, 0, "Page");
+    QVERIFY(typeId >= 0);
+    QCOMPARE(engine->singletonInstance<Page*>(typeId), &root.page());
+    QCOMPARE(QQmlEngine::objectOwnership(&root.page()), QQmlEngine::CppOwnership);
+    QVERIFY(!engine->rootContext()->contextProperty("page").isValid());
   }
 
   void savedThemeShowsItsCharacterAndColours() {
@@ -250,6 +261,7 @@ class AppStartupTest : public QObject {
     QVERIFY(drawer);
     QMetaObject::invokeMethod(drawer, "open");
     QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
+    QCOMPARE(findItem(window, "drawerHeader")->width(), drawerItem->width());
     QCOMPARE(drawerItem->property("contentY").toReal(), drawerItem->property("originY").toReal());
     mouseDragUp(window, drawerItem, 150);
     QTRY_VERIFY(drawerItem->property("contentY").toReal() >

@@ -248,13 +248,15 @@ void Page::carryOut(const screen::ActionEffect& effect) {
   if (effect.rebuild && rebuilds_ == before) refresh();
 
   if (effect.console) qInfo().noquote() << qs(*effect.console);
+  // The link and the message come as translation keys (a table may map the website's address
+  // to another); a text without an entry stays as it is.
   if (effect.openUrl) {
-    const QUrl url(qs(*effect.openUrl));
+    const QUrl url(translate(*effect.openUrl));
     if (!urlLauncher_ || !urlLauncher_->launch(url)) {
       qWarning().noquote() << "Cannot open" << url.toString();
     }
   }
-  if (effect.errorMessage) emit messageRequested(qs(*effect.errorMessage), errorColour());
+  if (effect.errorMessage) emit messageRequested(translate(*effect.errorMessage), errorColour());
 }
 
 void Page::_showSimpleDialogw() {
