@@ -14,6 +14,7 @@
 #include "screen/page.h"
 #include "services/backend_options.h"
 #include "services/backend_service.h"
+#include "services/preference_store.h"
 #include "services/theme_switcher.h"
 
 using namespace drovank;
@@ -104,7 +105,7 @@ class AppStartupTest : public QObject {
              swatch("blue", 500));
     QCOMPARE(root.themes().themeId(), 0);
     // The device's choice is not saved: a later change of device language is still followed.
-    QVERIFY(!QSettings().contains("locale"));
+    QVERIFY(!root.preferences().value("locale").isValid());
   }
 
   void qmlSeesTheAppsPageAsTheModulesSingleton() {
@@ -175,7 +176,7 @@ class AppStartupTest : public QObject {
     QCOMPARE(textOf(window, "drawer.character.hutao"), QString("Hu Tao"));
 
     root.page().setlanguage("ja-JP");
-    QCOMPARE(QSettings().value("locale").toString(), QString("ja_JP"));
+    QCOMPARE(root.preferences().value("locale").toString(), QString("ja_JP"));
     QCOMPARE(textOf(window, "appBarTitle"), QString("Drovank ダメージ計算機"));
     QCOMPARE(textOf(window, "characterName"), QString("甘雨"));
     QCOMPARE(textOf(window, "drawer.character.eula"), QString("エウルア"));
@@ -185,7 +186,7 @@ class AppStartupTest : public QObject {
     QQuickItem* chinese = findItem(window, "drawer.language.zh-Hans");
     QVERIFY(chinese);
     QMetaObject::invokeMethod(chinese, "clicked");
-    QCOMPARE(QSettings().value("locale").toString(), QString("zh_Hans"));
+    QCOMPARE(root.preferences().value("locale").toString(), QString("zh_Hans"));
     QCOMPARE(textOf(window, "drawer.character.eula"), QString("优菈"));
 
     root_.reset();

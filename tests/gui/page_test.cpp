@@ -14,6 +14,7 @@
 #include "screen/action_value.h"
 #include "services/ad_service.h"
 #include "services/localization.h"
+#include "services/preference_store.h"
 #include "services/theme_switcher.h"
 #include "services/url_launcher.h"
 
@@ -157,6 +158,7 @@ class PageTest : public QObject {
   Q_OBJECT
 
  private:
+  std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<ThemeSwitcher> themes_;
   std::unique_ptr<Localization> localization_;
   std::unique_ptr<Page> page_;
@@ -166,8 +168,10 @@ class PageTest : public QObject {
 
   void init() {
     testing::clearSettings();
-    themes_ = std::make_unique<ThemeSwitcher>();
-    localization_ = std::make_unique<Localization>([] { return QLocale(QLocale::English); });
+    preferences_ = std::make_unique<PreferenceStore>();
+    themes_ = std::make_unique<ThemeSwitcher>(*preferences_);
+    localization_ =
+        std::make_unique<Localization>(*preferences_, [] { return QLocale(QLocale::English); });
     localization_->initialize();
     page_ = std::make_unique<Page>(*themes_, *localization_);
     page_->refresh();
@@ -177,6 +181,7 @@ class PageTest : public QObject {
     page_.reset();
     localization_.reset();
     themes_.reset();
+    preferences_.reset();
   }
 
   void setLabelStoresPresentResultsAndRefreshes_data() {
@@ -273,7 +278,7 @@ class PageTest : public QObject {
     page_->selectcharacter("itto");
     QCOMPARE(page_->themeId(), 6);
     QCOMPARE(page_->primaryColor(), swatch("brown", 500));
-    QCOMPARE(QSettings().value(ThemeSwitcher::kSettingsKey).toInt(), 6);
+    QCOMPARE(preferences_->value(ThemeSwitcher::kSettingsKey).toInt(), 6);
     QSignalSpy refreshed(page_.get(), &Page::refreshed);
     page_->selectcharacter("itto");
     QCOMPARE(refreshed.count(), 1);

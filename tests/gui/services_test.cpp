@@ -1,10 +1,15 @@
-// The platform layers behind their interfaces: the URL launcher's refusal of anything but web
-// links.
+// The services behind their interfaces: the preference store that saves a theme or language
+// switch after the tap, not in it, and loses nothing at shutdown; the URL launcher's refusal of
+// anything but web links.
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QtTest>
 
 #include "gui_test_support.h"
+#include "services/localization.h"
+#include "services/preference_store.h"
+#include "services/theme_switcher.h"
 #include "services/url_launcher.h"
 
 using namespace drovank;
@@ -22,6 +27,12 @@ class UrlCatcher : public QObject {
   QList<QUrl> opened;
 };
 
+// The settings file as it is on disk.
+QByteArray savedText() {
+  QFile file(QSettings().fileName());
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace
 
 class ServicesTest : public QObject {
@@ -29,6 +40,49 @@ class ServicesTest : public QObject {
 
  private slots:
   void initTestCase() { testing::usePrivateSettings(); }
+  void init() { testing::clearSettings(); }
+
+  void aSwitchIsSavedAfterTheTap() {
+    PreferenceStore store;
+    ThemeSwitcher themes(store);
+    themes.switchTheme(4);
+    themes.switchTheme(7);  // a second tap before the write: written together
+    QCOMPARE(themes.themeId(), 7);
+    QVERIFY(store.hasPendingWrites());
+    QVERIFY(!QSettings().contains(ThemeSwitcher::kSettingsKey));
+    QVERIFY(!savedText().contains("selectedThemeId"));
+    // What the app reads back meanwhile is the new choice.
+    QCOMPARE(store.value(ThemeSwitcher::kSettingsKey).toInt(), 7);
+
+    QTRY_VERIFY(!store.hasPendingWrites());
+    QVERIFY(savedText().contains("selectedThemeId=7"));
+    QCOMPARE(QSettings().value(ThemeSwitcher::kSettingsKey).toInt(), 7);
+  }
+
+  void aPendingChoiceOutlivesTheStore() {
+    const auto device = [] { return QLocale(QLocale::English); };
+    {
+      PreferenceStore store;
+      Localization localization(store, device);
+      localization.initialize();
+      localization.setLocale(*supportedLocaleByTag("ja-JP"));
+      QVERIFY(!savedText().contains("locale"));
+    }  // no event loop ran
+    QVERIFY(savedText().contains("locale=ja_JP"));
+    PreferenceStore store;
+    Localization restarted(store, device);
+    restarted.initialize();
+    QCOMPARE(restarted.locale().tag(), QString("ja-JP"));
+  }
+
+  void aPendingChoiceIsWrittenWhenTheAppQuits() {
+    PreferenceStore store;
+    ThemeSwitcher themes(store);
+    themes.switchTheme(9);
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    QVERIFY(!store.hasPendingWrites());
+    QVERIFY(savedText().contains("selectedThemeId=9"));
+  }
 
   void webLinksOnly_data() {
     QTest::addColumn<QString>("url");

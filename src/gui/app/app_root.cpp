@@ -10,6 +10,7 @@
 #include "screen/dialog_opener.h"
 #include "screen/page.h"
 #include "services/ad_service.h"
+#include "services/preference_store.h"
 #include "services/theme_switcher.h"
 #include "services/url_launcher.h"
 
@@ -40,8 +41,9 @@ AppRoot::AppRoot(AppRootOptions options, QObject* parent)
     ownUrlLauncher_ = std::make_unique<DesktopUrlLauncher>();
     options_.urlLauncher = ownUrlLauncher_.get();
   }
-  themes_ = std::make_unique<ThemeSwitcher>();
-  localization_ = std::make_unique<Localization>(options_.deviceLocale);
+  preferences_ = std::make_unique<PreferenceStore>();
+  themes_ = std::make_unique<ThemeSwitcher>(*preferences_);
+  localization_ = std::make_unique<Localization>(*preferences_, options_.deviceLocale);
 }
 
 AppRoot::~AppRoot() {

@@ -17,6 +17,7 @@ namespace drovank {
 class AdService;
 class DialogOpener;
 class Page;
+class PreferenceStore;
 class ThemeSwitcher;
 class UrlLauncher;
 
@@ -47,6 +48,7 @@ class AppRoot : public QObject {
   // the window cannot be created.
   bool start();
 
+  PreferenceStore& preferences() { return *preferences_; }
   ThemeSwitcher& themes() { return *themes_; }
   Localization& localization() { return *localization_; }
   Page& page() { return *page_; }
@@ -58,6 +60,8 @@ class AppRoot : public QObject {
   std::unique_ptr<BackendService> ownBackend_;
   std::unique_ptr<AdService> ownAds_;
   std::unique_ptr<UrlLauncher> ownUrlLauncher_;
+  // Before the services that keep their choices in it: it writes what is pending last.
+  std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<ThemeSwitcher> themes_;
   std::unique_ptr<Localization> localization_;
   std::unique_ptr<Page> page_;
