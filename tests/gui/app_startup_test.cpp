@@ -268,7 +268,8 @@ class AppStartupTest : public QObject {
     QTRY_VERIFY(drawerItem->property("contentY").toReal() >
                 drawerItem->property("originY").toReal() + 50);
     QMetaObject::invokeMethod(drawer, "close");
-    QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
+    // Until it is hidden, the closing drawer's overlay still takes the press.
+    QTRY_VERIFY(!drawer->property("visible").toBool());
 
     // So is the page body in a window this small.
     window->resize(400, 160);
