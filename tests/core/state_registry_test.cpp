@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "equipment/weapon_curves.h"
 #include "state/field_registry.h"
 #include "state/game_tables.h"
 #include "state/state.h"
+#include "state/weapon_curves.h"
 
 namespace drovank {
 namespace {
@@ -200,8 +200,8 @@ TEST(StateRegistry, FreshStateIsTheDefaultBuild) {
   }
 
   // Current weapon: amos's base-ATK and ATK% curves, the thirteen others empty.
-  EXPECT_EQ(s.weaponatkmap, &equipment::baseAtkCurve(1));
-  EXPECT_EQ(s.weaponatkpercentmap, &equipment::secondaryCurve(1));
+  EXPECT_EQ(s.weaponatkmap, &game::baseAtkCurve(1));
+  EXPECT_EQ(s.weaponatkpercentmap, &game::secondaryCurve(1));
   EXPECT_FALSE(s.weaponatkmap->empty());
   EXPECT_FALSE(s.weaponatkpercentmap->empty());
   int emptyCurves = 0;
@@ -298,7 +298,7 @@ TEST(StateRegistry, CopiesAreIndependent) {
   b.weaponatkmap = &emptyLevelMap();
   EXPECT_EQ(a.weapon, "amos");
   EXPECT_EQ(a.level, 80);
-  EXPECT_EQ(a.weaponatkmap, &equipment::baseAtkCurve(1));
+  EXPECT_EQ(a.weaponatkmap, &game::baseAtkCurve(1));
 }
 
 TEST(StateTableJson, CurvesKeepIntegersAndDoublesApart) {

@@ -3,17 +3,19 @@
 // mouse drags, and dialogs through the page refresh.
 
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
 #include "app/app_root.h"
-#include "app/backend_options.h"
-#include "app/backend_service.h"
-#include "app/theme_switcher.h"
 #include "common/palette.h"
 #include "gui_test_support.h"
 #include "screen/page.h"
+#include "services/backend_options.h"
+#include "services/backend_service.h"
+#include "services/preference_store.h"
+#include "services/theme_switcher.h"
 
 using namespace drovank;
 using drovank::testing::findItem;
@@ -103,7 +105,17 @@ class AppStartupTest : public QObject {
              swatch("blue", 500));
     QCOMPARE(root.themes().themeId(), 0);
     // The device's choice is not saved: a later change of device language is still followed.
-    QVERIFY(!QSettings().contains("locale"));
+    QVERIFY(!root.preferences().value("locale").isValid());
+  }
+
+  void qmlSeesTheAppsPageAsTheModulesSingleton() {
+    AppRoot& root = start();
+    QQmlApplicationEngine* engine = root.engine();
+    const int typeId = qmlTypeId("Drovank", 1, 0, "Page");
+    QVERIFY(typeId >= 0);
+    QCOMPARE(engine->singletonInstance<Page*>(typeId), &root.page());
+    QCOMPARE(QQmlEngine::objectOwnership(&root.page()), QQmlEngine::CppOwnership);
+    QVERIFY(!engine->rootContext()->contextProperty("page").isValid());
   }
 
   void savedThemeShowsItsCharacterAndColours() {
@@ -164,7 +176,7 @@ class AppStartupTest : public QObject {
     QCOMPARE(textOf(window, "drawer.character.hutao"), QString("Hu Tao"));
 
     root.page().setlanguage("ja-JP");
-    QCOMPARE(QSettings().value("locale").toString(), QString("ja_JP"));
+    QCOMPARE(root.preferences().value("locale").toString(), QString("ja_JP"));
     QCOMPARE(textOf(window, "appBarTitle"), QString("Drovank ダメージ計算機"));
     QCOMPARE(textOf(window, "characterName"), QString("甘雨"));
     QCOMPARE(textOf(window, "drawer.character.eula"), QString("エウルア"));
@@ -174,7 +186,7 @@ class AppStartupTest : public QObject {
     QQuickItem* chinese = findItem(window, "drawer.language.zh-Hans");
     QVERIFY(chinese);
     QMetaObject::invokeMethod(chinese, "clicked");
-    QCOMPARE(QSettings().value("locale").toString(), QString("zh_Hans"));
+    QCOMPARE(root.preferences().value("locale").toString(), QString("zh_Hans"));
     QCOMPARE(textOf(window, "drawer.character.eula"), QString("优菈"));
 
     root_.reset();
@@ -250,12 +262,14 @@ class AppStartupTest : public QObject {
     QVERIFY(drawer);
     QMetaObject::invokeMethod(drawer, "open");
     QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
+    QCOMPARE(findItem(window, "drawerHeader")->width(), drawerItem->width());
     QCOMPARE(drawerItem->property("contentY").toReal(), drawerItem->property("originY").toReal());
     mouseDragUp(window, drawerItem, 150);
     QTRY_VERIFY(drawerItem->property("contentY").toReal() >
                 drawerItem->property("originY").toReal() + 50);
     QMetaObject::invokeMethod(drawer, "close");
-    QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
+    // Until it is hidden, the closing drawer's overlay still takes the press.
+    QTRY_VERIFY(!drawer->property("visible").toBool());
 
     // So is the page body in a window this small.
     window->resize(400, 160);

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QtQml/qqmlextensionplugin.h>
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+// The app's QML module is linked in statically; each test binary has this header in its one
+// source file.
+Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 
 namespace drovank::testing {
 

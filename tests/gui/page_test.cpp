@@ -3,15 +3,20 @@
 
 #include "screen/page.h"
 
+#include <QJSEngine>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
-#include "app/ad_service.h"
-#include "app/localization.h"
-#include "app/theme_switcher.h"
 #include "common/palette.h"
 #include "gui_test_support.h"
+#include "screen/action_value.h"
+#include "services/ad_service.h"
+#include "services/localization.h"
+#include "services/preference_store.h"
+#include "services/theme_switcher.h"
+#include "services/url_launcher.h"
 
 using namespace drovank;
 
@@ -44,8 +49,107 @@ class FakeAdService : public AdService {
   std::weak_ptr<FakeBanner> banner;
 };
 
+class FakeUrlLauncher : public UrlLauncher {
+ public:
+  bool canLaunch(const QUrl& url) const override { return isWebLink(url); }
+  bool launch(const QUrl& url) override {
+    launched << url;
+    return canLaunch(url);
+  }
+  QList<QUrl> launched;
+};
+
+// Keeps what QML hands to a QVariant parameter.
+class Recorder : public QObject {
+  Q_OBJECT
+
+ public:
+  Q_INVOKABLE void take(const QVariant& value) { values << value; }
+  QVariantList values;
+};
+
 QColor swatch(const char* name, int shade) {
   return QColor::fromRgb(materialColor(name, shade).value_or(0));
+}
+
+// The page's properties that announced a change while step ran; a second announcement of the
+// same property shows up twice.
+QStringList announcedChanges(Page& page, const std::function<void(Page&)>& step) {
+  std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
+  const QMetaObject* meta = page.metaObject();
+  for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+    const QMetaProperty property = meta->property(i);
+    if (!property.hasNotifySignal()) continue;
+    spies.emplace_back(property.name(),
+                       std::make_unique<QSignalSpy>(&page, property.notifySignal()));
+  }
+  step(page);
+  QStringList changed;
+  for (const auto& [name, spy] : spies) {
+    for (int n = 0; n < spy->count(); ++n) changed << name;
+  }
+  return changed;
+}
+
+struct AnnounceCase {
+  const char* name;
+  std::function<void(Page&)> step;
+  QStringList changed;
+};
+
+// From a fresh page: Ganyu, English.
+const std::vector<AnnounceCase>& announceCases() {
+  static const std::vector<AnnounceCase> cases = {
+      {"a rebuild that changes nothing", [](Page& p) { p.refresh(); }, {}},
+      {"a dialog result", [](Page& p) { p.setLabel("user1"); }, {"dialogLabel"}},
+      {"a weapon pick, then the rebuild",
+       [](Page& p) {
+         p.pick("weapon", "skywardharp");
+         p.refresh();
+       },
+       {"weaponChoice"}},
+      {"set B",
+       [](Page& p) { p.setState([](auto& s) { s.artifactBselect = "witch"; }); },
+       {"setBChoice"}},
+      {"a character of another colour",
+       [](Page& p) { p.selectcharacter("hutao"); },
+       {"characterId", "characterName", "characterEnglishName", "characterIcon", "themeId",
+        "primaryColor", "lightPrimaryColor", "weaponChoice"}},
+      {"a character of the same colour",
+       [](Page& p) { p.selectcharacter("ayaka"); },
+       {"characterId", "characterName", "characterEnglishName", "characterIcon", "themeId",
+        "weaponChoice"}},
+      {"a language",
+       [](Page& p) { p.setlanguage("ja-JP"); },
+       {"title", "characterName", "localeTag", "texts", "weaponChoice", "setAChoice",
+        "setBChoice"}},
+      {"the same language again", [](Page& p) { p.setlanguage("en"); }, {}},
+      {"the renderer, twice",
+       [](Page& p) {
+         p.setSoftwareRenderer(true);
+         p.setSoftwareRenderer(true);
+       },
+       {"softwareRenderer"}},
+  };
+  return cases;
+}
+
+std::string describe(const screen::ActionValue& v) {
+  return std::visit(
+      [](const auto& x) -> std::string {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::monostate>) return "none";
+        if constexpr (std::is_same_v<T, bool>) return x ? "bool true" : "bool false";
+        if constexpr (std::is_same_v<T, std::int64_t>) return "int " + std::to_string(x);
+        if constexpr (std::is_same_v<T, double>) return "double " + std::to_string(x);
+        if constexpr (std::is_same_v<T, std::string>) return "text " + x;
+      },
+      v);
+}
+
+QString describe(const QVariant& value) {
+  const std::optional<screen::ActionValue> v = toActionValue(value);
+  return v ? QString::fromStdString(describe(*v)) : QString("refused");
 }
 
 }  // namespace
@@ -54,6 +158,7 @@ class PageTest : public QObject {
   Q_OBJECT
 
  private:
+  std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<ThemeSwitcher> themes_;
   std::unique_ptr<Localization> localization_;
   std::unique_ptr<Page> page_;
@@ -63,8 +168,10 @@ class PageTest : public QObject {
 
   void init() {
     testing::clearSettings();
-    themes_ = std::make_unique<ThemeSwitcher>();
-    localization_ = std::make_unique<Localization>([] { return QLocale(QLocale::English); });
+    preferences_ = std::make_unique<PreferenceStore>();
+    themes_ = std::make_unique<ThemeSwitcher>(*preferences_);
+    localization_ =
+        std::make_unique<Localization>(*preferences_, [] { return QLocale(QLocale::English); });
     localization_->initialize();
     page_ = std::make_unique<Page>(*themes_, *localization_);
     page_->refresh();
@@ -74,6 +181,7 @@ class PageTest : public QObject {
     page_.reset();
     localization_.reset();
     themes_.reset();
+    preferences_.reset();
   }
 
   void setLabelStoresPresentResultsAndRefreshes_data() {
@@ -98,7 +206,6 @@ class PageTest : public QObject {
 
   void setLabelIgnoresAbsentResult() {
     page_->state().dialoglabel = "user1";
-    const int revision = page_->revision();
     QSignalSpy refreshed(page_.get(), &Page::refreshed);
     page_->_setLabel(std::nullopt);
     // From QML: a dismissed dialog leaves result undefined or null.
@@ -106,7 +213,6 @@ class PageTest : public QObject {
     page_->setLabel(QVariant::fromValue(nullptr));
     QCOMPARE(page_->state().dialoglabel, std::string("user1"));
     QCOMPARE(refreshed.count(), 0);
-    QCOMPARE(page_->revision(), revision);
   }
 
   void noBannerIsRequestedWithoutAdUnit() {
@@ -172,7 +278,7 @@ class PageTest : public QObject {
     page_->selectcharacter("itto");
     QCOMPARE(page_->themeId(), 6);
     QCOMPARE(page_->primaryColor(), swatch("brown", 500));
-    QCOMPARE(QSettings().value(ThemeSwitcher::kSettingsKey).toInt(), 6);
+    QCOMPARE(preferences_->value(ThemeSwitcher::kSettingsKey).toInt(), 6);
     QSignalSpy refreshed(page_.get(), &Page::refreshed);
     page_->selectcharacter("itto");
     QCOMPARE(refreshed.count(), 1);
@@ -193,6 +299,126 @@ class PageTest : public QObject {
     page_->setlanguage("zh-Hans");
     QCOMPARE(page_->characterName(), QString("甘雨"));
     QCOMPARE(page_->translate("eula"), QString("优菈"));
+  }
+
+  void propertiesAnnounceOnlyTheirOwnChanges_data() {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < announceCases().size(); ++i) {
+      QTest::newRow(announceCases()[i].name) << static_cast<int>(i);
+    }
+  }
+  void propertiesAnnounceOnlyTheirOwnChanges() {
+    QFETCH(int, index);
+    const AnnounceCase& c = announceCases()[static_cast<std::size_t>(index)];
+    QCOMPARE(announcedChanges(*page_, c.step), c.changed);
+  }
+
+  void aRebuildIsPublishedWhole() {
+    // A binding woken by the name already sees the new character's colour.
+    QColor colourSeen;
+    connect(page_.get(), &Page::characterNameChanged, this,
+            [&] { colourSeen = page_->primaryColor(); });
+    page_->selectcharacter("hutao");
+    QCOMPARE(colourSeen, swatch("red", 500));
+  }
+
+  void carriesOutWhatTheHandlerAsks() {
+    FakeUrlLauncher launcher;
+    page_->setUrlLauncher(&launcher);
+    QSignalSpy refreshed(page_.get(), &Page::refreshed);
+    QSignalSpy messages(page_.get(), &Page::messageRequested);
+    const auto carryOut = [&](auto change) {
+      refreshed.clear();
+      screen::ActionEffect effect;
+      change(effect);
+      page_->carryOut(effect);
+    };
+
+    carryOut([](auto&) {});
+    QCOMPARE(refreshed.count(), 0);
+    carryOut([](auto& e) { e.rebuild = true; });
+    QCOMPARE(refreshed.count(), 1);
+
+    // A theme or locale switch rebuilds by itself: once in all.
+    carryOut([](auto& e) {
+      e.rebuild = true;
+      e.themeId = 4;
+    });
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(page_->characterId(), QString("hutao"));
+    carryOut([](auto& e) {
+      e.rebuild = true;
+      e.themeId = 4;
+    });
+    QCOMPARE(refreshed.count(), 1);
+    // The message is translated in the new locale.
+    carryOut([](auto& e) {
+      e.rebuild = true;
+      e.locale = "ja-JP";
+      e.errorMessage = "Languages";
+    });
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(page_->localeTag(), QString("ja-JP"));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().at(0).toString(), QString("言語"));
+    QCOMPARE(messages.first().at(1).value<QColor>(), swatch("red", 500));
+
+    QTest::ignoreMessage(QtInfoMsg, "Card tapped.");
+    carryOut([](auto& e) { e.console = "Card tapped."; });
+    QCOMPARE(refreshed.count(), 0);
+
+    carryOut([](auto& e) { e.openUrl = "https://example.org/calc"; });
+    QTest::ignoreMessage(QtWarningMsg, "Cannot open file:///etc/passwd");
+    carryOut([](auto& e) { e.openUrl = "file:///etc/passwd"; });
+    QCOMPARE(launcher.launched,
+             QList<QUrl>({QUrl("https://example.org/calc"), QUrl("file:///etc/passwd")}));
+    QCOMPARE(refreshed.count(), 0);
+    QCOMPARE(messages.count(), 1);
+  }
+
+  void actRefusesWhatNoHandlerTakes() {
+    QSignalSpy refreshed(page_.get(), &Page::refreshed);
+    QTest::ignoreMessage(QtWarningMsg, "Unknown action no/such");
+    page_->act("no/such", 1);
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Action sliderchanged/level takes no value of type QVariantList");
+    page_->act("sliderchanged/level", QVariantList{1});
+    QCOMPARE(refreshed.count(), 0);
+  }
+
+  void actionValuesKeepTheirKind() {
+    const std::pair<QVariant, QString> cases[] = {
+        {QVariant(), "none"},
+        {QVariant::fromValue(nullptr), "none"},
+        {true, "bool true"},
+        {5, "int 5"},
+        {qlonglong(1) << 40, "int 1099511627776"},
+        {5u, "int 5"},
+        {std::numeric_limits<qulonglong>::max(), "refused"},
+        {2.5, "double 2.500000"},
+        {3.0, "double 3.000000"},
+        {QString("甘雨"), "text 甘雨"},
+        {QVariantList{1}, "refused"},
+        {QVariantMap{{"a", 1}}, "refused"},
+        {QUrl("https://example.org"), "refused"},
+    };
+    for (const auto& [value, expected] : cases) QCOMPARE(describe(value), expected);
+  }
+
+  void actionValuesAsQmlHandsThemOver() {
+    QJSEngine engine;
+    Recorder recorder;
+    engine.globalObject().setProperty("rec", engine.newQObject(&recorder));
+    QJSEngine::setObjectOwnership(&recorder, QJSEngine::CppOwnership);
+    const QJSValue result = engine.evaluate(
+        "rec.take(undefined); rec.take(null); rec.take(false); rec.take(7); rec.take(6 / 2);"
+        "rec.take(Math.round(2.6)); rec.take(0.25); rec.take('19'); rec.take([1]);"
+        "rec.take({ k: 1 })");
+    QVERIFY2(!result.isError(), qPrintable(result.toString()));
+    QStringList seen;
+    for (const QVariant& value : recorder.values) seen << describe(value);
+    QCOMPARE(seen, QStringList({"none", "none", "bool false", "int 7", "int 3", "double 3.000000",
+                                "double 0.250000", "text 19", "refused", "refused"}));
   }
 };
 

@@ -95,7 +95,6 @@ class PickersTest : public QObject {
     QCOMPARE(listed.texts.first(), QString("Amos' Bow"));
     QCOMPARE(listed.texts.last(), QString("Custom"));
 
-    const int revision = page().revision();
     QSignalSpy refreshed(&page(), &Page::refreshed);
     QVERIFY(tapOption("skywardharp", 1));
     // Applied while the dialog is still closing, without a rebuild of the page.
@@ -109,7 +108,6 @@ class PickersTest : public QObject {
     QTRY_VERIFY(!dialog);
     QCOMPARE(s.dialoglabel, std::string("user1"));
     QCOMPARE(refreshed.count(), 1);
-    QCOMPARE(page().revision(), revision + 1);
     QCOMPARE(findItem(window(), "equipment.weapon")->property("text").toString(),
              QString("Skyward Harp"));
 
@@ -121,7 +119,6 @@ class PickersTest : public QObject {
     QCOMPARE(s.weapon, std::string("skywardharp"));
     QCOMPARE(s.dialoglabel, std::string("user1"));
     QCOMPARE(refreshed.count(), 1);
-    QCOMPARE(page().revision(), revision + 1);
   }
 
   void customClaymoreHasNoStats() {
@@ -199,10 +196,10 @@ class PickersTest : public QObject {
   void setPickerDismissedByEscapeChangesNothing() {
     QPointer<QObject> dialog = openPicker(&Page::_showSimpleDialogasB, "setPickerB");
     QVERIFY(dialog);
-    const int revision = page().revision();
+    QSignalSpy refreshed(&page(), &Page::refreshed);
     QTest::keyClick(window(), Qt::Key_Escape);
     QTRY_VERIFY(!dialog);
-    QCOMPARE(page().revision(), revision);
+    QCOMPARE(refreshed.count(), 0);
     QCOMPARE(page().state().artifactBselect, std::string("blizzard"));
     QCOMPARE(page().state().dialoglabel, std::string(""));
   }

@@ -7,6 +7,8 @@
 // test's): the locale and theme are written there first, so the app's own restore path
 // applies them.
 
+#include <QtQml/qqmlextensionplugin.h>
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,10 +20,12 @@
 #include <iostream>
 
 #include "app/app_root.h"
-#include "app/localization.h"
-#include "app/theme_switcher.h"
 #include "dialogs/pickers.h"
 #include "screen/page.h"
+
+Q_IMPORT_QML_PLUGIN(DrovankPlugin)
+#include "services/localization.h"
+#include "services/theme_switcher.h"
 
 namespace {
 
@@ -46,15 +50,15 @@ void settle() {
 }
 
 // Opens one of the pickers the way its card does.
-void openPicker(drovank::Page& page, drovank::PickerKind kind) {
+void openPicker(drovank::Page& page, drovank::dialogs::PickerKind kind) {
   switch (kind) {
-    case drovank::PickerKind::Weapon:
+    case drovank::dialogs::PickerKind::Weapon:
       page._showSimpleDialogw();
       break;
-    case drovank::PickerKind::SetA:
+    case drovank::dialogs::PickerKind::SetA:
       page._showSimpleDialogasA();
       break;
-    case drovank::PickerKind::SetB:
+    case drovank::dialogs::PickerKind::SetB:
       page._showSimpleDialogasB();
       break;
   }
@@ -97,8 +101,8 @@ int main(int argc, char* argv[]) {
     std::cerr << "bad --size or --locale\n";
     return 2;
   }
-  const std::optional<drovank::PickerKind> picker =
-      drovank::pickerKindByName(parser.value("dialog"));
+  const std::optional<drovank::dialogs::PickerKind> picker =
+      drovank::dialogs::pickerKindByName(parser.value("dialog").toStdString());
   if (parser.isSet("dialog") && !picker) {
     std::cerr << "bad --dialog\n";
     return 2;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "equipment/weapon_curves.h"
 #include "state/game_tables.h"
+#include "state/weapon_curves.h"
 
 namespace drovank::equipment {
 
@@ -26,25 +26,25 @@ LevelMap curveWithEntry(const LevelMap& base, std::int64_t level, Num value) {
 }
 
 const LevelMap& prototypecrescentAtk() {
-  static const LevelMap curve = curveWithEntry(baseAtkCurve(3), 55, 306);
+  static const LevelMap curve = curveWithEntry(game::baseAtkCurve(3), 55, 306);
   return curve;
 }
 
 const LevelMap& prototypecrescentAtkPercent() {
-  static const LevelMap curve = curveWithEntry(secondaryCurve(3), 75, 35.7);
+  static const LevelMap curve = curveWithEntry(game::secondaryCurve(3), 75, 35.7);
   return curve;
 }
 
 const LevelMap& deathmatchCritRate() {
-  static const LevelMap curve = curveWithEntry(secondaryCurve(7), 1, 9.0);
+  static const LevelMap curve = curveWithEntry(game::secondaryCurve(7), 1, 9.0);
   return curve;
 }
 
 const LevelMap* a(int i) {
-  return &baseAtkCurve(i);
+  return &game::baseAtkCurve(i);
 }
 const LevelMap* sc(int i) {
-  return &secondaryCurve(i);
+  return &game::secondaryCurve(i);
 }
 
 // The picker order of each weapon type; the "Custom" entry is appended.

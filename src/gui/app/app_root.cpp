@@ -3,15 +3,16 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtDebug>
 
-#include "app/ad_service.h"
-#include "app/theme_switcher.h"
 #include "screen/dialog_opener.h"
 #include "screen/page.h"
+#include "services/ad_service.h"
+#include "services/preference_store.h"
+#include "services/theme_switcher.h"
+#include "services/url_launcher.h"
 
 namespace drovank {
 
@@ -36,8 +37,13 @@ AppRoot::AppRoot(AppRootOptions options, QObject* parent)
     ownAds_ = std::make_unique<PlatformAdService>(options_.platform);
     options_.ads = ownAds_.get();
   }
-  themes_ = std::make_unique<ThemeSwitcher>();
-  localization_ = std::make_unique<Localization>(options_.deviceLocale);
+  if (!options_.urlLauncher) {
+    ownUrlLauncher_ = std::make_unique<DesktopUrlLauncher>();
+    options_.urlLauncher = ownUrlLauncher_.get();
+  }
+  preferences_ = std::make_unique<PreferenceStore>();
+  themes_ = std::make_unique<ThemeSwitcher>(*preferences_);
+  localization_ = std::make_unique<Localization>(*preferences_, options_.deviceLocale);
 }
 
 AppRoot::~AppRoot() {
@@ -50,20 +56,21 @@ bool AppRoot::start() {
   localization_->initialize();
 
   page_ = std::make_unique<Page>(*themes_, *localization_);
+  page_->setUrlLauncher(options_.urlLauncher);
   page_->initState(*options_.ads);
   page_->refresh();         // first rebuild, on theme 0
   themes_->restoreSaved();  // a saved character rebuilds the page once more
 
   // The style can be chosen once per process, before any control is loaded.
   if (QQuickStyle::name() != "Material") QQuickStyle::setStyle("Material");
-  engine_ = std::make_unique<QQmlApplicationEngine>();
-  engine_->addImportPath("qrc:/");
-  engine_->rootContext()->setContextProperty("page", page_.get());
   // Material's elevation shadows are shader effects, which the software renderer lacks. The
   // renderer is known for sure once the scene graph is up; until then the requests tell.
-  engine_->rootContext()->setContextProperty(
-      "softwareRenderer", qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software") ||
-                              QQuickWindow::sceneGraphBackend() == QLatin1String("software"));
+  page_->setSoftwareRenderer(qEnvironmentVariable("QT_QUICK_BACKEND") ==
+                                 QLatin1String("software") ||
+                             QQuickWindow::sceneGraphBackend() == QLatin1String("software"));
+  Page::setQmlInstance(page_.get());
+  engine_ = std::make_unique<QQmlApplicationEngine>();
+  engine_->addImportPath("qrc:/");
   engine_->load(options_.mainQml);
   const QList<QObject*> roots = engine_->rootObjects();
   window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
@@ -75,9 +82,8 @@ bool AppRoot::start() {
       window_, &QQuickWindow::sceneGraphInitialized, this,
       [this] {
         const QSGRendererInterface* renderer = window_->rendererInterface();
-        engine_->rootContext()->setContextProperty(
-            "softwareRenderer",
-            renderer && renderer->graphicsApi() == QSGRendererInterface::Software);
+        page_->setSoftwareRenderer(renderer &&
+                                   renderer->graphicsApi() == QSGRendererInterface::Software);
       },
       Qt::QueuedConnection);
   if (!options_.windowSize.isEmpty()) window_->resize(options_.windowSize);

@@ -5,9 +5,9 @@
 #include <QUrl>
 #include <memory>
 
-#include "app/backend_service.h"
-#include "app/localization.h"
-#include "app/platform.h"
+#include "services/backend_service.h"
+#include "services/localization.h"
+#include "services/platform.h"
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -17,7 +17,9 @@ namespace drovank {
 class AdService;
 class DialogOpener;
 class Page;
+class PreferenceStore;
 class ThemeSwitcher;
+class UrlLauncher;
 
 // What start-up may be given instead of the platform's own services (tests, tools).
 struct AppRootOptions {
@@ -26,8 +28,9 @@ struct AppRootOptions {
   BackendOptionsProvider backendOptions;  // default: DefaultBackendOptions for the platform
   DeviceLocaleProvider deviceLocale;      // default: the system locale
   AdService* ads = nullptr;               // default: PlatformAdService for the platform
+  UrlLauncher* urlLauncher = nullptr;     // default: DesktopUrlLauncher
   QSize windowSize;                       // empty: the window's own size
-  QUrl mainQml = QUrl("qrc:/qml/Main.qml");
+  QUrl mainQml = QUrl("qrc:/Drovank/screen/qml/Main.qml");
 };
 
 // The application root and the start-up after the toolkit: the backend (phones only), the
@@ -45,6 +48,7 @@ class AppRoot : public QObject {
   // the window cannot be created.
   bool start();
 
+  PreferenceStore& preferences() { return *preferences_; }
   ThemeSwitcher& themes() { return *themes_; }
   Localization& localization() { return *localization_; }
   Page& page() { return *page_; }
@@ -55,6 +59,9 @@ class AppRoot : public QObject {
   AppRootOptions options_;
   std::unique_ptr<BackendService> ownBackend_;
   std::unique_ptr<AdService> ownAds_;
+  std::unique_ptr<UrlLauncher> ownUrlLauncher_;
+  // Before the services that keep their choices in it: it writes what is pending last.
+  std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<ThemeSwitcher> themes_;
   std::unique_ptr<Localization> localization_;
   std::unique_ptr<Page> page_;

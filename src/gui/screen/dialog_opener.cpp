@@ -51,10 +51,14 @@ QObject* DialogOpener::open(const QUrl& url, const QVariantMap& properties,
   dialog->setParent(overlayParent_);
   dialog->setProperty("parent", QVariant::fromValue<QQuickItem*>(overlayParent_));
   dialog->setProperty("modal", true);
-  for (auto it = properties.begin(); it != properties.end(); ++it) {
-    dialog->setProperty(it.key().toUtf8().constData(), it.value());
-  }
+  // As initial properties, so that they also fill the dialog's required properties.
+  component.setInitialProperties(dialog, properties);
   component.completeCreate();
+  if (component.isError()) {  // a required property left out, above all
+    qWarning().noquote() << "Cannot open dialog" << url.toString() << component.errorString();
+    delete dialog;
+    return nullptr;
+  }
 
   auto* session = new DialogSession(dialog, std::move(onClosed));
   if (!connect(dialog, SIGNAL(closed()), session, SLOT(finish()))) {

@@ -26,8 +26,9 @@ class DialogOpener : public QObject {
 
   DialogOpener(QQmlEngine& engine, QQuickItem& overlayParent, QObject* parent = nullptr);
 
-  // Creates the dialog from url with the given properties and opens it; onClosed runs once,
-  // when it closes. Returns the dialog, or nullptr (and a warning) when it cannot be created.
+  // Creates the dialog from url with the given initial properties (required ones included)
+  // and opens it; onClosed runs once, when it closes. Returns the dialog, or nullptr (and a
+  // warning) when it cannot be created.
   QObject* open(const QUrl& url, const QVariantMap& properties, ResultHandler onClosed);
 
   // The dialog's result as a text; none for anything else (undefined, null, a number).

@@ -1,13 +1,19 @@
 #include "screen/page.h"
 
+#include <QJSEngine>
 #include <QtDebug>
+#include <array>
+#include <string_view>
 
-#include "app/ad_service.h"
-#include "app/localization.h"
-#include "app/theme_switcher.h"
-#include "dialogs/pickers.h"
+#include "common/palette.h"
+#include "dialogs/picker_dialogs.h"
 #include "engine/rebuild.h"
+#include "screen/action_value.h"
 #include "screen/dialog_opener.h"
+#include "services/ad_service.h"
+#include "services/localization.h"
+#include "services/theme_switcher.h"
+#include "services/url_launcher.h"
 #include "state/game_tables.h"
 
 namespace drovank {
@@ -15,6 +21,21 @@ namespace {
 
 QString qs(const std::string& s) {
   return QString::fromStdString(s);
+}
+
+QPointer<Page>& qmlInstance() {
+  static QPointer<Page> page;
+  return page;
+}
+
+// The frame's labels besides the character names.
+constexpr std::array<std::string_view, 5> kFrameTextKeys = {
+    "character", "Languages",
+    "Select Weapon:", "Select Artifact 2-Set A:", "Select Artifact 2-Set B:"};
+
+// The message bar of a failed handler.
+QColor errorColour() {
+  return QColor::fromRgb(materialColor("red", 500).value_or(0));
 }
 
 }  // namespace
@@ -27,9 +48,24 @@ Page::Page(ThemeSwitcher& themes, Localization& localization, QObject* parent)
       themeId_(themes.themeId()) {
   connect(&themes_, &ThemeSwitcher::themeChanged, this, &Page::onThemeChanged);
   connect(&localization_, &Localization::localeChanged, this, &Page::onLocaleChanged);
+  published_ = collect();
 }
 
 Page::~Page() = default;
+
+void Page::setQmlInstance(Page* page) {
+  qmlInstance() = page;
+}
+
+Page* Page::create(QQmlEngine*, QJSEngine*) {
+  Page* page = qmlInstance().data();
+  if (!page) {
+    qWarning("No page has been handed to QML");
+    return nullptr;
+  }
+  QJSEngine::setObjectOwnership(page, QJSEngine::CppOwnership);
+  return page;
+}
 
 void Page::setState(const std::function<void(MyHomePageState&)>& change) {
   change(state_);
@@ -39,8 +75,58 @@ void Page::setState(const std::function<void(MyHomePageState&)>& change) {
 void Page::refresh() {
   // The rebuild derives the current character from the theme id and recomputes everything.
   rebuild(state_, themeId_);
-  ++revision_;
+  ++rebuilds_;
+  publish();
   emit refreshed();
+}
+
+Page::Published Page::collect() const {
+  Published p;
+  p.title = translate("title");
+  p.characterId = qs(state_.currentcharacter);
+  p.characterName = translate(state_.currentcharacter);
+  if (const game::CharacterInfo* info = game::characterinfo().find(state_.currentcharacter)) {
+    p.characterEnglishName = qs(info->en);
+    if (!info->iconimage.empty()) p.characterIcon = QUrl("qrc:/" + qs(info->iconimage));
+  }
+  p.themeId = themeId_;
+  p.primaryColor = themePrimaryColor(themeId_);
+  p.lightPrimaryColor = themeLightPrimaryColor(themeId_);
+  p.localeTag = localization_.locale().tag();
+  p.dialogLabel = qs(state_.dialoglabel);
+  p.bannerLoaded = state_.bannerloaded;
+  for (const auto& [themeId, id] : game::characterindex()) p.texts.insert(qs(id), translate(id));
+  for (std::string_view key : kFrameTextKeys) {
+    p.texts.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
+                   translate(std::string(key)));
+  }
+  p.weaponChoice =
+      toVariant(dialogs::pickerChoice(dialogs::PickerKind::Weapon, state_, translator_));
+  p.setAChoice = toVariant(dialogs::pickerChoice(dialogs::PickerKind::SetA, state_, translator_));
+  p.setBChoice = toVariant(dialogs::pickerChoice(dialogs::PickerKind::SetB, state_, translator_));
+  return p;
+}
+
+void Page::publish() {
+  const Published before = std::exchange(published_, collect());
+  const auto notify = [&](auto Published::*value, void (Page::*changed)()) {
+    if (!(before.*value == published_.*value)) emit(this->*changed)();
+  };
+  notify(&Published::title, &Page::titleChanged);
+  notify(&Published::characterId, &Page::characterIdChanged);
+  notify(&Published::characterName, &Page::characterNameChanged);
+  notify(&Published::characterEnglishName, &Page::characterEnglishNameChanged);
+  notify(&Published::characterIcon, &Page::characterIconChanged);
+  notify(&Published::themeId, &Page::themeIdChanged);
+  notify(&Published::primaryColor, &Page::primaryColorChanged);
+  notify(&Published::lightPrimaryColor, &Page::lightPrimaryColorChanged);
+  notify(&Published::localeTag, &Page::localeTagChanged);
+  notify(&Published::dialogLabel, &Page::dialogLabelChanged);
+  notify(&Published::bannerLoaded, &Page::bannerLoadedChanged);
+  notify(&Published::texts, &Page::textsChanged);
+  notify(&Published::weaponChoice, &Page::weaponChoiceChanged);
+  notify(&Published::setAChoice, &Page::setAChoiceChanged);
+  notify(&Published::setBChoice, &Page::setBChoiceChanged);
 }
 
 void Page::_setLabel(std::optional<std::string> result) {
@@ -71,42 +157,18 @@ void Page::setDialogOpener(DialogOpener* opener) {
   dialogOpener_ = opener;
 }
 
+void Page::setUrlLauncher(UrlLauncher* launcher) {
+  urlLauncher_ = launcher;
+}
+
+void Page::setSoftwareRenderer(bool software) {
+  if (software == softwareRenderer_) return;
+  softwareRenderer_ = software;
+  emit softwareRendererChanged();
+}
+
 QString Page::translate(const std::string& key) const {
   return qs(translator_.tr(key));
-}
-
-QString Page::title() const {
-  return translate("title");
-}
-QString Page::characterId() const {
-  return qs(state_.currentcharacter);
-}
-QString Page::characterName() const {
-  return translate(state_.currentcharacter);
-}
-
-QString Page::characterEnglishName() const {
-  const game::CharacterInfo* info = game::characterinfo().find(state_.currentcharacter);
-  return info ? qs(info->en) : QString();
-}
-
-QUrl Page::characterIcon() const {
-  const game::CharacterInfo* info = game::characterinfo().find(state_.currentcharacter);
-  if (!info || info->iconimage.empty()) return {};
-  return QUrl("qrc:/" + qs(info->iconimage));
-}
-
-QColor Page::primaryColor() const {
-  return themePrimaryColor(themeId_);
-}
-QColor Page::lightPrimaryColor() const {
-  return themeLightPrimaryColor(themeId_);
-}
-QString Page::localeTag() const {
-  return localization_.locale().tag();
-}
-QString Page::dialogLabel() const {
-  return qs(state_.dialoglabel);
 }
 
 QStringList Page::characterIds() const {
@@ -126,10 +188,6 @@ QVariantList Page::languages() const {
   return list;
 }
 
-QString Page::tr(const QString& key, int) const {
-  return translate(key.toStdString());
-}
-
 void Page::selectcharacter(const QString& characterId) {
   const game::CharacterInfo* info = game::characterinfo().find(characterId.toStdString());
   if (!info) {
@@ -137,9 +195,9 @@ void Page::selectcharacter(const QString& characterId) {
     return;
   }
   state_.currentcharacter = characterId.toStdString();
-  const int before = themes_.themeId();
+  const int before = rebuilds_;
   themes_.switchTheme(static_cast<int>(info->color));  // a change refreshes through the signal
-  if (themes_.themeId() == before) refresh();
+  if (rebuilds_ == before) refresh();
 }
 
 void Page::setlanguage(const QString& localeTag) {
@@ -168,38 +226,72 @@ void Page::openDialog(const QUrl& url, const QVariantMap& properties) {
                       [this](std::optional<std::string> result) { _setLabel(std::move(result)); });
 }
 
-void Page::act(const QString& action, const QVariant&) {
-  // The screen's handlers are dispatched from here as the panels arrive.
-  qWarning().noquote() << "Unknown action" << action;
+void Page::act(const QString& action, const QVariant& value) {
+  const std::optional<screen::ActionValue> converted = toActionValue(value);
+  if (!converted) {
+    qWarning().noquote() << "Action" << action << "takes no value of type" << value.typeName();
+    return;
+  }
+  const screen::ActionEffect effect = screen::act(state_, action.toStdString(), *converted);
+  if (!effect.known) {
+    qWarning().noquote() << "Unknown action" << action;
+    return;
+  }
+  carryOut(effect);
+}
+
+void Page::carryOut(const screen::ActionEffect& effect) {
+  const int before = rebuilds_;
+  // Each of these rebuilds the page when it changes something.
+  if (effect.themeId) themes_.switchTheme(*effect.themeId);
+  if (effect.locale) setlanguage(qs(*effect.locale));
+  if (effect.rebuild && rebuilds_ == before) refresh();
+
+  if (effect.console) qInfo().noquote() << qs(*effect.console);
+  // The link and the message come as translation keys (a table may map the website's address
+  // to another); a text without an entry stays as it is.
+  if (effect.openUrl) {
+    const QUrl url(translate(*effect.openUrl));
+    if (!urlLauncher_ || !urlLauncher_->launch(url)) {
+      qWarning().noquote() << "Cannot open" << url.toString();
+    }
+  }
+  if (effect.errorMessage) emit messageRequested(translate(*effect.errorMessage), errorColour());
 }
 
 void Page::_showSimpleDialogw() {
-  openDialog(pickerDialogUrl(PickerKind::Weapon));
+  openPicker(dialogs::PickerKind::Weapon);
 }
 void Page::_showSimpleDialogasA() {
-  openDialog(pickerDialogUrl(PickerKind::SetA), {{"slot", "A"}});
+  openPicker(dialogs::PickerKind::SetA);
 }
 void Page::_showSimpleDialogasB() {
-  openDialog(pickerDialogUrl(PickerKind::SetB), {{"slot", "B"}});
+  openPicker(dialogs::PickerKind::SetB);
+}
+
+void Page::openPicker(dialogs::PickerKind kind) {
+  openDialog(
+      pickerDialogUrl(kind),
+      pickerDialogProperties(kind, dialogs::pickerOptions(kind, state_, translator_), translator_));
 }
 
 QVariantList Page::pickerOptions(const QString& picker) const {
-  const std::optional<PickerKind> kind = pickerKindByName(picker);
-  return kind ? drovank::pickerOptions(*kind, state_, translator_) : QVariantList();
+  const auto kind = dialogs::pickerKindByName(picker.toStdString());
+  return kind ? toVariant(dialogs::pickerOptions(*kind, state_, translator_)) : QVariantList();
 }
 
-QVariantMap Page::pickerChoice(const QString& picker, int) const {
-  const std::optional<PickerKind> kind = pickerKindByName(picker);
-  return kind ? drovank::pickerChoice(*kind, state_, translator_) : QVariantMap();
+QVariantMap Page::pickerChoice(const QString& picker) const {
+  const auto kind = dialogs::pickerKindByName(picker.toStdString());
+  return kind ? toVariant(dialogs::pickerChoice(*kind, state_, translator_)) : QVariantMap();
 }
 
 void Page::pick(const QString& picker, const QString& id) {
-  const std::optional<PickerKind> kind = pickerKindByName(picker);
+  const auto kind = dialogs::pickerKindByName(picker.toStdString());
   if (!kind) {
     qWarning().noquote() << "Unknown picker" << picker;
     return;
   }
-  applyPick(*kind, state_, id.toStdString());
+  dialogs::applyPick(*kind, state_, id.toStdString());
 }
 
 void Page::onThemeChanged(int themeId) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -12,7 +14,12 @@
 #include <string>
 
 #include "common/translator.h"
+#include "dialogs/pickers.h"
+#include "screen/actions.h"
 #include "state/state.h"
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace drovank {
 
@@ -20,31 +27,45 @@ class AdService;
 class DialogOpener;
 class Localization;
 class ThemeSwitcher;
+class UrlLauncher;
 
-// The one object QML sees. It owns the calculator's state, follows the theme switcher (the
-// theme id is the selected character) and the localisation (it owns the current translation
-// table), and publishes every change as one refresh: all properties notify through
-// refreshed(), so the whole screen is described anew from the state, as after a rebuild.
+// The one object QML sees, as the singleton `Page` of the Drovank module. It owns the
+// calculator's state, follows the theme switcher (the theme id is the selected character) and
+// the localisation (it owns the current translation table). After every rebuild it publishes
+// what the frame shows; each property has its own change signal, emitted only when its value
+// differs, so a rebuild that changes nothing on screen re-evaluates no binding.
 class Page : public QObject {
   Q_OBJECT
-  Q_PROPERTY(int revision READ revision NOTIFY refreshed)
-  Q_PROPERTY(QString title READ title NOTIFY refreshed)
-  Q_PROPERTY(QString characterId READ characterId NOTIFY refreshed)
-  Q_PROPERTY(QString characterName READ characterName NOTIFY refreshed)
-  Q_PROPERTY(QString characterEnglishName READ characterEnglishName NOTIFY refreshed)
-  Q_PROPERTY(QUrl characterIcon READ characterIcon NOTIFY refreshed)
-  Q_PROPERTY(int themeId READ themeId NOTIFY refreshed)
-  Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY refreshed)
-  Q_PROPERTY(QColor lightPrimaryColor READ lightPrimaryColor NOTIFY refreshed)
-  Q_PROPERTY(QString localeTag READ localeTag NOTIFY refreshed)
-  Q_PROPERTY(QString dialogLabel READ dialogLabel NOTIFY refreshed)
-  Q_PROPERTY(bool bannerLoaded READ bannerLoaded NOTIFY refreshed)
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+  Q_PROPERTY(QString characterId READ characterId NOTIFY characterIdChanged)
+  Q_PROPERTY(QString characterName READ characterName NOTIFY characterNameChanged)
+  Q_PROPERTY(
+      QString characterEnglishName READ characterEnglishName NOTIFY characterEnglishNameChanged)
+  Q_PROPERTY(QUrl characterIcon READ characterIcon NOTIFY characterIconChanged)
+  Q_PROPERTY(int themeId READ themeId NOTIFY themeIdChanged)
+  Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY primaryColorChanged)
+  Q_PROPERTY(QColor lightPrimaryColor READ lightPrimaryColor NOTIFY lightPrimaryColorChanged)
+  Q_PROPERTY(QString localeTag READ localeTag NOTIFY localeTagChanged)
+  Q_PROPERTY(QString dialogLabel READ dialogLabel NOTIFY dialogLabelChanged)
+  Q_PROPERTY(bool bannerLoaded READ bannerLoaded NOTIFY bannerLoadedChanged)
+  Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
+  Q_PROPERTY(QVariantMap weaponChoice READ weaponChoice NOTIFY weaponChoiceChanged)
+  Q_PROPERTY(QVariantMap setAChoice READ setAChoice NOTIFY setAChoiceChanged)
+  Q_PROPERTY(QVariantMap setBChoice READ setBChoice NOTIFY setBChoiceChanged)
+  Q_PROPERTY(bool softwareRenderer READ softwareRenderer NOTIFY softwareRendererChanged)
   Q_PROPERTY(QStringList characterIds READ characterIds CONSTANT)
   Q_PROPERTY(QVariantList languages READ languages CONSTANT)
 
  public:
   Page(ThemeSwitcher& themes, Localization& localization, QObject* parent = nullptr);
   ~Page() override;
+
+  // The page QML gets: start-up hands its page over before it loads any QML.
+  static void setQmlInstance(Page* page);
+  // The singleton's factory, called by the QML engine; the page stays owned by start-up.
+  static Page* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
   MyHomePageState& state() { return state_; }
   const MyHomePageState& state() const { return state_; }
@@ -63,27 +84,41 @@ class Page : public QObject {
   void initState(AdService& ads);
 
   void setDialogOpener(DialogOpener* opener);
+  void setUrlLauncher(UrlLauncher* launcher);
+
+  // Material's elevation shadows are shader effects the software renderer lacks; the frame
+  // draws flat controls there.
+  void setSoftwareRenderer(bool software);
+
+  // Carries out what a handler asked for beyond its change of the state: the theme, the
+  // locale, a link, a console line, a message bar, and the rebuild (once, however the
+  // requests above already rebuilt).
+  void carryOut(const screen::ActionEffect& effect);
 
   QString translate(const std::string& key) const;
 
-  int revision() const { return revision_; }
-  QString title() const;
-  QString characterId() const;
-  QString characterName() const;
-  QString characterEnglishName() const;
-  QUrl characterIcon() const;
-  int themeId() const { return themeId_; }
-  QColor primaryColor() const;
-  QColor lightPrimaryColor() const;
-  QString localeTag() const;
-  QString dialogLabel() const;
-  bool bannerLoaded() const { return state_.bannerloaded; }
+  QString title() const { return published_.title; }
+  QString characterId() const { return published_.characterId; }
+  QString characterName() const { return published_.characterName; }
+  QString characterEnglishName() const { return published_.characterEnglishName; }
+  QUrl characterIcon() const { return published_.characterIcon; }
+  int themeId() const { return published_.themeId; }
+  QColor primaryColor() const { return published_.primaryColor; }
+  QColor lightPrimaryColor() const { return published_.lightPrimaryColor; }
+  QString localeTag() const { return published_.localeTag; }
+  QString dialogLabel() const { return published_.dialogLabel; }
+  bool bannerLoaded() const { return published_.bannerLoaded; }
+  // The drawer's labels (its sections and the character names) by translation key; changes
+  // with the locale only.
+  QVariantMap texts() const { return published_.texts; }
+  // The equipment cards' current choices, each {text, image, id}.
+  QVariantMap weaponChoice() const { return published_.weaponChoice; }
+  QVariantMap setAChoice() const { return published_.setAChoice; }
+  QVariantMap setBChoice() const { return published_.setBChoice; }
+  bool softwareRenderer() const { return softwareRenderer_; }
   QStringList characterIds() const;
   QVariantList languages() const;
 
-  // The translation of key. QML passes page.revision as the second argument so that the
-  // binding is evaluated again after every refresh (a locale change above all).
-  Q_INVOKABLE QString tr(const QString& key, int revision = 0) const;
   // Drawer: a character tile (switches the theme, which is saved) and a language tile (by
   // table tag: "en", "zh-Hans", "ja-JP").
   Q_INVOKABLE void selectcharacter(const QString& characterId);
@@ -92,8 +127,9 @@ class Page : public QObject {
   Q_INVOKABLE void setLabel(const QVariant& result);
   // The dialog-opener pattern: opens the QML dialog and hands its result to _setLabel.
   Q_INVOKABLE void openDialog(const QUrl& url, const QVariantMap& properties = {});
-  // Entry point of the screen's controls: an action id and its value.
-  Q_INVOKABLE void act(const QString& action, const QVariant& value);
+  // Entry point of the screen's controls: runs the action's handler on the state, then
+  // carries out its effect.
+  Q_INVOKABLE void act(const QString& action, const QVariant& value = {});
 
   // The weapon and set pickers, opened by the equipment cards.
   Q_INVOKABLE void _showSimpleDialogw();
@@ -101,16 +137,58 @@ class Page : public QObject {
   Q_INVOKABLE void _showSimpleDialogasB();
   // A picker's ("weapon", "setA", "setB") options, each {text, image, id}.
   Q_INVOKABLE QVariantList pickerOptions(const QString& picker) const;
-  // A picker's current choice as one option; revision as for tr().
-  Q_INVOKABLE QVariantMap pickerChoice(const QString& picker, int revision = 0) const;
+  // A picker's current choice as one option, from the state as it is now.
+  Q_INVOKABLE QVariantMap pickerChoice(const QString& picker) const;
   // An option's tap: applies the choice while the dialog is still open, without a rebuild
   // (the page rebuilds once the dialog has closed with its result).
   Q_INVOKABLE void pick(const QString& picker, const QString& id);
 
  signals:
+  // After every rebuild, once the properties are published.
   void refreshed();
+  void titleChanged();
+  void characterIdChanged();
+  void characterNameChanged();
+  void characterEnglishNameChanged();
+  void characterIconChanged();
+  void themeIdChanged();
+  void primaryColorChanged();
+  void lightPrimaryColorChanged();
+  void localeTagChanged();
+  void dialogLabelChanged();
+  void bannerLoadedChanged();
+  void textsChanged();
+  void weaponChoiceChanged();
+  void setAChoiceChanged();
+  void setBChoiceChanged();
+  void softwareRendererChanged();
+  // A message bar to show over the page.
+  void messageRequested(const QString& text, const QColor& colour);
 
  private:
+  // Everything the properties publish, as of the last rebuild.
+  struct Published {
+    QString title;
+    QString characterId;
+    QString characterName;
+    QString characterEnglishName;
+    QUrl characterIcon;
+    int themeId = 0;
+    QColor primaryColor;
+    QColor lightPrimaryColor;
+    QString localeTag;
+    QString dialogLabel;
+    bool bannerLoaded = false;
+    QVariantMap texts;
+    QVariantMap weaponChoice;
+    QVariantMap setAChoice;
+    QVariantMap setBChoice;
+  };
+
+  Published collect() const;
+  void openPicker(dialogs::PickerKind kind);
+  // Takes the new values first and signals afterwards, so no binding sees half a rebuild.
+  void publish();
   void onThemeChanged(int themeId);
   void onLocaleChanged();
 
@@ -119,8 +197,11 @@ class Page : public QObject {
   MyHomePageState state_;
   Translator translator_;
   int themeId_;
-  int revision_ = 0;
+  int rebuilds_ = 0;
+  Published published_;
+  bool softwareRenderer_ = false;
   QPointer<DialogOpener> dialogOpener_;
+  UrlLauncher* urlLauncher_ = nullptr;
 };
 
 }  // namespace drovank

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/platform.h"
+#include "services/platform.h"
 #include "state/banner.h"
 
 namespace drovank {

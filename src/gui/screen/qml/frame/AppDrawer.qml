@@ -2,28 +2,28 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Drovank
 
-// Side drawer: the current character, the ten characters, the three languages.
+// Side drawer: the current character, the ten characters, the three languages. Its size is
+// the window's business.
 Drawer {
-    id: drawer
     objectName: "drawer"
-    width: Math.min(300, window.width * 0.8)
-    height: window.height
     // Material's drawer background is a layer with a shadow effect whatever the elevation.
-    background.layer.enabled: !window.flatElevation && position > 0
+    background.layer.enabled: !Page.softwareRenderer && position > 0
 
     // A plain Flickable underneath as well, so the mouse drags it like a finger.
+    // Its header and entries reach it through the attached ListView.view.
     ListView {
-        id: list
         objectName: "drawerList"
         anchors.fill: parent
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         header: Rectangle {
-            width: list.width
+            objectName: "drawerHeader"
+            width: ListView.view ? ListView.view.width : 0
             height: 150
-            color: page.primaryColor
+            color: Page.primaryColor
 
             ColumnLayout {
                 anchors.fill: parent
@@ -40,49 +40,53 @@ Drawer {
                     Image {
                         anchors.fill: parent
                         anchors.margins: 4
-                        source: page.characterIcon
+                        source: Page.characterIcon
                         fillMode: Image.PreserveAspectFit
                     }
                 }
                 Label {
-                    text: page.characterName
+                    text: Page.characterName
                     color: "white"
                     font.pixelSize: 18
                     font.bold: true
                 }
                 Label {
-                    text: page.characterEnglishName
+                    text: Page.characterEnglishName
                     color: "white"
                 }
             }
         }
 
+        // Built once: the entries are constant, only their texts follow the locale.
         model: {
             const rows = [{ kind: "section", key: "character" }];
-            for (const id of page.characterIds)
+            for (const id of Page.characterIds)
                 rows.push({ kind: "character", key: id });
             rows.push({ kind: "section", key: "Languages" });
-            for (const language of page.languages)
+            for (const language of Page.languages)
                 rows.push({ kind: "language", key: language.tag, name: language.name });
             return rows;
         }
 
         delegate: ItemDelegate {
+            id: entry
             required property var modelData
-            width: list.width
-            height: modelData.kind === "section" ? 32 : 48
-            enabled: modelData.kind !== "section"
+            readonly property bool isSection: modelData.kind === "section"
+            width: ListView.view.width
+            height: isSection ? 32 : 48
+            enabled: !isSection
             objectName: "drawer." + modelData.kind + "." + modelData.key
-            text: modelData.kind === "language" ? modelData.name : page.tr(modelData.key, page.revision)
-            font.bold: modelData.kind === "section"
+            // Languages are named in themselves; the rest follows the locale.
+            text: modelData.kind === "language" ? modelData.name : Page.texts[modelData.key]
+            font.bold: isSection
             background: Rectangle {
-                color: modelData.kind === "section" ? "#eeeeee" : "transparent"
+                color: entry.isSection ? "#eeeeee" : "transparent"
             }
             onClicked: {
                 if (modelData.kind === "character")
-                    page.selectcharacter(modelData.key);
+                    Page.selectcharacter(modelData.key);
                 else if (modelData.kind === "language")
-                    page.setlanguage(modelData.key);
+                    Page.setlanguage(modelData.key);
             }
         }
     }

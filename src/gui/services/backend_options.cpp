@@ -1,4 +1,4 @@
-#include "app/backend_options.h"
+#include "services/backend_options.h"
 
 #include <QSettings>
 #include <QString>

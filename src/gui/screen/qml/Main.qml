@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Drovank
 
 // The window frame. Everything shown comes from the page object; layout only here.
 ApplicationWindow {
@@ -13,18 +14,20 @@ ApplicationWindow {
     title: "Drovank"
 
     Material.theme: Material.Light
-    Material.primary: page.primaryColor
-    Material.accent: page.primaryColor
+    Material.primary: Page.primaryColor
+    Material.accent: Page.primaryColor
 
     // The software renderer (offscreen tests, screenshots) has no shader effects, and a
     // Material control with an elevation shadow then draws no background at all: frame
     // controls go flat there.
-    readonly property bool flatElevation: softwareRenderer
+    readonly property bool flatElevation: Page.softwareRenderer
 
     component EquipmentButton: Button {
-        property string picker
+        id: equipmentButton
+        required property string picker
+        required property var choice
+        required property bool flatElevation
         property string prefix
-        readonly property var choice: page.pickerChoice(picker, page.revision)
         objectName: "equipment." + picker
         text: prefix + choice.text
         icon.source: choice.image
@@ -33,7 +36,7 @@ ApplicationWindow {
         icon.height: 40
         font.capitalization: Font.MixedCase
         // Its background is drawn through the elevation layer (see flatElevation).
-        background.layer.enabled: !softwareRenderer
+        background.layer.enabled: !equipmentButton.flatElevation
     }
 
     header: ToolBar {
@@ -55,7 +58,7 @@ ApplicationWindow {
             Label {
                 objectName: "appBarTitle"
                 Layout.fillWidth: true
-                text: page.title
+                text: Page.title
                 color: "white"
                 font.pixelSize: 20
                 elide: Text.ElideRight
@@ -69,6 +72,8 @@ ApplicationWindow {
 
     AppDrawer {
         id: drawer
+        width: Math.min(300, window.width * 0.8)
+        height: window.height
     }
 
     // The page body. A plain Flickable (not a ScrollView, which turns flicking off for the
@@ -94,7 +99,7 @@ ApplicationWindow {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 140
                 radius: 8
-                color: page.lightPrimaryColor
+                color: Page.lightPrimaryColor
 
                 RowLayout {
                     anchors.fill: parent
@@ -104,15 +109,15 @@ ApplicationWindow {
                     Image {
                         Layout.preferredWidth: 96
                         Layout.preferredHeight: 96
-                        source: page.characterIcon
+                        source: Page.characterIcon
                         fillMode: Image.PreserveAspectFit
                         visible: status === Image.Ready
                     }
                     Label {
                         objectName: "characterName"
                         Layout.fillWidth: true
-                        text: page.characterName
-                        color: page.primaryColor
+                        text: Page.characterName
+                        color: Page.primaryColor
                         font.pixelSize: 40
                         font.bold: true
                         elide: Text.ElideRight
@@ -129,24 +134,30 @@ ApplicationWindow {
 
                 EquipmentButton {
                     picker: "weapon"
-                    onClicked: page._showSimpleDialogw()
+                    choice: Page.weaponChoice
+                    flatElevation: window.flatElevation
+                    onClicked: Page._showSimpleDialogw()
                 }
                 EquipmentButton {
                     picker: "setA"
                     prefix: "A: "
-                    onClicked: page._showSimpleDialogasA()
+                    choice: Page.setAChoice
+                    flatElevation: window.flatElevation
+                    onClicked: Page._showSimpleDialogasA()
                 }
                 EquipmentButton {
                     picker: "setB"
                     prefix: "B: "
-                    onClicked: page._showSimpleDialogasB()
+                    choice: Page.setBChoice
+                    flatElevation: window.flatElevation
+                    onClicked: Page._showSimpleDialogasB()
                 }
             }
 
             // The hidden label the dialogs write through the page refresh.
             Text {
                 objectName: "dialogLabel"
-                text: page.dialogLabel
+                text: Page.dialogLabel
                 visible: false
             }
         }
@@ -155,13 +166,13 @@ ApplicationWindow {
     // The banner's place: 320x50 once the banner has loaded, empty otherwise.
     footer: Item {
         objectName: "bannerBar"
-        implicitHeight: page.bannerLoaded ? 50 : 0
+        implicitHeight: Page.bannerLoaded ? 50 : 0
 
         Item {
             width: 320
             height: 50
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: page.bannerLoaded
+            visible: Page.bannerLoaded
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "app/ad_service.h"
+#include "services/ad_service.h"
 
 #include "build_settings.h"
 

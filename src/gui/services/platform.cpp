@@ -1,4 +1,4 @@
-#include "app/platform.h"
+#include "services/platform.h"
 
 #include <QtGlobal>
 

@@ -1,18 +1,22 @@
+// The options are made in this file's context only, so they may call the dialog by its id.
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Drovank
 
 // The weapon picker: the weapons of the current character's type, "Custom" last.
 PickerDialog {
     id: dialog
     objectName: "weaponPicker"
-    picker: "weapon"
-    titleKey: "Select Weapon:"
+    flatElevation: Page.softwareRenderer
+    onPicked: optionId => Page.pick("weapon", optionId)
 
     // 400 x 150: the pictured card and the 200-wide name, spread evenly across the row.
     delegate: PickerOption {
         id: option
         boxHeight: 150
         readonly property real gap: (boxWidth - card.width - name.width) / 3
-        onTapped: dialog.choose(modelData.id)
+        onTapped: dialog.choose(option.modelData.id)
 
         PickerCard {
             id: card

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/backend_options.h"
-#include "app/platform.h"
+#include "services/backend_options.h"
+#include "services/platform.h"
 
 namespace drovank {
 

@@ -1,8 +1,9 @@
-#include "app/localization.h"
+#include "services/localization.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QtDebug>
+
+#include "services/preference_store.h"
 
 namespace drovank {
 
@@ -70,11 +71,12 @@ Translator loadTranslationTable(const AppLocale& locale) {
   return translator;
 }
 
-Localization::Localization(DeviceLocaleProvider deviceLocale, QObject* parent)
-    : QObject(parent), deviceLocale_(std::move(deviceLocale)) {}
+Localization::Localization(PreferenceStore& preferences, DeviceLocaleProvider deviceLocale,
+                           QObject* parent)
+    : QObject(parent), preferences_(preferences), deviceLocale_(std::move(deviceLocale)) {}
 
 void Localization::initialize() {
-  if (auto saved = parseSavedLocale(QSettings().value(kSettingsKey))) {
+  if (auto saved = parseSavedLocale(preferences_.value(kSettingsKey))) {
     locale_ = *saved;
   } else {
     locale_ = localeForDevice(deviceLocale_());
@@ -83,7 +85,7 @@ void Localization::initialize() {
 
 void Localization::setLocale(const AppLocale& locale) {
   locale_ = locale;
-  QSettings().setValue(kSettingsKey, locale_.storageName());
+  preferences_.setValue(kSettingsKey, locale_.storageName());
   emit localeChanged();
 }
 

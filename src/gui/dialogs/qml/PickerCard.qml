@@ -5,8 +5,8 @@ import QtQuick
 Item {
     id: card
 
-    property alias source: picture.source
-    property real pictureSize: 100
+    required property url source
+    required property real pictureSize
 
     width: pictureSize + 8
     height: pictureSize + 8
@@ -28,8 +28,8 @@ Item {
         color: "white"
 
         Image {
-            id: picture
             anchors.fill: parent
+            source: card.source
             fillMode: Image.PreserveAspectFit
             sourceSize.width: card.pictureSize * 2
             sourceSize.height: card.pictureSize * 2

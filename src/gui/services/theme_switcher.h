@@ -8,6 +8,8 @@
 
 namespace drovank {
 
+class PreferenceStore;
+
 // The ten per-character themes: theme id (the character's "color") -> primary swatch of the
 // Material palette. An id without an entry has none and gets the toolkit's default theme.
 std::optional<std::string_view> themeSwatch(int themeId);
@@ -25,7 +27,7 @@ class ThemeSwitcher : public QObject {
   static constexpr int kDefaultThemeId = 0;
   static constexpr const char* kSettingsKey = "selectedThemeId";
 
-  explicit ThemeSwitcher(QObject* parent = nullptr);
+  explicit ThemeSwitcher(PreferenceStore& preferences, QObject* parent = nullptr);
 
   int themeId() const { return themeId_; }
 
@@ -43,6 +45,7 @@ class ThemeSwitcher : public QObject {
  private:
   void apply(int themeId);
 
+  PreferenceStore& preferences_;
   int themeId_ = kDefaultThemeId;
 };
 

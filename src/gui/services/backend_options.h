@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/platform.h"
+#include "services/platform.h"
 
 namespace drovank {
 

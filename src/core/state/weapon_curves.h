@@ -2,7 +2,7 @@
 
 #include "common/ordered_table.h"
 
-namespace drovank::equipment {
+namespace drovank::game {
 
 // The shared weapon curves, keyed by weapon level 1, 5, 10, ..., 90.
 // Base ATK curves 1..9 (integers) and secondary-stat curves 1..18 (doubles,
@@ -11,4 +11,4 @@ namespace drovank::equipment {
 const LevelMap& baseAtkCurve(int index);
 const LevelMap& secondaryCurve(int index);
 
-}  // namespace drovank::equipment
+}  // namespace drovank::game

@@ -1,4 +1,4 @@
-#include "app/backend_service.h"
+#include "services/backend_service.h"
 
 namespace drovank {
 

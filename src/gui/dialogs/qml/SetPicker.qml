@@ -1,4 +1,8 @@
+// The options are made in this file's context only, so they may call the dialog by its id.
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Drovank
 
 // The set picker of slot "A" or "B": the same 17 sets for both; the current choices are not
 // marked, and either slot may pick the other's set (which gives its 4-piece effect).
@@ -8,14 +12,14 @@ PickerDialog {
     property string slot: "A"
 
     objectName: "setPicker" + slot
-    picker: "set" + slot
-    titleKey: slot === "B" ? "Select Artifact 2-Set B:" : "Select Artifact 2-Set A:"
+    flatElevation: Page.softwareRenderer
+    onPicked: optionId => Page.pick("set" + dialog.slot, optionId)
 
     // 400 x 110: the pictured card, a gap of 10, then the name, from the start of the row.
     delegate: PickerOption {
         id: option
         boxHeight: 110
-        onTapped: dialog.choose(modelData.id)
+        onTapped: dialog.choose(option.modelData.id)
 
         PickerCard {
             id: card

@@ -1,6 +1,6 @@
-#include "equipment/weapon_curves.h"
+#include "state/weapon_curves.h"
 
-namespace drovank::equipment {
+namespace drovank::game {
 
 const LevelMap& baseAtkCurve(int index) {
   // clang-format off
@@ -74,4 +74,4 @@ const LevelMap& secondaryCurve(int index) {
   return curves[static_cast<std::size_t>(index - 1)];
 }
 
-}  // namespace drovank::equipment
+}  // namespace drovank::game

@@ -7,7 +7,7 @@ Item {
 
     required property var modelData
     property real boxWidth: 400
-    property real boxHeight
+    required property real boxHeight
     readonly property real fit: Math.min(1, width / boxWidth)
     default property alias content: box.data
 

@@ -12,6 +12,8 @@
 
 namespace drovank {
 
+class PreferenceStore;
+
 // A locale of the app: a language and a script slot. Japanese carries "JP" in the script
 // slot; the table file and the saved preference are named after the parts.
 struct AppLocale {
@@ -50,6 +52,7 @@ class Localization : public QObject {
   static constexpr const char* kSettingsKey = "locale";
 
   explicit Localization(
+      PreferenceStore& preferences,
       DeviceLocaleProvider deviceLocale = [] { return QLocale::system(); },
       QObject* parent = nullptr);
 
@@ -65,6 +68,7 @@ class Localization : public QObject {
   void localeChanged();
 
  private:
+  PreferenceStore& preferences_;
   DeviceLocaleProvider deviceLocale_;
   AppLocale locale_ = fallbackLocale();
 };

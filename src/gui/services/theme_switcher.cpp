@@ -1,9 +1,9 @@
-#include "app/theme_switcher.h"
+#include "services/theme_switcher.h"
 
-#include <QSettings>
 #include <array>
 
 #include "common/palette.h"
+#include "services/preference_store.h"
 
 namespace drovank {
 namespace {
@@ -43,15 +43,16 @@ QColor themeLightPrimaryColor(int themeId) {
   return shade(themeId, 100);
 }
 
-ThemeSwitcher::ThemeSwitcher(QObject* parent) : QObject(parent) {}
+ThemeSwitcher::ThemeSwitcher(PreferenceStore& preferences, QObject* parent)
+    : QObject(parent), preferences_(preferences) {}
 
 void ThemeSwitcher::switchTheme(int themeId) {
-  QSettings().setValue(kSettingsKey, themeId);
+  preferences_.setValue(kSettingsKey, themeId);
   apply(themeId);
 }
 
 void ThemeSwitcher::restoreSaved() {
-  apply(validatedThemeId(QSettings().value(kSettingsKey)));
+  apply(validatedThemeId(preferences_.value(kSettingsKey)));
 }
 
 int ThemeSwitcher::validatedThemeId(const QVariant& saved) {

@@ -4,20 +4,12 @@
 #include "equipment/weapon_table.h"
 #include "state/game_tables.h"
 
-namespace drovank {
+namespace drovank::dialogs {
 namespace {
 
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QVariantMap option(const Translator& tr, std::string_view displayKey, std::string_view id,
-                   const std::string& imagePath) {
-  return QVariantMap{
-      {"text", qs(tr.tr(displayKey))},
-      {"image", imagePath.empty() ? QUrl() : QUrl("qrc:/" + qs(imagePath))},
-      {"id", qs(id)},
-  };
+PickerOption option(const Translator& tr, std::string_view displayKey, std::string_view id,
+                    std::string imagePath) {
+  return PickerOption{tr.tr(displayKey), std::move(imagePath), std::string(id)};
 }
 
 std::string_view currentWtype(const MyHomePageState& s) {
@@ -26,20 +18,20 @@ std::string_view currentWtype(const MyHomePageState& s) {
 }
 
 template <typename Options>
-QVariantList optionList(const Options& options, const Translator& tr) {
-  QVariantList list;
-  for (const auto& o : options) list << option(tr, o.displayKey, o.id, o.imagePath);
+std::vector<PickerOption> optionList(const Options& options, const Translator& tr) {
+  std::vector<PickerOption> list;
+  list.reserve(options.size());
+  for (const auto& o : options) list.push_back(option(tr, o.displayKey, o.id, o.imagePath));
   return list;
 }
 
-QVariantMap weaponChoice(const MyHomePageState& s, const Translator& tr) {
+PickerOption weaponChoice(const MyHomePageState& s, const Translator& tr) {
   for (const auto& o : equipment::weaponOptions(currentWtype(s))) {
     if (o.id == s.weapon) return option(tr, o.displayKey, o.id, o.imagePath);
   }
-  const equipment::WeaponEntry* entry = equipment::findWeapon(s.weapon);
   // A weapon type's own name is its "Custom" weapon.
   std::string_view key = s.weapon;
-  if (entry) {
+  if (const equipment::WeaponEntry* entry = equipment::findWeapon(s.weapon)) {
     key = entry->displayKey;
   } else if (!equipment::weaponOptions(s.weapon).empty()) {
     key = "Custom";
@@ -47,7 +39,7 @@ QVariantMap weaponChoice(const MyHomePageState& s, const Translator& tr) {
   return option(tr, key, s.weapon, game::weaponimages().get(s.weapon));
 }
 
-QVariantMap setChoice(const std::string& setId, const Translator& tr) {
+PickerOption setChoice(const std::string& setId, const Translator& tr) {
   for (const auto& o : equipment::setOptions()) {
     if (o.id == setId) return option(tr, o.displayKey, o.id, o.imagePath);
   }
@@ -56,23 +48,20 @@ QVariantMap setChoice(const std::string& setId, const Translator& tr) {
 
 }  // namespace
 
-std::optional<PickerKind> pickerKindByName(const QString& name) {
-  if (name == QLatin1String("weapon")) return PickerKind::Weapon;
-  if (name == QLatin1String("setA")) return PickerKind::SetA;
-  if (name == QLatin1String("setB")) return PickerKind::SetB;
+std::optional<PickerKind> pickerKindByName(std::string_view name) {
+  if (name == "weapon") return PickerKind::Weapon;
+  if (name == "setA") return PickerKind::SetA;
+  if (name == "setB") return PickerKind::SetB;
   return std::nullopt;
 }
 
-QUrl pickerDialogUrl(PickerKind kind) {
-  return QUrl(kind == PickerKind::Weapon ? "qrc:/qml/WeaponPicker.qml" : "qrc:/qml/SetPicker.qml");
-}
-
-QVariantList pickerOptions(PickerKind kind, const MyHomePageState& s, const Translator& tr) {
+std::vector<PickerOption> pickerOptions(PickerKind kind, const MyHomePageState& s,
+                                        const Translator& tr) {
   if (kind == PickerKind::Weapon) return optionList(equipment::weaponOptions(currentWtype(s)), tr);
   return optionList(equipment::setOptions(), tr);
 }
 
-QVariantMap pickerChoice(PickerKind kind, const MyHomePageState& s, const Translator& tr) {
+PickerOption pickerChoice(PickerKind kind, const MyHomePageState& s, const Translator& tr) {
   switch (kind) {
     case PickerKind::Weapon:
       return weaponChoice(s, tr);
@@ -98,4 +87,4 @@ void applyPick(PickerKind kind, MyHomePageState& s, std::string_view id) {
   }
 }
 
-}  // namespace drovank
+}  // namespace drovank::dialogs

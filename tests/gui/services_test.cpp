@@ -1,0 +1,128 @@
+// The services behind their interfaces: the preference store that saves a theme or language
+// switch after the tap, not in it, and loses nothing at shutdown; the URL launcher's refusal of
+// anything but web links.
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QtTest>
+
+#include "gui_test_support.h"
+#include "services/localization.h"
+#include "services/preference_store.h"
+#include "services/theme_switcher.h"
+#include "services/url_launcher.h"
+
+using namespace drovank;
+
+namespace {
+
+// Stands in for the system's browser.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+
+ public:
+  QList<QUrl> opened;
+};
+
+// The settings file as it is on disk.
+QByteArray savedText() {
+  QFile file(QSettings().fileName());
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class ServicesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { testing::usePrivateSettings(); }
+  void init() { testing::clearSettings(); }
+
+  void aSwitchIsSavedAfterTheTap() {
+    PreferenceStore store;
+    ThemeSwitcher themes(store);
+    themes.switchTheme(4);
+    themes.switchTheme(7);  // a second tap before the write: written together
+    QCOMPARE(themes.themeId(), 7);
+    QVERIFY(store.hasPendingWrites());
+    QVERIFY(!QSettings().contains(ThemeSwitcher::kSettingsKey));
+    QVERIFY(!savedText().contains("selectedThemeId"));
+    // What the app reads back meanwhile is the new choice.
+    QCOMPARE(store.value(ThemeSwitcher::kSettingsKey).toInt(), 7);
+
+    QTRY_VERIFY(!store.hasPendingWrites());
+    QVERIFY(savedText().contains("selectedThemeId=7"));
+    QCOMPARE(QSettings().value(ThemeSwitcher::kSettingsKey).toInt(), 7);
+  }
+
+  void aPendingChoiceOutlivesTheStore() {
+    const auto device = [] { return QLocale(QLocale::English); };
+    {
+      PreferenceStore store;
+      Localization localization(store, device);
+      localization.initialize();
+      localization.setLocale(*supportedLocaleByTag("ja-JP"));
+      QVERIFY(!savedText().contains("locale"));
+    }  // no event loop ran
+    QVERIFY(savedText().contains("locale=ja_JP"));
+    PreferenceStore store;
+    Localization restarted(store, device);
+    restarted.initialize();
+    QCOMPARE(restarted.locale().tag(), QString("ja-JP"));
+  }
+
+  void aPendingChoiceIsWrittenWhenTheAppQuits() {
+    PreferenceStore store;
+    ThemeSwitcher themes(store);
+    themes.switchTheme(9);
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    QVERIFY(!store.hasPendingWrites());
+    QVERIFY(savedText().contains("selectedThemeId=9"));
+  }
+
+  void webLinksOnly_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("web");
+    QTest::newRow("http") << "http://example.org" << true;
+    QTest::newRow("https with path and query") << "https://example.org/a?b=c#d" << true;
+    QTest::newRow("scheme in capitals") << "HTTPS://EXAMPLE.ORG/" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("smb") << "smb://host/share" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("mail") << "mailto:someone@example.org" << false;
+    QTest::newRow("custom scheme") << "drovank://open" << false;
+    QTest::newRow("no scheme") << "example.org" << false;
+    QTest::newRow("no host") << "https://" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void webLinksOnly() {
+    QFETCH(QString, url);
+    QFETCH(bool, web);
+    QCOMPARE(isWebLink(QUrl(url)), web);
+    QCOMPARE(DesktopUrlLauncher().canLaunch(QUrl(url)), web);
+  }
+
+  void launcherHandsOnlyWebLinksToTheSystem() {
+    UrlCatcher catcher;
+    for (const char* scheme : {"http", "https", "file", "smb"}) {
+      QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    }
+    DesktopUrlLauncher launcher;
+    QVERIFY(launcher.launch(QUrl("https://example.org/calc")));
+    QVERIFY(!launcher.launch(QUrl("file:///etc/passwd")));
+    QVERIFY(!launcher.launch(QUrl("smb://host/share")));
+    QVERIFY(launcher.launch(QUrl("http://example.org")));
+    for (const char* scheme : {"http", "https", "file", "smb"}) {
+      QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QCOMPARE(catcher.opened,
+             QList<QUrl>({QUrl("https://example.org/calc"), QUrl("http://example.org")}));
+  }
+};
+
+QTEST_MAIN(ServicesTest)
+#include "services_test.moc"
