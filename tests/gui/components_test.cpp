@@ -3,13 +3,9 @@
 // out-of-range number, a dropdown, a chip that does not flip itself), the kind-chosen option
 // control, and the copy menu of a selectable text.
 //
-// The components are loaded from their source folder: each scene is a QML string whose base
-// URL lies in src/gui/screen/qml/components/, so the components are found as siblings and the
-// Theme singleton through the qmldir one folder up. Once the screen's QML is one module, the
-// scenes import that module instead.
+// Each scene is a QML string that imports the app's own QML module, as the screen does.
 
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -31,9 +27,7 @@ using screen::Row;
 namespace {
 
 QUrl sceneUrl() {
-  const QDir components(
-      QStringLiteral(DROVANK_GUI_TEST_DATA "/../../../src/gui/screen/qml/components"));
-  return QUrl::fromLocalFile(components.absoluteFilePath("TestScene.qml"));
+  return QUrl(QStringLiteral("qrc:/componentstest/TestScene.qml"));
 }
 
 Row bar(const std::string& id, double width, screen::Rgb colour = 0x81d4fa) {
@@ -108,6 +102,7 @@ class ComponentsTest : public QObject {
     // Any QML warning (an input left out, a binding loop) fails the test.
     QTest::failOnWarning(QRegularExpression(".*"));
     engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/"));
     window_ = std::make_unique<QQuickWindow>();
     window_->resize(500, 400);
     model_ = std::make_unique<KeyedListModel>();
@@ -121,7 +116,7 @@ class ComponentsTest : public QObject {
 
   void barDelegateSurvivesRebuildAndEasesFromOldWidth() {
     model_->setRows({atkBlock(20)});
-    QQuickItem* block = show("import QtQuick\nBreakdownBlock { width: 400 }",
+    QQuickItem* block = show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
                              {{"text", "ATK: 800 + 300 = 1100"},
                               {"entries", QVariant::fromValue<QObject*>(model_->entriesModel(0))},
                               {"bars", QVariant::fromValue<QObject*>(model_->barsModel(0))}});
@@ -149,7 +144,7 @@ class ComponentsTest : public QObject {
   void unusableWidthsDrawNothingAndTakeNoRoom() {
     std::vector<Row> bars = {bar("b0", -5), bar("b1", std::nan("")), bar("b2", 30)};
     model_->setRows(bars);
-    QVERIFY(show("import QtQuick\nBreakdownBlock { width: 400 }",
+    QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
                  {{"text", ""},
                   {"entries", QVariant::fromValue<QObject*>(nullptr)},
                   {"bars", QVariant::fromValue<QObject*>(model_.get())}}));
@@ -165,7 +160,7 @@ class ComponentsTest : public QObject {
 
   void wideBreakdownScrollsSideways() {
     model_->setRows({atkBlock(900)});
-    QVERIFY(show("import QtQuick\nBreakdownBlock { width: 300 }",
+    QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 300 }",
                  {{"text", "ATK"},
                   {"entries", QVariant::fromValue<QObject*>(model_->entriesModel(0))},
                   {"bars", QVariant::fromValue<QObject*>(model_->barsModel(0))}}));
@@ -177,7 +172,7 @@ class ComponentsTest : public QObject {
   }
 
   void sliderReportsOnlyUserMoves() {
-    QQuickItem* control = show("import QtQuick\nSliderControl { width: 300 }", {{"text", "Lv: 80"},
+    QQuickItem* control = show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", {{"text", "Lv: 80"},
                                                                                 {"value", "80"},
                                                                                 {"number", 80.0},
                                                                                 {"min", 1.0},
@@ -216,7 +211,7 @@ class ComponentsTest : public QObject {
   void dropdownShowsStoredValueAndReportsPicks() {
     const QVariantList options = {QVariantMap{{"text", "Lv 80"}, {"value", 80}},
                                   QVariantMap{{"text", "Lv 90"}, {"value", 90}}};
-    QQuickItem* control = show("import QtQuick\nDropdownControl { width: 300 }",
+    QQuickItem* control = show("import QtQuick\nimport Drovank\nDropdownControl { width: 300 }",
                                {{"text", "Level"}, {"number", 90.0}, {"options", options}});
     QVERIFY(control);
     QQuickItem* box = find("dropdown");
@@ -240,7 +235,7 @@ class ComponentsTest : public QObject {
   }
 
   void chipAsksButDoesNotFlip() {
-    QQuickItem* chip = show("import QtQuick\nChip {}", {{"text", "Rust"}, {"selected", false}});
+    QQuickItem* chip = show("import QtQuick\nimport Drovank\nChip {}", {{"text", "Rust"}, {"selected", false}});
     QVERIFY(chip);
     QSignalSpy toggled(chip, SIGNAL(toggled(bool)));
     QQuickItem* check = findItem(chip, "chipCheck");
@@ -280,6 +275,7 @@ class ComponentsTest : public QObject {
     QQuickItem* list = show(R"(
 pragma ComponentBehavior: Bound
 import QtQuick
+import Drovank
 Column {
     id: list
     required property var rows
@@ -315,7 +311,7 @@ Column {
   }
 
   void selectableTextOffersCopyAndSelectAllOnly() {
-    QQuickItem* text = show("import QtQuick\nSelectableText {}", {{"text", "Crit: 1649.3"}});
+    QQuickItem* text = show("import QtQuick\nimport Drovank\nSelectableText {}", {{"text", "Crit: 1649.3"}});
     QVERIFY(text);
     QVERIFY(!text->property("selecting").toBool());
 

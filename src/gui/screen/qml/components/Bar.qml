@@ -1,5 +1,5 @@
 import QtQuick
-import ".."
+import Drovank
 
 // One bar of a breakdown or damage row. The width comes as computed, unclamped: a negative or
 // NaN width draws nothing and takes no room. A new width or colour eases in from the old one.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import ".."
+import Drovank
 
 // A breakdown block: a header line, then a legend row above a bar row. Entries and bars pair
 // up by order and colour; the two rows scroll sideways together when wider than the block.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
-import ".."
+import Drovank
 
 // A filter chip. It shows what `selected` says and never flips itself: a tap (or Space or
 // Return) reports the state it asks for, and the owner decides what to show next.

@@ -1,5 +1,5 @@
 import QtQuick
-import ".."
+import Drovank
 
 // A damage row: the title in its colour, one line of the non-crit, expectation and crit values
 // in their bars' colours, and the three bars stacked at one corner with the longest below,

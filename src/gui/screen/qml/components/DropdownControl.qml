@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import ".."
+import Drovank
 
 // A labelled dropdown over options of { text, value }. It shows the option whose value equals
 // `number` (the bare number when none does) and reports the value of an option the user

@@ -1,5 +1,5 @@
 import QtQuick
-import ".."
+import Drovank
 
 // A legend entry of a breakdown: a square of the contribution's colour, then its title above
 // its value, in the small legend type.

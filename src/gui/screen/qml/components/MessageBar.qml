@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import ".."
+import Drovank
 
 // A message along the bottom of the window: a text on the given colour and a white "×" that
 // asks to close it. How long it stays is the owner's business.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import ".."
+import Drovank
 
 // One row of a panel drawn by its kind: "slider", "dropdown", "chip", "text", "title",
 // "header" or "gap"; other kinds draw nothing. A control's report comes out as

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import ".."
+import Drovank
 
 // A collapsible card: a header that opens and closes it, and its content below. The open state
 // is the section's own; it lasts as long as the section does. headerContent may replace the

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import ".."
+import Drovank
 
 // Text that costs no more than a plain Text until someone wants to copy from it: a press and
 // hold or a right click swaps in a read-only editor for selecting, with a menu that offers

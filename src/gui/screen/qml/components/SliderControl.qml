@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import ".."
+import Drovank
 
 // A labelled slider. With steps > 0 it runs over the step indices 0..steps and reports the
 // index the user moved to; with steps 0 it runs from min to max and reports the position.

@@ -1,5 +1,5 @@
 import QtQuick
-import ".."
+import Drovank
 
 // A line of a text followed by a value in the value's colour, over an optional bar; scrolls
 // sideways when wider than the line.
