@@ -299,7 +299,7 @@ class KeyedListModelTest : public QObject {
     r.min = 1;
     r.max = 90;
     r.steps = 9;
-    r.image = "qrc:/images/hutao.png";
+    r.image = "images/hutao.png";
     r.options = {{"Lv 80", 80}, {"Lv 90", 90}};
     KeyedListModel model;
     model.setRows({r});
@@ -320,7 +320,7 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(get("max").toDouble(), 90.0);
     QCOMPARE(get("steps").toInt(), 9);
     QCOMPARE(get("checked").toBool(), false);
-    QCOMPARE(get("image"), QVariant("qrc:/images/hutao.png"));
+    QCOMPARE(get("image"), QVariant(QUrl("qrc:/images/hutao.png")));
     const QVariantList options = get("options").toList();
     QCOMPARE(options.size(), 2);
     QCOMPARE(options[1].toMap().value("text"), QVariant("Lv 90"));

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QQmlEngine>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <algorithm>
@@ -273,7 +274,8 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
     case CheckedRole:
       return r.checked;
     case ImageRole:
-      return text(r.image);
+      // Pictures are bundled under their table path.
+      return r.image.empty() ? QUrl() : QUrl(QStringLiteral("qrc:/") + text(r.image));
     case OptionsRole:
       return optionList(r.options);
     case EntriesRole:

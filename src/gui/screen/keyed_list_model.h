@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QAbstractListModel>
 #include <QHash>
 #include <vector>
@@ -18,6 +20,8 @@ namespace drovank {
 // them and kept for as long as the row's id stays; a change inside them signals only there.
 class KeyedListModel : public QAbstractListModel {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Page hands out the screen's models")
   Q_PROPERTY(int count READ count NOTIFY countChanged)
 
  public:

@@ -10,6 +10,7 @@
 #include "engine/rebuild.h"
 #include "screen/action_value.h"
 #include "screen/dialog_opener.h"
+#include "screen/panels.h"
 #include "services/ad_service.h"
 #include "services/localization.h"
 #include "services/theme_switcher.h"
@@ -45,7 +46,12 @@ Page::Page(ThemeSwitcher& themes, Localization& localization, QObject* parent)
       themes_(themes),
       localization_(localization),
       translator_(loadTranslationTable(localization.locale())),
-      themeId_(themes.themeId()) {
+      themeId_(themes.themeId()),
+      spoilerDetector_(screen::spoilerStrokes(),
+                       [this](bool traced) { onSpoilerGesture(traced); }) {
+  for (std::size_t i = 0; i < screen::panels().size(); ++i) {
+    panels_.push_back(std::make_unique<KeyedListModel>(this));
+  }
   connect(&themes_, &ThemeSwitcher::themeChanged, this, &Page::onThemeChanged);
   connect(&localization_, &Localization::localeChanged, this, &Page::onLocaleChanged);
   published_ = collect();
@@ -76,8 +82,44 @@ void Page::refresh() {
   // The rebuild derives the current character from the theme id and recomputes everything.
   rebuild(state_, themeId_);
   ++rebuilds_;
+  // Every rebuild hands the detector fresh strokes; a drag in progress keeps its place.
+  spoilerDetector_.setGestures(screen::spoilerStrokes());
+  publishPanels();
   publish();
   emit refreshed();
+}
+
+void Page::publishPanels() {
+  const screen::PanelContext context{state_, translator_,
+                                     localization_.locale().tag().toStdString()};
+  const std::vector<screen::PanelDef>& defs = screen::panels();
+  for (std::size_t i = 0; i < defs.size(); ++i) panels_[i]->setRows(defs[i].build(context).rows);
+}
+
+KeyedListModel* Page::panel(const QString& id) const {
+  const std::vector<screen::PanelDef>& defs = screen::panels();
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    if (id == QLatin1String(defs[i].id.data(), static_cast<qsizetype>(defs[i].id.size())))
+      return panels_[i].get();
+  }
+  qWarning().noquote() << "Unknown panel" << id;
+  return nullptr;
+}
+
+void Page::onSpoilerGesture(bool traced) {
+  // Called from inside the drag's own handling; the hidden mode's handler decides what a
+  // finished sequence does.
+  act(QStringLiteral("spoilergesture"), traced);
+}
+
+void Page::panStarted() {
+  spoilerDetector_.panStart();
+}
+void Page::panMoved(double dx, double dy) {
+  spoilerDetector_.panUpdate(dx, dy);
+}
+void Page::panEnded() {
+  spoilerDetector_.panEnd();
 }
 
 Page::Published Page::collect() const {

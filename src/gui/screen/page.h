@@ -10,12 +10,16 @@
 #include <QUrl>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/translator.h"
 #include "dialogs/pickers.h"
 #include "screen/actions.h"
+#include "screen/keyed_list_model.h"
+#include "screen/swipe_detector.h"
 #include "state/state.h"
 
 class QJSEngine;
@@ -131,6 +135,16 @@ class Page : public QObject {
   // carries out its effect.
   Q_INVOKABLE void act(const QString& action, const QVariant& value = {});
 
+  // The rows of one panel of the screen (ids as in the panel list), kept up to date by every
+  // rebuild; the same model for the page's whole life. Null for an unknown id.
+  Q_INVOKABLE drovank::KeyedListModel* panel(const QString& id) const;
+
+  // The drags over the page's grid, for the hidden swipe sequence: the start, each movement
+  // (logical pixels since the previous report) and the end of one drag.
+  Q_INVOKABLE void panStarted();
+  Q_INVOKABLE void panMoved(double dx, double dy);
+  Q_INVOKABLE void panEnded();
+
   // The weapon and set pickers, opened by the equipment cards.
   Q_INVOKABLE void _showSimpleDialogw();
   Q_INVOKABLE void _showSimpleDialogasA();
@@ -186,6 +200,8 @@ class Page : public QObject {
   };
 
   Published collect() const;
+  void publishPanels();
+  void onSpoilerGesture(bool traced);
   void openPicker(dialogs::PickerKind kind);
   // Takes the new values first and signals afterwards, so no binding sees half a rebuild.
   void publish();
@@ -202,6 +218,9 @@ class Page : public QObject {
   bool softwareRenderer_ = false;
   QPointer<DialogOpener> dialogOpener_;
   UrlLauncher* urlLauncher_ = nullptr;
+  // One model per panel, in the order of the panel list.
+  std::vector<std::unique_ptr<KeyedListModel>> panels_;
+  screen::CustomGestureDetector spoilerDetector_;
 };
 
 }  // namespace drovank
