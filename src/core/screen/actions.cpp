@@ -1,6 +1,7 @@
 #include "screen/actions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "screen/slider_steps.h"
@@ -239,8 +240,22 @@ ActionEffect rebuilt() {
 const bool* asBool(const ActionValue& v) {
   return std::get_if<bool>(&v);
 }
-const std::int64_t* asInt(const ActionValue& v) {
-  return std::get_if<std::int64_t>(&v);
+// QML hands whole numbers over as integers or as doubles, depending on how a script computed
+// them: a whole double counts as the integer it holds.
+std::optional<std::int64_t> asInt(const ActionValue& v) {
+  if (const std::int64_t* i = std::get_if<std::int64_t>(&v)) return *i;
+  if (const double* d = std::get_if<double>(&v)) {
+    if (std::isfinite(*d) && std::trunc(*d) == *d && std::abs(*d) < 9.0e15) {
+      return static_cast<std::int64_t>(*d);
+    }
+  }
+  return std::nullopt;
+}
+// A continuous slider's position, whichever of the two number kinds it came as.
+std::optional<double> asPosition(const ActionValue& v) {
+  if (const double* d = std::get_if<double>(&v)) return *d;
+  if (const std::int64_t* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
+  return std::nullopt;
 }
 
 ActionEffect sliderChanged(MyHomePageState& s, std::string_view field, const ActionValue& value) {
@@ -248,8 +263,8 @@ ActionEffect sliderChanged(MyHomePageState& s, std::string_view field, const Act
   if (!slider) return unknown();
   std::optional<std::int64_t> stored;
   if (slider->divisions > 0) {
-    if (const std::int64_t* k = asInt(value)) stored = stepValue(*slider, *k);
-  } else if (const double* position = std::get_if<double>(&value)) {
+    if (const std::optional<std::int64_t> k = asInt(value)) stored = stepValue(*slider, *k);
+  } else if (const std::optional<double> position = asPosition(value)) {
     stored = positionValue(*slider, *position);
   }
   if (!stored) return refused();
@@ -260,8 +275,8 @@ ActionEffect sliderChanged(MyHomePageState& s, std::string_view field, const Act
 ActionEffect choice(MyHomePageState& s, const ChoiceField* field, const ActionValue& value,
                     bool togglesBack) {
   if (field == nullptr) return unknown();
-  const std::int64_t* k = asInt(value);
-  if (k == nullptr ||
+  const std::optional<std::int64_t> k = asInt(value);
+  if (!k ||
       std::find(field->values.begin(), field->values.end(), *k) == field->values.end()) {
     return refused();
   }
@@ -299,8 +314,8 @@ ActionEffect deathmatch(MyHomePageState& s, std::string_view field, const Action
 }
 
 ActionEffect jadeSpear(MyHomePageState& s, const ActionValue& value) {
-  const std::int64_t* k = asInt(value);
-  if (k == nullptr || *k < 1 || *k > 7) return refused();
+  const std::optional<std::int64_t> k = asInt(value);
+  if (!k || *k < 1 || *k > 7) return refused();
   s.jadespearstack = *k;
   s.jadespear2On = *k == 7;
   return rebuilt();

@@ -37,6 +37,9 @@ TEST(Actions, HandlersStoreTheirValueAndAskForARebuild) {
       {"sliderchanged/yaesakuralv", std::int64_t{2}, "yaesakuralv", std::int64_t{3}},
       {"sliderchanged/enemylv", 99.99, "enemylv", std::int64_t{99}},
       {"sliderchanged/enemylv", 100.0, "enemylv", std::int64_t{100}},
+      // QML may hand a whole number over as either kind.
+      {"sliderchanged/level", 2.0, "level", std::int64_t{20}},
+      {"sliderchanged/enemylv", std::int64_t{50}, "enemylv", std::int64_t{50}},
       {"sliderchanged/enemydefinput", 0.0, "enemydefinput", std::int64_t{0}},
       {"mainstatchanged/artifact5mainstatcat", std::int64_t{7}, "artifact5mainstatcat",
        std::int64_t{7}},
@@ -123,8 +126,7 @@ TEST(Actions, ValuesNoControlCanReportAreRefused) {
   const Case cases[] = {
       {"sliderchanged/level", std::int64_t{10}},
       {"sliderchanged/level", std::int64_t{-1}},
-      {"sliderchanged/level", 1.0},  // a stepped slider reports its index
-      {"sliderchanged/enemylv", std::int64_t{50}},
+      {"sliderchanged/level", 1.5},  // a stepped slider reports a whole index
       {"sliderchanged/enemylv", 100.5},
       {"sliderchanged/enemylv", std::nan("")},
       {"sliderchanged/enemydefinput", -0.5},
