@@ -1,0 +1,6 @@
+import QtQuick
+import Drovank
+
+// Placeholder until the panel is laid out.
+PanelCard {
+}
