@@ -1,0 +1,145 @@
+// From a control's action to the frame that shows it, in the real window rendered offscreen
+// with the software renderer. Two figures per change, as medians in milliseconds:
+//   app_ms    the app's own share: the action (handler, rebuild, view models, model updates,
+//             the bindings they wake) plus the frame's own work (animations, polish, sync,
+//             render), from its start to the swap;
+//   total_ms  the wall time from the action to the swap, which also holds the offscreen
+//             platform's wait before it draws.
+// Run it with QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software (set by default).
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/app_root.h"
+#include "screen/page.h"
+
+Q_IMPORT_QML_PLUGIN(DrovankPlugin)
+
+namespace {
+
+drovank::AppRoot* gRoot = nullptr;
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Runs one change per iteration, alternating between two so every action changes something,
+// and waits for the frame that shows it.
+void measure(benchmark::State& bench, const std::function<void(drovank::Page&, bool)>& change) {
+  QQuickWindow* window = gRoot->window();
+  drovank::Page& page = gRoot->page();
+  QElapsedTimer clock;
+  qint64 frameStart = -1;
+  qint64 swapped = -1;
+  const auto onStart = QObject::connect(window, &QQuickWindow::afterAnimating, [&] {
+    if (frameStart < 0) frameStart = clock.nsecsElapsed();
+  });
+  const auto onSwap = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+    if (swapped < 0) swapped = clock.nsecsElapsed();
+  });
+  std::vector<double> app;
+  std::vector<double> total;
+  bool flip = false;
+  for (auto _ : bench) {
+    flip = !flip;
+    // Let the previous change's animations settle out of the measurement's way.
+    QCoreApplication::processEvents();
+    clock.start();
+    frameStart = swapped = -1;
+    change(page, flip);
+    const qint64 acted = clock.nsecsElapsed();
+    frameStart = -1;
+    window->requestUpdate();
+    while (swapped < 0 && clock.elapsed() < 2000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    if (swapped < 0) {
+      bench.SkipWithError("no frame showed the change");
+      break;
+    }
+    const double appNs =
+        static_cast<double>(acted + (swapped - std::max<qint64>(frameStart, acted)));
+    app.push_back(appNs / 1e6);
+    total.push_back(static_cast<double>(swapped) / 1e6);
+    bench.SetIterationTime(appNs / 1e9);
+  }
+  QObject::disconnect(onStart);
+  QObject::disconnect(onSwap);
+  bench.counters["app_ms"] = median(app);
+  bench.counters["total_ms"] = median(total);
+}
+
+void BM_SliderStep(benchmark::State& bench) {
+  measure(bench, [](drovank::Page& page, bool flip) {
+    page.act(QStringLiteral("sliderchanged/weaponref"), flip ? 1 : 0);
+  });
+}
+BENCHMARK(BM_SliderStep)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+
+void BM_WeaponPick(benchmark::State& bench) {
+  measure(bench, [](drovank::Page& page, bool flip) {
+    page.pick(QStringLiteral("weapon"),
+              flip ? QStringLiteral("skywardharp") : QStringLiteral("amos"));
+    page.setLabel(QStringLiteral("user1"));
+  });
+}
+BENCHMARK(BM_WeaponPick)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+
+void BM_CharacterChange(benchmark::State& bench) {
+  measure(bench, [](drovank::Page& page, bool flip) {
+    page.act(flip ? QStringLiteral("selectcharacter/hutao")
+                  : QStringLiteral("selectcharacter/ganyu"));
+  });
+}
+BENCHMARK(BM_CharacterChange)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void BM_LanguageChange(benchmark::State& bench) {
+  measure(bench, [](drovank::Page& page, bool flip) {
+    page.act(flip ? QStringLiteral("setlanguage/zh-Hans") : QStringLiteral("setlanguage/en"));
+  });
+}
+BENCHMARK(BM_LanguageChange)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+  QGuiApplication app(argc, argv);
+  // The benchmark keeps its preferences apart from the user's.
+  QStandardPaths::setTestModeEnabled(true);
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+
+  drovank::AppRootOptions options;
+  options.platform = drovank::Platform::Linux;
+  options.deviceLocale = [] { return QLocale(QLocale::English); };
+  options.windowSize = QSize(1400, 1000);
+  drovank::AppRoot root(options);
+  if (!root.start()) return 1;
+  gRoot = &root;
+  root.window()->show();
+  // The first frames build every delegate; measure changes, not start-up.
+  QElapsedTimer warmUp;
+  warmUp.start();
+  while (warmUp.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
