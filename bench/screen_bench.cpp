@@ -47,4 +47,21 @@ void BM_RebuildAndPanelsChinese(benchmark::State& bench) {
 }
 BENCHMARK(BM_RebuildAndPanelsChinese)->Arg(0)->ArgName("theme");
 
+// One panel's builder alone, on the default build of the first character: where the time of
+// the figure above goes.
+void BM_Panel(benchmark::State& bench) {
+  const drovank::Translator translator = loadTable("en");
+  drovank::MyHomePageState state;
+  drovank::rebuild(state, 0);
+  const drovank::screen::PanelContext context{state, translator, "en"};
+  const drovank::screen::PanelDef& def =
+      drovank::screen::panels()[static_cast<std::size_t>(bench.range(0))];
+  bench.SetLabel(std::string(def.id));
+  for (auto _ : bench) {
+    drovank::screen::Panel panel = def.build(context);
+    benchmark::DoNotOptimize(panel.rows.data());
+  }
+}
+BENCHMARK(BM_Panel)->DenseRange(0, static_cast<int>(drovank::screen::panels().size()) - 1);
+
 }  // namespace
