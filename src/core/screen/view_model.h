@@ -27,6 +27,8 @@ struct Option {
 //   "legend"    color (square), text (title), value (value text)
 //   "bar"       color, width (raw logical pixels; may be negative or NaN: nothing is drawn)
 //   "block"     text (header; empty: none), entries (legend entries), bars (bars)
+//   "columns"   entries: "text" rows side by side, each its text in its colour above its value
+//               in valueColor
 //   "damage"    text (title), color (title colour), value/value2/value3 (non-crit, expectation,
 //               crit), color2/color3/color4 (their colours), width/width2/width3 (their bars)
 //   "line"      text (key with separator), value, valueColor, color and width (its bar)

@@ -96,7 +96,10 @@ TEST(EnemyResistancePanel, ColumnLabelsAndColours) {
       {"Dendro", colour("green")},   {"Electro", colour("purple")}, {"Anemo", colour("green 700")},
       {"Cryo", colour("blue 100")},  {"Geo", colour("yellow")},
   };
-  const std::vector<Row>& columns = findRow(panel, "enemyresistance.resistances").entries;
+  const Row& row = findRow(panel, "enemyresistance.resistances");
+  // The screen lays the row out by its kind: eight label-over-value columns.
+  EXPECT_EQ(row.kind, "columns");
+  const std::vector<Row>& columns = row.entries;
   ASSERT_EQ(columns.size(), std::size(expected));
   for (std::size_t i = 0; i < columns.size(); ++i) {
     EXPECT_EQ(columns[i].text, expected[i].label);

@@ -44,8 +44,8 @@ std::vector<Option> enemyOptions(const PanelContext& context) {
 }  // namespace
 
 // Rows: the title, the enemy dropdown (an imported type without an item selects none), and one
-// block whose entries are the eight columns: "text" rows with the label in its colour (text,
-// color) above the whole-number value (value, valueColor black).
+// "columns" row whose entries are the eight columns: "text" rows with the label in its colour
+// (text, color) above the whole-number value (value, valueColor black).
 Panel buildEnemyResistancePanel(const PanelContext& context) {
   const S& s = context.state;
   Panel panel{"enemyresistance", {}};
@@ -53,7 +53,9 @@ Panel buildEnemyResistancePanel(const PanelContext& context) {
   panel.rows.push_back(dropdownRow("enemyresistance.enemytype", context.tr("Enemytype") + ": ",
                                    s.enemytype, "enemytypechanged", enemyOptions(context)));
 
-  Row columns = block("enemyresistance.resistances", "");
+  Row columns;
+  columns.id = "enemyresistance.resistances";
+  columns.kind = "columns";
   for (const ResistanceColumn& column : kColumns) {
     Row entry = textRow("enemyresistance.resistances." + std::string(column.key),
                         context.tr(column.key), colour(column.colourName));

@@ -18,6 +18,11 @@ Item {
     required property real max
     required property int steps
 
+    // The track's part left of the handle and the rest; by default the style's accent, the
+    // rest of the track in a faint tint of it.
+    property color activeColor: slider.Material.accentColor
+    property color inactiveColor: Qt.rgba(activeColor.r, activeColor.g, activeColor.b, 0.33)
+
     signal moved(var position)
 
     readonly property bool stepped: steps > 0
@@ -51,7 +56,8 @@ Item {
             width: parent.width
             from: control.stepped ? 0 : control.min
             to: control.stepped ? control.steps : control.max
-            stepSize: control.stepped ? 1 : 0
+            // A continuous slider holds a whole-number field: a key press moves it by one.
+            stepSize: 1
             snapMode: control.stepped ? Slider.SnapAlways : Slider.NoSnap
             value: control.shownPosition
             focusPolicy: Qt.StrongFocus
@@ -65,6 +71,24 @@ Item {
             onPressedChanged: {
                 if (!slider.pressed)
                     control.follow();
+            }
+
+            background: Rectangle {
+                objectName: "sliderTrack"
+                x: slider.leftPadding
+                y: slider.topPadding + (slider.availableHeight - height) / 2
+                implicitWidth: 200
+                implicitHeight: 48
+                width: slider.availableWidth
+                height: 4
+                color: control.inactiveColor
+
+                Rectangle {
+                    objectName: "sliderTrackActive"
+                    width: slider.visualPosition * parent.width
+                    height: parent.height
+                    color: control.activeColor
+                }
             }
 
             Rectangle {

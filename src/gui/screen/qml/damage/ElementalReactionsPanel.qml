@@ -1,6 +1,8 @@
 import QtQuick
 import Drovank
 
-// Placeholder until the panel is laid out.
-PanelCard {
+// The damage of the transformative reactions, each value over its bar.
+RowsPanel {
+    objectName: "panel.elementalreactions"
+    rows: Page.panel("elementalreactions")
 }

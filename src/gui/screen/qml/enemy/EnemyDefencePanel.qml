@@ -1,6 +1,11 @@
 import QtQuick
 import Drovank
 
-// Placeholder until the panel is laid out.
-PanelCard {
+// The enemy's level and the DEF reduction, on sliders in the current character's colours.
+RowsPanel {
+    objectName: "panel.enemydefence"
+    rows: Page.panel("enemydefence")
+    sliderActiveColor: Page.primaryColor
+    sliderInactiveColor: Page.lightPrimaryColor
+    onActed: (action, value) => Page.act(action, value)
 }

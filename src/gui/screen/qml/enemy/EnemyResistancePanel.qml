@@ -1,6 +1,9 @@
 import QtQuick
 import Drovank
 
-// Placeholder until the panel is laid out.
-PanelCard {
+// The enemy list and the eight resistances in effect.
+RowsPanel {
+    objectName: "panel.enemyresistance"
+    rows: Page.panel("enemyresistance")
+    onActed: (action, value) => Page.act(action, value)
 }

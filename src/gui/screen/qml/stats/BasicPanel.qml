@@ -1,6 +1,9 @@
 import QtQuick
 import Drovank
 
-// Placeholder until the panel is laid out.
-PanelCard {
+// ATK, HP, DEF, Energy Recharge and shield strength: each total over a breakdown of what adds
+// to it.
+RowsPanel {
+    objectName: "panel.basic"
+    rows: Page.panel("basic")
 }

@@ -1,6 +1,8 @@
 import QtQuick
 import Drovank
 
-// Placeholder until the panel is laid out.
-PanelCard {
+// CRIT Rate and CRIT DMG: each total over a breakdown of what adds to it.
+RowsPanel {
+    objectName: "panel.crit"
+    rows: Page.panel("crit")
 }

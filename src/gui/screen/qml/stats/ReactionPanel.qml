@@ -1,6 +1,8 @@
 import QtQuick
 import Drovank
 
-// Placeholder until the panel is laid out.
-PanelCard {
+// Where Elemental Mastery comes from, and what it and the sets add to each reaction.
+RowsPanel {
+    objectName: "panel.reaction"
+    rows: Page.panel("reaction")
 }

@@ -1,0 +1,130 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Drovank
+
+// One row of a panel drawn by its kind: "block" (a breakdown: header, legend entries, bars),
+// "line" (a value over its bar), "columns" (labels over large values), "slider" (in the given
+// track colours), and whatever OptionControl draws ("title", "header", "text", "gap",
+// "dropdown", "chip"). Its inputs are the row's roles, so it can be a keyed model's delegate
+// as it is; a row that shows nothing is 0 high and takes no room in a column.
+//
+// The chosen component is made by a one-item Repeater, as in OptionControl: the components
+// need this file's scope to get their required inputs at creation.
+Item {
+    id: row
+
+    // For the width role, which an Item's own width would hide.
+    required property var model
+    required property string rowId
+    required property string kind
+    required property string text
+    required property string value
+    required property color color
+    required property color valueColor
+    required property string action
+    required property real number
+    required property real min
+    required property real max
+    required property int steps
+    required property bool checked
+    required property var options
+    required property var entries
+    required property var bars
+
+    property bool scrollingBlocks: true
+    property color sliderActiveColor
+    property color sliderInactiveColor
+
+    signal acted(string action, var value)
+
+    readonly property Component chosen: {
+        switch (kind) {
+        case "block": return scrollingBlocks ? scrollingBlockKind : inlineBlockKind;
+        case "line": return lineKind;
+        case "columns": return columnsKind;
+        case "slider": return sliderKind;
+        default: return optionKind;
+        }
+    }
+    readonly property Item shown: shownItem.count > 0 ? shownItem.itemAt(0) : null
+
+    objectName: "row." + rowId
+    implicitWidth: shown ? shown.implicitWidth : 0
+    implicitHeight: shown ? shown.implicitHeight : 0
+
+    Repeater {
+        id: shownItem
+        model: 1
+        delegate: row.chosen
+    }
+
+    Component {
+        id: scrollingBlockKind
+        BreakdownBlock {
+            width: row.width
+            text: row.text
+            entries: row.entries
+            bars: row.bars
+        }
+    }
+    Component {
+        id: inlineBlockKind
+        InlineBreakdown {
+            width: row.width
+            text: row.text
+            entries: row.entries
+            bars: row.bars
+        }
+    }
+    Component {
+        id: lineKind
+        StatLine {
+            width: row.width
+            text: row.text
+            value: row.value
+            valueColor: row.valueColor
+            color: row.color
+            barWidth: row.model.width
+        }
+    }
+    Component {
+        id: columnsKind
+        ColumnsRow {
+            width: row.width
+            entries: row.entries
+        }
+    }
+    Component {
+        id: sliderKind
+        SliderControl {
+            width: row.width
+            text: row.text
+            value: row.value
+            number: row.number
+            min: row.min
+            max: row.max
+            steps: row.steps
+            activeColor: row.sliderActiveColor
+            inactiveColor: row.sliderInactiveColor
+            onMoved: (position) => row.acted(row.action, position)
+        }
+    }
+    Component {
+        id: optionKind
+        OptionControl {
+            width: row.width
+            kind: row.kind
+            text: row.text
+            value: row.value
+            color: row.color
+            action: row.action
+            number: row.number
+            min: row.min
+            max: row.max
+            steps: row.steps
+            checked: row.checked
+            options: row.options
+            onActed: (action, value) => row.acted(action, value)
+        }
+    }
+}

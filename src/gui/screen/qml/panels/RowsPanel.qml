@@ -1,0 +1,33 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import Drovank
+
+// A panel card that draws a keyed list of rows, each by its kind (see PanelRow). One delegate
+// lives per row id, so a rebuild eases bars from their old widths and leaves controls with
+// their focus and grab. A control's report comes out as acted(action, value).
+PanelCard {
+    id: panel
+
+    // The panel's keyed rows.
+    required property var rows
+    // Breakdowns scroll sideways in a frame of their own, or stand in the column as they are.
+    property bool scrollingBlocks: true
+    // The sliders' track: the part left of the handle and the rest.
+    property color sliderActiveColor: Material.accentColor
+    property color sliderInactiveColor: Qt.rgba(sliderActiveColor.r, sliderActiveColor.g,
+                                                sliderActiveColor.b, 0.33)
+
+    signal acted(string action, var value)
+
+    Repeater {
+        model: panel.rows
+        delegate: PanelRow {
+            width: parent ? parent.width : 0
+            scrollingBlocks: panel.scrollingBlocks
+            sliderActiveColor: panel.sliderActiveColor
+            sliderInactiveColor: panel.sliderInactiveColor
+            onActed: (action, value) => panel.acted(action, value)
+        }
+    }
+}

@@ -1,0 +1,235 @@
+// The stat, enemy and reaction panels over the real app's page: bars that live through a
+// rebuild and ease from their old width, the enemy controls worked by keyboard, breakdowns that
+// stay inside their card, and titles that follow the locale.
+
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_root.h"
+#include "gui_test_support.h"
+#include "screen/page.h"
+
+using namespace drovank;
+using drovank::testing::findItem;
+
+namespace {
+
+// Whether any item under root shows exactly this text.
+bool showsText(QQuickItem* root, const QString& text) {
+  if (!root) return false;
+  if (root->property("text").toString() == text) return true;
+  for (QQuickItem* child : root->childItems()) {
+    if (showsText(child, text)) return true;
+  }
+  return false;
+}
+
+QString textOf(QQuickItem* root, const QString& objectName) {
+  QQuickItem* item = findItem(root, objectName);
+  return item ? item->property("text").toString() : QString("<no %1>").arg(objectName);
+}
+
+QRectF sceneRect(QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+}  // namespace
+
+class StatsPanelsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppRoot> root_;
+
+  Page& page() { return root_->page(); }
+  QQuickWindow* window() { return root_->window(); }
+
+  // One panel file of the screen, made in the running app's engine and shown in its window.
+  QQuickItem* show(const QString& file, qreal width = 360) {
+    QQmlComponent component(root_->engine(), QUrl("qrc:/Drovank/screen/qml/" + file));
+    auto* panel = qobject_cast<QQuickItem*>(component.create());
+    if (!panel) qFatal("%s", qPrintable(component.errorString()));
+    panel->setParent(window()->contentItem());
+    panel->setParentItem(window()->contentItem());
+    panel->setZ(1);
+    panel->setWidth(width);
+    // Columns and rows lay their items out on the next frame.
+    QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+    window()->update();
+    if (!frames.wait(2000)) qFatal("no frame was drawn");
+    return panel;
+  }
+
+ private slots:
+  void initTestCase() { testing::usePrivateSettings(); }
+
+  void init() {
+    testing::clearSettings();
+    // Any QML warning from the module (a required input left unset, a failed binding) fails.
+    QTest::failOnWarning(QRegularExpression("qrc:/Drovank/"));
+    AppRootOptions options;
+    options.deviceLocale = [] { return QLocale(QLocale::English); };
+    options.windowSize = {800, 900};
+    root_ = std::make_unique<AppRoot>(options);
+    if (!root_->start()) qFatal("the app root did not start");
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+  }
+
+  void cleanup() { root_.reset(); }
+
+  void everyPanelShowsItsRows_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("rowId");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("basic") << "stats/BasicPanel.qml"
+                           << "basic.title"
+                           << "Basic Panel";
+    QTest::newRow("crit") << "stats/CritPanel.qml"
+                          << "crit.cd"
+                          << "Critical Damage:78.8% + 62.2% = 141.0%";
+    QTest::newRow("damage bonus") << "stats/DamageBonusPanel.qml"
+                                  << "damageplus.cryo"
+                                  << "Cryo Damage:61.6%";
+    QTest::newRow("reaction") << "stats/ReactionPanel.qml"
+                              << "reaction.em"
+                              << "Elemental Mastery:0 + 0.0 = 0.0";
+    QTest::newRow("enemy resistance") << "enemy/EnemyResistancePanel.qml"
+                                      << "enemyresistance.resistances.Anemo"
+                                      << "Anemo";
+    QTest::newRow("enemy defence") << "enemy/EnemyDefencePanel.qml"
+                                   << "enemydefence.enemylv"
+                                   << "EnemyLv: 80";
+    QTest::newRow("elemental reactions") << "damage/ElementalReactionsPanel.qml"
+                                         << "elementalreactions.electrocharged"
+                                         << "Electro-Charged:(240.0% × 2)";
+  }
+  void everyPanelShowsItsRows() {
+    QFETCH(QString, file);
+    QFETCH(QString, rowId);
+    QFETCH(QString, text);
+    QQuickItem* panel = show(file);
+    QQuickItem* row = findItem(panel, "row." + rowId);
+    if (!row) row = findItem(panel, "column." + rowId);
+    QVERIFY2(row, qPrintable(rowId));
+    QVERIFY(showsText(row, text));
+    QVERIFY(row->height() > 0);
+  }
+
+  void barLivesThroughARebuildAndEasesFromItsOldWidth() {
+    QQuickItem* panel = show("stats/BasicPanel.qml");
+    QPointer<QQuickItem> bar = findItem(panel, "bar.basic.atk.1");  // the level's ATK
+    QVERIFY(bar);
+    QQuickItem* fill = findItem(bar, "barFill");
+    const qreal before = fill->width();
+    QVERIFY(before > 0);
+
+    page().act("sliderchanged/level", 0);  // level 1
+    QCOMPARE(findItem(panel, "bar.basic.atk.1"), bar.data());
+    const qreal after = bar->property("barWidth").toReal();
+    QVERIFY(after > 0 && after < before);
+    QTRY_VERIFY_WITH_TIMEOUT(fill->width() < before - 1 && fill->width() > after + 1, 450);
+    QTRY_COMPARE(fill->width(), after);
+
+    // An entry that comes and goes leaves the other bars where they are.
+    QPointer<QQuickItem> weaponBar = findItem(panel, "bar.basic.atk.2");
+    page().act("switchchipselected/pyro2On", true);
+    QVERIFY(findItem(panel, "bar.basic.atk.18"));
+    QCOMPARE(findItem(panel, "bar.basic.atk.2"), weaponBar.data());
+  }
+
+  void damageBonusBreakdownsStayInTheCard() {
+    page().setState([](MyHomePageState& s) {
+      s.manualDMGpercentOn = true;
+      s.manualDMGpercent = 500;  // a bar 1000 wide
+    });
+    QQuickItem* panel = show("stats/DamageBonusPanel.qml", 300);
+    QQuickItem* bar = findItem(panel, "bar.damageplus.all.5");
+    QVERIFY(bar);
+    QCOMPARE(findItem(bar, "barFill")->width(), 1000.0);
+    // The card cuts the bar at its edge: no scroll area of the block's own.
+    QQuickItem* cut = findItem(findItem(panel, "row.damageplus.all"), "inlineBars");
+    QVERIFY(cut->clip());
+    QVERIFY(sceneRect(panel).contains(sceneRect(cut)));
+    QVERIFY(!findItem(panel, "breakdownScroll"));
+
+    // Blocks that show nothing take no room: the next shown block follows at one gap.
+    QCOMPARE(findItem(panel, "row.damageplus.plunge")->height(), 0.0);
+    QQuickItem* charged = findItem(panel, "row.damageplus.charged");
+    QQuickItem* cryo = findItem(panel, "row.damageplus.cryo");
+    const qreal spacing = charged->parentItem()->property("spacing").toReal();
+    QCOMPARE(cryo->y(), charged->y() + charged->height() + spacing);
+  }
+
+  void wideBreakdownScrollsSidewaysInsideItsCard() {
+    page().setState([](MyHomePageState& s) {
+      s.manualatkOn = true;
+      s.manualatk = 7000;  // a bar 1000 wide
+    });
+    QQuickItem* panel = show("stats/BasicPanel.qml", 300);
+    QQuickItem* frame = findItem(findItem(panel, "row.basic.atk"), "breakdownScroll");
+    QVERIFY(frame);
+    QVERIFY(frame->property("contentWidth").toReal() > 1000);
+    QVERIFY(sceneRect(panel).contains(sceneRect(frame)));
+  }
+
+  void enemyChosenByKeyboardChangesTheResistances() {
+    QQuickItem* panel = show("enemy/EnemyResistancePanel.qml");
+    const QString physical = "value.enemyresistance.resistances.Physical";
+    QCOMPARE(textOf(panel, physical), QString("10"));
+    QQuickItem* list = findItem(panel, "dropdown");
+    QCOMPARE(list->property("displayText").toString(), QString("Hilichurl"));
+
+    list->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Down);
+    QTest::keyClick(window(), Qt::Key_Down);  // the third item
+    QCOMPARE(page().state().enemytype, 74);
+    QCOMPARE(list->property("displayText").toString(), QString("Ruin Grader"));
+    QCOMPARE(textOf(panel, physical), QString("70"));
+    // The same column, its value replaced.
+    QCOMPARE(textOf(panel, "value.enemyresistance.resistances.Cryo"), QString("10"));
+  }
+
+  void enemyLevelSliderByKeyboardChangesTheCaption() {
+    page().selectcharacter("hutao");
+    QQuickItem* panel = show("enemy/EnemyDefencePanel.qml");
+    QQuickItem* level = findItem(panel, "row.enemydefence.enemylv");
+    QQuickItem* slider = findItem(level, "slider");
+    QVERIFY(showsText(level, "EnemyLv: 80"));
+    // The track in the current character's colours.
+    QCOMPARE(findItem(slider, "sliderTrackActive")->property("color").value<QColor>(),
+             page().primaryColor());
+    QCOMPARE(findItem(slider, "sliderTrack")->property("color").value<QColor>(),
+             page().lightPrimaryColor());
+
+    slider->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Right);
+    const std::int64_t raised = page().state().enemylv;
+    QVERIFY(raised > 80 && raised <= 100);
+    QVERIFY(showsText(level, QString("EnemyLv: %1").arg(raised)));
+    QCOMPARE(findItem(panel, "row.enemydefence.enemylv"), level);  // the same row
+    QTest::keyClick(window(), Qt::Key_Left);
+    QCOMPARE(page().state().enemylv, 80);
+  }
+
+  void localeSwitchRetranslatesThePanels() {
+    QQuickItem* basic = show("stats/BasicPanel.qml");
+    QQuickItem* enemy = show("enemy/EnemyResistancePanel.qml");
+    QQuickItem* basicTitle = findItem(basic, "row.basic.title");
+    QVERIFY(showsText(basicTitle, "Basic Panel"));
+
+    page().setlanguage("ja-JP");
+    QVERIFY(showsText(basicTitle, QString::fromUtf8("基本パネル")));
+    QVERIFY(showsText(findItem(enemy, "row.enemyresistance.title"),
+                      QString::fromUtf8("敵の耐性パネル")));
+    QCOMPARE(findItem(enemy, "dropdown")->property("displayText").toString(),
+             QString::fromUtf8("ヒルチャール"));
+  }
+};
+
+QTEST_MAIN(StatsPanelsTest)
+#include "stats_panels_test.moc"
