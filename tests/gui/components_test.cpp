@@ -208,6 +208,51 @@ class ComponentsTest : public QObject {
     QCOMPARE(moved.count(), 1);
   }
 
+  // A key goes to the next stop on its side of the stored value, which the field keeps
+  // truncated (80 stands on stop 8, 80.11); a value off the grid goes to the nearer stop.
+  void sliderKeysStepFromStopToStop_data() {
+    QTest::addColumn<double>("number");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("reported");  // -1: nothing
+    QTest::newRow("1..90 from 80, right") << 80.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Right) << 9;
+    QTest::newRow("1..90 from 90, left") << 90.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Left) << 8;
+    QTest::newRow("1..90 from 85, left") << 85.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Left) << 8;
+    QTest::newRow("1..90 from 85, right") << 85.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Right) << 9;
+    QTest::newRow("1..90 from 85, up") << 85.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Up) << 9;
+    QTest::newRow("1..90 from 200, left") << 200.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Left) << 8;
+    QTest::newRow("1..90 from 90, right") << 90.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Right) << -1;
+    QTest::newRow("1..90 in 18 from 80, down")
+        << 80.0 << 1.0 << 90.0 << 18 << int(Qt::Key_Down) << 15;
+    QTest::newRow("1..20 from 4, left") << 4.0 << 1.0 << 20.0 << 5 << int(Qt::Key_Left) << 0;
+    QTest::newRow("1..20 from 5, left") << 5.0 << 1.0 << 20.0 << 5 << int(Qt::Key_Left) << 1;
+    QTest::newRow("1..20 from 1, left") << 1.0 << 1.0 << 20.0 << 5 << int(Qt::Key_Left) << -1;
+    QTest::newRow("0..6 from 0, right") << 0.0 << 0.0 << 6.0 << 6 << int(Qt::Key_Right) << 1;
+  }
+  void sliderKeysStepFromStopToStop() {
+    QFETCH(double, number);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(int, steps);
+    QFETCH(int, key);
+    QFETCH(int, reported);
+    QQuickItem* control =
+        show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", {{"text", "Lv"},
+                                                                              {"value", ""},
+                                                                              {"number", number},
+                                                                              {"min", min},
+                                                                              {"max", max},
+                                                                              {"steps", steps}});
+    QVERIFY(control);
+    QSignalSpy moved(control, SIGNAL(moved(QVariant)));
+    find("slider")->forceActiveFocus();
+    QTest::keyClick(window_.get(), Qt::Key(key));
+    QCOMPARE(moved.count(), reported < 0 ? 0 : 1);
+    if (reported >= 0) QCOMPARE(moved.first().first().toInt(), reported);
+  }
+
   void dropdownShowsStoredValueAndReportsPicks() {
     const QVariantList options = {QVariantMap{{"text", "Lv 80"}, {"value", 80}},
                                   QVariantMap{{"text", "Lv 90"}, {"value", 90}}};

@@ -14,6 +14,8 @@
 #include <limits>
 #include <memory>
 
+#include "screen/row_filter_model.h"
+
 using namespace drovank;
 using screen::Row;
 using Roles = QList<int>;
@@ -52,17 +54,17 @@ Row block(const std::string& id, double firstBar) {
   return b;
 }
 
-QStringList idsOf(const KeyedListModel& model) {
+QStringList idsOf(const QAbstractItemModel& model) {
   QStringList ids;
   for (int i = 0; i < model.rowCount(); ++i) {
-    ids << model.data(model.index(i), KeyedListModel::RowIdRole).toString();
+    ids << model.data(model.index(i, 0), KeyedListModel::RowIdRole).toString();
   }
   return ids;
 }
 
 // Every signal a model can send about its rows, with the model checked for consistency.
 struct SignalLog {
-  explicit SignalLog(KeyedListModel* model)
+  explicit SignalLog(QAbstractItemModel* model)
       : tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest),
         changed(model, &QAbstractItemModel::dataChanged),
         inserted(model, &QAbstractItemModel::rowsInserted),
@@ -330,6 +332,39 @@ class KeyedListModelTest : public QObject {
                                   "width3", "min", "bars", "text", "value"}) {
       QVERIFY2(get(name).isValid(), name.constData());
     }
+  }
+
+  // A filter over a panel's model shows the listed rows in the model's order and passes on
+  // its changes as they are: a change of a listed row stays a change, never a reset.
+  void filterKeepsListedRowsAndPassesTheirChangesOn() {
+    KeyedListModel model;
+    std::vector<Row> rows = rowsOf({"a", "b", "c"});
+    rows[2].kind = "slider";
+    model.setRows(rows);
+    RowFilterModel filter;
+    filter.setSourceModel(&model);
+    filter.setIds({"c", "a", "x"});
+    QCOMPARE(idsOf(filter), QStringList({"a", "c"}));
+    filter.setKinds({"slider"});
+    QCOMPARE(idsOf(filter), QStringList({"c"}));
+    filter.setKinds({});
+
+    SignalLog log(&filter);
+    QSignalSpy counted(&filter, &RowFilterModel::countChanged);
+    rows[0].value = "2.0";
+    rows[1].value = "3.0";  // not listed: nothing
+    model.setRows(rows);
+    QCOMPARE(log.changed.count(), 1);
+    QCOMPARE(log.total(), 1);
+
+    // A listed id that goes is removed, one that comes is inserted.
+    model.setRows({rows[1], rows[2], row("x")});
+    QCOMPARE(idsOf(filter), QStringList({"c", "x"}));
+    QCOMPARE(log.removed.count(), 1);
+    QCOMPARE(log.inserted.count(), 1);
+    QCOMPARE(log.reset.count() + log.layout.count(), 0);
+    QCOMPARE(counted.count(), 2);
+    QCOMPARE(filter.count(), 2);
   }
 };
 

@@ -193,6 +193,38 @@ class PickersTest : public QObject {
     QCOMPARE(s.dialoglabel, std::string("user1"));
   }
 
+  // The list has the keyboard from the moment it opens; no option is current until a key
+  // moves to one.
+  void keyboardPicksTheCurrentOption_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("picked");  // -1: none, the dialog stays open
+    using K = QList<int>;
+    QTest::newRow("down, down, up, space")
+        << K{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Space} << 0;
+    QTest::newRow("down three times, return")
+        << K{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << 2;
+    QTest::newRow("end, enter") << K{Qt::Key_End, Qt::Key_Enter} << 16;
+    QTest::newRow("return before any move") << K{Qt::Key_Return} << -1;
+  }
+  void keyboardPicksTheCurrentOption() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, picked);
+    QPointer<QObject> dialog = openPicker(&Page::_showSimpleDialogasA, "setPickerA");
+    QVERIFY(dialog);
+    const Listed listed = listedOptions(dialog);
+    QSignalSpy refreshed(&page(), &Page::refreshed);
+    for (int key : keys) QTest::keyClick(window(), Qt::Key(key));
+    if (picked < 0) {
+      QVERIFY(dialog && dialog->property("opened").toBool());
+      QCOMPARE(page().state().artifactAselect, std::string("blizzard"));
+      return;
+    }
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(page().state().artifactAselect, listed.ids.at(picked).toStdString());
+    QCOMPARE(page().state().dialoglabel, std::string("user1"));
+    QCOMPARE(refreshed.count(), 1);
+  }
+
   void setPickerDismissedByEscapeChangesNothing() {
     QPointer<QObject> dialog = openPicker(&Page::_showSimpleDialogasB, "setPickerB");
     QVERIFY(dialog);

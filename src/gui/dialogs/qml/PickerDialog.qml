@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 
 // A picker: a modal, scrolling list of options over the page. Tapping an option reports it
 // through picked() and closes the dialog with "user1"; a dialog dismissed by a tap outside or
-// the back action leaves dialogResult undefined, so nothing is refreshed.
+// the back action leaves dialogResult undefined, so nothing is refreshed. The keyboard works
+// the list from the moment it opens: arrows move, Return or Space picks, Escape dismisses.
 Dialog {
     id: dialog
 
@@ -68,5 +69,42 @@ Dialog {
         model: dialog.options
         delegate: dialog.delegate
         ScrollBar.vertical: ScrollBar {}
+
+        focus: true
+        keyNavigationEnabled: true
+        // No option is current until a key moves to one, so a tap-only session looks as
+        // before; from then on the current option is framed.
+        currentIndex: -1
+        highlightMoveDuration: 0
+        highlight: Rectangle {
+            z: 2  // a frame over the option, not under its picture
+            color: "transparent"
+            radius: 4
+            border.width: 2
+            border.color: Material.accent
+        }
+        Accessible.role: Accessible.List
+        Accessible.name: dialog.titleText
+
+        // Up and Down go on to the list; Escape goes on to the dialog, which closes.
+        Keys.onPressed: (event) => {
+            switch (event.key) {
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
+            case Qt.Key_Space:
+                if (currentIndex >= 0)
+                    dialog.choose(dialog.options[currentIndex].id);
+                event.accepted = true;
+                break;
+            case Qt.Key_Home:
+                currentIndex = 0;
+                event.accepted = true;
+                break;
+            case Qt.Key_End:
+                currentIndex = count - 1;
+                event.accepted = true;
+                break;
+            }
+        }
     }
 }

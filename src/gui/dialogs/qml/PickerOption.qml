@@ -1,7 +1,8 @@
 import QtQuick
 
 // One option of a picker: a box of boxWidth x boxHeight, scaled down as a whole (never up)
-// when the list is narrower, and tapped anywhere to pick it. Children go into the box.
+// when the list is narrower, and tapped anywhere to pick it. Children go into the box. The
+// keyboard reaches it through the list (see PickerDialog).
 Item {
     id: option
 
@@ -14,6 +15,11 @@ Item {
     signal tapped()
 
     objectName: "pickerOption." + modelData.id
+    Accessible.role: Accessible.ListItem
+    Accessible.name: modelData.text
+    Accessible.selectable: true
+    Accessible.selected: ListView.isCurrentItem
+    Accessible.onPressAction: option.tapped()
     width: ListView.view ? ListView.view.width : boxWidth
     height: boxHeight * fit
 

@@ -12,6 +12,8 @@ Item {
     required property string text
     required property real number
     required property var options
+    // For assistive tools; a dropdown without a label of its own needs one.
+    property string accessibleName: text
 
     signal activated(var value)
 
@@ -51,7 +53,7 @@ Item {
             focusPolicy: Qt.StrongFocus
             // Its shadow would take the background with it under the software renderer.
             Material.elevation: 0
-            Accessible.name: control.text
+            Accessible.name: control.accessibleName
 
             onActivated: (index) => {
                 control.activated(control.options[index].value);

@@ -17,15 +17,16 @@ Item {
     required property real min
     required property real max
     required property int steps
-
-    // The track's part left of the handle and the rest; by default the style's accent, the
-    // rest of the track in a faint tint of it.
-    property color activeColor: slider.Material.accentColor
+    // 0: the label stands above the slider; more: beside it, this wide.
+    property real labelWidth: 0
+    // The track before and after the handle (the handle takes the first).
+    property color activeColor: control.Material.accent
     property color inactiveColor: Qt.rgba(activeColor.r, activeColor.g, activeColor.b, 0.33)
 
     signal moved(var position)
 
     readonly property bool stepped: steps > 0
+    readonly property bool besideLabel: labelWidth > 0
     readonly property real shownPosition: !stepped ? number
                                                    : max > min ? (number - min) / (max - min) * steps
                                                                : 0
@@ -36,16 +37,38 @@ Item {
         slider.value = Qt.binding(() => control.shownPosition);
     }
 
-    implicitWidth: Theme.controlWidth
-    implicitHeight: column.implicitHeight
+    // The next stop up or down from where the slider stands, or -1 at an end. The field keeps
+    // a stop's value truncated, so a stored value stands on the stop that lies less than one
+    // unit above it; a value off the grid (85 on a 1, 10, 20 ... 90 slider, from an imported
+    // build) stands between two stops, and a key press goes to the nearer one on its side.
+    function nextStop(up: bool): int {
+        const at = slider.value;
+        const unit = max > min ? steps / (max - min) : steps;
+        const above = Math.ceil(at - 1e-9);
+        const onStop = above - at < unit;
+        const target = onStop ? above + (up ? 1 : -1) : (up ? above : Math.floor(at));
+        return target < 0 || target > steps ? -1 : target;
+    }
 
-    Column {
-        id: column
+    function step(up: bool): bool {
+        const target = nextStop(up);
+        if (target >= 0)
+            control.moved(target);
+        return target >= 0;
+    }
+
+    implicitWidth: Theme.controlWidth
+    implicitHeight: grid.implicitHeight
+
+    Grid {
+        id: grid
         width: control.width
+        columns: control.besideLabel ? 2 : 1
+        verticalItemAlignment: Grid.AlignVCenter
 
         SelectableText {
             visible: control.text.length > 0
-            width: parent.width
+            width: control.besideLabel ? control.labelWidth : control.width
             text: control.text
             wrapMode: Text.Wrap
         }
@@ -53,7 +76,7 @@ Item {
         Slider {
             id: slider
             objectName: "slider"
-            width: parent.width
+            width: control.besideLabel ? control.width - control.labelWidth : control.width
             from: control.stepped ? 0 : control.min
             to: control.stepped ? control.steps : control.max
             // A continuous slider holds a whole-number field: a key press moves it by one.
@@ -61,7 +84,24 @@ Item {
             snapMode: control.stepped ? Slider.SnapAlways : Slider.NoSnap
             value: control.shownPosition
             focusPolicy: Qt.StrongFocus
+            Material.accent: control.activeColor
             Accessible.name: control.text
+
+            // Keys step from stop to stop over the stored value (Qt's own step would go one
+            // index from a value off the grid and skip the nearer stop).
+            Keys.onPressed: (event) => {
+                if (!control.stepped)
+                    return;
+                const forward = slider.mirrored ? Qt.Key_Left : Qt.Key_Right;
+                const backward = slider.mirrored ? Qt.Key_Right : Qt.Key_Left;
+                if (event.key === forward || event.key === Qt.Key_Up)
+                    control.step(true);
+                else if (event.key === backward || event.key === Qt.Key_Down)
+                    control.step(false);
+                else
+                    return;
+                event.accepted = true;
+            }
 
             onMoved: {
                 control.moved(control.stepped ? Math.round(slider.value) : slider.value);
@@ -85,7 +125,8 @@ Item {
 
                 Rectangle {
                     objectName: "sliderTrackActive"
-                    width: slider.visualPosition * parent.width
+                    x: slider.mirrored ? parent.width - width : 0
+                    width: slider.position * parent.width
                     height: parent.height
                     color: control.activeColor
                 }
@@ -99,7 +140,7 @@ Item {
                 width: Math.max(Theme.bubbleSize, bubbleText.implicitWidth + 2 * Theme.smallGap)
                 height: Theme.bubbleSize
                 radius: height / 2
-                color: slider.Material.accent
+                color: control.activeColor
 
                 Text {
                     id: bubbleText

@@ -1,6 +1,179 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Drovank
 
-// Placeholder until the panel is laid out.
-PanelCard {
+// The equipment panel: the weapon card with its level and refinement sliders, the two set
+// cards, then the five artifact rows, in a vertical scroll area. The frame decides its
+// height: as high as its content, or less, and then it scrolls.
+Rectangle {
+    id: panel
+
+    objectName: "panel.equipment"
+    implicitWidth: 2 * Theme.padding + content.implicitWidth
+    implicitHeight: 2 * Theme.padding + content.implicitHeight
+    radius: Theme.cardRadius
+    color: Qt.rgba(1, 1, 1, 0.8)
+
+    // A picture card with its caption under it.
+    component SetCard: Column {
+        id: setCard
+        required property string rowId
+        required property string text
+        required property url image
+        // The slot's current set, {text, image, id}: its name names the card.
+        property var choice: ({})
+        signal tapped()
+        spacing: Theme.smallGap
+
+        InputCard {
+            objectName: "card." + setCard.rowId
+            width: 150
+            height: 150
+            image: setCard.image
+            accessibleName: setCard.choice.text ?? ""
+            accessibleDescription: setCard.text
+            onTapped: setCard.tapped()
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: setCard.text
+            font.pixelSize: Theme.textSize
+            color: Theme.textColor
+            Accessible.ignored: true
+        }
+    }
+
+    // A slider row at its natural size, scaled down when the column is narrower.
+    component WeaponSlider: FitToWidth {
+        id: weaponSlider
+        required property var model
+        x: (content.width - width) / 2
+        width: Math.min(content.width, contentWidth)
+
+        SliderControl {
+            objectName: "slider." + weaponSlider.model.rowId
+            width: 320
+            labelWidth: 120
+            text: weaponSlider.model.text
+            value: weaponSlider.model.value
+            number: weaponSlider.model.number
+            min: weaponSlider.model.min
+            max: weaponSlider.model.max
+            steps: weaponSlider.model.steps
+            activeColor: Page.primaryColor
+            inactiveColor: Page.lightPrimaryColor
+            onMoved: (position) => Page.act(weaponSlider.model.action, position)
+        }
+    }
+
+    // Keyboard focus moving onto a control out of sight scrolls it into view.
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: reveal(focusedItem)
+
+    function reveal(item: Item) {
+        let inside = item;
+        while (inside && inside !== content)
+            inside = inside.parent;
+        if (!inside)
+            return;
+        const area = item.mapToItem(content, 0, 0, item.width, item.height);
+        if (area.y < scroll.contentY)
+            scroll.contentY = area.y;
+        else if (area.y + area.height > scroll.contentY + scroll.height)
+            scroll.contentY = Math.min(area.y + area.height - scroll.height,
+                                       scroll.contentHeight - scroll.height);
+    }
+
+    Flickable {
+        id: scroll
+        objectName: "equipmentScroll"
+        anchors.fill: parent
+        anchors.margins: Theme.padding
+        contentWidth: width
+        contentHeight: content.implicitHeight
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        clip: true
+        ScrollBar.vertical: ScrollBar {
+            policy: scroll.contentHeight > scroll.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+        }
+
+        Column {
+            id: content
+            width: scroll.width
+            spacing: Theme.gap
+
+            // The weapon card: the weapon's picture, then its level and refinement.
+            Repeater {
+                model: RowFilterModel {
+                    sourceModel: Page.panel("equipment")
+                    ids: ["equipment.weapon"]
+                }
+                delegate: InputCard {
+                    required property string rowId
+                    required image
+                    // The current weapon, {text, image, id}: its name names the card.
+                    property var choice: Page.weaponChoice
+                    objectName: "card." + rowId
+                    x: (content.width - width) / 2
+                    width: 200
+                    height: 200
+                    accessibleName: choice.text ?? ""
+                    onTapped: Page._showSimpleDialogw()
+                }
+            }
+            Repeater {
+                model: RowFilterModel {
+                    sourceModel: Page.panel("equipment")
+                    kinds: ["slider"]
+                }
+                delegate: WeaponSlider {}
+            }
+
+            // The two set cards, slot A on the left.
+            FitToWidth {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, contentWidth)
+
+                Row {
+                    spacing: 2 * Theme.padding
+
+                    Repeater {
+                        model: RowFilterModel {
+                            sourceModel: Page.panel("equipment")
+                            ids: ["equipment.setA"]
+                        }
+                        delegate: SetCard {
+                            choice: Page.setAChoice
+                            onTapped: Page._showSimpleDialogasA()
+                        }
+                    }
+                    Repeater {
+                        model: RowFilterModel {
+                            sourceModel: Page.panel("equipment")
+                            ids: ["equipment.setB"]
+                        }
+                        delegate: SetCard {
+                            choice: Page.setBChoice
+                            onTapped: Page._showSimpleDialogasB()
+                        }
+                    }
+                }
+            }
+
+            // The artifact rows in slot order.
+            Repeater {
+                model: ["flower", "plume", "sands", "goblet", "circlet"]
+                delegate: ArtifactRow {
+                    required property string modelData
+                    width: content.width
+                    slot: modelData
+                    rows: Page.panel("artifacts")
+                    onActed: (action, value) => Page.act(action, value)
+                }
+            }
+        }
+    }
 }

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Drovank
+
+// A white card showing a picture fitted inside it, with any further children on top. A
+// tappable card is a button: a tap, Space or Return reports tapped(); an inert one takes no
+// focus.
+Rectangle {
+    id: card
+
+    property url image
+    property bool tappable: true
+    property string accessibleName
+    property string accessibleDescription
+
+    signal tapped()
+
+    function press() {
+        if (card.tappable)
+            card.tapped();
+    }
+
+    radius: Theme.cardRadius
+    color: Theme.cardColor
+    border.width: activeFocus ? Theme.focusBorder : 1
+    border.color: activeFocus ? Material.accent : Theme.cardBorder
+
+    activeFocusOnTab: tappable
+    Accessible.role: tappable ? Accessible.Button : Accessible.Graphic
+    Accessible.name: accessibleName
+    Accessible.description: accessibleDescription
+    Accessible.focusable: tappable
+    Accessible.onPressAction: card.press()
+    Keys.onSpacePressed: card.press()
+    Keys.onReturnPressed: card.press()
+    Keys.onEnterPressed: card.press()
+
+    TapHandler {
+        enabled: card.tappable
+        onTapped: card.press()
+    }
+
+    Image {
+        objectName: "cardImage"
+        anchors.fill: parent
+        anchors.margins: Theme.smallGap
+        source: card.image
+        visible: status === Image.Ready
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
+        smooth: true
+        mipmap: true
+    }
+}

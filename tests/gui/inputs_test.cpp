@@ -1,0 +1,320 @@
+// The character and equipment panels in the running app: keyboard steps that store table keys
+// and rebuild the page, values off the sliders' grid shown and never written back, the weapon
+// card and its picker by keyboard, delegates that outlive rebuilds, every control reachable by
+// Tab, and rows that scale down in a narrow column.
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlExpression>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_root.h"
+#include "gui_test_support.h"
+#include "screen/keyed_list_model.h"
+#include "screen/page.h"
+
+using namespace drovank;
+using drovank::testing::findItem;
+
+namespace {
+
+// A row's role in one of the page's panel models, by row id.
+QVariant rowData(KeyedListModel* model, const QString& rowId, int role) {
+  for (int i = 0; model && i < model->rowCount(); ++i) {
+    const QModelIndex index = model->index(i);
+    if (index.data(KeyedListModel::RowIdRole).toString() == rowId) return index.data(role);
+  }
+  return {};
+}
+
+QString accessibleName(QQuickItem* item) {
+  QQmlExpression expression(qmlContext(item), item, "Accessible.name");
+  return expression.evaluate().toString();
+}
+
+}  // namespace
+
+class InputsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppRoot> root_;
+  QPointer<QQuickItem> character_;
+  QPointer<QQuickItem> equipment_;
+
+  Page& page() { return root_->page(); }
+  QQuickWindow* window() { return root_->window(); }
+
+  // The panels as the frame places them: side by side over the page, in the app's engine, so
+  // they reach the app's page.
+  QQuickItem* place(const QString& file, qreal x, qreal width, qreal height) {
+    QQmlComponent component(root_->engine(),
+                            QUrl("qrc:/Drovank/screen/qml/inputs/" + file + ".qml"));
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    if (!item) {
+      qWarning() << component.errors();
+      return nullptr;
+    }
+    item->setParent(window()->contentItem());
+    item->setParentItem(window()->contentItem());
+    item->setZ(10);
+    item->setPosition({x, 0});
+    item->setSize({width, height});
+    return item;
+  }
+
+  QQuickItem* inCharacter(const QString& name) { return findItem(character_.data(), name); }
+  QQuickItem* inEquipment(const QString& name) { return findItem(equipment_.data(), name); }
+
+  // The Qt slider inside one of the panels' slider controls, with the keyboard focus.
+  QQuickItem* focusSlider(QQuickItem* panel, const QString& rowId) {
+    QQuickItem* control = findItem(panel, "slider." + rowId);
+    QQuickItem* slider = control ? findItem(control, "slider") : nullptr;
+    if (slider) slider->forceActiveFocus(Qt::TabFocusReason);
+    return slider;
+  }
+
+  // Renders the window once, so every binding of the panels has run and drawn.
+  void render() { QVERIFY(!window()->grabWindow().isNull()); }
+
+  QString atkHeader() {
+    return rowData(page().panel("basic"), "basic.atk", KeyedListModel::TextRole).toString();
+  }
+
+ private slots:
+  void initTestCase() { testing::usePrivateSettings(); }
+
+  void init() {
+    // Any QML warning (an input left out, a binding loop) fails the test.
+    QTest::failOnWarning(QRegularExpression(".*"));
+    testing::clearSettings();
+    AppRootOptions options;
+    options.platform = Platform::Linux;
+    options.deviceLocale = [] { return QLocale(QLocale::English); };
+    options.windowSize = {1300, 900};
+    root_ = std::make_unique<AppRoot>(options);
+    QVERIFY(root_->start());
+    character_ = place("CharacterPanel", 0, 560, 900);
+    equipment_ = place("EquipmentPanel", 580, 600, 900);
+    QVERIFY(character_ && equipment_);
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+  }
+
+  void cleanup() {
+    delete character_;
+    delete equipment_;
+    root_.reset();
+  }
+
+  void characterLevelKeyStoresTableKeyAndRebuilds_data() {
+    // Ganyu's base ATK is the same at 1 and 10; Yoimiya's is not.
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<qint64>("stored");
+    QTest::newRow("1, right: 10, not 11")
+        << "yoimiya" << qint64(1) << int(Qt::Key_Right) << qint64(10);
+    QTest::newRow("90, left: 80") << "ganyu" << qint64(90) << int(Qt::Key_Left) << qint64(80);
+    QTest::newRow("imported 85, left: 80")
+        << "ganyu" << qint64(85) << int(Qt::Key_Left) << qint64(80);
+    QTest::newRow("imported 85, right: 90")
+        << "ganyu" << qint64(85) << int(Qt::Key_Right) << qint64(90);
+  }
+  void characterLevelKeyStoresTableKeyAndRebuilds() {
+    QFETCH(QString, character);
+    QFETCH(qint64, start);
+    QFETCH(int, key);
+    QFETCH(qint64, stored);
+    page().selectcharacter(character);
+    page().setState([&](MyHomePageState& s) { s.level = start; });
+    const QString header = atkHeader();
+    QVERIFY(!header.isEmpty());
+
+    QVERIFY(focusSlider(character_, "character.level"));
+    QTest::keyClick(window(), Qt::Key(key));
+    QCOMPARE(page().state().level, stored);
+    QVERIFY2(atkHeader() != header, qPrintable(header));
+    QCOMPARE(inCharacter("slider.character.level")->property("text").toString(),
+             QString("Lv: %1").arg(stored));
+  }
+
+  void valuesOffTheGridAreShownAndNotWrittenBack_data() {
+    QTest::addColumn<qint64>("level");
+    QTest::addColumn<qint64>("weaponlv");
+    QTest::newRow("between stops") << qint64(85) << qint64(87);
+    QTest::newRow("above the range") << qint64(200) << qint64(95);
+    QTest::newRow("below the range") << qint64(0) << qint64(-3);
+  }
+  void valuesOffTheGridAreShownAndNotWrittenBack() {
+    QFETCH(qint64, level);
+    QFETCH(qint64, weaponlv);
+    page().state().level = level;
+    page().state().weaponlv = weaponlv;
+    page().refresh();
+    QSignalSpy refreshed(&page(), &Page::refreshed);
+    render();
+    QCOMPARE(inCharacter("slider.character.level")->property("text").toString(),
+             QString("Lv: %1").arg(level));
+    QCOMPARE(inEquipment("slider.equipment.weaponlv")->property("text").toString(),
+             QString("Lv: %1").arg(weaponlv));
+    QCOMPARE(page().state().level, level);
+    QCOMPARE(page().state().weaponlv, weaponlv);
+    QCOMPARE(refreshed.count(), 0);
+  }
+
+  void weaponCardOpensPickerAndAKeyboardPickShowsTheNewWeapon() {
+    QQuickItem* card = inEquipment("card.equipment.weapon");
+    QVERIFY(card);
+    QCOMPARE(accessibleName(card), QString("Amos' Bow"));
+    const QUrl before = card->property("image").toUrl();
+    QCOMPARE(before, page().pickerChoice("weapon").value("image").toUrl());
+
+    card->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Space);
+    QPointer<QObject> dialog = window()->contentItem()->findChild<QObject*>("weaponPicker");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    // No option is current until a key moves to one: the first Down goes to Amos' Bow.
+    QTest::keyClick(window(), Qt::Key_Down);
+    QTest::keyClick(window(), Qt::Key_Down);
+    QTest::keyClick(window(), Qt::Key_Return);
+    QTRY_VERIFY(!dialog);
+
+    QCOMPARE(page().state().weapon, std::string("skywardharp"));
+    QCOMPARE(inEquipment("card.equipment.weapon"), card);
+    QVERIFY(card->property("image").toUrl() != before);
+    QCOMPARE(card->property("image").toUrl(), page().pickerChoice("weapon").value("image").toUrl());
+    QCOMPARE(accessibleName(card), QString("Skyward Harp"));
+  }
+
+  void setCardsOpenTheirOwnPickers_data() {
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("picker");
+    QTest::newRow("A") << "card.equipment.setA"
+                       << "setPickerA";
+    QTest::newRow("B") << "card.equipment.setB"
+                       << "setPickerB";
+  }
+  void setCardsOpenTheirOwnPickers() {
+    QFETCH(QString, card);
+    QFETCH(QString, picker);
+    QQuickItem* item = inEquipment(card);
+    QVERIFY(item);
+    item->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Return);
+    QPointer<QObject> dialog = window()->contentItem()->findChild<QObject*>(picker);
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
+  }
+
+  void focusedControlsKeepTheirDelegateAcrossRebuilds() {
+    QQuickItem* control = inEquipment("slider.artifacts.flower.lv");
+    QQuickItem* slider = focusSlider(equipment_, "artifacts.flower.lv");
+    QVERIFY(slider);
+    QTest::keyClick(window(), Qt::Key_Left);
+    QCOMPARE(page().state().flv, qint64(16));
+    QCOMPARE(inEquipment("slider.artifacts.flower.lv"), control);
+    QVERIFY(slider->hasActiveFocus());
+    QCOMPARE(control->property("text").toString(), QString("Lv: 16"));
+    QTest::keyClick(window(), Qt::Key_Left);
+    QCOMPARE(page().state().flv, qint64(12));
+
+    // The sands' main stat, chosen by keyboard.
+    QQuickItem* dropdown = inEquipment("dropdown.artifacts.sands.mainstat");
+    QVERIFY(dropdown);
+    QCOMPARE(accessibleName(findItem(dropdown, "dropdown")), QString("Sands:"));
+    findItem(dropdown, "dropdown")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Down);
+    QCOMPARE(page().state().artifact3mainstatcat, qint64(3));
+    QCOMPARE(inEquipment("dropdown.artifacts.sands.mainstat"), dropdown);
+    QVERIFY(findItem(dropdown, "dropdown")->hasActiveFocus());
+  }
+
+  void slotIconCardOnlyPrints() {
+    QQuickItem* icon = inEquipment("card.artifacts.goblet.icon");
+    QVERIFY(icon);
+    QCOMPARE(accessibleName(icon), QString("Goblet:"));
+    QSignalSpy refreshed(&page(), &Page::refreshed);
+    icon->forceActiveFocus(Qt::TabFocusReason);
+    QTest::ignoreMessage(QtInfoMsg, "Card tapped.");
+    QTest::keyClick(window(), Qt::Key_Space);
+    QCOMPARE(refreshed.count(), 0);
+  }
+
+  // Tab visits every card, slider and dropdown of both panels, and each has a name.
+  void tabReachesEveryControl() {
+    QStringList expected = {"card.equipment.weapon", "slider.equipment.weaponlv",
+                            "slider.equipment.weaponref", "card.equipment.setA",
+                            "card.equipment.setB"};
+    for (const QString field : {"level", "normalatklv", "eskilllv", "eburstlv", "Constellation"}) {
+      expected << "slider.character." + field;
+    }
+    for (const QString slot : {"flower", "plume", "sands", "goblet", "circlet"}) {
+      expected << "card.artifacts." + slot + ".icon"
+               << "slider.artifacts." + slot + ".star"
+               << "slider.artifacts." + slot + ".lv";
+    }
+    for (const QString slot : {"sands", "goblet", "circlet"}) {
+      expected << "dropdown.artifacts." + slot + ".mainstat";
+    }
+
+    // The control a focused item belongs to: the nearest ancestor named after a row.
+    const auto owner = [this](QQuickItem* item) -> QQuickItem* {
+      for (; item; item = item->parentItem()) {
+        if (item == character_ || item == equipment_) return nullptr;
+        const QString name = item->objectName();
+        if (name.startsWith("card.") || name.startsWith("slider.") || name.startsWith("dropdown."))
+          return item;
+      }
+      return nullptr;
+    };
+    QStringList visited;
+    inCharacter("slider.character.level")->nextItemInFocusChain()->forceActiveFocus();
+    QQuickItem* first = window()->activeFocusItem();
+    for (int i = 0; i < 200; ++i) {
+      QQuickItem* focused = window()->activeFocusItem();
+      QVERIFY(focused);
+      if (QQuickItem* control = owner(focused)) {
+        if (!visited.contains(control->objectName())) visited << control->objectName();
+        QVERIFY2(!accessibleName(focused).isEmpty(), qPrintable(control->objectName()));
+      }
+      QTest::keyClick(window(), Qt::Key_Tab);
+      if (window()->activeFocusItem() == first) break;
+    }
+    expected.sort();
+    visited.sort();
+    QCOMPARE(visited, expected);
+  }
+
+  void narrowColumnScalesRowsDownAndPortraitCovers() {
+    equipment_->setWidth(300);
+    character_->setSize({300, 900});
+    render();
+    QQuickItem* row = inEquipment("artifactRow.circlet");
+    QVERIFY(row);
+    QVERIFY(row->property("factor").toReal() < 1);
+    QQuickItem* box = row->childItems().value(0);  // the scaled content
+    QVERIFY(box->mapRectToItem(equipment_, {0, 0, box->width(), box->height()}).right() <= 300);
+    QQuickItem* setB = inEquipment("card.equipment.setB");
+    QVERIFY(setB->mapRectToItem(equipment_, {0, 0, setB->width(), setB->height()}).right() <= 300);
+    QQuickItem* sliders = inCharacter("characterSliders");
+    QVERIFY(sliders->width() <= 300);
+    QQuickItem* portrait = inCharacter("portrait");
+    QVERIFY(portrait);
+    QCOMPARE(portrait->size(), character_->size());
+
+    // Short of its content, the equipment panel scrolls a control that takes the focus
+    // into view.
+    equipment_->setHeight(400);
+    QQuickItem* scroll = inEquipment("equipmentScroll");
+    QTRY_VERIFY(scroll->property("contentHeight").toReal() > scroll->height());
+    QVERIFY(focusSlider(equipment_, "artifacts.circlet.lv"));
+    QTRY_VERIFY(scroll->property("contentY").toReal() > 0);
+  }
+};
+
+QTEST_MAIN(InputsTest)
+#include "inputs_test.moc"
