@@ -100,8 +100,8 @@ class AppStartupTest : public QObject {
     AppRoot& root = start(device);
     QCOMPARE(root.window()->title(), QString("Drovank"));
     QCOMPARE(textOf(root.window(), "appBarTitle"), title);
-    QCOMPARE(textOf(root.window(), "characterName"), name);
-    QCOMPARE(findItem(root.window(), "characterName")->property("color").value<QColor>(),
+    QCOMPARE(textOf(root.window(), "appbar.version"), "ver " + name + " 1.1");
+    QCOMPARE(findItem(root.window(), "appbar.version")->property("color").value<QColor>(),
              swatch("blue", 500));
     QCOMPARE(root.themes().themeId(), 0);
     // The device's choice is not saved: a later change of device language is still followed.
@@ -121,9 +121,9 @@ class AppStartupTest : public QObject {
   void savedThemeShowsItsCharacterAndColours() {
     QSettings().setValue(ThemeSwitcher::kSettingsKey, 4);
     AppRoot& root = start();
-    QCOMPARE(textOf(root.window(), "characterName"), QString("Hu Tao"));
-    QQuickItem* name = findItem(root.window(), "characterName");
-    QCOMPARE(name->property("color").value<QColor>(), swatch("red", 500));
+    QCOMPARE(textOf(root.window(), "appbar.version"), QString("ver Hu Tao 1.1"));
+    QQuickItem* version = findItem(root.window(), "appbar.version");
+    QCOMPARE(version->property("color").value<QColor>(), swatch("red", 500));
     QQuickItem* appBar = findItem(root.window(), "appBar");
     auto* appBarBackground = appBar->property("background").value<QQuickItem*>();
     QCOMPARE(appBarBackground->property("color").value<QColor>(), swatch("red", 500));
@@ -150,7 +150,7 @@ class AppStartupTest : public QObject {
     }
     // The device is Chinese: a corrupt locale falls back to the device's choice.
     AppRoot& root = start(QLocale(QLocale::Chinese, QLocale::China));
-    QCOMPARE(textOf(root.window(), "characterName"), name);
+    QCOMPARE(textOf(root.window(), "appbar.version"), "ver " + name + " 1.1");
     QCOMPARE(root.page().localeTag(), QString("zh-Hans"));
   }
 
@@ -178,12 +178,12 @@ class AppStartupTest : public QObject {
     root.page().setlanguage("ja-JP");
     QCOMPARE(root.preferences().value("locale").toString(), QString("ja_JP"));
     QCOMPARE(textOf(window, "appBarTitle"), QString("Drovank ダメージ計算機"));
-    QCOMPARE(textOf(window, "characterName"), QString("甘雨"));
+    QCOMPARE(textOf(window, "appbar.version"), QString("ver 甘雨 1.1"));
     QCOMPARE(textOf(window, "drawer.character.eula"), QString("エウルア"));
-    QCOMPARE(textOf(window, "drawer.section.Languages"), QString("言語"));
+    QCOMPARE(textOf(window, "drawer.section.languages"), QString("言語"));
 
     // Tapping the drawer's language entry works the same way.
-    QQuickItem* chinese = findItem(window, "drawer.language.zh-Hans");
+    QQuickItem* chinese = findItem(findItem(window, "drawer.language.zh-Hans"), "drawerEntry");
     QVERIFY(chinese);
     QMetaObject::invokeMethod(chinese, "clicked");
     QCOMPARE(root.preferences().value("locale").toString(), QString("zh_Hans"));

@@ -108,8 +108,7 @@ class PickersTest : public QObject {
     QTRY_VERIFY(!dialog);
     QCOMPARE(s.dialoglabel, std::string("user1"));
     QCOMPARE(refreshed.count(), 1);
-    QCOMPARE(findItem(window(), "equipment.weapon")->property("text").toString(),
-             QString("Skyward Harp"));
+    QCOMPARE(page().weaponChoice().value("text").toString(), QString("Skyward Harp"));
 
     // A second session dismissed by a tap outside: no pick, no refresh.
     QPointer<QObject> second = openPicker(&Page::_showSimpleDialogw, "weaponPicker");

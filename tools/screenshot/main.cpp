@@ -1,23 +1,40 @@
-// drovank_screenshot: starts the app offscreen and writes a PNG of its window.
+// drovank_screenshot: starts the app offscreen and writes PNGs of its window.
 //
 //   drovank_screenshot --out page.png [--size 1280x800] [--locale en|zh-Hans|ja-JP]
-//                      [--theme 0..9] [--frames 5] [--drawer] [--dialog weapon|setA|setB]
+//                      [--theme 0..9] [--frames 5] [--full-page] [--drawer]
+//                      [--dialog weapon|setA|setB]
+//
+// --size and --locale take comma-separated lists; one shot is taken for every size in every
+// locale, and --out then names each with the placeholders {locale}, {width} and {height}:
+//
+//   drovank_screenshot --full-page --size 900x800,1400x1100 --locale en,zh-Hans,ja-JP
+//                      --out shots/page-{locale}-{width}.png
+//
+// --full-page writes the whole page, the part below the fold included: the body is scrolled
+// through and its views are stacked between the app bar and the bottom bar. The window keeps
+// its size, so the page is laid out as it is on that window.
 //
 // Runs with preferences of its own in a temporary folder (never the user's, nor a running
-// test's): the locale and theme are written there first, so the app's own restore path
-// applies them.
+// test's): the first locale and the theme are written there first, so the app's own restore
+// path applies them; later locales are switched to as the drawer does.
 
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include "app/app_root.h"
 #include "dialogs/pickers.h"
@@ -42,7 +59,7 @@ bool waitForFrames(QQuickWindow& window, int frames) {
   return swapped >= frames;
 }
 
-// Lets an opening transition (drawer, dialog) run its course.
+// Lets an opening transition (drawer, dialog) or the bars' easing run its course.
 void settle() {
   QEventLoop loop;
   QTimer::singleShot(600, &loop, &QEventLoop::quit);
@@ -64,6 +81,89 @@ void openPicker(drovank::Page& page, drovank::dialogs::PickerKind kind) {
   }
 }
 
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+  if (!root) return nullptr;
+  if (root->objectName() == objectName) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = findItem(child, objectName)) return found;
+  }
+  return nullptr;
+}
+
+// The whole page: the app bar and the bottom bar as the window shows them, and between them
+// the body's content from top to bottom, one window view at a time.
+QImage grabFullPage(QQuickWindow& window, int frames) {
+  QQuickItem* body = findItem(window.contentItem(), "pageBody");
+  if (!body) return window.grabWindow();
+  const double viewTop = std::round(body->mapToScene(QPointF(0, 0)).y());
+  const double viewHeight = std::floor(body->height());
+  const double contentHeight = std::ceil(body->property("contentHeight").toReal());
+  const double originY = body->property("originY").toReal();
+  const QVariant restoreY = body->property("contentY");
+  if (contentHeight <= viewHeight) return window.grabWindow();
+
+  // The scroll bar would show up in every view.
+  QQuickItem* scrollBar = findItem(window.contentItem(), "pageScrollBar");
+  if (scrollBar) scrollBar->setVisible(false);
+
+  QImage page;
+  double ratio = 1;
+  QPainter painter;
+  const auto copy = [&](const QImage& shot, double fromY, double height, double toY) {
+    const QRectF target(0, toY * ratio, page.width(), height * ratio);
+    const QRectF source(0, fromY * ratio, shot.width(), height * ratio);
+    painter.drawImage(target, shot, source);
+  };
+  for (double y = 0;; y += viewHeight) {
+    const double shown = std::min(y, contentHeight - viewHeight);
+    body->setProperty("contentY", originY + shown);
+    waitForFrames(window, frames);
+    const QImage shot = window.grabWindow();
+    if (page.isNull()) {
+      ratio = shot.devicePixelRatio();
+      const double height = window.height() + contentHeight - viewHeight;
+      page = QImage(shot.width(), static_cast<int>(std::lround(height * ratio)), shot.format());
+      page.fill(Qt::white);
+      painter.begin(&page);
+      copy(shot, 0, viewTop, 0);  // the app bar
+    }
+    // The part of this view not shown by the one before (the last view overlaps it).
+    const double skip = y - shown;
+    copy(shot, viewTop + skip, viewHeight - skip, viewTop + y);
+    if (shown + viewHeight >= contentHeight) {
+      const double footer = window.height() - viewTop - viewHeight;
+      copy(shot, viewTop + viewHeight, footer, viewTop + contentHeight);
+      break;
+    }
+  }
+  painter.end();
+  body->setProperty("contentY", restoreY);
+  if (scrollBar) scrollBar->setVisible(true);
+  return page;
+}
+
+struct Shot {
+  QSize size;
+  drovank::AppLocale locale;
+  QString out;
+};
+
+std::optional<QSize> parseSize(const QString& text) {
+  const QStringList parts = text.split('x');
+  bool wOk = false;
+  bool hOk = false;
+  const int width = parts.value(0).toInt(&wOk);
+  const int height = parts.value(1).toInt(&hOk);
+  if (parts.size() != 2 || !wOk || !hOk || width <= 0 || height <= 0) return std::nullopt;
+  return QSize(width, height);
+}
+
+QString outName(QString pattern, const Shot& shot) {
+  return pattern.replace("{locale}", shot.locale.tag())
+      .replace("{width}", QString::number(shot.size.width()))
+      .replace("{height}", QString::number(shot.size.height()));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -75,14 +175,20 @@ int main(int argc, char* argv[]) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
 
   QCommandLineParser parser;
-  parser.setApplicationDescription("Writes a PNG of the app's window, rendered offscreen.");
+  parser.setApplicationDescription(
+      "Writes PNGs of the app's window, rendered offscreen: one for every size in every "
+      "locale.");
   parser.addHelpOption();
   parser.addOptions({
-      {"out", "PNG file to write.", "file"},
-      {"size", "Window size WxH (default 1280x800).", "size", "1280x800"},
-      {"locale", "en, zh-Hans or ja-JP (default en).", "locale", "en"},
+      {"out",
+       "PNG file to write; with several shots it names each through {locale}, {width} and "
+       "{height}.",
+       "file"},
+      {"size", "Window sizes WxH, comma-separated (default 1280x800).", "sizes", "1280x800"},
+      {"locale", "Locales en, zh-Hans, ja-JP, comma-separated (default en).", "locales", "en"},
       {"theme", "Theme id 0..9 (default: none saved).", "id"},
       {"frames", "Frames to wait before grabbing (default 5).", "n", "5"},
+      {"full-page", "The whole page, the part below the fold included."},
       {"drawer", "Open the side drawer first."},
       {"dialog", "Open a picker first: weapon, setA or setB.", "picker"},
   });
@@ -92,13 +198,28 @@ int main(int argc, char* argv[]) {
     std::cerr << "--out is required\n";
     return 2;
   }
-  const QStringList size = parser.value("size").split('x');
-  const int width = size.value(0).toInt();
-  const int height = size.value(1).toInt();
-  const std::optional<drovank::AppLocale> locale =
-      drovank::supportedLocaleByTag(parser.value("locale"));
-  if (size.size() != 2 || width <= 0 || height <= 0 || !locale) {
-    std::cerr << "bad --size or --locale\n";
+  std::vector<QSize> sizes;
+  for (const QString& text : parser.value("size").split(',')) {
+    const std::optional<QSize> size = parseSize(text.trimmed());
+    if (!size) {
+      std::cerr << "bad --size: " << text.toStdString() << '\n';
+      return 2;
+    }
+    sizes.push_back(*size);
+  }
+  std::vector<drovank::AppLocale> locales;
+  for (const QString& text : parser.value("locale").split(',')) {
+    const std::optional<drovank::AppLocale> locale = drovank::supportedLocaleByTag(text.trimmed());
+    if (!locale) {
+      std::cerr << "bad --locale: " << text.toStdString() << '\n';
+      return 2;
+    }
+    locales.push_back(*locale);
+  }
+  bool framesOk = false;
+  const int frames = parser.value("frames").toInt(&framesOk);
+  if (!framesOk || frames <= 0) {
+    std::cerr << "bad --frames\n";
     return 2;
   }
   const std::optional<drovank::dialogs::PickerKind> picker =
@@ -107,17 +228,39 @@ int main(int argc, char* argv[]) {
     std::cerr << "bad --dialog\n";
     return 2;
   }
+  const bool fullPage = parser.isSet("full-page");
+  if (fullPage && (parser.isSet("drawer") || picker)) {
+    // A popup covers the window, not the page: it would show up in every view.
+    std::cerr << "--full-page does not go with --drawer or --dialog\n";
+    return 2;
+  }
+
+  std::vector<Shot> shots;
+  QStringList outs;
+  for (const drovank::AppLocale& locale : locales) {
+    for (const QSize& size : sizes) {
+      Shot shot{size, locale, {}};
+      shot.out = outName(parser.value("out"), shot);
+      if (outs.contains(shot.out)) {
+        std::cerr << "two shots would both be written to " << shot.out.toStdString()
+                  << ": name them with {locale}, {width} or {height} in --out\n";
+        return 2;
+      }
+      outs << shot.out;
+      shots.push_back(std::move(shot));
+    }
+  }
 
   {
     QSettings settings("Drovank", "Drovank");
-    settings.setValue(drovank::Localization::kSettingsKey, locale->storageName());
+    settings.setValue(drovank::Localization::kSettingsKey, locales.front().storageName());
     if (parser.isSet("theme")) {
       settings.setValue(drovank::ThemeSwitcher::kSettingsKey, parser.value("theme"));
     }
   }
 
   drovank::AppRootOptions options;
-  options.windowSize = QSize(width, height);
+  options.windowSize = sizes.front();
   drovank::AppRoot root(options);
   if (!root.start()) return 1;
   QQuickWindow* window = root.window();
@@ -132,16 +275,23 @@ int main(int argc, char* argv[]) {
     openPicker(root.page(), *picker);
     settle();
   }
-  if (!waitForFrames(*window, parser.value("frames").toInt())) {
-    std::cerr << "the window rendered no frames\n";
-    return 1;
+
+  for (const Shot& shot : shots) {
+    if (root.page().localeTag() != shot.locale.tag()) root.page().setlanguage(shot.locale.tag());
+    if (window->size() != shot.size) {
+      window->resize(shot.size);
+      settle();
+    }
+    if (!waitForFrames(*window, frames)) {
+      std::cerr << "the window rendered no frames\n";
+      return 1;
+    }
+    const QImage image = fullPage ? grabFullPage(*window, frames) : window->grabWindow();
+    if (image.isNull() || !image.save(shot.out, "PNG")) {
+      std::cerr << "cannot write " << shot.out.toStdString() << '\n';
+      return 1;
+    }
+    std::cout << shot.out.toStdString() << " " << image.width() << "x" << image.height() << '\n';
   }
-  const QImage image = window->grabWindow();
-  if (image.isNull() || !image.save(parser.value("out"), "PNG")) {
-    std::cerr << "cannot write " << parser.value("out").toStdString() << '\n';
-    return 1;
-  }
-  std::cout << parser.value("out").toStdString() << " " << image.width() << "x" << image.height()
-            << '\n';
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QJSEngine>
 #include <QtDebug>
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "engine/rebuild.h"
 #include "screen/action_value.h"
 #include "screen/dialog_opener.h"
+#include "screen/frame/layout.h"
 #include "screen/panels.h"
 #include "services/ad_service.h"
 #include "services/localization.h"
@@ -104,6 +106,28 @@ KeyedListModel* Page::panel(const QString& id) const {
   }
   qWarning().noquote() << "Unknown panel" << id;
   return nullptr;
+}
+
+QVariantMap Page::gridLayout(double windowWidth, double windowHeight) const {
+  const screen::PageLayout layout = screen::pageLayout(windowWidth, windowHeight);
+  // Columns fill their line from the left in grid order.
+  std::array<int, std::tuple_size_v<decltype(layout.columns)>> usedOnLine{};
+  int lines = 0;
+  QVariantList columns;
+  for (const screen::ColumnPlacement& column : layout.columns) {
+    int& used = usedOnLine.at(static_cast<std::size_t>(column.line));
+    columns << QVariantMap{{"span", column.span},
+                           {"line", column.line},
+                           {"offset", used},
+                           {"takesPanelHeight", column.panelHeight},
+                           {"scrolls", column.scrolls}};
+    used += column.span;
+    lines = std::max(lines, column.line + 1);
+  }
+  return {{"panelHeight", layout.panelHeight},
+          {"segments", screen::kGridSegments},
+          {"lines", lines},
+          {"columns", columns}};
 }
 
 void Page::onSpoilerGesture(bool traced) {

@@ -139,6 +139,11 @@ class Page : public QObject {
   // rebuild; the same model for the page's whole life. Null for an unknown id.
   Q_INVOKABLE drovank::KeyedListModel* panel(const QString& id) const;
 
+  // Where the page grid puts its five columns in a window of this size: {panelHeight, segments,
+  // lines, columns: [{span, line, offset, takesPanelHeight, scrolls}]} in grid order; offset is
+  // the segments before the column on its line. QML places the columns by these numbers.
+  Q_INVOKABLE QVariantMap gridLayout(double windowWidth, double windowHeight) const;
+
   // The drags over the page's grid, for the hidden swipe sequence: the start, each movement
   // (logical pixels since the previous report) and the end of one drag.
   Q_INVOKABLE void panStarted();

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Drovank
 
-// The window frame. Everything shown comes from the page object; layout only here.
+// The window frame: the app bar, the drawer, the page body with its grid of five columns, the
+// message bar and the banner's place. Everything shown comes from the page object and the
+// grid's placement from its layout rules; layout only here.
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
@@ -22,57 +24,14 @@ ApplicationWindow {
     // controls go flat there.
     readonly property bool flatElevation: Page.softwareRenderer
 
-    component EquipmentButton: Button {
-        id: equipmentButton
-        required property string picker
-        required property var choice
-        required property bool flatElevation
-        property string prefix
-        objectName: "equipment." + picker
-        text: prefix + choice.text
-        icon.source: choice.image
-        icon.color: "transparent"  // the picture as it is, not tinted
-        icon.width: 40
-        icon.height: 40
-        font.capitalization: Font.MixedCase
-        // Its background is drawn through the elevation layer (see flatElevation).
-        background.layer.enabled: !equipmentButton.flatElevation
-    }
-
-    header: ToolBar {
-        objectName: "appBar"
-        Material.foreground: "white"
-        Material.elevation: window.flatElevation ? 0 : 4
-
-        RowLayout {
-            anchors.fill: parent
-            spacing: 10
-
-            ToolButton {
-                id: menuButton
-                objectName: "menuButton"
-                text: "\u2630"
-                font.pixelSize: 20
-                onClicked: drawer.open()
-            }
-            Label {
-                objectName: "appBarTitle"
-                Layout.fillWidth: true
-                text: Page.title
-                color: "white"
-                font.pixelSize: 20
-                elide: Text.ElideRight
-                horizontalAlignment: Text.AlignHCenter
-            }
-            Item {
-                Layout.preferredWidth: menuButton.width
-            }
-        }
+    header: AppBar {
+        flatElevation: window.flatElevation
+        onMenuRequested: drawer.open()
     }
 
     AppDrawer {
         id: drawer
-        width: Math.min(300, window.width * 0.8)
+        width: Math.min(304, window.width * 0.85)
         height: window.height
     }
 
@@ -83,83 +42,178 @@ ApplicationWindow {
         objectName: "pageBody"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: content.implicitHeight + 40
+        contentHeight: grid.height
         flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            objectName: "pageScrollBar"
+        }
 
-        ColumnLayout {
-            id: content
-            x: 20
-            y: 20
-            width: body.width - 40
-            spacing: 16
+        // The grid row: columns 1 to 4 and the tools column, each put where the layout rules
+        // say for the window's size. Lines stack in order, each as tall as its tallest column.
+        Item {
+            id: grid
+            objectName: "pageGrid"
 
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 140
-                radius: 8
-                color: Page.lightPrimaryColor
+            readonly property var layout: Page.gridLayout(window.width, window.height)
+            readonly property real segment: width / layout.segments
+            readonly property list<GridColumn> columns: [characterColumn, equipmentColumn,
+                statsColumn, damageColumn, toolsColumn]
 
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.margins: 16
-                    spacing: 16
+            function lineHeight(line: int): real {
+                let tallest = 0;
+                for (let c = 0; c < columns.length; ++c) {
+                    if (columns[c].placement.line === line)
+                        tallest = Math.max(tallest, columns[c].height);
+                }
+                return tallest;
+            }
+            function lineTop(line: int): real {
+                let top = 0;
+                for (let l = 0; l < line; ++l)
+                    top += lineHeight(l);
+                return top;
+            }
 
-                    Image {
-                        Layout.preferredWidth: 96
-                        Layout.preferredHeight: 96
-                        source: Page.characterIcon
-                        fillMode: Image.PreserveAspectFit
-                        visible: status === Image.Ready
-                    }
-                    Label {
-                        objectName: "characterName"
-                        Layout.fillWidth: true
-                        text: Page.characterName
-                        color: Page.primaryColor
-                        font.pixelSize: 40
-                        font.bold: true
-                        elide: Text.ElideRight
-                    }
+            width: body.width
+            height: lineTop(layout.lines)
+
+            GridColumn {
+                id: characterColumn
+                objectName: "gridColumn.character"
+                placement: grid.layout.columns[0]
+                segment: grid.segment
+                lineTop: grid.lineTop(placement.line)
+                panelHeight: grid.layout.panelHeight
+
+                CharacterPanel {
+                    objectName: "panel.character"
+                    width: parent.width
+                    height: characterColumn.innerHeight
                 }
             }
 
-            // Stand-in for the equipment cards until the input panel arrives: the current weapon
-            // and sets, each opening its picker.
-            Flow {
-                objectName: "equipmentRow"
-                Layout.fillWidth: true
-                spacing: 12
+            GridColumn {
+                id: equipmentColumn
+                objectName: "gridColumn.equipment"
+                placement: grid.layout.columns[1]
+                segment: grid.segment
+                lineTop: grid.lineTop(placement.line)
+                panelHeight: grid.layout.panelHeight
 
-                EquipmentButton {
-                    picker: "weapon"
-                    choice: Page.weaponChoice
-                    flatElevation: window.flatElevation
-                    onClicked: Page._showSimpleDialogw()
-                }
-                EquipmentButton {
-                    picker: "setA"
-                    prefix: "A: "
-                    choice: Page.setAChoice
-                    flatElevation: window.flatElevation
-                    onClicked: Page._showSimpleDialogasA()
-                }
-                EquipmentButton {
-                    picker: "setB"
-                    prefix: "B: "
-                    choice: Page.setBChoice
-                    flatElevation: window.flatElevation
-                    onClicked: Page._showSimpleDialogasB()
+                EquipmentPanel {
+                    objectName: "panel.equipment"
+                    width: parent.width
                 }
             }
 
-            // The hidden label the dialogs write through the page refresh.
-            Text {
-                objectName: "dialogLabel"
-                text: Page.dialogLabel
-                visible: false
+            GridColumn {
+                id: statsColumn
+                objectName: "gridColumn.stats"
+                placement: grid.layout.columns[2]
+                segment: grid.segment
+                lineTop: grid.lineTop(placement.line)
+                panelHeight: grid.layout.panelHeight
+
+                BasicPanel {
+                    objectName: "panel.basic"
+                    width: parent.width
+                }
+                CritPanel {
+                    objectName: "panel.crit"
+                    width: parent.width
+                }
+                DamageBonusPanel {
+                    objectName: "panel.damageplus"
+                    width: parent.width
+                }
+                ReactionPanel {
+                    objectName: "panel.reaction"
+                    width: parent.width
+                }
+                EnemyResistancePanel {
+                    objectName: "panel.enemyresistance"
+                    width: parent.width
+                }
+                EnemyDefencePanel {
+                    objectName: "panel.enemydefence"
+                    width: parent.width
+                }
             }
+
+            GridColumn {
+                id: damageColumn
+                objectName: "gridColumn.damage"
+                placement: grid.layout.columns[3]
+                segment: grid.segment
+                lineTop: grid.lineTop(placement.line)
+                panelHeight: grid.layout.panelHeight
+
+                ElementalReactionsPanel {
+                    objectName: "panel.elementalreactions"
+                    width: parent.width
+                }
+            }
+
+            GridColumn {
+                id: toolsColumn
+                objectName: "gridColumn.tools"
+                placement: grid.layout.columns[4]
+                segment: grid.segment
+                lineTop: grid.lineTop(placement.line)
+                panelHeight: grid.layout.panelHeight
+
+                ToolsColumn {
+                    width: parent.width
+                }
+            }
+        }
+
+        // The hidden label the dialogs write through the page refresh.
+        Text {
+            objectName: "dialogLabel"
+            text: Page.dialogLabel
+            visible: false
+        }
+    }
+
+    // Every drag over the grid also goes to the hidden swipe sequence. The feed lies over the
+    // body, which shows nothing but the grid, and sees each press before the controls under it.
+    Item {
+        objectName: "swipeArea"
+        anchors.fill: body
+
+        SwipeFeed {}
+    }
+
+    // Tab reaches controls below the fold and inside the scrolling columns: bring them in.
+    FocusFollower {
+        flickables: [characterColumn.flickable, equipmentColumn.flickable, statsColumn.flickable,
+            damageColumn.flickable, toolsColumn.flickable, body]
+    }
+
+    // The page's messages, one at a time: a new one replaces the one shown, and each stays
+    // until its "×" is pressed.
+    MessageBar {
+        id: messageBar
+        objectName: "messageBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        z: 1
+        visible: false
+        color: "transparent"
+        text: ""
+        onClosed: visible = false
+    }
+
+    Connections {
+        target: Page
+        function onMessageRequested(text: string, colour: color) {
+            messageBar.text = text;
+            messageBar.color = colour;
+            messageBar.visible = true;
         }
     }
 

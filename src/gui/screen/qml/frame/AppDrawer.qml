@@ -1,93 +1,55 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Drovank
 
-// Side drawer: the current character, the ten characters, the three languages. Its size is
-// the window's business.
+// The side drawer: the current character, the ten characters, the three languages and the
+// links, as its panel lists them. Nothing in it closes it; its size is the window's business.
 Drawer {
+    id: drawer
+
     objectName: "drawer"
+    focus: true
     // Material's drawer background is a layer with a shadow effect whatever the elevation.
     background.layer.enabled: !Page.softwareRenderer && position > 0
 
-    // A plain Flickable underneath as well, so the mouse drags it like a finger.
-    // Its header and entries reach it through the attached ListView.view.
+    // The keyboard starts on the current character's entry.
+    onOpened: list.focusEntry()
+
+    // A plain Flickable underneath, so the mouse drags it like a finger.
     ListView {
+        id: list
+
+        // The first marked entry, or the first entry when none is.
+        function focusEntry() {
+            let first = -1;
+            for (let i = 0; i < count; ++i) {
+                positionViewAtIndex(i, ListView.Contain);
+                const row = itemAtIndex(i) as DrawerRow;
+                if (!row || !row.isEntry)
+                    continue;
+                if (first < 0)
+                    first = i;
+                if (row.checked) {
+                    row.takeFocus();
+                    return;
+                }
+            }
+            if (first >= 0)
+                (itemAtIndex(first) as DrawerRow).takeFocus();
+        }
+
         objectName: "drawerList"
         anchors.fill: parent
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: Page.panel("drawer")
+        delegate: DrawerRow {}
         ScrollBar.vertical: ScrollBar {}
+    }
 
-        header: Rectangle {
-            objectName: "drawerHeader"
-            width: ListView.view ? ListView.view.width : 0
-            height: 150
-            color: Page.primaryColor
-
-            ColumnLayout {
-                anchors.fill: parent
-                anchors.margins: 16
-                spacing: 4
-
-                Rectangle {
-                    Layout.preferredWidth: 64
-                    Layout.preferredHeight: 64
-                    radius: 32
-                    color: "white"
-                    clip: true
-
-                    Image {
-                        anchors.fill: parent
-                        anchors.margins: 4
-                        source: Page.characterIcon
-                        fillMode: Image.PreserveAspectFit
-                    }
-                }
-                Label {
-                    text: Page.characterName
-                    color: "white"
-                    font.pixelSize: 18
-                    font.bold: true
-                }
-                Label {
-                    text: Page.characterEnglishName
-                    color: "white"
-                }
-            }
-        }
-
-        // Built once: the entries are constant, only their texts follow the locale.
-        model: {
-            const rows = [{ kind: "section", key: "character" }];
-            for (const id of Page.characterIds)
-                rows.push({ kind: "character", key: id });
-            rows.push({ kind: "section", key: "Languages" });
-            for (const language of Page.languages)
-                rows.push({ kind: "language", key: language.tag, name: language.name });
-            return rows;
-        }
-
-        delegate: ItemDelegate {
-            id: entry
-            required property var modelData
-            readonly property bool isSection: modelData.kind === "section"
-            width: ListView.view.width
-            height: isSection ? 32 : 48
-            enabled: !isSection
-            objectName: "drawer." + modelData.kind + "." + modelData.key
-            // Languages are named in themselves; the rest follows the locale.
-            text: modelData.kind === "language" ? modelData.name : Page.texts[modelData.key]
-            font.bold: isSection
-            background: Rectangle {
-                color: entry.isSection ? "#eeeeee" : "transparent"
-            }
-            onClicked: {
-                if (modelData.kind === "character")
-                    Page.selectcharacter(modelData.key);
-                else if (modelData.kind === "language")
-                    Page.setlanguage(modelData.key);
-            }
-        }
+    // Tab does not scroll the list to the entry it reaches.
+    FocusFollower {
+        flickables: [list]
     }
 }

@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Drovank
+
+// The app bar: the drawer's menu button, then the title and the version chip in one row,
+// centred and scaled down as a whole on a window too narrow for it (never elided).
+ToolBar {
+    id: bar
+
+    required property bool flatElevation
+    readonly property int versionChipWidth: 120
+    readonly property int versionChipHeight: 28
+
+    signal menuRequested()
+
+    objectName: "appBar"
+    Material.foreground: "white"
+    Material.elevation: flatElevation ? 0 : 4
+
+    ToolButton {
+        id: menuButton
+        objectName: "menuButton"
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        text: "\u2630"
+        font.pixelSize: Theme.titleSize
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: "Menu"
+        onClicked: bar.menuRequested()
+    }
+
+    // Centred in the whole bar while it fits between the menu button and its mirror image.
+    FitToWidth {
+        id: fit
+        objectName: "appBarRow"
+        readonly property real room: bar.width - 2 * (menuButton.width + Theme.smallGap)
+        anchors.centerIn: parent
+        width: Math.min(room, implicitWidth)
+
+        Row {
+            spacing: 10
+
+            Repeater {
+                model: Page.panel("appbar")
+                delegate: Item {
+                    id: entry
+
+                    required property string rowId
+                    required property string kind
+                    required property string text
+
+                    readonly property bool isTitle: kind === "title"
+
+                    width: isTitle ? title.implicitWidth : bar.versionChipWidth
+                    height: isTitle ? title.implicitHeight : bar.versionChipHeight
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+
+                    Label {
+                        id: title
+                        objectName: "appBarTitle"
+                        visible: entry.isTitle
+                        text: entry.text
+                        color: "white"
+                        font.pixelSize: Theme.titleSize
+                    }
+
+                    // The version chip: white, rounded, its text in the theme's colour and
+                    // scaled down to fit.
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: !entry.isTitle
+                        radius: height / 2
+                        color: "white"
+
+                        FitToWidth {
+                            anchors.centerIn: parent
+                            width: Math.min(parent.width - 2 * Theme.gap, implicitWidth)
+
+                            Text {
+                                objectName: entry.rowId
+                                text: entry.text
+                                color: Page.primaryColor
+                                font.pixelSize: Theme.textSize
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: entry.text
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

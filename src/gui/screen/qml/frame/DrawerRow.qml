@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Drovank
+
+// One row of the drawer, drawn by its kind: "card" is the header (the current character's
+// icon in a circle, its name, its English name), "header" a shaded bold heading of a group,
+// "text" an entry that runs its action when tapped, marked while it is the current choice.
+// Entries take the keyboard: Tab and the arrow keys move between them, Return or Space taps.
+Item {
+    id: row
+
+    required property int index
+    required property string rowId
+    required property string kind
+    required property string text
+    required property string value
+    required property url image
+    required property string action
+    required property bool checked
+
+    readonly property bool isCard: kind === "card"
+    readonly property bool isHeading: kind === "header"
+    readonly property bool isEntry: kind === "text"
+    readonly property ListView view: ListView.view as ListView
+
+    // Gives the keyboard focus to this row when it is an entry.
+    function takeFocus(): bool {
+        if (!row.isEntry)
+            return false;
+        entry.forceActiveFocus(Qt.TabFocusReason);
+        return true;
+    }
+
+    // Moves the keyboard focus to the next entry up (-1) or down (+1), skipping the rest.
+    function moveFocus(step: int) {
+        for (let i = row.index + step; i >= 0 && i < row.view.count; i += step) {
+            row.view.positionViewAtIndex(i, ListView.Contain);  // so that its delegate exists
+            const next = row.view.itemAtIndex(i) as DrawerRow;
+            if (next && next.takeFocus())
+                return;
+        }
+    }
+
+    objectName: rowId
+    width: view ? view.width : 0
+    height: isCard ? 164 : isHeading ? 32 : 48
+
+    Rectangle {
+        objectName: "drawerHeader"
+        anchors.fill: parent
+        visible: row.isCard
+        color: Page.primaryColor
+
+        CircleImage {
+            id: icon
+            x: 16
+            y: 16
+            width: 72
+            height: 72
+            source: row.image
+        }
+        Column {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: icon.bottom
+            anchors.margins: 16
+            anchors.topMargin: 8
+            spacing: 2
+
+            Label {
+                width: parent.width
+                text: row.text
+                color: "white"
+                font.pixelSize: Theme.textSize
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Label {
+                width: parent.width
+                text: row.value
+                color: "white"
+                font.pixelSize: Theme.legendSize + 1
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: row.isHeading
+        color: "#eeeeee"
+
+        Text {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.text
+            font.pixelSize: Theme.textSize - 1
+            font.bold: true
+            color: Theme.textColor
+            elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+            Accessible.name: row.text
+        }
+    }
+
+    ItemDelegate {
+        id: entry
+        objectName: "drawerEntry"
+        anchors.fill: parent
+        visible: row.isEntry
+        enabled: row.isEntry
+        text: row.text
+        highlighted: row.checked
+        leftPadding: 16
+        font.pixelSize: Theme.textSize
+        font.bold: row.checked
+        Material.foreground: row.checked ? Page.primaryColor : Theme.textColor
+        focusPolicy: Qt.StrongFocus
+        // A plain background with a focus frame: Material's ripple, which would mark the
+        // keyboard focus, spills over the header under the software renderer.
+        background: Rectangle {
+            color: entry.down ? "#d6d6d6" : entry.highlighted ? "#e0e0e0"
+                                                               : entry.hovered ? "#f2f2f2"
+                                                                               : "transparent"
+            border.width: entry.visualFocus ? Theme.focusBorder : 0
+            border.color: Page.primaryColor
+        }
+        Accessible.role: Accessible.MenuItem
+        Accessible.name: row.text
+        Accessible.checkable: true
+        Accessible.checked: row.checked
+        Keys.onReturnPressed: entry.clicked()
+        Keys.onEnterPressed: entry.clicked()
+        Keys.onUpPressed: row.moveFocus(-1)
+        Keys.onDownPressed: row.moveFocus(1)
+        onClicked: Page.act(row.action)
+    }
+}

@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Drovank
+
+// The tools column: the scale sliders in 300-wide boxes that wrap onto lines of their own
+// when the column is narrow, then the credit line centred under them. Everything sits at the
+// right and the bottom of the column's box.
+Item {
+    id: tools
+
+    readonly property int boxWidth: 300
+    readonly property int boxGap: 10
+
+    implicitHeight: content.implicitHeight
+
+    Column {
+        id: content
+        anchors.bottom: parent.bottom
+        width: tools.width
+        topPadding: 10
+        bottomPadding: Theme.gap
+        spacing: tools.boxGap
+
+        Item {
+            width: parent.width
+            height: boxes.height
+
+            // Laid out over the whole width, then moved right by the room its lines leave.
+            Flow {
+                id: boxes
+                readonly property real usedWidth: childrenRect.width
+                x: width - usedWidth
+                width: parent.width
+                spacing: tools.boxGap
+
+                Repeater {
+                    model: Page.panel("tools")
+                    delegate: OptionControl {
+                        required property string rowId
+                        objectName: rowId
+                        // Only the sliders go in the boxes; the rest takes no room here.
+                        visible: kind === "slider"
+                        width: visible ? tools.boxWidth : 0
+                        height: visible ? implicitHeight : 0
+                        onActed: (action, value) => Page.act(action, value)
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: credits.height
+
+            Column {
+                id: credits
+                x: boxes.x + (boxes.usedWidth - width) / 2
+
+                Repeater {
+                    model: Page.panel("tools")
+                    delegate: SelectableText {
+                        required property string rowId
+                        required property string kind
+                        objectName: rowId
+                        visible: kind === "text"
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,337 @@
+// The page frame with the real QML: the grid placed by the layout rules at several window
+// sizes, the drawer by mouse and keyboard (character, language), drags that feed the hidden
+// swipe sequence without taking a slider's or the page's drag, the message bar, and keyboard
+// focus scrolling the page.
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_root.h"
+#include "common/palette.h"
+#include "gui_test_support.h"
+#include "screen/keyed_list_model.h"
+#include "screen/page.h"
+#include "screen/swipe_detector.h"
+#include "services/theme_switcher.h"
+
+using namespace drovank;
+using drovank::testing::findItem;
+
+namespace {
+
+QColor swatch(const char* name, int shade) {
+  return QColor::fromRgb(materialColor(name, shade).value_or(0));
+}
+
+// A role of the row with this id in one of the page's panel models.
+QVariant rowRole(Page& page, const QString& panel, const QString& rowId,
+                 KeyedListModel::Role role) {
+  KeyedListModel* model = page.panel(panel);
+  for (int i = 0; model && i < model->rowCount(); ++i) {
+    const QModelIndex index = model->index(i);
+    if (model->data(index, KeyedListModel::RowIdRole).toString() == rowId) {
+      return model->data(index, role);
+    }
+  }
+  return QString("<no row %1>").arg(rowId);
+}
+
+QPoint centreOf(QQuickItem* item) {
+  return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// A mouse drag through the given points, in moves of at most 10 pixels.
+void mouseDrag(QQuickWindow* window, QPoint from, const QList<QPoint>& through) {
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+  QPoint at = from;
+  for (const QPoint& to : through) {
+    const QPoint step = to - at;
+    const int moves = std::max(1, std::max(std::abs(step.x()), std::abs(step.y())) / 10);
+    for (int i = 1; i <= moves; ++i) QTest::mouseMove(window, at + step * i / moves, 5);
+    at = to;
+  }
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at, 5);
+}
+
+QPoint strokeOf(screen::Direction direction, int length) {
+  switch (direction) {
+    case screen::Direction::Left:
+      return {-length, 0};
+    case screen::Direction::Right:
+      return {length, 0};
+    case screen::Direction::Up:
+      return {0, -length};
+    case screen::Direction::Down:
+      return {0, length};
+  }
+  return {};
+}
+
+QString accessibleName(QQuickItem* item) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(item);
+  return a ? a->text(QAccessible::Name) : QString("<not accessible>");
+}
+
+const char* const kColumns[] = {"character", "equipment", "stats", "damage", "tools"};
+
+}  // namespace
+
+class FrameTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppRoot> root_;
+
+  QQuickWindow* start(QSize size) {
+    AppRootOptions options;
+    options.platform = Platform::Linux;
+    options.deviceLocale = [] { return QLocale(QLocale::English); };
+    options.windowSize = size;
+    root_ = std::make_unique<AppRoot>(options);
+    if (!root_->start()) qFatal("the app root did not start");
+    QQuickWindow* window = root_->window();
+    if (!QTest::qWaitForWindowExposed(window)) qFatal("the window was not shown");
+    return window;
+  }
+  Page& page() { return root_->page(); }
+
+  QQuickItem* column(const char* name) {
+    return findItem(root_->window(), QString("gridColumn.") + name);
+  }
+
+  QObject* openDrawer() {
+    QObject* drawer = root_->window()->findChild<QObject*>("drawer");
+    QMetaObject::invokeMethod(drawer, "open");
+    if (!QTest::qWaitFor([&] { return drawer->property("opened").toBool(); })) {
+      return nullptr;
+    }
+    return drawer;
+  }
+
+  // A drawer entry's button, by its row id.
+  QQuickItem* drawerEntry(const QString& rowId) {
+    return findItem(findItem(root_->window(), rowId), "drawerEntry");
+  }
+
+ private slots:
+  void initTestCase() { testing::usePrivateSettings(); }
+  void init() { testing::clearSettings(); }
+  void cleanup() { root_.reset(); }
+
+  // Columns 1 to 5 as {x, y, width, height}; -1 where the height is the content's own and y
+  // follows the line above.
+  void gridFollowsTheLayoutRules_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QRectF>>("expected");
+    QTest::addColumn<bool>("innerScrolling");
+    QTest::newRow("900 wide: stacked") << QSize(900, 800)
+                                       << QList<QRectF>{{0, 0, 900, 800},
+                                                        {0, -1, 900, -1},
+                                                        {0, -1, 900, -1},
+                                                        {0, -1, 900, -1},
+                                                        {0, -1, 900, -1}}
+                                       << false;
+    QTest::newRow("1000x700: side by side, H at least 800") << QSize(1000, 700)
+                                                            << QList<QRectF>{{0, 0, 250, 800},
+                                                                             {250, 0, 250, -1},
+                                                                             {500, 0, 250, -1},
+                                                                             {750, 0, 250, -1},
+                                                                             {0, -1, 500, -1}}
+                                                            << false;
+    QTest::newRow("1400x1100: H 900, columns 2-4 scroll inside")
+        << QSize(1400, 1100)
+        << QList<QRectF>{{0, 0, 350, 900},
+                         {350, 0, 350, 900},
+                         {700, 0, 350, 900},
+                         {1050, 0, 350, 900},
+                         {0, 900, 700, -1}}
+        << true;
+  }
+  void gridFollowsTheLayoutRules() {
+    QFETCH(QSize, size);
+    QFETCH(QList<QRectF>, expected);
+    QFETCH(bool, innerScrolling);
+    start(size);
+
+    qreal lineBottom = 0;  // the bottom of the lines placed so far
+    for (int c = 0; c < 5; ++c) {
+      QQuickItem* item = column(kColumns[c]);
+      QVERIFY2(item, kColumns[c]);
+      const QRectF want = expected[c];
+      const QRectF got(item->x(), item->y(), item->width(), item->height());
+      const QByteArray where = QByteArray(kColumns[c]) + " at " + QTest::toString(got);
+      QCOMPARE_GT(got.height(), 0);
+      QVERIFY2(qFuzzyCompare(got.x() + 1, want.x() + 1), where);
+      QVERIFY2(qFuzzyCompare(got.width(), want.width()), where);
+      if (want.height() >= 0) QVERIFY2(qFuzzyCompare(got.height(), want.height()), where);
+      if (want.y() >= 0) {
+        QVERIFY2(qFuzzyCompare(got.y() + 1, want.y() + 1), where);
+      } else {
+        QVERIFY2(qFuzzyCompare(got.y() + 1, lineBottom + 1), where);
+      }
+      lineBottom = std::max(lineBottom, got.bottom());
+      // Only the panel-high columns beside the first scroll inside themselves.
+      auto* flickable = item->property("flickable").value<QQuickItem*>();
+      const bool scrolls = c >= 1 && c <= 3 && innerScrolling;
+      QCOMPARE(flickable->property("interactive").toBool(), scrolls);
+    }
+    QQuickItem* grid = findItem(root_->window(), "pageGrid");
+    QCOMPARE(grid->height(), lineBottom);
+    QCOMPARE(findItem(root_->window(), "pageBody")->property("contentHeight").toReal(), lineBottom);
+  }
+
+  void resizingMovesTheColumns() {
+    QQuickWindow* window = start({1400, 1100});
+    window->resize(900, 1300);
+    QTRY_COMPARE(column("tools")->width(), 900.0);
+    QCOMPARE(column("character")->height(), 1100.0);  // H follows the height too
+    QCOMPARE(column("equipment")->y(), 1100.0);
+  }
+
+  void choosingACharacterChangesThemeAndNumbers() {
+    QQuickWindow* window = start({1400, 1100});
+    QObject* drawer = openDrawer();
+    QVERIFY(drawer);
+    const QString ganyuAtk =
+        rowRole(page(), "basic", "basic.atk", KeyedListModel::TextRole).toString();
+    QQuickItem* chip = findItem(window, "appbar.version");
+    QCOMPARE(chip->property("text").toString(), QString("ver Ganyu 1.1"));
+    QCOMPARE(chip->property("color").value<QColor>(), swatch("blue", 500));
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centreOf(drawerEntry("drawer.character.hutao")));
+
+    QCOMPARE(root_->themes().themeId(), 4);
+    QCOMPARE(chip->property("text").toString(), QString("ver Hu Tao 1.1"));
+    QCOMPARE(chip->property("color").value<QColor>(), swatch("red", 500));
+    auto* appBarBackground =
+        findItem(window, "appBar")->property("background").value<QQuickItem*>();
+    QCOMPARE(appBarBackground->property("color").value<QColor>(), swatch("red", 500));
+    QVERIFY(rowRole(page(), "basic", "basic.atk", KeyedListModel::TextRole).toString() != ganyuAtk);
+    // The drawer stays open, its header and marks follow the new character.
+    QVERIFY(drawer->property("opened").toBool());
+    QCOMPARE(findItem(window, "drawer.header")->property("text").toString(), QString("Hu Tao"));
+    QVERIFY(findItem(window, "drawer.character.hutao")->property("checked").toBool());
+    QVERIFY(!findItem(window, "drawer.character.ganyu")->property("checked").toBool());
+  }
+
+  void localeChangeRetranslatesThePanels() {
+    QQuickWindow* window = start({1400, 1100});
+    QVERIFY(openDrawer());
+    QCOMPARE(rowRole(page(), "basic", "basic.title", KeyedListModel::TextRole).toString(),
+             QString("Basic Panel"));
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centreOf(drawerEntry("drawer.language.ja-JP")));
+
+    QCOMPARE(page().localeTag(), QString("ja-JP"));
+    QCOMPARE(rowRole(page(), "basic", "basic.title", KeyedListModel::TextRole).toString(),
+             QString("基本パネル"));
+    QCOMPARE(findItem(window, "drawer.section.character")->property("text").toString(),
+             QString("キャラクター"));
+    QCOMPARE(findItem(window, "appbar.version")->property("text").toString(),
+             QString("ver 甘雨 1.1"));
+    QVERIFY(findItem(window, "drawer.language.ja-JP")->property("checked").toBool());
+    QVERIFY(!findItem(window, "drawer.language.en")->property("checked").toBool());
+  }
+
+  void drawerWorksFromTheKeyboard() {
+    QQuickWindow* window = start({1400, 1100});
+    QVERIFY(openDrawer());
+    // The keyboard starts on the current character.
+    QTRY_COMPARE(window->activeFocusItem(), drawerEntry("drawer.character.ganyu"));
+    QCOMPARE(accessibleName(window->activeFocusItem()), QString("Ganyu"));
+
+    // Up from the first entry stays there: the heading and the header take no focus.
+    QTest::keyClick(window, Qt::Key_Up);
+    QCOMPARE(window->activeFocusItem(), drawerEntry("drawer.character.ganyu"));
+    QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(window->activeFocusItem(), drawerEntry("drawer.character.yoimiya"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(window->activeFocusItem(), drawerEntry("drawer.character.ayaka"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(root_->themes().themeId(), 2);
+
+    // Down past the last character skips the languages' heading.
+    for (int i = 0; i < 8; ++i) QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(window->activeFocusItem(), drawerEntry("drawer.language.en"));
+  }
+
+  void dragsGoToTheirControlsAndTheSwipeSequence() {
+    QQuickWindow* window = start({900, 500});
+    QQuickItem* body = findItem(window, "pageBody");
+    // The tools column is at the bottom of the stacked page.
+    body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
+    QQuickItem* slider = findItem(findItem(window, "tools.statscale"), "slider");
+    QVERIFY(slider);
+    QTRY_VERIFY(slider->mapToScene(QPointF(0, 0)).y() < body->height());
+    const qreal scrolled = body->property("contentY").toReal();
+
+    // From the handle at 10 to the left end, with a wobble that a page scroll would take.
+    const QPointF handle(slider->width() - 10, slider->height() / 2);
+    const QPoint from = slider->mapToScene(handle).toPoint();
+    const QPoint leftEnd = slider->mapToScene(QPointF(0, slider->height() / 2)).toPoint();
+    mouseDrag(window, from, {from + QPoint(-60, 12), leftEnd});
+    QCOMPARE(page().state().statscale, 1);
+    QCOMPARE(body->property("contentY").toReal(), scrolled);
+
+    // A drag elsewhere scrolls the page.
+    const QPoint empty = body->mapToScene(QPointF(100, 30)).toPoint();
+    mouseDrag(window, empty, {empty + QPoint(0, 150)});
+    QTRY_VERIFY(body->property("contentY").toReal() < scrolled - 50);
+  }
+
+  void swipeSequenceOverTheGridShowsAMessage() {
+    QQuickWindow* window = start({1400, 1100});
+    QQuickItem* bar = findItem(window, "messageBar");
+    QVERIFY(!bar->isVisible());
+
+    // The build's strokes, each 150 long, traced over the third column.
+    QPoint at(760, 300);
+    const QPoint from = at;
+    QList<QPoint> path;
+    for (screen::Direction d : screen::spoilerDirections()) path << (at += strokeOf(d, 150));
+    mouseDrag(window, from, path);
+
+    QVERIFY(page().state().spoilermode);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->property("text").toString(), QString("Unreleased Content Mode Activated"));
+    QCOMPARE(bar->property("color").value<QColor>(), swatch("red", 500));
+
+    // A new message replaces the one shown; the white cross hides it.
+    emit page().messageRequested("Second", swatch("blue", 500));
+    QCOMPARE(bar->property("text").toString(), QString("Second"));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centreOf(findItem(bar, "messageBarClose")));
+    QVERIFY(!bar->isVisible());
+  }
+
+  void keyboardFocusScrollsThePage() {
+    QQuickWindow* window = start({900, 500});
+    QQuickItem* body = findItem(window, "pageBody");
+    QCOMPARE(body->property("contentY").toReal(), 0.0);
+    QQuickItem* slider = findItem(findItem(window, "tools.dmgscale"), "slider");
+    QVERIFY(slider->mapToItem(body, QPointF(0, 0)).y() > body->height());
+
+    slider->forceActiveFocus(Qt::TabFocusReason);
+    const QRectF shown = slider->mapRectToItem(body, slider->boundingRect());
+    QCOMPARE_GE(shown.top(), 0.0);
+    QCOMPARE_LE(shown.bottom(), body->height());
+
+    // The drawer's list, too short for its entries, follows Tab down to the last one.
+    QVERIFY(openDrawer());
+    QQuickItem* list = findItem(window, "drawerList");
+    for (int i = 0; i < 13; ++i) {
+      QTest::keyClick(window, Qt::Key_Tab);
+      QTest::qWait(20);  // a key at a time: the list makes the entries it scrolled to
+    }
+    QQuickItem* website = drawerEntry("drawer.website");
+    QVERIFY(website);
+    QCOMPARE(window->activeFocusItem(), website);
+    QCOMPARE_LE(website->mapRectToItem(list, website->boundingRect()).bottom(), list->height());
+  }
+};
+
+QTEST_MAIN(FrameTest)
+#include "frame_test.moc"
