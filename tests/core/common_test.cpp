@@ -96,8 +96,12 @@ TEST(Palette, NamesResolveToTheMaterialColours) {
 
 TEST(Translator, TopLevelThenNestedThenTheKeyItself) {
   Translator t;
+  EXPECT_EQ(t.tr("title"), "title");  // no table yet
+  EXPECT_FALSE(t.has("title"));
   ASSERT_TRUE(
       t.loadFromText(R"({"title": "Drovank", "a.b": "flat", "a": {"b": "nested", "c": "deep"}})"));
+  EXPECT_TRUE(t.has("a.c"));
+  EXPECT_FALSE(t.has("a"));
   EXPECT_EQ(t.tr("title"), "Drovank");
   EXPECT_EQ(t.tr("a.b"), "flat");  // the top level wins
   EXPECT_EQ(t.tr("a.c"), "deep");
@@ -107,6 +111,12 @@ TEST(Translator, TopLevelThenNestedThenTheKeyItself) {
   EXPECT_FALSE(t.loadFromText("[1, 2]"));
   EXPECT_FALSE(t.loadFromText("{broken"));
   EXPECT_EQ(t.tr("title"), "Drovank");  // a bad table leaves the old one
+
+  // Copies share the loaded table; loading into one leaves the other as it was.
+  Translator copy = t;
+  ASSERT_TRUE(t.loadFromText(R"({"title": "Other"})"));
+  EXPECT_EQ(t.tr("title"), "Other");
+  EXPECT_EQ(copy.tr("title"), "Drovank");
 }
 
 TEST(OrderedTable, MissesGiveTheDefaultAndInsertNothing) {

@@ -1,5 +1,7 @@
 #include "state/state_json.h"
 
+#include <nlohmann/json.hpp>
+
 #include "state/field_registry.h"
 
 namespace drovank {
