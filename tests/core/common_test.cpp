@@ -55,6 +55,24 @@ TEST(NumberFormat, FixedRoundsTheExactBinaryValueHalfAwayFromZero) {
   EXPECT_EQ(formatTwoDecimals(12.5), "12.50");
 }
 
+// A double has at most 1074 digits after the point; asking for more pads with zeros
+// instead of reading past the expansion.
+TEST(NumberFormat, FixedBeyondTheExactExpansionPadsWithZeros) {
+  const double tiny = 5e-324;  // 2^-1074: its last digit is the 1074th, a 5
+  const std::string exact = formatFixed(tiny, 1074);
+  ASSERT_EQ(exact.size(), 2u + 1074u);
+  EXPECT_EQ(exact.back(), '5');
+  EXPECT_EQ(formatFixed(tiny, 1073).back(), '3');  // ...6562 rounded up by the 5 behind it
+  for (int decimals : {1099, 1100, 1101, 1500, 5000}) {
+    const std::string text = formatFixed(-tiny, decimals);
+    EXPECT_EQ(text, "-" + exact + std::string(decimals - 1074, '0')) << decimals;
+  }
+  const std::string big = formatFixed(-std::numeric_limits<double>::max(), 1200);
+  EXPECT_EQ(big.substr(0, 6), "-17976");
+  EXPECT_EQ(big.size(), 1u + 309u + 1u + 1200u);
+  EXPECT_EQ(big.substr(big.size() - 1201), "." + std::string(1200, '0'));
+}
+
 TEST(NumberFormat, ShortestKeepsEveryDigitAndAtLeastOneDecimal) {
   const std::pair<double, const char*> cases[] = {
       {61.870000000000005, "61.870000000000005"},
