@@ -3,6 +3,9 @@
 //   drovank_screenshot --out page.png [--size 1280x800] [--locale en|zh-Hans|ja-JP]
 //                      [--theme 0..9] [--frames 5] [--drawer] [--dialog weapon|setA|setB]
 //
+// The locale may also be given in its saved form (zh_Hans, ja_JP). A bad argument is named
+// with the values it accepts, and the tool exits with status 2.
+//
 // Runs with preferences of its own in a temporary folder (never the user's, nor a running
 // test's): the locale and theme are written there first, so the app's own restore path
 // applies them.
@@ -11,11 +14,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <iostream>
+#include <optional>
 
 #include "app/app_root.h"
 #include "app/localization.h"
@@ -60,6 +65,22 @@ void openPicker(drovank::Page& page, drovank::PickerKind kind) {
   }
 }
 
+// Refuses a bad argument: names it and what it accepts.
+int refuse(const QString& option, const QString& value, const char* accepted) {
+  std::cerr << "--" << option.toStdString() << " " << value.toStdString() << ": expected "
+            << accepted << '\n';
+  return 2;
+}
+
+// A whole number in [low, high] written only with digits, else nullopt.
+std::optional<int> wholeNumberIn(const QString& text, int low, int high) {
+  static const QRegularExpression digits("^[0-9]{1,9}$");
+  if (!digits.match(text).hasMatch()) return std::nullopt;
+  const int n = text.toInt();
+  if (n < low || n > high) return std::nullopt;
+  return n;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,7 +97,7 @@ int main(int argc, char* argv[]) {
   parser.addOptions({
       {"out", "PNG file to write.", "file"},
       {"size", "Window size WxH (default 1280x800).", "size", "1280x800"},
-      {"locale", "en, zh-Hans or ja-JP (default en).", "locale", "en"},
+      {"locale", "en, zh-Hans or ja-JP; zh_Hans and ja_JP too (default en).", "locale", "en"},
       {"theme", "Theme id 0..9 (default: none saved).", "id"},
       {"frames", "Frames to wait before grabbing (default 5).", "n", "5"},
       {"drawer", "Open the side drawer first."},
@@ -89,19 +110,27 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QStringList size = parser.value("size").split('x');
-  const int width = size.value(0).toInt();
-  const int height = size.value(1).toInt();
-  const std::optional<drovank::AppLocale> locale =
-      drovank::supportedLocaleByTag(parser.value("locale"));
-  if (size.size() != 2 || width <= 0 || height <= 0 || !locale) {
-    std::cerr << "bad --size or --locale\n";
-    return 2;
+  const std::optional<int> width = wholeNumberIn(size.value(0), 1, 16384);
+  const std::optional<int> height = wholeNumberIn(size.value(1), 1, 16384);
+  if (size.size() != 2 || !width || !height) {
+    return refuse("size", parser.value("size"),
+                  "WIDTHxHEIGHT, each a whole number from 1 to 16384 (e.g. 1280x800)");
   }
+  // The app writes tags with a hyphen and saves them with an underscore: take both.
+  const std::optional<drovank::AppLocale> locale =
+      drovank::supportedLocaleByTag(QString(parser.value("locale")).replace('_', '-'));
+  if (!locale) {
+    return refuse("locale", parser.value("locale"), "en, zh-Hans (zh_Hans) or ja-JP (ja_JP)");
+  }
+  if (parser.isSet("theme") && !wholeNumberIn(parser.value("theme"), 0, 9)) {
+    return refuse("theme", parser.value("theme"), "a theme id from 0 to 9");
+  }
+  const std::optional<int> frames = wholeNumberIn(parser.value("frames"), 1, 1000);
+  if (!frames) return refuse("frames", parser.value("frames"), "a whole number from 1 to 1000");
   const std::optional<drovank::PickerKind> picker =
       drovank::pickerKindByName(parser.value("dialog"));
   if (parser.isSet("dialog") && !picker) {
-    std::cerr << "bad --dialog\n";
-    return 2;
+    return refuse("dialog", parser.value("dialog"), "weapon, setA or setB");
   }
 
   {
@@ -113,7 +142,7 @@ int main(int argc, char* argv[]) {
   }
 
   drovank::AppRootOptions options;
-  options.windowSize = QSize(width, height);
+  options.windowSize = QSize(*width, *height);
   drovank::AppRoot root(options);
   if (!root.start()) return 1;
   QQuickWindow* window = root.window();
@@ -128,7 +157,7 @@ int main(int argc, char* argv[]) {
     openPicker(root.page(), *picker);
     settle();
   }
-  if (!waitForFrames(*window, parser.value("frames").toInt())) {
+  if (!waitForFrames(*window, *frames)) {
     std::cerr << "the window rendered no frames\n";
     return 1;
   }
