@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "common/number_format.h"
 #include "common/ordered_table.h"
@@ -135,6 +136,11 @@ TEST(Translator, TopLevelThenNestedThenTheKeyItself) {
   ASSERT_TRUE(t.loadFromText(R"({"title": "Other"})"));
   EXPECT_EQ(t.tr("title"), "Other");
   EXPECT_EQ(copy.tr("title"), "Drovank");
+
+  t.setTable(nlohmann::ordered_json{{"a", {{"b", "parsed"}}}});
+  EXPECT_EQ(t.tr("a.b"), "parsed");
+  t.setTable(nlohmann::ordered_json::array());
+  EXPECT_EQ(t.tr("a.b"), "a.b");
 }
 
 TEST(OrderedTable, MissesGiveTheDefaultAndInsertNothing) {

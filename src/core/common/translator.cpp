@@ -54,8 +54,13 @@ bool Translator::loadFromText(std::string_view text) {
   nlohmann::ordered_json parsed =
       nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) return false;
-  table_ = std::make_shared<const Table>(std::move(parsed));
+  setTable(std::move(parsed));
   return true;
+}
+
+void Translator::setTable(nlohmann::ordered_json table) {
+  if (!table.is_object()) table = nlohmann::ordered_json::object();
+  table_ = std::make_shared<const Table>(std::move(table));
 }
 
 std::string Translator::tr(std::string_view key) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,16 @@ namespace drovank {
 // a key the table lacks translates to itself.
 //
 // The table lives behind a pointer so that this header, which every screen
-// file includes, does not pull in the JSON library. A loaded table is never
-// changed, so copies share it.
+// file includes, does not pull in the JSON library (only its declarations). A
+// loaded table is never changed, so copies share it.
 class Translator {
  public:
   // Parses a table from JSON text; false (and the table left as it was) when
   // the text is not a JSON object.
   bool loadFromText(std::string_view text);
+  // Takes a parsed table; anything but an object gives an empty one. Callers
+  // include <nlohmann/json.hpp>.
+  void setTable(nlohmann::ordered_json table);
 
   std::string tr(std::string_view key) const;
   // Whether the key has a translation (top level or nested).
