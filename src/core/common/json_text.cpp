@@ -1,7 +1,6 @@
 #include "common/json_text.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "common/number_format.h"
 

@@ -1,7 +1,5 @@
 #include "state/state_json.h"
 
-#include <nlohmann/json.hpp>
-
 #include "state/field_registry.h"
 
 namespace drovank {
