@@ -139,6 +139,7 @@ TEST(Translator, TopLevelThenNestedThenTheKeyItself) {
 
   t.setTable(nlohmann::ordered_json{{"a", {{"b", "parsed"}}}});
   EXPECT_EQ(t.tr("a.b"), "parsed");
+  EXPECT_EQ(Translator(nlohmann::ordered_json{{"k", "v"}}).tr("k"), "v");
   t.setTable(nlohmann::ordered_json::array());
   EXPECT_EQ(t.tr("a.b"), "a.b");
 }

@@ -50,6 +50,10 @@ struct Translator::Table {
   std::unordered_map<std::string, std::string, TransparentHash, std::equal_to<>> topLevel;
 };
 
+Translator::Translator(nlohmann::ordered_json table) {
+  setTable(std::move(table));
+}
+
 bool Translator::loadFromText(std::string_view text) {
   nlohmann::ordered_json parsed =
       nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);

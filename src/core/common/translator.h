@@ -16,6 +16,10 @@ namespace drovank {
 // loaded table is never changed, so copies share it.
 class Translator {
  public:
+  Translator() = default;
+  // A translator over a parsed table (see setTable).
+  explicit Translator(nlohmann::ordered_json table);
+
   // Parses a table from JSON text; false (and the table left as it was) when
   // the text is not a JSON object.
   bool loadFromText(std::string_view text);
