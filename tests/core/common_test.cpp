@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "common/number_format.h"
 #include "common/ordered_table.h"
@@ -55,6 +56,24 @@ TEST(NumberFormat, FixedRoundsTheExactBinaryValueHalfAwayFromZero) {
   EXPECT_EQ(formatTwoDecimals(12.5), "12.50");
 }
 
+// A double has at most 1074 digits after the point; asking for more pads with zeros
+// instead of reading past the expansion.
+TEST(NumberFormat, FixedBeyondTheExactExpansionPadsWithZeros) {
+  const double tiny = 5e-324;  // 2^-1074: its last digit is the 1074th, a 5
+  const std::string exact = formatFixed(tiny, 1074);
+  ASSERT_EQ(exact.size(), 2u + 1074u);
+  EXPECT_EQ(exact.back(), '5');
+  EXPECT_EQ(formatFixed(tiny, 1073).back(), '3');  // ...6562 rounded up by the 5 behind it
+  for (int decimals : {1099, 1100, 1101, 1500, 5000}) {
+    const std::string text = formatFixed(-tiny, decimals);
+    EXPECT_EQ(text, "-" + exact + std::string(decimals - 1074, '0')) << decimals;
+  }
+  const std::string big = formatFixed(-std::numeric_limits<double>::max(), 1200);
+  EXPECT_EQ(big.substr(0, 6), "-17976");
+  EXPECT_EQ(big.size(), 1u + 309u + 1u + 1200u);
+  EXPECT_EQ(big.substr(big.size() - 1201), "." + std::string(1200, '0'));
+}
+
 TEST(NumberFormat, ShortestKeepsEveryDigitAndAtLeastOneDecimal) {
   const std::pair<double, const char*> cases[] = {
       {61.870000000000005, "61.870000000000005"},
@@ -96,8 +115,12 @@ TEST(Palette, NamesResolveToTheMaterialColours) {
 
 TEST(Translator, TopLevelThenNestedThenTheKeyItself) {
   Translator t;
+  EXPECT_EQ(t.tr("title"), "title");  // no table yet
+  EXPECT_FALSE(t.has("title"));
   ASSERT_TRUE(
       t.loadFromText(R"({"title": "Drovank", "a.b": "flat", "a": {"b": "nested", "c": "deep"}})"));
+  EXPECT_TRUE(t.has("a.c"));
+  EXPECT_FALSE(t.has("a"));
   EXPECT_EQ(t.tr("title"), "Drovank");
   EXPECT_EQ(t.tr("a.b"), "flat");  // the top level wins
   EXPECT_EQ(t.tr("a.c"), "deep");
@@ -107,6 +130,18 @@ TEST(Translator, TopLevelThenNestedThenTheKeyItself) {
   EXPECT_FALSE(t.loadFromText("[1, 2]"));
   EXPECT_FALSE(t.loadFromText("{broken"));
   EXPECT_EQ(t.tr("title"), "Drovank");  // a bad table leaves the old one
+
+  // Copies share the loaded table; loading into one leaves the other as it was.
+  Translator copy = t;
+  ASSERT_TRUE(t.loadFromText(R"({"title": "Other"})"));
+  EXPECT_EQ(t.tr("title"), "Other");
+  EXPECT_EQ(copy.tr("title"), "Drovank");
+
+  t.setTable(nlohmann::ordered_json{{"a", {{"b", "parsed"}}}});
+  EXPECT_EQ(t.tr("a.b"), "parsed");
+  EXPECT_EQ(Translator(nlohmann::ordered_json{{"k", "v"}}).tr("k"), "v");
+  t.setTable(nlohmann::ordered_json::array());
+  EXPECT_EQ(t.tr("a.b"), "a.b");
 }
 
 TEST(OrderedTable, MissesGiveTheDefaultAndInsertNothing) {

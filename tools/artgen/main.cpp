@@ -8,8 +8,9 @@
 // 512 px). Elements: a white glyph on an element-coloured disc. Weapons: a
 // white silhouette of the weapon's type on a coloured tile with the weapon's
 // initials; the type ids themselves (the "Custom" weapon) get the bare
-// silhouette. Sets: a five-petal flower with the set's initials. Output depends
-// only on this code and the installed DejaVu fonts.
+// silhouette. Sets: a five-petal flower with the set's initials. Initials
+// follow one rule (labels.h) over the names the tables give. Output depends
+// only on this code, the tables and the installed DejaVu fonts.
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +23,6 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTransform>
 #include <cmath>
@@ -34,10 +34,12 @@
 #include <string>
 #include <vector>
 
+#include "labels.h"
 #include "state/game_tables.h"
 
 namespace {
 
+using drovank::artwork::initialsOf;
 using drovank::game::artifactsetimages;
 using drovank::game::characterinfo;
 using drovank::game::elementimages;
@@ -85,32 +87,9 @@ Shade shadeFor(const std::string& id) {
   return palette[h % std::size(palette)];
 }
 
-// Initials of a display name: the capitalised words' first letters (up to
-// three), or the first two letters of a one-word name.
-QString initialsOf(const QString& name) {
-  QStringList words = name.split(QRegularExpression("[ _\\-]+"), Qt::SkipEmptyParts);
-  QStringList significant;
-  for (const QString& w : words) {
-    if (!w.isEmpty() && w[0].isUpper()) significant << w;
-  }
-  if (significant.size() > 1 && significant.first() == "The") significant.removeFirst();
-  if (significant.isEmpty()) significant = words;
-  if (significant.isEmpty()) return "?";
-  if (significant.size() == 1) {
-    const QString& w = significant.first();
-    return w.left(1).toUpper() + w.mid(1, 1).toLower();
-  }
-  QString out;
-  for (int i = 0; i < significant.size() && i < 3; ++i) out += significant[i][0].toUpper();
-  return out;
-}
-
-// The words of a picture's file name: "images/weapon/Weapon_Skyward_Harp.png"
-// gives "Skyward Harp".
-QString nameFromPath(const std::string& path, const QString& prefix) {
-  QString base = QFileInfo(QString::fromStdString(path)).completeBaseName();
-  if (base.startsWith(prefix)) base = base.mid(prefix.size());
-  return base.replace('_', ' ');
+// The initials of a name, as the picture shows them.
+QString label(const std::string& name) {
+  return QString::fromStdString(initialsOf(name));
 }
 
 QImage canvas(int size) {
@@ -468,7 +447,7 @@ QImage characterIcon(const drovank::game::CharacterInfo& info) {
   const QRectF r(4, 4, kIconSize - 8, kIconSize - 8);
   tile(p, r, elementShade(info.element), 24);
   fillGlyph(p, elementGlyph(info.element), QRectF(64, 10, 54, 54), QColor(255, 255, 255, 60));
-  fittedText(p, r, initialsOf(QString::fromStdString(info.en)), Qt::white, 56);
+  fittedText(p, r, label(info.en), Qt::white, 56);
   p.setPen(QPen(QColor(255, 255, 255, 150), 3));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 22, 22);
@@ -488,8 +467,7 @@ QImage characterPortrait(const drovank::game::CharacterInfo& info) {
   p.setBrush(g);
   p.drawRect(r);  // full bleed: the panel scales it to cover itself
   fillGlyph(p, elementGlyph(info.element), QRectF(200, 30, 330, 330), QColor(255, 255, 255, 45));
-  fittedText(p, QRectF(0, 70, kPortraitSize, 300), initialsOf(QString::fromStdString(info.en)),
-             Qt::white, 220);
+  fittedText(p, QRectF(0, 70, kPortraitSize, 300), label(info.en), Qt::white, 220);
   fittedText(p, QRectF(20, 380, kPortraitSize - 40, 80), QString::fromStdString(info.en), Qt::white,
              54);
   return img;
@@ -510,7 +488,7 @@ QImage elementIcon(const std::string& element) {
   return img;
 }
 
-QImage weaponPicture(const std::string& id, const std::string& path) {
+QImage weaponPicture(const std::string& id) {
   const std::string type = weaponType(id);
   QImage img = canvas(kPictureSize);
   QPainter p(&img);
@@ -525,18 +503,16 @@ QImage weaponPicture(const std::string& id, const std::string& path) {
   const QPainterPath shape = weaponSilhouette(type);
   fillGlyph(p, shape, art.translated(4, 5), QColor(0, 0, 0, 60));
   fillGlyph(p, shape, art, Qt::white);
-  const QString name = QString::fromStdString(path).contains("/Weapon_")
-                           ? nameFromPath(path, "Weapon_")
-                           : QString::fromStdString(id);
   const QRectF band(r.left(), 196, r.width(), 48);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 70));
   p.drawRoundedRect(band.adjusted(70, 2, -70, -6), 18, 18);
-  fittedText(p, band.adjusted(70, 2, -70, -6), initialsOf(name), Qt::white, 30, false);
+  fittedText(p, band.adjusted(70, 2, -70, -6), label(drovank::artwork::weaponName(id)), Qt::white,
+             30, false);
   return img;
 }
 
-QImage setPicture(const std::string& id, const std::string& path) {
+QImage setPicture(const std::string& id) {
   QImage img = canvas(kPictureSize);
   QPainter p(&img);
   prepare(p);
@@ -550,7 +526,7 @@ QImage setPicture(const std::string& id, const std::string& path) {
   p.setBrush(s.dark);
   const QPointF c = art.center();
   p.drawEllipse(c, 46, 46);
-  fittedText(p, QRectF(c.x() - 44, c.y() - 44, 88, 88), initialsOf(nameFromPath(path, "Item_")),
+  fittedText(p, QRectF(c.x() - 44, c.y() - 44, 88, 88), label(drovank::artwork::setName(id)),
              Qt::white, 40, false);
   return img;
 }
@@ -601,11 +577,21 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    save(weaponPicture(id, path), root, path);
+    if (weaponType(id) != id && drovank::artwork::weaponName(id).empty()) {
+      std::fprintf(stderr, "no name known for weapon %s\n", id.c_str());
+      ++failures;
+      continue;
+    }
+    save(weaponPicture(id), root, path);
     ++written;
   }
   for (const auto& [id, path] : artifactsetimages()) {
-    save(setPicture(id, path), root, path);
+    if (drovank::artwork::setName(id).empty()) {
+      std::fprintf(stderr, "no name known for set %s\n", id.c_str());
+      ++failures;
+      continue;
+    }
+    save(setPicture(id), root, path);
     ++written;
   }
   const std::pair<const char*, QPainterPath> slotPictures[] = {

@@ -14,6 +14,9 @@
 // through and its views are stacked between the app bar and the bottom bar. The window keeps
 // its size, so the page is laid out as it is on that window.
 //
+// The locale may also be given in its saved form (zh_Hans, ja_JP). A bad argument is named
+// with the values it accepts, and the tool exits with status 2.
+//
 // Runs with preferences of its own in a temporary folder (never the user's, nor a running
 // test's): the first locale and the theme are written there first, so the app's own restore
 // path applies them; later locales are switched to as the drawer does.
@@ -26,6 +29,7 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -148,20 +152,26 @@ struct Shot {
   QString out;
 };
 
-std::optional<QSize> parseSize(const QString& text) {
-  const QStringList parts = text.split('x');
-  bool wOk = false;
-  bool hOk = false;
-  const int width = parts.value(0).toInt(&wOk);
-  const int height = parts.value(1).toInt(&hOk);
-  if (parts.size() != 2 || !wOk || !hOk || width <= 0 || height <= 0) return std::nullopt;
-  return QSize(width, height);
-}
-
 QString outName(QString pattern, const Shot& shot) {
   return pattern.replace("{locale}", shot.locale.tag())
       .replace("{width}", QString::number(shot.size.width()))
       .replace("{height}", QString::number(shot.size.height()));
+}
+
+// Refuses a bad argument: names it and what it accepts.
+int refuse(const QString& option, const QString& value, const char* accepted) {
+  std::cerr << "--" << option.toStdString() << " " << value.toStdString() << ": expected "
+            << accepted << '\n';
+  return 2;
+}
+
+// A whole number in [low, high] written only with digits, else nullopt.
+std::optional<int> wholeNumberIn(const QString& text, int low, int high) {
+  static const QRegularExpression digits("^[0-9]{1,9}$");
+  if (!digits.match(text).hasMatch()) return std::nullopt;
+  const int n = text.toInt();
+  if (n < low || n > high) return std::nullopt;
+  return n;
 }
 
 }  // namespace
@@ -185,7 +195,9 @@ int main(int argc, char* argv[]) {
        "{height}.",
        "file"},
       {"size", "Window sizes WxH, comma-separated (default 1280x800).", "sizes", "1280x800"},
-      {"locale", "Locales en, zh-Hans, ja-JP, comma-separated (default en).", "locales", "en"},
+      {"locale",
+       "Locales en, zh-Hans, ja-JP (zh_Hans and ja_JP too), comma-separated (default en).",
+       "locales", "en"},
       {"theme", "Theme id 0..9 (default: none saved).", "id"},
       {"frames", "Frames to wait before grabbing (default 5).", "n", "5"},
       {"full-page", "The whole page, the part below the fold included."},
@@ -200,33 +212,35 @@ int main(int argc, char* argv[]) {
   }
   std::vector<QSize> sizes;
   for (const QString& text : parser.value("size").split(',')) {
-    const std::optional<QSize> size = parseSize(text.trimmed());
-    if (!size) {
-      std::cerr << "bad --size: " << text.toStdString() << '\n';
-      return 2;
+    const QStringList size = text.trimmed().split('x');
+    const std::optional<int> width = wholeNumberIn(size.value(0), 1, 16384);
+    const std::optional<int> height = wholeNumberIn(size.value(1), 1, 16384);
+    if (size.size() != 2 || !width || !height) {
+      return refuse("size", text,
+                    "WIDTHxHEIGHT, each a whole number from 1 to 16384 (e.g. 1280x800)");
     }
-    sizes.push_back(*size);
+    sizes.emplace_back(*width, *height);
   }
   std::vector<drovank::AppLocale> locales;
   for (const QString& text : parser.value("locale").split(',')) {
-    const std::optional<drovank::AppLocale> locale = drovank::supportedLocaleByTag(text.trimmed());
-    if (!locale) {
-      std::cerr << "bad --locale: " << text.toStdString() << '\n';
-      return 2;
-    }
+    // The app writes tags with a hyphen and saves them with an underscore: take both.
+    const std::optional<drovank::AppLocale> locale =
+        drovank::supportedLocaleByTag(QString(text.trimmed()).replace('_', '-'));
+    if (!locale) return refuse("locale", text, "en, zh-Hans (zh_Hans) or ja-JP (ja_JP)");
     locales.push_back(*locale);
   }
-  bool framesOk = false;
-  const int frames = parser.value("frames").toInt(&framesOk);
-  if (!framesOk || frames <= 0) {
-    std::cerr << "bad --frames\n";
-    return 2;
+  if (parser.isSet("theme") && !wholeNumberIn(parser.value("theme"), 0, 9)) {
+    return refuse("theme", parser.value("theme"), "a theme id from 0 to 9");
   }
+  const std::optional<int> parsedFrames = wholeNumberIn(parser.value("frames"), 1, 1000);
+  if (!parsedFrames) {
+    return refuse("frames", parser.value("frames"), "a whole number from 1 to 1000");
+  }
+  const int frames = *parsedFrames;
   const std::optional<drovank::dialogs::PickerKind> picker =
       drovank::dialogs::pickerKindByName(parser.value("dialog").toStdString());
   if (parser.isSet("dialog") && !picker) {
-    std::cerr << "bad --dialog\n";
-    return 2;
+    return refuse("dialog", parser.value("dialog"), "weapon, setA or setB");
   }
   const bool fullPage = parser.isSet("full-page");
   if (fullPage && (parser.isSet("drawer") || picker)) {

@@ -29,6 +29,11 @@ std::string roundMagnitude(double magnitude, int decimals) {
   auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed,
                            kExactDigits);
   std::string digits(buf.data(), res.ptr);
+  if (decimals >= kExactDigits) {
+    // Every digit past the exact expansion is a zero: nothing to round.
+    digits.append(static_cast<std::size_t>(decimals - kExactDigits), '0');
+    return digits;
+  }
   const std::size_t point = digits.find('.');
   const std::size_t cut = point + 1 + static_cast<std::size_t>(decimals);
   const bool roundUp = digits[cut] >= '5';
