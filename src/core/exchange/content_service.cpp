@@ -27,6 +27,12 @@ std::string_view trim(std::string_view text) {
   return text;
 }
 
+// Non-empty and every character passing `test`.
+template <class Test>
+bool allOf(std::string_view text, Test test) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), test);
+}
+
 bool isTokenChar(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u > 0x20 && u < 0x7f &&
@@ -34,7 +40,7 @@ bool isTokenChar(char c) {
 }
 
 bool isToken(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), isTokenChar);
+  return allOf(text, isTokenChar);
 }
 
 // nlohmann's messages start with "[json.exception.parse_error.101] ": keep what follows.
@@ -45,43 +51,6 @@ std::string shortMessage(const std::exception& e) {
     what.remove_prefix(end + 2);
   }
   return std::string(what);
-}
-
-bool validUtf8(std::string_view bytes) {
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    int extra = 0;
-    std::uint32_t cp = 0;
-    if (b < 0x80) {
-      ++i;
-      continue;
-    } else if (b >= 0xc2 && b <= 0xdf) {
-      extra = 1;
-      cp = b & 0x1fu;
-    } else if (b >= 0xe0 && b <= 0xef) {
-      extra = 2;
-      cp = b & 0x0fu;
-    } else if (b >= 0xf0 && b <= 0xf4) {
-      extra = 3;
-      cp = b & 0x07u;
-    } else {
-      return false;
-    }
-    if (i + static_cast<std::size_t>(extra) >= bytes.size()) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const auto c = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
-      if ((c & 0xc0u) != 0x80u) return false;
-      cp = (cp << 6) | (c & 0x3fu);
-    }
-    // Overlong forms, surrogates and code points beyond U+10FFFF.
-    if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10ffff)) ||
-        (cp >= 0xd800 && cp <= 0xdfff)) {
-      return false;
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-  }
-  return true;
 }
 
 enum class Charset { Utf8, Latin1, Ascii };
@@ -110,37 +79,27 @@ std::optional<std::string> serviceAddressError(std::string_view address) {
   } else {
     return "the content-service address must begin with https://";
   }
+  // host[:port] or [v6 address][:port]; nothing after it, not even a slash.
   std::string_view host = rest;
-  std::string_view port;
-  if (rest.starts_with("[")) {
-    const std::size_t close = rest.find(']');
-    if (close == std::string_view::npos) return "the content-service address has a bad host";
-    host = rest.substr(0, close + 1);
-    const std::string_view after = rest.substr(close + 1);
-    if (!after.empty()) {
-      if (!after.starts_with(":")) return "the content-service address has a bad host";
-      port = after.substr(1);
-    }
-  } else if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
+  std::optional<std::string_view> port;
+  const std::size_t close = rest.starts_with("[") ? rest.find(']') : 0;
+  const std::size_t colon = rest.find(':', close);
+  if (close == std::string_view::npos) return "the content-service address has a bad host";
+  if (colon != std::string_view::npos) {
     host = rest.substr(0, colon);
     port = rest.substr(colon + 1);
   }
+  const bool v6 = host.size() > 2 && host.front() == '[' && host.back() == ']';
   const bool hostOk =
-      host.size() > 2 && host.front() == '['
-          ? std::all_of(host.begin() + 1, host.end() - 1,
-                        [](char c) {
-                          return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' ||
-                                 c == '.';
-                        })
-          : !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
-              return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.';
-            });
+      v6 ? allOf(host.substr(1, host.size() - 2),
+                 [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':'; })
+         : allOf(host, [](char c) {
+             return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.';
+           });
   if (!hostOk) return "the content-service address has a bad host";
-  if (rest.size() != host.size() &&
-      (port.empty() || port.size() > 5 ||
-       !std::all_of(port.begin(), port.end(),
-                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) ||
-       std::stoi(std::string(port)) > 65535)) {
+  if (port && (port->size() > 5 ||
+               !allOf(*port, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) ||
+               std::stoi(std::string(*port)) > 65535)) {
     return "the content-service address has a bad port";
   }
   if (!secure) {
@@ -264,7 +223,7 @@ DecodedText decodeBody(std::string_view contentType, std::string_view bytes) {
   }
   switch (charset) {
     case Charset::Utf8:
-      if (!validUtf8(bytes)) {
+      if (!isValidUtf8(bytes)) {
         out.error = "the answer is not valid UTF-8";
         return out;
       }
@@ -328,6 +287,7 @@ VideoList readVideoList(int status, std::string_view bodyText) {
   std::size_t index = 0;
   for (const Json& item : answer["data"]) {
     const std::string where = "video " + std::to_string(index++);
+    list.console.push_back(where + ": " + consoleSummary(item.dump()));
     if (!item.is_object() || !item.contains("attributes") || !item["attributes"].is_object()) {
       list.error = where + " has no \"attributes\" object";
       list.videos.clear();

@@ -86,6 +86,9 @@ struct DVideo {
 struct VideoList {
   std::vector<DVideo> videos;  // in the answer's order
   std::string error;           // why the list as a whole failed
+  // One short line per element read, made before the element is converted: on a failure the
+  // last line is the element that failed.
+  std::vector<std::string> console;
   bool ok() const { return error.empty(); }
 };
 

@@ -301,6 +301,9 @@ TEST(BuildImport, RefusedRecordsChangeNothing) {
       {"text mistyped", with("artifactBselect", nullptr), "the build record lacks"},
       {"percent mistyped", with("stat4CRpercent", "1"), "\"stat4CRpercent\" must be a number"},
       {"over 1 MiB", padded, "the build record is larger than 1 MiB"},
+      {"deeply nested",
+       std::string(kMaxRecordBytes / 2, '[') + std::string(kMaxRecordBytes / 2, ']'),
+       "the build record is not a JSON object"},
   };
   for (const Case& c : cases) {
     MyHomePageState s = busyState();

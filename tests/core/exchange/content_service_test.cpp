@@ -245,6 +245,21 @@ TEST(VideoList, Answers) {
   }
 }
 
+TEST(VideoList, PrintsEachElementBeforeReadingIt) {
+  const VideoList list = readVideoList(
+      200, R"({"data":[{"attributes":{"title":"a\nb"}},{"id":2},{"attributes":{}}]})");
+  EXPECT_FALSE(list.ok());
+  // The failing element is the last one printed; control characters do not reach the console.
+  const std::vector<std::string> console = {R"(video 0: {"attributes":{"title":"a\nb"}})",
+                                            R"(video 1: {"id":2})"};
+  EXPECT_EQ(list.console, console);
+  const std::string longTitle(1000, 'x');
+  const VideoList one =
+      readVideoList(200, R"({"data":[{"attributes":{"title":")" + longTitle + R"("}}]})");
+  ASSERT_EQ(one.console.size(), 1u);
+  EXPECT_LT(one.console[0].size(), 250u);
+}
+
 TEST(VideoPage, GridWidths) {
   struct Case {
     double width;
