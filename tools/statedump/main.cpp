@@ -32,6 +32,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/json_text.h"
@@ -66,7 +67,7 @@ constexpr std::string_view kUsage =
     "[SETTINGS]\n"
     "  --panels       print every panel's rows instead of the state\n"
     "  --analysis     print the panel analysis (not available yet)\n"
-    "  --record       print the build record (not available yet)\n"
+    "  --record       print the build record text, exactly as exported\n"
     "  --import FILE  apply a build record before the settings\n"
     "  --lang LOCALE  en, zh-Hans or ja-JP (also zh_Hans, ja_JP); default en\n"
     "  SETTINGS       a JSON settings file; - or none reads standard input\n";
@@ -342,9 +343,6 @@ std::optional<Failure> run(const Options& options, std::string& output) {
   if (options.output == Options::Output::Analysis) {
     return Failure{kBadInput, "--analysis is not available yet"};
   }
-  if (options.output == Options::Output::Record) {
-    return Failure{kBadInput, "--record is not available yet"};
-  }
 
   Session session;
   session.locale = options.locale;
@@ -389,6 +387,10 @@ std::optional<Failure> run(const Options& options, std::string& output) {
   if (options.output == Options::Output::Panels) {
     const drovank::screen::PanelContext context{session.state, session.translator, session.locale};
     output = drovank::toJsonText(drovank::screen::allPanelsToJson(context), 2);
+  } else if (options.output == Options::Output::Record) {
+    drovank::exchange::WrittenText record = drovank::exchange::exportText(session.state);
+    if (!record.ok()) return Failure{kBadInput, "cannot write the build record: " + record.error};
+    output = std::move(record.text);
   } else {
     output = drovank::toJsonText(drovank::stateToJson(session.state), 2);
   }
@@ -412,6 +414,8 @@ int main(int argc, char** argv) {
     std::cerr << "statedump: " << failure->message << "\n";
     return failure->status;
   }
-  std::cout << output << "\n";
+  // The record is printed as the file export writes it: no line end after it.
+  std::cout << output;
+  if (options.output != Options::Output::Record) std::cout << "\n";
   return kOk;
 }
