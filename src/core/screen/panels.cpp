@@ -1,6 +1,8 @@
 #include "screen/panels.h"
 
 #include "screen/damage/elemental_reactions_panel.h"
+#include "screen/damage/normal_attack_panel.h"
+#include "screen/damage/skill_burst_panels.h"
 #include "screen/enemy/enemy_panels.h"
 #include "screen/frame/frame_panels.h"
 #include "screen/inputs/artifact_rows.h"
@@ -27,6 +29,9 @@ const std::vector<PanelDef>& panels() {
       {"reaction", buildReactionPanel},
       {"enemyresistance", buildEnemyResistancePanel},
       {"enemydefence", buildEnemyDefencePanel},
+      {"normalattack", buildNormalAttackPanel},
+      {"skill", buildSkillPanel},
+      {"burst", buildBurstPanel},
       {"elementalreactions", buildElementalReactionsPanel},
   };
   return list;

@@ -30,7 +30,13 @@ struct Option {
 //   "columns"   entries: "text" rows side by side, each its text in its colour above its value
 //               in valueColor
 //   "damage"    text (title), color (title colour), value/value2/value3 (non-crit, expectation,
-//               crit), color2/color3/color4 (their colours), width/width2/width3 (their bars)
+//               crit), color2/color3/color4 (their colours), width/width2/width3 (their bars);
+//               the damage panels also put the translated value captions in options, in the
+//               same order ("Non-Crit", "Expectation", "Crit"; their values 0, 1, 2)
+//   "tile"      a collapsible tile: bars (its header: one or more "damage" rows), entries (its
+//               body, "damage" rows), text (the first header's title, the opener's name). It
+//               starts closed; its open state lives as long as its id, and the ids name the
+//               character, so another character gets closed tiles
 //   "line"      text (key with separator), value, valueColor, color and width (its bar)
 //   "slider"    text (label), value (bubble text), action, number (the field's value as a
 //               double), min, max, steps (divisions; 0: continuous)

@@ -41,8 +41,10 @@ void switchEverythingOn(MyHomePageState& s) {
 std::set<std::string> keysUsed() {
   const Translator empty;
   std::vector<std::string> keys;
-  const char* const weapons[] = {"amos",   "homa",      "catch",  "widsith", "unforged",
-                                 "vortex", "polarstar", "kagura", "wolf",    "bow"};
+  const char* const weapons[] = {"amos",     "homa",    "catch",        "widsith",
+                                 "unforged", "vortex",  "polarstar",    "kagura",
+                                 "wolf",     "bow",     "skywardpride", "skywardatlas",
+                                 "snowtomb", "sealord", "dragonspine",  "crescentpike"};
   for (int themeId = 0; themeId < 10; ++themeId) {
     for (bool everything : {false, true}) {
       MyHomePageState s;

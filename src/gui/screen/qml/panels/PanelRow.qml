@@ -5,7 +5,8 @@ import Drovank
 // One row of a panel drawn by its kind: "block" (a breakdown: header, legend entries, bars),
 // "line" (a value over its bar), "columns" (labels over large values), "slider" (in the given
 // track colours), and whatever OptionControl draws ("title", "header", "text", "gap",
-// "dropdown", "chip"). Its inputs are the row's roles, so it can be a keyed model's delegate
+// "dropdown", "chip"), "damage" (a damage row: three values over three stacked bars) and "tile"
+// (a collapsible tile of damage rows, see DamageTile). Its inputs are the row's roles, so it can be a keyed model's delegate
 // as it is; a row that shows nothing is 0 high and takes no room in a column.
 //
 // The chosen component is made by a one-item Repeater, as in OptionControl: the components
@@ -19,7 +20,12 @@ Item {
     required property string kind
     required property string text
     required property string value
+    required property string value2
+    required property string value3
     required property color color
+    required property color color2
+    required property color color3
+    required property color color4
     required property color valueColor
     required property string action
     required property real number
@@ -43,6 +49,8 @@ Item {
         case "line": return lineKind;
         case "columns": return columnsKind;
         case "slider": return sliderKind;
+        case "damage": return damageKind;
+        case "tile": return tileKind;
         default: return optionKind;
         }
     }
@@ -107,6 +115,35 @@ Item {
             activeColor: row.sliderActiveColor
             inactiveColor: row.sliderInactiveColor
             onMoved: (position) => row.acted(row.action, position)
+        }
+    }
+    Component {
+        id: damageKind
+        DamageRow {
+            width: row.width
+            text: row.text
+            color: row.color
+            value: row.value
+            value2: row.value2
+            value3: row.value3
+            color2: row.color2
+            color3: row.color3
+            color4: row.color4
+            barWidth: row.model.width
+            barWidth2: row.model.width2
+            barWidth3: row.model.width3
+            nonCritLabel: row.options.length > 0 ? row.options[0].text : ""
+            expectationLabel: row.options.length > 1 ? row.options[1].text : ""
+            critLabel: row.options.length > 2 ? row.options[2].text : ""
+        }
+    }
+    Component {
+        id: tileKind
+        DamageTile {
+            width: row.width
+            title: row.text
+            headers: row.bars
+            body: row.entries
         }
     }
     Component {

@@ -1,0 +1,82 @@
+#include "screen/damage/damage_panel_rows.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/number_format.h"
+#include "screen/bars.h"
+
+namespace drovank::screen::damage {
+
+Shades shades(std::string_view swatch, int nc, int exp, int c) {
+  const std::string name(swatch);
+  return {colour(name + " " + std::to_string(nc)), colour(name + " " + std::to_string(exp)),
+          colour(name + " " + std::to_string(c))};
+}
+
+Shades grey() {
+  return shades("grey", 500, 700, 900);
+}
+
+std::string multiplierLabel(const PanelContext& context, std::string_view key, double multiplier,
+                            std::string_view suffix) {
+  return context.tr(key) + ":(" + formatShortest(multiplier) + std::string(suffix);
+}
+
+std::string twoDecimalsShortest(double x) {
+  if (!std::isfinite(x)) return formatFixed(x, 2);
+  return formatShortest(std::strtod(formatFixed(x, 2).c_str(), nullptr));
+}
+
+DamageRows::DamageRows(const PanelContext& context) : context_(context), s_(context.state) {
+  labels_ = {{context.tr("Non-Crit"), 0}, {context.tr("Expectation"), 1}, {context.tr("Crit"), 2}};
+}
+
+Row DamageRows::withLabels(Row row) const {
+  row.options = labels_;
+  return row;
+}
+
+Row DamageRows::attack(std::string id, std::string label, Shades sh, Triple t) const {
+  return withLabels(builddamagebarwithcrit(std::move(id), colour("black"), std::move(label), sh.nc,
+                                           sh.exp, sh.c, s_.*t.nc, s_.*t.exp, s_.*t.c,
+                                           s_.dmgscale));
+}
+
+Row DamageRows::reaction(std::string id, std::string_view key, double percent, Triple t, Shades sh,
+                         double factor) const {
+  // value × factor × percent / 100, in that order
+  auto scaled = [&](double v) { return v * factor * percent / 100; };
+  std::string label = context_.tr(key) + ":(" + formatOneDecimal(factor * percent) + "%)";
+  return withLabels(builddamagebarwithcrit(std::move(id), colour("red"), std::move(label), sh.nc,
+                                           sh.exp, sh.c, scaled(s_.*t.nc), scaled(s_.*t.exp),
+                                           scaled(s_.*t.c), s_.dmgscale));
+}
+
+Row DamageRows::melt(std::string id, Triple t, Shades sh, double factor) const {
+  return reaction(std::move(id), "Melt", s_.meltDMGpercent, t, sh, factor);
+}
+
+Row DamageRows::vaporize(std::string id, Triple t, Shades sh, double factor) const {
+  return reaction(std::move(id), "Vaporize", s_.vaporizeDMGpercent, t, sh, factor);
+}
+
+Row tile(std::string id, std::vector<Row> headers, std::vector<Row> body) {
+  Row r;
+  r.id = std::move(id);
+  r.kind = "tile";
+  if (!headers.empty()) r.text = headers.front().text;
+  r.bars = std::move(headers);
+  r.entries = std::move(body);
+  return r;
+}
+
+Row gapRow(std::string id, double height) {
+  Row r;
+  r.id = std::move(id);
+  r.kind = "gap";
+  r.number = height;
+  return r;
+}
+
+}  // namespace drovank::screen::damage

@@ -1,0 +1,75 @@
+#pragma once
+
+// The pieces the normal attack, skill and burst panels share: an attack's damage row with its
+// multiplier label, the Melt and Vaporize rows under it, and the collapsible tile.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/panel_context.h"
+#include "screen/view_model.h"
+#include "state/state.h"
+
+namespace drovank::screen::damage {
+
+using S = MyHomePageState;
+
+// The three stored values of one attack.
+struct Triple {
+  double S::*nc;
+  double S::*exp;
+  double S::*c;
+};
+
+#define DROVANK_ROW_TRIPLE(prefix) \
+  (::drovank::screen::damage::Triple{&S::prefix##nc, &S::prefix##exp, &S::prefix##c})
+
+// Non-crit, expectation and crit colours.
+struct Shades {
+  Rgb nc;
+  Rgb exp;
+  Rgb c;
+};
+
+// Three shades of one swatch ("light blue", 200, 400, 600).
+Shades shades(std::string_view swatch, int nc, int exp, int c);
+Shades grey();  // grey 500, 700, 900: a switched-off block and the Physical rows
+
+// "<key>:(<multiplier, shortest>)<suffix>"
+std::string multiplierLabel(const PanelContext& context, std::string_view key, double multiplier,
+                            std::string_view suffix = "%)");
+
+// A value rounded to two decimals and printed again in its shortest form (40.5, 41.0).
+std::string twoDecimalsShortest(double x);
+
+class DamageRows {
+ public:
+  explicit DamageRows(const PanelContext& context);
+
+  const S& state() const { return s_; }
+  const PanelContext& context() const { return context_; }
+
+  // An attack's damage row with a black title.
+  Row attack(std::string id, std::string label, Shades shades, Triple triple) const;
+  // The reaction rows on an attack: red titles, the attack's values × factor × percent / 100.
+  Row melt(std::string id, Triple triple, Shades shades, double factor) const;
+  Row vaporize(std::string id, Triple triple, Shades shades, double factor) const;
+
+ private:
+  Row reaction(std::string id, std::string_view key, double percent, Triple triple, Shades shades,
+               double factor) const;
+  Row withLabels(Row row) const;
+
+  const PanelContext& context_;
+  const S& s_;
+  std::vector<Option> labels_;
+};
+
+// A collapsible tile: its header rows (damage rows) in bars, its body in entries. Its text is
+// the first header's title, the name of its opener.
+Row tile(std::string id, std::vector<Row> headers, std::vector<Row> body);
+
+Row gapRow(std::string id, double height);
+
+}  // namespace drovank::screen::damage

@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Drovank
+
+// A collapsible tile of damage rows: its header rows always in view, its body rows while open.
+// It starts closed and keeps its open state for as long as it lives (its row id's lifetime).
+Section {
+    id: tile
+
+    // Keyed models of "damage" rows.
+    required property var headers
+    required property var body
+
+    // One damage row of a keyed model, its captions from the row's options.
+    component ModelDamageRow: DamageRow {
+        required property var model
+        required property string rowId
+        required property var options
+
+        objectName: "row." + rowId
+        width: parent ? parent.width : 0
+        barWidth: model.width
+        barWidth2: model.width2
+        barWidth3: model.width3
+        nonCritLabel: options.length > 0 ? options[0].text : ""
+        expectationLabel: options.length > 1 ? options[1].text : ""
+        critLabel: options.length > 2 ? options[2].text : ""
+    }
+
+    headerContent: Column {
+        width: parent ? parent.width : 0
+        spacing: Theme.smallGap
+
+        Repeater {
+            model: tile.headers
+            delegate: ModelDamageRow {}
+        }
+    }
+
+    Repeater {
+        model: tile.body
+        delegate: ModelDamageRow {}
+    }
+}

@@ -1,0 +1,149 @@
+// The normal attack, skill and burst panels over the real app's page: damage rows with their
+// captions, tiles that stay open through a rebuild and start closed for another character, and
+// the burst card that goes for a character without a burst.
+
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_root.h"
+#include "gui_test_support.h"
+#include "screen/page.h"
+
+using namespace drovank;
+using drovank::testing::findItem;
+
+class DamagePanelsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppRoot> root_;
+
+  Page& page() { return root_->page(); }
+  QQuickWindow* window() { return root_->window(); }
+
+  // One panel file of the screen, made in the running app's engine and shown in its window.
+  QQuickItem* show(const QString& file, qreal width = 420) {
+    QQmlComponent component(root_->engine(), QUrl("qrc:/Drovank/screen/qml/" + file));
+    auto* panel = qobject_cast<QQuickItem*>(component.create());
+    if (!panel) qFatal("%s", qPrintable(component.errorString()));
+    panel->setParent(window()->contentItem());
+    panel->setParentItem(window()->contentItem());
+    panel->setZ(1);
+    panel->setWidth(width);
+    settle();
+    return panel;
+  }
+
+  // Columns lay their items out on the next frame.
+  void settle() {
+    QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+    window()->update();
+    if (!frames.wait(2000)) qFatal("no frame was drawn");
+  }
+
+  // The tile a panel row shows (its Section), or null.
+  static QQuickItem* tileOf(QQuickItem* panel, const QString& rowId) {
+    QQuickItem* row = findItem(panel, "row." + rowId);
+    return row ? row->property("shown").value<QQuickItem*>() : nullptr;
+  }
+
+  void clickHeader(QQuickItem* tile) {
+    QQuickItem* header = findItem(tile, "sectionHeader");
+    QVERIFY(header);
+    const QPointF centre = header->mapToScene(QPointF(header->width() / 2, 8));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+  }
+
+ private slots:
+  void initTestCase() { testing::usePrivateSettings(); }
+
+  void init() {
+    testing::clearSettings();
+    QTest::failOnWarning(QRegularExpression("qrc:/Drovank/"));
+    AppRootOptions options;
+    options.deviceLocale = [] { return QLocale(QLocale::English); };
+    options.windowSize = {800, 900};
+    root_ = std::make_unique<AppRoot>(options);
+    if (!root_->start()) qFatal("the app root did not start");
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+  }
+
+  void cleanup() { root_.reset(); }
+
+  void damageRowShowsItsValuesAndCaptions() {
+    page().selectcharacter("zhongli");
+    QQuickItem* panel = show("damage/SkillPanel.qml");
+    QQuickItem* row = findItem(panel, "row.skill.zhongli.resonance");
+    QVERIFY(row);
+    QQuickItem* damage = row->property("shown").value<QQuickItem*>();
+    QVERIFY(damage);
+    QVERIFY(damage->property("text").toString().startsWith("Resonance DMG:("));
+    QCOMPARE(damage->property("nonCritLabel").toString(), QString("Non-Crit"));
+    QCOMPARE(damage->property("critLabel").toString(), QString("Crit"));
+    const QString crit = damage->property("value3").toString();
+    QVERIFY(crit.contains('.'));
+    QVERIFY(damage->property("barWidth3").toReal() > damage->property("barWidth").toReal());
+    QVERIFY(row->height() > 0);
+    // The shield's line is there too.
+    QVERIFY(findItem(panel, "row.skill.zhongli.jadeshield"));
+  }
+
+  void tileStaysOpenThroughARebuildAndStartsClosedForAnotherCharacter() {
+    QQuickItem* panel = show("damage/NormalAttackPanel.qml");
+    QPointer<QQuickItem> tile = tileOf(panel, "normalattack.ganyu.caim");
+    QVERIFY(tile);
+    QCOMPARE(tile->property("open").toBool(), false);
+    QQuickItem* body = findItem(tile, "sectionBody");
+    QVERIFY(!body->isVisible());
+    // The header's damage row is there while closed.
+    QQuickItem* header = findItem(tile, "row.normalattack.ganyu.caim.header");
+    QVERIFY(header && header->isVisible());
+
+    clickHeader(tile);
+    QCOMPARE(tile->property("open").toBool(), true);
+    QVERIFY(body->isVisible());
+    QQuickItem* hit = findItem(tile, "row.normalattack.ganyu.caim.hit1");
+    QVERIFY(hit);
+    const QString before = hit->property("value").toString();
+
+    page().act("sliderchanged/level", 0);  // level 1: every value drops
+    settle();
+    QCOMPARE(tileOf(panel, "normalattack.ganyu.caim"), tile.data());
+    QCOMPARE(tile->property("open").toBool(), true);
+    QCOMPARE(findItem(tile, "row.normalattack.ganyu.caim.hit1"), hit);
+    QVERIFY(hit->property("value").toString() != before);
+
+    page().selectcharacter("hutao");
+    settle();
+    QVERIFY(!tileOf(panel, "normalattack.ganyu.caim"));
+    QQuickItem* hutao = tileOf(panel, "normalattack.hutao.charged");
+    QVERIFY(hutao);
+    QCOMPARE(hutao->property("open").toBool(), false);
+
+    page().selectcharacter("ganyu");
+    settle();
+    QQuickItem* again = tileOf(panel, "normalattack.ganyu.caim");
+    QVERIFY(again);
+    QCOMPARE(again->property("open").toBool(), false);
+  }
+
+  void burstCardGoesForACharacterWithoutABurst() {
+    QQuickItem* panel = show("damage/BurstPanel.qml");
+    QVERIFY(panel->isVisible());
+    QVERIFY(findItem(panel, "row.burst.ganyu.celestialshower"));
+    page().selectcharacter("xiao");
+    settle();
+    QVERIFY(!panel->isVisible());
+    page().selectcharacter("yae");
+    settle();
+    QVERIFY(panel->isVisible());
+    QVERIFY(findItem(panel, "row.burst.yae.tenkokenshin"));
+  }
+};
+
+QTEST_MAIN(DamagePanelsTest)
+#include "damage_panels_test.moc"
