@@ -255,7 +255,8 @@ class InputsTest : public QObject {
     for (const QString slot : {"flower", "plume", "sands", "goblet", "circlet"}) {
       expected << "card.artifacts." + slot + ".icon"
                << "slider.artifacts." + slot + ".star"
-               << "slider.artifacts." + slot + ".lv";
+               << "slider.artifacts." + slot + ".lv"
+               << "card.artifacts." + slot + ".substats";
     }
     for (const QString slot : {"sands", "goblet", "circlet"}) {
       expected << "dropdown.artifacts." + slot + ".mainstat";

@@ -290,6 +290,8 @@ std::optional<std::string> applyAction(Session& session, const Json& entry) {
   if (effect.errorMessage) {
     std::cerr << "message bar: " << session.translator.tr(*effect.errorMessage) << "\n";
   }
+  if (effect.subStatEditor)
+    std::cerr << "open the sub-stat editor of slot " << *effect.subStatEditor << "\n";
   if (effect.themeId) session.themeId = *effect.themeId;
   if (effect.locale) {
     if (!loadTable(*effect.locale, session.translator)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "dialogs/substat_editor.h"
 #include "screen/slider_steps.h"
 
 #ifndef DROVANK_WEBSITE_URL
@@ -276,8 +277,7 @@ ActionEffect choice(MyHomePageState& s, const ChoiceField* field, const ActionVa
                     bool togglesBack) {
   if (field == nullptr) return unknown();
   const std::optional<std::int64_t> k = asInt(value);
-  if (!k ||
-      std::find(field->values.begin(), field->values.end(), *k) == field->values.end()) {
+  if (!k || std::find(field->values.begin(), field->values.end(), *k) == field->values.end()) {
     return refused();
   }
   std::int64_t& f = s.*field->member;
@@ -387,6 +387,58 @@ ActionEffect spoilerGesture(MyHomePageState& s, const ActionValue& value) {
   return e;
 }
 
+// "_showSimpleDialog" opens slot 1, "_showSimpleDialog2" ... "_showSimpleDialog5" the others.
+std::optional<int> editorSlot(std::string_view handler) {
+  constexpr std::string_view entry = "_showSimpleDialog";
+  if (!handler.starts_with(entry)) return std::nullopt;
+  const std::string_view rest = handler.substr(entry.size());
+  if (rest.empty()) return 1;
+  if (rest.size() == 1 && rest[0] >= '2' && rest[0] <= '5') return rest[0] - '0';
+  return std::nullopt;
+}
+
+// "<slot>/<kind>/<control>": the sub-stat editor's controls.
+ActionEffect subStat(MyHomePageState& s, std::string_view field, const ActionValue& value) {
+  using dialogs::SubStatControl;
+  const std::size_t first = field.find('/');
+  const std::size_t second = field.find('/', first == std::string_view::npos ? first : first + 1);
+  if (first != 1 || second == std::string_view::npos) return unknown();
+  const int slot = field[0] - '0';
+  const std::optional<std::size_t> row = dialogs::subStatRow(field.substr(2, second - 2));
+  const std::optional<SubStatControl> control = dialogs::controlByName(field.substr(second + 1));
+  if (slot < 1 || slot > dialogs::kArtifactSlots || !row || !control) return unknown();
+
+  std::optional<std::string> label;
+  switch (*control) {
+    case SubStatControl::Switch: {
+      const bool* on = asBool(value);
+      if (on == nullptr) return refused();
+      label = dialogs::switchSubStat(s, slot, *row, *on);
+      if (!label) return ActionEffect{};  // a refused fifth: no refresh
+      break;
+    }
+    case SubStatControl::Up:
+    case SubStatControl::Down:
+      label = dialogs::stepSubStat(s, slot, *row, *control == SubStatControl::Up);
+      break;
+    case SubStatControl::Slide: {
+      const std::optional<double> position = asPosition(value);
+      // The comparisons are false for NaN, so NaN is refused with the out-of-range positions.
+      if (!position || !(*position >= 0 && *position <= dialogs::subStatKinds()[*row].max)) {
+        return refused();
+      }
+      label = dialogs::slideSubStat(s, slot, *row, *position);
+      break;
+    }
+    case SubStatControl::Press:
+      label = dialogs::pressSubStat(s, slot, *row);
+      break;
+  }
+  // The dialog's page refresh: the text goes to dialoglabel and the page rebuilds.
+  s.dialoglabel = std::move(*label);
+  return rebuilt();
+}
+
 }  // namespace
 
 ActionEffect act(MyHomePageState& state, std::string_view action, const ActionValue& value) {
@@ -414,6 +466,7 @@ ActionEffect act(MyHomePageState& state, std::string_view action, const ActionVa
     if (handler == "numberfieldchanged") return numberField(state, field, value);
     if (handler == "selectcharacter") return selectCharacter(state, field);
     if (handler == "setlanguage") return setLanguage(field);
+    if (handler == "substat") return subStat(state, field, value);
     return unknown();
   }
 
@@ -426,6 +479,11 @@ ActionEffect act(MyHomePageState& state, std::string_view action, const ActionVa
   if (handler == "gorou3geochipselected") return gorouGeo3(state, value);
   if (handler == "spoilergesture") return spoilerGesture(state, value);
   if (handler == "displaychiptapped") return rebuilt();
+  if (const std::optional<int> slot = editorSlot(handler)) {
+    ActionEffect e;
+    e.subStatEditor = *slot;
+    return e;
+  }
   if (handler == "cardtapped") {
     ActionEffect e;
     e.console = "Card tapped.";
@@ -464,6 +522,18 @@ std::vector<std::string> actionIds() {
   for (std::string_view locale : kLocales) add("setlanguage", locale);
   ids.emplace_back("openwebsite");
   ids.emplace_back("spoilergesture");
+  for (int slot = 1; slot <= dialogs::kArtifactSlots; ++slot) {
+    ids.push_back(slot == 1 ? "_showSimpleDialog" : "_showSimpleDialog" + std::to_string(slot));
+  }
+  for (int slot = 1; slot <= dialogs::kArtifactSlots; ++slot) {
+    for (std::size_t row = 0; row < dialogs::subStatKinds().size(); ++row) {
+      for (auto control : {dialogs::SubStatControl::Switch, dialogs::SubStatControl::Up,
+                           dialogs::SubStatControl::Down, dialogs::SubStatControl::Slide,
+                           dialogs::SubStatControl::Press}) {
+        ids.push_back(dialogs::subStatAction(slot, row, control));
+      }
+    }
+  }
   return ids;
 }
 

@@ -31,6 +31,17 @@
 //   setlanguage/en, .../zh-Hans, .../ja-JP
 //   openwebsite                    opens the website (see ActionEffect::openUrl)
 //   spoilergesture                 the swipe detector's result (bool)
+//   _showSimpleDialog, _showSimpleDialog2 ... _showSimpleDialog5
+//                                  a sub-stat card's tap: opens the slot's editor (see
+//                                  ActionEffect::subStatEditor); no rebuild
+//   substat/<slot>/<kind>/switch   the check box's new state (bool)
+//   substat/<slot>/<kind>/up, .../down, .../press
+//                                  taps
+//   substat/<slot>/<kind>/slide    the slider's position (double, 0..the row's maximum)
+//                                  (slot 1..5, kinds as in dialogs/substat_editor.h; each
+//                                  accepted one stores its text in dialoglabel and rebuilds, as
+//                                  the dialog's page refresh does; a refused fifth switch does
+//                                  neither)
 // Taps take no value: whatever they are given is ignored. Every other handler takes exactly the
 // kind of value listed and refuses any value no control of that id can report.
 
@@ -63,6 +74,8 @@ struct ActionEffect {
   std::optional<std::string> console;  // print this line
   // A translation key: show its translation in a red message bar.
   std::optional<std::string> errorMessage;
+  // Open the sub-stat editor of this artifact slot (1..5).
+  std::optional<int> subStatEditor;
 };
 
 // Applies one action to the state. Never throws; an unknown id or a value the control cannot

@@ -8,6 +8,7 @@
 
 #include "common/palette.h"
 #include "dialogs/picker_dialogs.h"
+#include "dialogs/substat_editor.h"
 #include "engine/rebuild.h"
 #include "screen/action_value.h"
 #include "screen/dialog_opener.h"
@@ -49,6 +50,7 @@ Page::Page(ThemeSwitcher& themes, Localization& localization, QObject* parent)
       localization_(localization),
       translator_(loadTranslationTable(localization.locale())),
       themeId_(themes.themeId()),
+      subStatEditor_(std::make_unique<KeyedListModel>(this)),
       spoilerDetector_(screen::spoilerStrokes(),
                        [this](bool traced) { onSpoilerGesture(traced); }) {
   for (std::size_t i = 0; i < screen::panels().size(); ++i) {
@@ -96,6 +98,14 @@ void Page::publishPanels() {
                                      localization_.locale().tag().toStdString()};
   const std::vector<screen::PanelDef>& defs = screen::panels();
   for (std::size_t i = 0; i < defs.size(); ++i) panels_[i]->setRows(defs[i].build(context).rows);
+  publishSubStatEditor();
+}
+
+void Page::publishSubStatEditor() {
+  if (subStatEditorSlot_ == 0) return;  // no editor open: nothing to keep up to date
+  const screen::PanelContext context{state_, translator_,
+                                     localization_.locale().tag().toStdString()};
+  subStatEditor_->setRows(dialogs::buildSubStatEditor(context, subStatEditorSlot_).rows);
 }
 
 KeyedListModel* Page::panel(const QString& id) const {
@@ -323,6 +333,7 @@ void Page::carryOut(const screen::ActionEffect& effect) {
     }
   }
   if (effect.errorMessage) emit messageRequested(translate(*effect.errorMessage), errorColour());
+  if (effect.subStatEditor) openSubStatEditor(*effect.subStatEditor);
 }
 
 void Page::_showSimpleDialogw() {
@@ -333,6 +344,42 @@ void Page::_showSimpleDialogasA() {
 }
 void Page::_showSimpleDialogasB() {
   openPicker(dialogs::PickerKind::SetB);
+}
+
+void Page::_showSimpleDialog() {
+  openSubStatEditor(1);
+}
+void Page::_showSimpleDialog2() {
+  openSubStatEditor(2);
+}
+void Page::_showSimpleDialog3() {
+  openSubStatEditor(3);
+}
+void Page::_showSimpleDialog4() {
+  openSubStatEditor(4);
+}
+void Page::_showSimpleDialog5() {
+  openSubStatEditor(5);
+}
+
+void Page::openSubStatEditor(int slot) {
+  if (!dialogOpener_) {
+    qWarning("No window to open the sub-stat editor over");
+    return;
+  }
+  if (subStatEditorSlot_ != 0) return;  // the editor is modal: one at a time
+  subStatEditorSlot_ = slot;
+  publishSubStatEditor();  // the dialog's rows are there before it is made
+  const screen::PanelContext context{state_, translator_,
+                                     localization_.locale().tag().toStdString()};
+  const QObject* dialog =
+      dialogOpener_->open(QUrl("qrc:/Drovank/dialogs/qml/SubStatEditor.qml"),
+                          {{"titleText", qs(dialogs::subStatEditorTitle(context))}, {"slot", slot}},
+                          [this](std::optional<std::string> result) {
+                            subStatEditorSlot_ = 0;
+                            _setLabel(std::move(result));
+                          });
+  if (!dialog) subStatEditorSlot_ = 0;
 }
 
 void Page::openPicker(dialogs::PickerKind kind) {

@@ -61,6 +61,9 @@ class Page : public QObject {
   Q_PROPERTY(bool softwareRenderer READ softwareRenderer NOTIFY softwareRendererChanged)
   Q_PROPERTY(QStringList characterIds READ characterIds CONSTANT)
   Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+  // The open sub-stat editor's rows (empty while none is open); the same model for the page's
+  // whole life.
+  Q_PROPERTY(drovank::KeyedListModel* subStatEditor READ subStatEditor CONSTANT)
 
  public:
   Page(ThemeSwitcher& themes, Localization& localization, QObject* parent = nullptr);
@@ -154,6 +157,17 @@ class Page : public QObject {
   Q_INVOKABLE void _showSimpleDialogw();
   Q_INVOKABLE void _showSimpleDialogasA();
   Q_INVOKABLE void _showSimpleDialogasB();
+  // The sub-stat editors of the five artifact slots, opened by their sub-stat cards: the
+  // dialog's controls act on the slot's fields at once, each change refreshing the page and
+  // the editor's rows.
+  Q_INVOKABLE void _showSimpleDialog();
+  Q_INVOKABLE void _showSimpleDialog2();
+  Q_INVOKABLE void _showSimpleDialog3();
+  Q_INVOKABLE void _showSimpleDialog4();
+  Q_INVOKABLE void _showSimpleDialog5();
+  KeyedListModel* subStatEditor() const { return subStatEditor_.get(); }
+  // The slot whose editor is open; 0 when none is.
+  int subStatEditorSlot() const { return subStatEditorSlot_; }
   // A picker's ("weapon", "setA", "setB") options, each {text, image, id}.
   Q_INVOKABLE QVariantList pickerOptions(const QString& picker) const;
   // A picker's current choice as one option, from the state as it is now.
@@ -208,6 +222,8 @@ class Page : public QObject {
   void publishPanels();
   void onSpoilerGesture(bool traced);
   void openPicker(dialogs::PickerKind kind);
+  void openSubStatEditor(int slot);
+  void publishSubStatEditor();
   // Takes the new values first and signals afterwards, so no binding sees half a rebuild.
   void publish();
   void onThemeChanged(int themeId);
@@ -225,6 +241,8 @@ class Page : public QObject {
   UrlLauncher* urlLauncher_ = nullptr;
   // One model per panel, in the order of the panel list.
   std::vector<std::unique_ptr<KeyedListModel>> panels_;
+  std::unique_ptr<KeyedListModel> subStatEditor_;
+  int subStatEditorSlot_ = 0;
   screen::CustomGestureDetector spoilerDetector_;
 };
 

@@ -127,11 +127,18 @@ std::string subStatValue(const S& s, const SubStatLine& line) {
   return line.percent ? formatShortest(s.*line.percent) : formatWhole(s.*line.whole);
 }
 
-// The card lists the switched-on kinds, or the prompt when none is on. Its tap will open the
-// slot's sub-stat editor; until that exists it has no action.
-Row subStatCard(const PanelContext& context, const ArtifactSlot& slot, const std::string& id) {
+// The slot's sub-stat editor: "_showSimpleDialog" for the flower, "_showSimpleDialog2" ...
+// "_showSimpleDialog5" for the others.
+std::string editorAction(int slotNumber) {
+  return slotNumber == 1 ? "_showSimpleDialog" : "_showSimpleDialog" + std::to_string(slotNumber);
+}
+
+// The card lists the switched-on kinds, or the prompt when none is on; its tap opens the
+// slot's sub-stat editor.
+Row subStatCard(const PanelContext& context, const ArtifactSlot& slot, int slotNumber,
+                const std::string& id) {
   const S& s = context.state;
-  Row card = cardRow(id, "", "", "");
+  Row card = cardRow(id, "", "", editorAction(slotNumber));
   for (const SubStatLine& line : slot.lines) {
     if (!(s.*line.on)) continue;
     card.entries.push_back(
@@ -151,7 +158,9 @@ Row subStatCard(const PanelContext& context, const ArtifactSlot& slot, const std
 Panel buildArtifactRows(const PanelContext& context) {
   const S& s = context.state;
   Panel panel{"artifacts", {}};
+  int slotNumber = 0;
   for (const ArtifactSlot& slot : slots()) {
+    ++slotNumber;
     const std::string prefix = "artifacts." + std::string(slot.name);
     panel.rows.push_back(cardRow(prefix + ".icon", "", std::string(slot.icon), "cardtapped"));
     panel.rows.push_back(textRow(prefix + ".label", context.tr(slot.labelKey)));
@@ -169,7 +178,7 @@ Panel buildArtifactRows(const PanelContext& context) {
     const std::int64_t level = s.*slot.level;
     panel.rows.push_back(sliderRow(prefix + ".lv", valueLabel(context, "Lv", level), level,
                                    "sliderchanged/" + std::string(slot.levelField), 1, 20, 5));
-    panel.rows.push_back(subStatCard(context, slot, prefix + ".substats"));
+    panel.rows.push_back(subStatCard(context, slot, slotNumber, prefix + ".substats"));
   }
   return panel;
 }

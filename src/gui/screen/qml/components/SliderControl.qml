@@ -19,6 +19,8 @@ Item {
     required property int steps
     // 0: the label stands above the slider; more: beside it, this wide.
     property real labelWidth: 0
+    // false: the text only names the slider for assistive tools (its owner shows it).
+    property bool labelShown: true
     // The track before and after the handle (the handle takes the first).
     property color activeColor: control.Material.accent
     property color inactiveColor: Qt.rgba(activeColor.r, activeColor.g, activeColor.b, 0.33)
@@ -67,7 +69,7 @@ Item {
         verticalItemAlignment: Grid.AlignVCenter
 
         SelectableText {
-            visible: control.text.length > 0
+            visible: control.labelShown && control.text.length > 0
             width: control.besideLabel ? control.labelWidth : control.width
             text: control.text
             wrapMode: Text.Wrap

@@ -109,23 +109,23 @@ FitToWidth {
             }
         }
 
-        // Lists the slot's sub-stats; its editor is not there yet, so it takes no tap.
+        // Lists the slot's sub-stats; a tap opens the slot's sub-stat editor.
         Repeater {
             model: RowFilterModel {
                 sourceModel: row.rows
                 ids: [row.prefix + "substats"]
             }
-            delegate: Rectangle {
+            delegate: InputCard {
                 id: card
                 required property string rowId
+                required property string action
                 required property var entries
                 objectName: "card." + rowId
                 y: (parts.height - height) / 2
                 width: 170
                 height: Math.max(100, lines.implicitHeight + 2 * Theme.smallGap)
-                radius: Theme.cardRadius
-                color: Theme.cardColor
-                border.color: Theme.cardBorder
+                accessibleName: row.label
+                onTapped: row.acted(action, undefined)
 
                 Column {
                     id: lines

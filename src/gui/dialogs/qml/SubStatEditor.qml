@@ -1,0 +1,182 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Drovank
+
+// The sub-stat editor of one artifact slot: ten options, each a check box, two arrows around
+// the label and a slider. Every control acts on the state at once and the page rebuilds behind
+// the dialog; the rows come back through Page.subStatEditor, so the dialog redraws from the
+// stored values. There is no button: only a dismissal closes it, and it gives no result.
+Dialog {
+    id: dialog
+
+    // Stays undefined: dismissing the editor leaves nothing to refresh.
+    property var dialogResult
+    required property string titleText
+    required property int slot
+
+    objectName: "subStatEditor"
+    anchors.centerIn: parent
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    width: Math.min(implicitWidth, parent.width - 40)
+    height: Math.min(implicitHeight, parent.height - 48)
+    focus: true
+    leftPadding: 8
+    rightPadding: 16
+    topPadding: 12
+    bottomPadding: 16
+    title: titleText
+    // The elevation shadow is a shader effect: without it Material draws no background.
+    Material.elevation: Page.softwareRenderer ? 0 : 24
+
+    header: Label {
+        objectName: "subStatEditorTitle"
+        text: dialog.title
+        padding: 24
+        bottomPadding: 0
+        color: "black"
+        font.pixelSize: 20
+        font.weight: Font.Medium
+        wrapMode: Text.Wrap
+    }
+
+    // A solid triangle in the theme's colour over a round highlight.
+    // (A button's own `action` and `text` are final: the row comes in whole as `model`.)
+    component ArrowButton: AbstractButton {
+        id: arrow
+        required property var model
+        property bool pointsLeft: false
+        objectName: "arrow." + model.rowId
+        implicitWidth: 40
+        implicitHeight: 40
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: model.text
+        onClicked: Page.act(arrow.model.action)
+
+        background: Rectangle {
+            radius: width / 2
+            color: arrow.down || arrow.hovered ? Page.lightPrimaryColor : "transparent"
+            border.width: arrow.visualFocus ? 2 : 0
+            border.color: Page.primaryColor
+        }
+        contentItem: Text {
+            text: arrow.pointsLeft ? "\u25C0" : "\u25B6"
+            font.pixelSize: 22
+            color: Page.primaryColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    // One option: the check box beside a column of the arrows around the label, and the slider.
+    component SubStatOption: Item {
+        id: option
+        required property string rowId
+        required property string text
+        required property string action
+        required property var entries
+
+        objectName: "option." + rowId
+        width: ListView.view.width
+        height: parts.implicitHeight + Theme.smallGap
+
+        // A press outside the controls refreshes the page only.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: Page.act(option.action)
+        }
+
+        // The title part overlaps the check box by 10.
+        Row {
+            id: parts
+            width: parent.width
+            spacing: -10
+
+            Repeater {
+                model: RowFilterModel {
+                    sourceModel: option.entries
+                    ids: [option.rowId + ".switch"]
+                }
+                delegate: CheckBox {
+                    id: box
+                    required property var model
+                    objectName: "check." + model.rowId
+                    anchors.verticalCenter: parent.verticalCenter
+                    checked: model.checked
+                    Accessible.name: model.text
+                    // The box never ticks itself: the stored switch decides, so a refused
+                    // fifth stays unticked.
+                    nextCheckState: function() { return box.checkState; }
+                    onClicked: Page.act(box.model.action, !box.checked)
+                }
+            }
+
+            Column {
+                width: parts.width - 38
+
+                Item {
+                    width: parent.width
+                    height: 40
+
+                    Repeater {
+                        model: RowFilterModel {
+                            sourceModel: option.entries
+                            ids: [option.rowId + ".down"]
+                        }
+                        delegate: ArrowButton {
+                            pointsLeft: true
+                            x: 0
+                        }
+                    }
+                    Label {
+                        objectName: "label." + option.rowId
+                        anchors.centerIn: parent
+                        text: option.text
+                        font.pixelSize: Theme.textSize
+                        color: Theme.textColor
+                    }
+                    Repeater {
+                        model: RowFilterModel {
+                            sourceModel: option.entries
+                            ids: [option.rowId + ".up"]
+                        }
+                        delegate: ArrowButton {
+                            x: parent.width - width
+                        }
+                    }
+                }
+
+                Repeater {
+                    model: RowFilterModel {
+                        sourceModel: option.entries
+                        ids: [option.rowId + ".slide"]
+                    }
+                    delegate: SliderControl {
+                        required property string rowId
+                        required property string action
+                        objectName: "slider." + rowId
+                        width: parent.width
+                        labelShown: false
+                        activeColor: Page.primaryColor
+                        inactiveColor: Page.lightPrimaryColor
+                        onMoved: (position) => Page.act(action, position)
+                    }
+                }
+            }
+        }
+    }
+
+    contentItem: ListView {
+        objectName: "subStatList"
+        implicitWidth: 470
+        implicitHeight: contentHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: Page.subStatEditor
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: SubStatOption {}
+    }
+}
