@@ -53,7 +53,7 @@ class SubStatEditorTest : public QObject {
 
   // Taps the slot's sub-stat card (in a corner, clear of its lines) and waits for the editor.
   QObject* openFromCard(const QString& slot) {
-    QQuickItem* card = findItem(window(), "card.artifacts." + slot + ".substats");
+    QQuickItem* card = findItem(equipment_.data(), "card.artifacts." + slot + ".substats");
     if (!card) return nullptr;
     clickAt(window(), card, QPointF(6, 6));
     QObject* dialog = window()->contentItem()->findChild<QObject*>("subStatEditor");

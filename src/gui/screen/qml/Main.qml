@@ -150,6 +150,15 @@ ApplicationWindow {
                 lineTop: grid.lineTop(placement.line)
                 panelHeight: grid.layout.panelHeight
 
+                NormalAttackPanel {
+                    width: parent.width
+                }
+                SkillPanel {
+                    width: parent.width
+                }
+                BurstPanel {
+                    width: parent.width
+                }
                 ElementalReactionsPanel {
                     objectName: "panel.elementalreactions"
                     width: parent.width
