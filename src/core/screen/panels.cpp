@@ -6,6 +6,7 @@
 #include "screen/inputs/artifact_rows.h"
 #include "screen/inputs/character_panel.h"
 #include "screen/inputs/equipment_panel.h"
+#include "screen/options/options_panel.h"
 #include "screen/stats/basic_panel.h"
 #include "screen/stats/crit_panel.h"
 #include "screen/stats/damage_bonus_panel.h"
@@ -28,6 +29,7 @@ const std::vector<PanelDef>& panels() {
       {"enemyresistance", buildEnemyResistancePanel},
       {"enemydefence", buildEnemyDefencePanel},
       {"elementalreactions", buildElementalReactionsPanel},
+      {"options", buildOptionsPanel},
   };
   return list;
 }
