@@ -148,6 +148,30 @@ TEST(OptionsPanel, CharacterLabelsAndSliders) {
             "Enlightened One:Musou Isshin Energy restoration +2.2%(13.2) & Electro DMG +60.0%");
 }
 
+TEST(OptionsPanel, ChipsCarryTheirTooltips) {
+  struct Case {
+    int theme;
+    const char* weapon;
+    const char* id;
+    const char* tooltip;
+  };
+  const Case cases[] = {
+      {kGanyu, "amos", "options.character.ganyuc1On", "Constellation1: Enemy Cryo Res -15%"},
+      {kGanyu, "amos", "options.weapon.amos.1",
+       "Strong-Willed1: Normal and Charged Attack DMG + 12%"},
+      {kGanyu, "amos", "options.weapon.amosstack.1", ""},
+      {kGanyu, "widsith", "options.weapon.widsithsong.2", "DMG + 48%"},
+      // Eula's Grimheart chips show the key alone, without the number.
+      {kEula, "amos", "options.character.eulagrimheart2On",
+       "Grimheart2: Increase resistance & DEF + "},
+  };
+  for (const Case& c : cases) {
+    TestPage page(c.theme);
+    chooseWeapon(page, c.weapon);
+    EXPECT_EQ(findRow(optionsOf(page), c.id).value, c.tooltip) << c.id;
+  }
+}
+
 struct WeaponCase {
   const char* weapon;
   std::int64_t refinement;

@@ -46,11 +46,13 @@ void talents(const PanelContext& c, EntryList& e) {
                  c.tr("Grimheart1: Physical RES & Cyro RES - ") +
                      formatWhole(s.icetideresdecreasepercent) + "%",
                  s.eulagrimheart1On);
+    e.tooltip(c.tr("Grimheart1: Physical RES & Cyro RES - "));
     e.gap();
     e.switchChip("eulagrimheart2On",
                  c.tr("Grimheart2: Increase resistance & DEF + ") +
                      formatWhole(s.eulagrimheartstack * 30) + "%",
                  s.eulagrimheart2On);
+    e.tooltip(c.tr("Grimheart2: Increase resistance & DEF + "));
     e.slider("eulagrimheartstack",
              c.tr("Grimheart Stack") + ": " + formatWhole(s.eulagrimheartstack),
              s.eulagrimheartstack, s);

@@ -30,6 +30,7 @@ void EntryList::switchChip(std::string_view field, std::string label, bool on) {
 
 void EntryList::ownChip(std::string_view name, std::string label, bool on, std::string action) {
   Row& r = add(std::string(name), "chip");
+  r.value = label;
   r.text = std::move(label);
   r.checked = on;
   r.action = std::move(action);
@@ -41,14 +42,19 @@ void EntryList::displayChip(std::string_view name, std::string label, bool selec
 
 void EntryList::choiceChips(std::string_view field, std::int64_t current,
                             const std::vector<std::int64_t>& values, const std::string& action,
-                            const std::vector<std::string>& labels) {
+                            const std::vector<std::string>& labels, bool tooltips) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     Row& r = add(std::string(field) + "." + std::to_string(values[i]), "choice");
     r.text = i < labels.size() ? labels[i] : formatWhole(values[i]);
+    if (tooltips) r.value = r.text;
     r.checked = current == values[i];
     r.action = action;
     r.number = static_cast<double>(values[i]);
   }
+}
+
+void EntryList::tooltip(std::string text) {
+  rows_.back().value = std::move(text);
 }
 
 void EntryList::slider(std::string_view field, std::string label, std::int64_t value,

@@ -30,10 +30,12 @@ class EntryList {
   // otherwise a tap does nothing at all.
   void displayChip(std::string_view name, std::string label, bool selected, bool refresh = true);
   // A group of chips over one int field, each reporting its own value to action. Labels default
-  // to the values themselves.
+  // to the values themselves; such chips have no tooltip unless asked.
   void choiceChips(std::string_view field, std::int64_t current,
                    const std::vector<std::int64_t>& values, const std::string& action,
-                   const std::vector<std::string>& labels = {});
+                   const std::vector<std::string>& labels = {}, bool tooltips = false);
+  // Gives the last chip a tooltip of its own (a chip's tooltip repeats its label by default).
+  void tooltip(std::string text);
   void slider(std::string_view field, std::string label, std::int64_t value,
               const MyHomePageState& state);
   // A dropdown over the levels first..last.

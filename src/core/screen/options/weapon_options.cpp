@@ -175,7 +175,8 @@ void weaponBlock(const PanelContext& c, EntryList& e) {
     e.choiceChips(
         "widsithsong", s.widsithsong, {1, 2, 3}, "stackchipselected/widsithsong",
         {c.tr("ATK") + " + " + whole(15 * r + 45) + "%",
-         c.tr("DMG") + " + " + whole(12 * r + 36) + "%", c.tr("EM") + " + " + whole(60 * r + 180)});
+         c.tr("DMG") + " + " + whole(12 * r + 36) + "%", c.tr("EM") + " + " + whole(60 * r + 180)},
+        true);
     e.gap();
   } else if (w == "kagura") {
     e.displayChip("kagura.1",
