@@ -3,9 +3,10 @@ import QtQuick
 import QtQuick.Controls
 import Drovank
 
-// One control of an options section, drawn by its row's kind: "choice" (a chip that reports its
-// own value), "digits" (a digits-only box), and whatever OptionControl draws ("chip", "slider",
-// "dropdown", "header", "gap"). Headers and gaps take the whole width, so inside a Flow they
+// One control of an options section, drawn by its row's kind: "chip" (reports the state it asks
+// for), "choice" (a chip that reports its own value), "digits" (a digits-only box), and whatever
+// OptionControl draws ("slider", "dropdown", "header", "gap"). Chips wrap their labels within
+// the line. Headers and gaps take the whole width, so inside a Flow they
 // end the line. An inert chip (no action) reports nothing. A chip's value is its tooltip,
 // shown above it while hovered.
 Item {
@@ -31,6 +32,7 @@ Item {
     readonly property bool wholeLine: kind === "header" || kind === "gap" || kind === "text"
     readonly property Component chosen: {
         switch (kind) {
+        case "chip": return chipKind;
         case "choice": return choiceKind;
         case "digits": return digitsKind;
         default: return optionKind;
@@ -67,10 +69,20 @@ Item {
     }
 
     Component {
+        id: chipKind
+        Chip {
+            text: entry.text
+            selected: entry.checked
+            maxWidth: entry.lineWidth
+            onToggled: (selected) => entry.report(selected)
+        }
+    }
+    Component {
         id: choiceKind
         Chip {
             text: entry.text
             selected: entry.checked
+            maxWidth: entry.lineWidth
             onToggled: entry.report(entry.number)
         }
     }
