@@ -185,6 +185,18 @@ class OptionsTest : public QObject {
     typeText("007");
     QCOMPARE(page().state().manualatk, 7);
     QCOMPARE(input->property("text").toString(), QString("007"));
+
+    // A text written from elsewhere (an import) waits until the user leaves the box.
+    page().setState([](MyHomePageState& s) {
+      s.manualatk = 321;
+      s.manualatkcontroller = "321";
+    });
+    nextFrame();
+    QCOMPARE(input->property("text").toString(), QString("007"));
+    QVERIFY(input->hasActiveFocus());
+    input->setFocus(false);
+    findItem(panel, "row.options.title")->forceActiveFocus();
+    QTRY_COMPARE(input->property("text").toString(), QString("321"));
   }
 
   void chipsReportWithoutFlippingThemselves() {

@@ -5,7 +5,8 @@ import Drovank
 // A digits-only text box under its label. What comes in is filtered to its digits, then cut to
 // maxLength (a pasted "12ab34" gives "1234" in a box of four); typing into a full box changes
 // nothing. Every edit is reported whole through edited(text). The text given from outside is
-// taken only while the box has no focus, so a rebuild never disturbs what the user is typing.
+// taken only while the box has no focus, so a rebuild never disturbs what the user is typing;
+// the box catches up when the focus leaves.
 Column {
     id: field
 
@@ -59,5 +60,12 @@ Column {
         selectByMouse: true
         Accessible.name: field.label
         onTextEdited: field.take(input.text)
+        // Whatever the page holds once the user is done (an import may have written it).
+        onActiveFocusChanged: {
+            if (!input.activeFocus && input.text !== field.shownText) {
+                input.text = field.shownText;
+                field.accepted = field.shownText;
+            }
+        }
     }
 }
