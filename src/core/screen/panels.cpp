@@ -8,6 +8,7 @@
 #include "screen/inputs/artifact_rows.h"
 #include "screen/inputs/character_panel.h"
 #include "screen/inputs/equipment_panel.h"
+#include "screen/options/options_panel.h"
 #include "screen/stats/basic_panel.h"
 #include "screen/stats/crit_panel.h"
 #include "screen/stats/damage_bonus_panel.h"
@@ -33,6 +34,7 @@ const std::vector<PanelDef>& panels() {
       {"skill", buildSkillPanel},
       {"burst", buildBurstPanel},
       {"elementalreactions", buildElementalReactionsPanel},
+      {"options", buildOptionsPanel},
   };
   return list;
 }

@@ -42,7 +42,15 @@ struct Option {
 //               double), min, max, steps (divisions; 0: continuous)
 //   "dropdown"  text (label), action, number (the field's value), options
 //   "card"      text (caption), image (qrc path), action (tap; empty: none), entries (lines)
-//   "gap"       number (height)
+//   "gap"       number (height); inside a wrapping row it also ends the line
+//   "section"   text (title), checked (open when first shown; afterwards the player's), entries
+//               (its controls and layout rows, laid out as a wrapping row)
+//   "chip"      text (label), value (tooltip; empty: none), checked (shown selected), action
+//               (reports the asked-for state, a bool; empty: the chip is inert)
+//   "choice"    a chip of a group over one int field: text, value (tooltip; empty: none),
+//               checked, action, number (the chip's own value, which it reports)
+//   "digits"    a digits-only text field: text (floating label), value (the text it starts
+//               with), number (its maximum length), action (reports the whole text on every edit)
 // Rows a kind does not use keep their defaults, so two builds of the same state compare equal.
 struct Row {
   std::string id;

@@ -63,6 +63,21 @@ std::set<std::string> keysUsed() {
       screen::buildAllPanels(screen::PanelContext{s, empty, "en", &keys});
     }
   }
+  // Every weapon's passive block and every set's effects, each set chosen twice.
+  for (const equipment::WeaponEntry& weapon : equipment::weaponTable()) {
+    MyHomePageState s;
+    equipment::weaponstatcontrol(s, weapon.id);
+    s.manualset = true;
+    rebuild(s, 0);
+    screen::buildAllPanels(screen::PanelContext{s, empty, "en", &keys});
+  }
+  for (const std::string& set : equipment::artifactSetIds()) {
+    MyHomePageState s;
+    equipment::artifactstatcontrol(s, "A", set);
+    equipment::artifactstatcontrol(s, "B", set);
+    rebuild(s, 0);
+    screen::buildAllPanels(screen::PanelContext{s, empty, "en", &keys});
+  }
   return {keys.begin(), keys.end()};
 }
 

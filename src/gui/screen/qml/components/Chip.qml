@@ -9,6 +9,8 @@ Rectangle {
 
     required property string text
     required property bool selected
+    // The widest the chip may grow; a longer label wraps onto more lines.
+    property real maxWidth: Infinity
 
     signal toggled(bool selected)
 
@@ -16,9 +18,9 @@ Rectangle {
         chip.toggled(!chip.selected);
     }
 
-    implicitWidth: content.implicitWidth + 2 * Theme.chipPadding
-    implicitHeight: Theme.chipHeight
-    radius: height / 2
+    implicitWidth: Math.min(content.implicitWidth + 2 * Theme.chipPadding, maxWidth)
+    implicitHeight: Math.max(Theme.chipHeight, content.implicitHeight + 2 * Theme.smallGap)
+    radius: Theme.chipHeight / 2
     color: selected ? Qt.rgba(Material.accent.r, Material.accent.g, Material.accent.b, 0.25)
                     : Theme.chipColor
     border.width: activeFocus ? Theme.focusBorder : 1
@@ -39,20 +41,36 @@ Rectangle {
         onTapped: chip.ask()
     }
 
+    TextMetrics {
+        id: metrics
+        font: label.font
+        text: chip.text
+    }
+
     Row {
         id: content
         anchors.centerIn: parent
         spacing: Theme.smallGap
 
         Text {
+            id: check
             objectName: "chipCheck"
+            anchors.verticalCenter: parent.verticalCenter
             visible: chip.selected
             text: "\u2713"
             font.pixelSize: Theme.textSize
             color: Theme.textColor
         }
         Text {
+            id: label
+            // The unwrapped width comes from metrics: the label's own implicit width follows
+            // its wrapping, which follows this width.
+            width: Math.min(Math.ceil(metrics.advanceWidth),
+                            chip.maxWidth - 2 * Theme.chipPadding
+                            - (check.visible ? check.width + content.spacing : 0))
+            anchors.verticalCenter: parent.verticalCenter
             text: chip.text
+            wrapMode: Text.Wrap
             font.pixelSize: Theme.textSize
             color: Theme.textColor
         }

@@ -1,0 +1,59 @@
+#pragma once
+
+// The controls of the options panel as rows. Every section collects its rows through an
+// EntryList, which names them "<section>.<name>" and numbers the layout rows (gaps, headers)
+// so that ids stay unique and stable from one rebuild to the next.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/panel_context.h"
+#include "screen/view_model.h"
+
+namespace drovank::screen::options {
+
+class EntryList {
+ public:
+  explicit EntryList(std::string prefix) : prefix_(std::move(prefix)) {}
+
+  // A sub-heading, on a line of its own.
+  void header(std::string text);
+  // A vertical gap that also ends the current line of controls.
+  void gap(double height = 10);
+  // A chip that reports its new state to switchchipselected/<field>.
+  void switchChip(std::string_view field, std::string label, bool on);
+  // A chip that reports its new state to another handler (deathmatch, Yae, Gorou).
+  void ownChip(std::string_view name, std::string label, bool on, std::string action);
+  // A chip that only shows something. refresh: a tap rebuilds the page (displaychiptapped);
+  // otherwise a tap does nothing at all.
+  void displayChip(std::string_view name, std::string label, bool selected, bool refresh = true);
+  // A group of chips over one int field, each reporting its own value to action. Labels default
+  // to the values themselves; such chips have no tooltip unless asked.
+  void choiceChips(std::string_view field, std::int64_t current,
+                   const std::vector<std::int64_t>& values, const std::string& action,
+                   const std::vector<std::string>& labels = {}, bool tooltips = false);
+  // Gives the last chip a tooltip of its own (a chip's tooltip repeats its label by default).
+  void tooltip(std::string text);
+  void slider(std::string_view field, std::string label, std::int64_t value,
+              const MyHomePageState& state);
+  // A dropdown over the levels first..last.
+  void levelDropdown(std::string_view field, std::string label, std::int64_t value,
+                     std::int64_t first, std::int64_t last);
+  void digits(std::string_view field, std::string label, std::string text, int maxLength);
+
+  std::vector<Row> take() { return std::move(rows_); }
+
+ private:
+  Row& add(std::string name, std::string kind);
+
+  std::string prefix_;
+  std::vector<Row> rows_;
+  int layoutRows_ = 0;
+};
+
+// A collapsible section: its title, whether it starts open, and its controls.
+Row sectionRow(std::string id, std::string title, bool open, std::vector<Row> entries);
+
+}  // namespace drovank::screen::options

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import Drovank
+
+// A digits-only text box under its label. What comes in is filtered to its digits, then cut to
+// maxLength (a pasted "12ab34" gives "1234" in a box of four); typing into a full box changes
+// nothing. Every edit is reported whole through edited(text). The text given from outside is
+// taken only while the box has no focus, so a rebuild never disturbs what the user is typing;
+// the box catches up when the focus leaves.
+Column {
+    id: field
+
+    required property string label
+    required property string shownText
+    required property int maxLength
+
+    signal edited(string text)
+
+    property string accepted: ""
+
+    function take(raw: string) {
+        const cursor = input.cursorPosition;
+        const removedBeforeCursor = raw.slice(0, cursor).replace(/[0-9]/g, "").length;
+        let digits = raw.replace(/[^0-9]/g, "");
+        if (digits.length > field.maxLength)
+            digits = field.accepted.length >= field.maxLength ? field.accepted
+                                                               : digits.slice(0, field.maxLength);
+        if (digits !== raw) {
+            input.text = digits;
+            input.cursorPosition = Math.min(Math.max(cursor - removedBeforeCursor, 0), digits.length);
+        }
+        if (digits !== field.accepted) {
+            field.accepted = digits;
+            field.edited(digits);
+        }
+    }
+
+    spacing: Theme.tinyGap
+    onShownTextChanged: {
+        if (!input.activeFocus) {
+            input.text = field.shownText;
+            field.accepted = field.shownText;
+        }
+    }
+    Component.onCompleted: {
+        input.text = field.shownText;
+        field.accepted = field.shownText;
+    }
+
+    Text {
+        text: field.label
+        font.pixelSize: Theme.legendSize
+        color: Theme.textColor
+    }
+    TextField {
+        id: input
+        objectName: "digitInput"
+        width: Math.max(Theme.controlWidth / 2, implicitWidth)
+        inputMethodHints: Qt.ImhDigitsOnly
+        selectByMouse: true
+        Accessible.name: field.label
+        onTextEdited: field.take(input.text)
+        // Whatever the page holds once the user is done (an import may have written it).
+        onActiveFocusChanged: {
+            if (!input.activeFocus && input.text !== field.shownText) {
+                input.text = field.shownText;
+                field.accepted = field.shownText;
+            }
+        }
+    }
+}

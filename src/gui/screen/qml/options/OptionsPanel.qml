@@ -1,0 +1,61 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Drovank
+
+// The options panel: its title over five collapsible sections of chips, sliders, dropdowns and
+// digit boxes. Every delegate lives as long as its row id, so a section stays as open as the
+// user left it and a box keeps its focus and text while the page recomputes.
+PanelCard {
+    id: panel
+
+    objectName: "panel.options"
+
+    Repeater {
+        model: Page.panel("options")
+        delegate: Item {
+            id: row
+
+            required property string rowId
+            required property string kind
+            required property string text
+            required property bool checked
+            required property var entries
+
+            objectName: "row." + rowId
+            width: parent ? parent.width : 0
+            implicitHeight: kind === "title" ? title.implicitHeight : section.implicitHeight
+
+            SelectableText {
+                id: title
+                visible: row.kind === "title"
+                width: parent.width
+                text: row.text
+                pixelSize: Theme.titleSize
+                wrapMode: Text.Wrap
+            }
+            Section {
+                id: section
+                objectName: "section." + row.rowId
+                visible: row.kind === "section"
+                width: parent.width
+                title: row.text
+                // Only the first state comes from the rows; then it is the user's.
+                Component.onCompleted: section.open = row.checked
+
+                Flow {
+                    id: flow
+                    width: parent ? parent.width : 0
+                    spacing: Theme.gap
+
+                    Repeater {
+                        model: row.entries
+                        delegate: OptionEntry {
+                            lineWidth: flow.width
+                            onActed: (action, value) => Page.act(action, value)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

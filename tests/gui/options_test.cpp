@@ -1,0 +1,231 @@
+// The options panel over the real app's page: sections that stay as the user left them through
+// a rebuild, digit boxes that keep their focus and text while every keystroke recomputes the
+// page, and chips that report without flipping themselves.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_root.h"
+#include "gui_test_support.h"
+#include "screen/keyed_list_model.h"
+#include "screen/page.h"
+
+using namespace drovank;
+using drovank::testing::findItem;
+
+namespace {
+
+// Every row of a model and of its entries, as "id=text|value" lines: what the panel shows.
+QString shown(const KeyedListModel* model) {
+  QString out;
+  if (!model) return out;
+  for (int i = 0; i < model->rowCount(); ++i) {
+    const QModelIndex index = model->index(i);
+    out += model->data(index, KeyedListModel::RowIdRole).toString() + "=" +
+           model->data(index, KeyedListModel::TextRole).toString() + "|" +
+           model->data(index, KeyedListModel::ValueRole).toString() + "\n";
+    out += shown(model->entriesModel(i));
+  }
+  return out;
+}
+
+}  // namespace
+
+class OptionsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppRoot> root_;
+
+  Page& page() { return root_->page(); }
+  QQuickWindow* window() { return root_->window(); }
+
+  void nextFrame() {
+    QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+    window()->update();
+    if (!frames.wait(2000)) qFatal("no frame was drawn");
+  }
+
+  QQuickItem* showPanel() {
+    QQmlComponent component(root_->engine(),
+                            QUrl("qrc:/Drovank/screen/qml/options/OptionsPanel.qml"));
+    auto* panel = qobject_cast<QQuickItem*>(component.create());
+    if (!panel) qFatal("%s", qPrintable(component.errorString()));
+    panel->setParent(window()->contentItem());
+    panel->setParentItem(window()->contentItem());
+    panel->setZ(1);
+    panel->setWidth(420);
+    nextFrame();
+    return panel;
+  }
+
+  // Types each character as a key press into the focused item.
+  void typeText(const char* text) {
+    for (const char* c = text; *c; ++c) QTest::keyClick(window(), *c);
+  }
+
+  static bool isOpen(QQuickItem* panel, const QString& section) {
+    QQuickItem* item = findItem(panel, "section.options." + section);
+    return item && item->property("open").toBool();
+  }
+
+  // Opens or closes a section as the user does: its header, by keyboard.
+  void toggle(QQuickItem* panel, const QString& section) {
+    QQuickItem* header = findItem(findItem(panel, "section.options." + section), "sectionHeader");
+    QVERIFY(header);
+    header->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Return);
+  }
+
+  QQuickItem* chip(QQuickItem* panel, const QString& id) {
+    QQuickItem* entry = findItem(panel, "option.options." + id);
+    return entry && entry->childItems().size() > 0 ? entry : nullptr;
+  }
+
+  // The chip an entry shows, however deep its kind puts it.
+  static QQuickItem* chipOf(QQuickItem* item) {
+    if (!item) return nullptr;
+    if (item->property("selected").isValid()) return item;
+    for (QQuickItem* child : item->childItems()) {
+      if (QQuickItem* found = chipOf(child)) return found;
+    }
+    return nullptr;
+  }
+
+  static bool selected(QQuickItem* entry) {
+    QQuickItem* shownChip = chipOf(entry);
+    return shownChip && shownChip->property("selected").toBool();
+  }
+
+  void tapChip(QQuickItem* entry) {
+    QQuickItem* shownChip = chipOf(entry);
+    QVERIFY(shownChip);
+    shownChip->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Space);
+  }
+
+ private slots:
+  void initTestCase() { testing::usePrivateSettings(); }
+
+  void init() {
+    testing::clearSettings();
+    QTest::failOnWarning(QRegularExpression("qrc:/Drovank/"));
+    AppRootOptions options;
+    options.deviceLocale = [] { return QLocale(QLocale::English); };
+    options.windowSize = {800, 900};
+    root_ = std::make_unique<AppRoot>(options);
+    if (!root_->start()) qFatal("the app root did not start");
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+  }
+
+  void cleanup() { root_.reset(); }
+
+  void sectionsKeepTheirOpenStateAcrossARebuild() {
+    QQuickItem* panel = showPanel();
+    QCOMPARE(findItem(panel, "row.options.title")->property("height").toReal() > 0, true);
+    for (const char* open : {"character", "weapon", "artifact"})
+      QVERIFY2(isOpen(panel, open), open);
+    for (const char* closed : {"buffs", "manual"}) QVERIFY2(!isOpen(panel, closed), closed);
+
+    toggle(panel, "buffs");
+    toggle(panel, "character");
+    QVERIFY(isOpen(panel, "buffs"));
+    QVERIFY(!isOpen(panel, "character"));
+
+    QPointer<QQuickItem> buffs = findItem(panel, "section.options.buffs");
+    page().act("switchchipselected/pyro2On", true);
+    page().act("selectcharacter/eula", {});
+    nextFrame();
+    QCOMPARE(findItem(panel, "section.options.buffs"), buffs.data());
+    QVERIFY(isOpen(panel, "buffs"));
+    QVERIFY(!isOpen(panel, "character"));
+    QVERIFY(isOpen(panel, "weapon"));
+    QVERIFY(selected(chip(panel, "buffs.pyro2On")));
+  }
+
+  void typingInADigitBoxRecomputesThePageAndKeepsTheBox() {
+    page().setState([](MyHomePageState& s) { s.manualatkOn = true; });
+    QQuickItem* panel = showPanel();
+    toggle(panel, "manual");
+    nextFrame();
+    QPointer<QQuickItem> input = findItem(chip(panel, "manual.manualatk"), "digitInput");
+    QVERIFY(input);
+    input->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window(), Qt::Key_Backspace);
+    QCOMPARE(page().state().manualatk, 0);
+    QCOMPARE(input->property("text").toString(), QString());  // empty, not "0"
+
+    const QString before = shown(page().panel("basic"));
+    typeText("5x0");  // the letter never enters
+    QCOMPARE(page().state().manualatk, 50);
+    QCOMPARE(page().state().manualatkcontroller, std::string("50"));
+    QVERIFY(shown(page().panel("basic")) != before);
+    QVERIFY(input->hasActiveFocus());
+    QCOMPARE(input->property("text").toString(), QString("50"));
+
+    // A paste keeps its digits, then as many as fit; a full box takes no more.
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText("12ab345");
+    QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(input->property("text").toString(), QString("1234"));
+    QCOMPARE(page().state().manualatk, 1234);
+    typeText("9");
+    QCOMPARE(input->property("text").toString(), QString("1234"));
+    QVERIFY(input->hasActiveFocus());
+
+    // Leading zeros stay as typed.
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    typeText("007");
+    QCOMPARE(page().state().manualatk, 7);
+    QCOMPARE(input->property("text").toString(), QString("007"));
+
+    // A text written from elsewhere (an import) waits until the user leaves the box.
+    page().setState([](MyHomePageState& s) {
+      s.manualatk = 321;
+      s.manualatkcontroller = "321";
+    });
+    nextFrame();
+    QCOMPARE(input->property("text").toString(), QString("007"));
+    QVERIFY(input->hasActiveFocus());
+    input->setFocus(false);
+    findItem(panel, "row.options.title")->forceActiveFocus();
+    QTRY_COMPARE(input->property("text").toString(), QString("321"));
+  }
+
+  void chipsReportWithoutFlippingThemselves() {
+    QQuickItem* panel = showPanel();
+    // A display chip asks for the opposite of what it shows; the page keeps it as it was.
+    QQuickItem* display = chip(panel, "weapon.amos.1");
+    QVERIFY(display && selected(display));
+    tapChip(display);
+    nextFrame();
+    QVERIFY(selected(display));
+
+    // A switch chip shows its new state only once the page has stored it.
+    QQuickItem* frozen = chip(panel, "artifact.blizzard4pfrozenOn");
+    QVERIFY(frozen && selected(frozen));
+    tapChip(frozen);
+    QVERIFY(!page().state().blizzard4pfrozenOn);
+    nextFrame();
+    QVERIFY(!selected(frozen));
+
+    // A value chip reports its own value, and the group follows.
+    QQuickItem* third = chip(panel, "weapon.amosstack.3");
+    QVERIFY(third && !selected(third));
+    tapChip(third);
+    QCOMPARE(page().state().amosstack, 3);
+    nextFrame();
+    QVERIFY(selected(third));
+    QVERIFY(!selected(chip(panel, "weapon.amosstack.1")));
+  }
+};
+
+QTEST_MAIN(OptionsTest)
+#include "options_test.moc"
