@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/palette.h"
+#include "dialogs/analysis_dialog.h"
 #include "dialogs/picker_dialogs.h"
 #include "engine/rebuild.h"
 #include "screen/action_value.h"
@@ -30,9 +31,12 @@ QPointer<Page>& qmlInstance() {
 }
 
 // The frame's labels besides the character names.
-constexpr std::array<std::string_view, 5> kFrameTextKeys = {
-    "character", "Languages",
-    "Select Weapon:", "Select Artifact 2-Set A:", "Select Artifact 2-Set B:"};
+constexpr std::array<std::string_view, 6> kFrameTextKeys = {"character",
+                                                            "Languages",
+                                                            "Select Weapon:",
+                                                            "Select Artifact 2-Set A:",
+                                                            "Select Artifact 2-Set B:",
+                                                            "Panel Analysis"};
 
 // The message bar of a failed handler.
 QColor errorColour() {
@@ -309,6 +313,11 @@ void Page::_showSimpleDialogasA() {
 }
 void Page::_showSimpleDialogasB() {
   openPicker(dialogs::PickerKind::SetB);
+}
+
+void Page::_showSimpleDialogC() {
+  openDialog(analysisDialogUrl(), analysisDialogProperties(dialogs::analyse(state_, translator_),
+                                                           themeDarkPrimaryColor(themeId_)));
 }
 
 void Page::openPicker(dialogs::PickerKind kind) {

@@ -149,6 +149,9 @@ class Page : public QObject {
   Q_INVOKABLE void _showSimpleDialogw();
   Q_INVOKABLE void _showSimpleDialogasA();
   Q_INVOKABLE void _showSimpleDialogasB();
+  // The floating button's panel analysis of the current character, built from the state as
+  // the last rebuild left it; pressing its option refreshes the page, dismissing it does not.
+  Q_INVOKABLE void _showSimpleDialogC();
   // A picker's ("weapon", "setA", "setB") options, each {text, image, id}.
   Q_INVOKABLE QVariantList pickerOptions(const QString& picker) const;
   // A picker's current choice as one option, from the state as it is now.
