@@ -37,6 +37,7 @@
 
 #include "common/json_text.h"
 #include "common/translator.h"
+#include "dialogs/analysis.h"
 #include "engine/rebuild.h"
 #include "equipment/set_effects.h"
 #include "equipment/weapon_table.h"
@@ -66,7 +67,7 @@ constexpr std::string_view kUsage =
     "usage: statedump [--panels | --analysis | --record] [--import FILE] [--lang LOCALE] "
     "[SETTINGS]\n"
     "  --panels       print every panel's rows instead of the state\n"
-    "  --analysis     print the panel analysis (not available yet)\n"
+    "  --analysis     print the panel analysis of the current character\n"
     "  --record       print the build record text, exactly as exported\n"
     "  --import FILE  apply a build record before the settings\n"
     "  --lang LOCALE  en, zh-Hans or ja-JP (also zh_Hans, ja_JP); default en\n"
@@ -341,11 +342,35 @@ std::optional<std::string> applySettings(Session& session, const Json& settings,
   return std::nullopt;
 }
 
-std::optional<Failure> run(const Options& options, std::string& output) {
-  if (options.output == Options::Output::Analysis) {
-    return Failure{kBadInput, "--analysis is not available yet"};
+// The analysis dialog's content as shown: texts translated, gains as printed.
+Json analysisToJson(const MyHomePageState& state, const drovank::Translator& translator) {
+  const drovank::dialogs::Analysis a = drovank::dialogs::analyse(state, translator);
+  Json out = Json::object();
+  out["character"] = state.currentcharacter;
+  out["title"] = a.title;
+  out["hasOption"] = a.hasOption;
+  out["icon"] = a.iconImage;
+  out["box"] = Json::array({a.boxWidth, a.boxHeight});
+  out["targetKeys"] = a.targetKeys;
+  out["target"] = a.targetLine;
+  out["subtitle"] = a.subtitle;
+  out["notice"] = a.notice;
+  Json rows = Json::array();
+  for (const drovank::dialogs::AnalysisRow& row : a.rows) {
+    Json increments = Json::array();
+    for (const drovank::dialogs::AnalysisIncrement& inc : row.increments) {
+      increments.push_back(Json{{"increment", inc.increment},
+                                {"label", inc.label},
+                                {"gain", inc.gainText},
+                                {"dark", inc.dark}});
+    }
+    rows.push_back(Json{{"id", row.id}, {"label", row.label}, {"increments", increments}});
   }
+  out["rows"] = rows;
+  return out;
+}
 
+std::optional<Failure> run(const Options& options, std::string& output) {
   Session session;
   session.locale = options.locale;
   if (!loadTable(session.locale, session.translator)) {
@@ -389,6 +414,8 @@ std::optional<Failure> run(const Options& options, std::string& output) {
   if (options.output == Options::Output::Panels) {
     const drovank::screen::PanelContext context{session.state, session.translator, session.locale};
     output = drovank::toJsonText(drovank::screen::allPanelsToJson(context), 2);
+  } else if (options.output == Options::Output::Analysis) {
+    output = drovank::toJsonText(analysisToJson(session.state, session.translator), 2);
   } else if (options.output == Options::Output::Record) {
     drovank::exchange::WrittenText record = drovank::exchange::exportText(session.state);
     if (!record.ok()) return Failure{kBadInput, "cannot write the build record: " + record.error};

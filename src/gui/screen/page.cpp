@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/palette.h"
+#include "dialogs/analysis_dialog.h"
 #include "dialogs/picker_dialogs.h"
 #include "dialogs/substat_editor.h"
 #include "engine/rebuild.h"
@@ -33,9 +34,12 @@ QPointer<Page>& qmlInstance() {
 }
 
 // The frame's labels besides the character names.
-constexpr std::array<std::string_view, 5> kFrameTextKeys = {
-    "character", "Languages",
-    "Select Weapon:", "Select Artifact 2-Set A:", "Select Artifact 2-Set B:"};
+constexpr std::array<std::string_view, 6> kFrameTextKeys = {"character",
+                                                            "Languages",
+                                                            "Select Weapon:",
+                                                            "Select Artifact 2-Set A:",
+                                                            "Select Artifact 2-Set B:",
+                                                            "Panel Analysis"};
 
 // The message bar of a failed handler.
 QColor errorColour() {
@@ -380,6 +384,11 @@ void Page::openSubStatEditor(int slot) {
                             _setLabel(std::move(result));
                           });
   if (!dialog) subStatEditorSlot_ = 0;
+}
+
+void Page::_showSimpleDialogC() {
+  openDialog(analysisDialogUrl(), analysisDialogProperties(dialogs::analyse(state_, translator_),
+                                                           themeDarkPrimaryColor(themeId_)));
 }
 
 void Page::openPicker(dialogs::PickerKind kind) {

@@ -168,6 +168,10 @@ class Page : public QObject {
   KeyedListModel* subStatEditor() const { return subStatEditor_.get(); }
   // The slot whose editor is open; 0 when none is.
   int subStatEditorSlot() const { return subStatEditorSlot_; }
+
+  // The floating button's panel analysis of the current character, built from the state as
+  // the last rebuild left it; pressing its option refreshes the page, dismissing it does not.
+  Q_INVOKABLE void _showSimpleDialogC();
   // A picker's ("weapon", "setA", "setB") options, each {text, image, id}.
   Q_INVOKABLE QVariantList pickerOptions(const QString& picker) const;
   // A picker's current choice as one option, from the state as it is now.

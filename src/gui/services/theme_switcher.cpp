@@ -42,6 +42,9 @@ QColor themePrimaryColor(int themeId) {
 QColor themeLightPrimaryColor(int themeId) {
   return shade(themeId, 100);
 }
+QColor themeDarkPrimaryColor(int themeId) {
+  return shade(themeId, 700);
+}
 
 ThemeSwitcher::ThemeSwitcher(PreferenceStore& preferences, QObject* parent)
     : QObject(parent), preferences_(preferences) {}

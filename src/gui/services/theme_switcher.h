@@ -17,6 +17,8 @@ std::optional<std::string_view> themeSwatch(int themeId);
 QColor themePrimaryColor(int themeId);
 // Shade 100 of the theme's swatch.
 QColor themeLightPrimaryColor(int themeId);
+// Shade 700 of the theme's swatch.
+QColor themeDarkPrimaryColor(int themeId);
 
 // Holds the current theme id, which is also the selected character. It starts on 0, saves
 // every switch in the preference store and reads the saved id back at start.

@@ -140,6 +140,9 @@ ApplicationWindow {
                     objectName: "panel.enemydefence"
                     width: parent.width
                 }
+                OptionsPanel {
+                    width: parent.width
+                }
             }
 
             GridColumn {
@@ -200,6 +203,14 @@ ApplicationWindow {
     FocusFollower {
         flickables: [characterColumn.flickable, equipmentColumn.flickable, statsColumn.flickable,
             damageColumn.flickable, toolsColumn.flickable, body]
+    }
+
+    // The floating button over the page's lower right corner, above the messages' place.
+    AnalysisButton {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        z: 1
     }
 
     // The page's messages, one at a time: a new one replaces the one shown, and each stays

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Drovank
+
+// The page's floating action button: opens the panel analysis of the current character.
+// Placed by the window over the page's lower right corner.
+RoundButton {
+    id: button
+    objectName: "analysisButton"
+
+    readonly property string tipKey: "Panel Analysis"
+    readonly property string tip: Page.texts[tipKey] ?? ""
+
+    width: 56
+    height: 56
+    Material.background: Page.primaryColor
+    // Its shadow is a shader effect the software renderer lacks (see the window's flatElevation).
+    Material.elevation: Page.softwareRenderer ? 0 : 6
+    Accessible.name: tip
+    ToolTip.visible: hovered || visualFocus
+    ToolTip.delay: 500
+    ToolTip.text: tip
+    onClicked: Page._showSimpleDialogC()
+
+    // An "insights" mark of our own: a rising line through four points, with a spark above.
+    contentItem: Canvas {
+        implicitWidth: 24
+        implicitHeight: 24
+        onPaint: {
+            const ctx = getContext("2d");
+            ctx.reset();
+            ctx.strokeStyle = "white";
+            ctx.fillStyle = "white";
+            ctx.lineWidth = 2;
+            ctx.lineJoin = "round";
+            const points = [[3, 19], [9, 12], [14, 16], [21, 7]];
+            ctx.beginPath();
+            ctx.moveTo(points[0][0], points[0][1]);
+            for (let i = 1; i < points.length; ++i)
+                ctx.lineTo(points[i][0], points[i][1]);
+            ctx.stroke();
+            for (const p of points) {
+                ctx.beginPath();
+                ctx.arc(p[0], p[1], 2, 0, 2 * Math.PI);
+                ctx.fill();
+            }
+            // The spark: a small four-pointed star.
+            ctx.beginPath();
+            ctx.moveTo(15, 2);
+            ctx.lineTo(16, 5);
+            ctx.lineTo(19, 6);
+            ctx.lineTo(16, 7);
+            ctx.lineTo(15, 10);
+            ctx.lineTo(14, 7);
+            ctx.lineTo(11, 6);
+            ctx.lineTo(14, 5);
+            ctx.closePath();
+            ctx.fill();
+        }
+    }
+}
