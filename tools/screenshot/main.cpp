@@ -2,7 +2,7 @@
 //
 //   drovank_screenshot --out page.png [--size 1280x800] [--locale en|zh-Hans|ja-JP]
 //                      [--theme 0..9] [--frames 5] [--full-page] [--drawer]
-//                      [--dialog weapon|setA|setB]
+//                      [--dialog weapon|setA|setB [--dialog-scroll END|N]]
 //
 // --size and --locale take comma-separated lists; one shot is taken for every size in every
 // locale, and --out then names each with the placeholders {locale}, {width} and {height}:
@@ -13,6 +13,10 @@
 // --full-page writes the whole page, the part below the fold included: the body is scrolled
 // through and its views are stacked between the app bar and the bottom bar. The window keeps
 // its size, so the page is laid out as it is on that window.
+//
+// --dialog-scroll scrolls the open picker's list before the grab: END to its last option, N
+// until option N (1 = the first) is at the top, or as near as the list goes. The options the
+// view then shows are printed with the file's name.
 //
 // The locale may also be given in its saved form (zh_Hans, ja_JP). A bad argument is named
 // with the values it accepts, and the tool exits with status 2.
@@ -174,6 +178,52 @@ std::optional<int> wholeNumberIn(const QString& text, int low, int high) {
   return n;
 }
 
+// How far to scroll a picker's list: to its end, or to put an option (from 1) at the top.
+struct DialogScroll {
+  bool toEnd = false;
+  int option = 1;
+};
+
+std::optional<DialogScroll> parseDialogScroll(const QString& text) {
+  if (text.compare("END", Qt::CaseInsensitive) == 0) return DialogScroll{true, 1};
+  if (const std::optional<int> option = wholeNumberIn(text, 1, 100000)) {
+    return DialogScroll{false, *option};
+  }
+  return std::nullopt;
+}
+
+// Scrolls the open picker's list and says which options it shows: "options 5 to 9 of 9,
+// at its end". Empty when no picker is open.
+std::optional<std::string> scrollDialog(QQuickWindow& window, const DialogScroll& scroll,
+                                        int frames) {
+  QQuickItem* list = findItem(window.contentItem(), "pickerList");
+  if (!list) return std::nullopt;
+  if (scroll.toEnd) {
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+  } else {
+    const int last = list->property("count").toInt() - 1;
+    // ListView.Beginning; the view stops at its end rather than show empty space.
+    QMetaObject::invokeMethod(list, "positionViewAtIndex",
+                              Q_ARG(int, std::min(scroll.option - 1, last)), Q_ARG(int, 0));
+  }
+  waitForFrames(window, frames);
+  const double top = list->property("contentY").toReal();
+  const double bottom = top + list->height() - 1;
+  const auto indexAt = [&](double y) {
+    int index = -1;
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, 1),
+                              Q_ARG(qreal, y));
+    return index;
+  };
+  const int count = list->property("count").toInt();
+  const int first = indexAt(top);
+  const int lastShown = indexAt(bottom) < 0 ? count - 1 : indexAt(bottom);
+  std::string said = "options " + std::to_string(first + 1) + " to " +
+                     std::to_string(lastShown + 1) + " of " + std::to_string(count);
+  if (list->property("atYEnd").toBool()) said += ", at its end";
+  return said;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -203,6 +253,10 @@ int main(int argc, char* argv[]) {
       {"full-page", "The whole page, the part below the fold included."},
       {"drawer", "Open the side drawer first."},
       {"dialog", "Open a picker first: weapon, setA or setB.", "picker"},
+      {"dialog-scroll",
+       "With --dialog: scroll the picker's list first, to END or until option N (from 1) is at "
+       "the top.",
+       "END|N"},
   });
   parser.process(app);
 
@@ -241,6 +295,18 @@ int main(int argc, char* argv[]) {
       drovank::dialogs::pickerKindByName(parser.value("dialog").toStdString());
   if (parser.isSet("dialog") && !picker) {
     return refuse("dialog", parser.value("dialog"), "weapon, setA or setB");
+  }
+  std::optional<DialogScroll> dialogScroll;
+  if (parser.isSet("dialog-scroll")) {
+    dialogScroll = parseDialogScroll(parser.value("dialog-scroll"));
+    if (!dialogScroll) {
+      return refuse("dialog-scroll", parser.value("dialog-scroll"),
+                    "END or an option number from 1");
+    }
+    if (!picker) {
+      std::cerr << "--dialog-scroll needs --dialog\n";
+      return 2;
+    }
   }
   const bool fullPage = parser.isSet("full-page");
   if (fullPage && (parser.isSet("drawer") || picker)) {
@@ -300,12 +366,23 @@ int main(int argc, char* argv[]) {
       std::cerr << "the window rendered no frames\n";
       return 1;
     }
+    // Again for every shot: a new size or locale lays the list out anew.
+    std::string scrolled;
+    if (dialogScroll) {
+      const std::optional<std::string> shown = scrollDialog(*window, *dialogScroll, frames);
+      if (!shown) {
+        std::cerr << "the picker did not open\n";
+        return 1;
+      }
+      scrolled = " (" + *shown + ")";
+    }
     const QImage image = fullPage ? grabFullPage(*window, frames) : window->grabWindow();
     if (image.isNull() || !image.save(shot.out, "PNG")) {
       std::cerr << "cannot write " << shot.out.toStdString() << '\n';
       return 1;
     }
-    std::cout << shot.out.toStdString() << " " << image.width() << "x" << image.height() << '\n';
+    std::cout << shot.out.toStdString() << " " << image.width() << "x" << image.height() << scrolled
+              << '\n';
   }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QtDebug>
 
+#include "app/locale_font.h"
 #include "screen/dialog_opener.h"
 #include "screen/page.h"
 #include "services/ad_service.h"
@@ -86,6 +87,10 @@ bool AppRoot::start() {
                                    renderer->graphicsApi() == QSGRendererInterface::Software);
       },
       Qt::QueuedConnection);
+  // The CJK glyph forms follow the chosen language, not the system's.
+  applyLocaleFont(*window_, localization_->locale());
+  connect(localization_.get(), &Localization::localeChanged, window_,
+          [this] { applyLocaleFont(*window_, localization_->locale()); });
   if (!options_.windowSize.isEmpty()) window_->resize(options_.windowSize);
   dialogOpener_ = std::make_unique<DialogOpener>(*engine_, *window_->contentItem());
   page_->setDialogOpener(dialogOpener_.get());

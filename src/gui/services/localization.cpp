@@ -71,6 +71,18 @@ Translator loadTranslationTable(const AppLocale& locale) {
   return translator;
 }
 
+QStringList fontFamiliesFor(const AppLocale& locale, const QString& baseFamily) {
+  // Noto Sans CJK and Source Han Sans are the same design under two names; distributions
+  // ship one or the other.
+  if (locale.language == "zh") {
+    return {"Noto Sans CJK SC", "Source Han Sans SC", "Source Han Sans CN", baseFamily};
+  }
+  if (locale.language == "ja") {
+    return {"Noto Sans CJK JP", "Source Han Sans JP", "Source Han Sans", baseFamily};
+  }
+  return {baseFamily, "Noto Sans CJK SC", "Source Han Sans SC"};
+}
+
 Localization::Localization(PreferenceStore& preferences, DeviceLocaleProvider deviceLocale,
                            QObject* parent)
     : QObject(parent), preferences_(preferences), deviceLocale_(std::move(deviceLocale)) {}

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -40,6 +41,11 @@ const AppLocale& localeForDevice(const QLocale& device);
 // The translation table of a locale from the bundle (qrc:/langs/<tag>.json). A missing or
 // broken table gives an empty one, so keys show as themselves.
 Translator loadTranslationTable(const AppLocale& locale);
+
+// The font families for a locale, most preferred first. Chinese and Japanese share code points
+// but not glyph forms, so each takes its own CJK font before anything else; English keeps
+// baseFamily (the toolkit's default) and falls back to a CJK font for the language names.
+QStringList fontFamiliesFor(const AppLocale& locale, const QString& baseFamily);
 
 using DeviceLocaleProvider = std::function<QLocale()>;
 

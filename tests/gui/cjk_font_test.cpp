@@ -1,0 +1,227 @@
+// The CJK glyph forms follow the chosen language: the same character is drawn with Chinese
+// forms in Simplified Chinese and Japanese forms in Japanese, at start from the saved locale
+// and after a switch at run time, in plain text items and in controls, the drawer's and the
+// dialogs' included.
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QtTest>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "app/app_root.h"
+#include "gui_test_support.h"
+#include "screen/page.h"
+#include "services/localization.h"
+
+using namespace drovank;
+using drovank::testing::findItem;
+
+namespace {
+
+// 直 has a different stroke inside in the Chinese and the Japanese forms.
+constexpr const char* kShowcase = "直";
+
+const char* kTextQml = R"(import QtQuick
+Rectangle {
+    color: "white"; width: 120; height: 120; z: 100
+    property alias shown: glyph
+    Text { id: glyph; x: 12; y: 0; text: "%1"; color: "black"; font.pixelSize: 96 }
+})";
+
+const char* kLabelQml = R"(import QtQuick
+import QtQuick.Controls
+Rectangle {
+    color: "white"; width: 120; height: 120; z: 100
+    property alias shown: glyph
+    Label { id: glyph; x: 12; y: 0; text: "%1"; color: "black"; font.pixelSize: 96 }
+})";
+
+bool hasFamily(const QString& family) {
+  return QFontDatabase::families().contains(family);
+}
+
+void forEachText(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
+  if (!item) return;
+  if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit") ||
+      item->inherits("QQuickTextInput")) {
+    visit(item);
+  }
+  for (QQuickItem* child : item->childItems()) forEachText(child, visit);
+}
+
+// Every text item of the window, those of closed popups (the drawer) included.
+void forEachText(QQuickWindow* window, const std::function<void(QQuickItem*)>& visit) {
+  forEachText(window->contentItem(), visit);
+  for (QObject* object : window->findChildren<QObject*>()) {
+    if (object->inherits("QQuickPopup")) {
+      forEachText(object->property("contentItem").value<QQuickItem*>(), visit);
+    }
+  }
+}
+
+// Pixels whose grey differs clearly: a font drawn again after a change may land a fraction
+// of a pixel apart, which shades the edges a little, but a different glyph form moves whole
+// strokes.
+int differingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64) ++differing;
+    }
+  }
+  return differing;
+}
+
+QString drawnFamily(QQuickItem* text) {
+  return QFontInfo(text->property("font").value<QFont>()).family();
+}
+
+}  // namespace
+
+class CjkFontTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppRoot> root_;
+
+  AppRoot& start(const char* savedLocale) {
+    root_.reset();
+    testing::clearSettings();
+    QSettings().setValue(Localization::kSettingsKey, savedLocale);
+    AppRootOptions options;
+    options.platform = Platform::Linux;
+    // A device in another language than the saved one: the saved one decides.
+    options.deviceLocale = [] { return QLocale(QLocale::English); };
+    options.windowSize = {480, 360};
+    root_ = std::make_unique<AppRoot>(options);
+    if (!root_->start()) qFatal("the app root did not start");
+    root_->window()->show();
+    if (!QTest::qWaitForWindowExposed(root_->window())) qFatal("the window is not shown");
+    return *root_;
+  }
+
+  // A white square with the showcase character, laid over the window's content.
+  QQuickItem* addShowcase(const char* qml) {
+    QQmlComponent component(root_->engine());
+    component.setData(QString(qml).arg(kShowcase).toUtf8(), QUrl());
+    auto* square = qobject_cast<QQuickItem*>(component.create());
+    if (!square) qFatal("%s", qPrintable(component.errorString()));
+    square->setParent(root_->window());
+    square->setParentItem(root_->window()->property("contentItem").value<QQuickItem*>());
+    return square;
+  }
+
+  QImage render(QQuickItem* square) {
+    QQuickWindow* window = root_->window();
+    window->update();
+    QTest::qWait(50);
+    const QImage shot = window->grabWindow();
+    const QRectF area = square->mapRectToScene(QRectF(0, 0, square->width(), square->height()));
+    const qreal ratio = shot.devicePixelRatio();
+    return shot.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect())
+        .convertToFormat(QImage::Format_RGB32);
+  }
+
+ private slots:
+  void initTestCase() {
+    testing::usePrivateSettings();
+    if (!hasFamily("Noto Sans CJK SC") || !hasFamily("Noto Sans CJK JP")) {
+      QSKIP("the Noto Sans CJK fonts are not installed");
+    }
+  }
+  void cleanup() { root_.reset(); }
+
+  void familiesByLocale_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("Chinese") << "zh-Hans"
+                             << "Noto Sans CJK SC"
+                             << "Base";
+    QTest::newRow("Japanese") << "ja-JP"
+                              << "Noto Sans CJK JP"
+                              << "Base";
+    QTest::newRow("English keeps its font") << "en"
+                                            << "Base"
+                                            << "Source Han Sans SC";
+  }
+  void familiesByLocale() {
+    QFETCH(QString, tag);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    const QStringList families = fontFamiliesFor(*supportedLocaleByTag(tag), "Base");
+    QCOMPARE(families.first(), first);
+    QCOMPARE(families.last(), last);
+  }
+
+  // The screenshot: one character, its Chinese form in Chinese and its Japanese form in
+  // Japanese, the same at start as after a switch.
+  void sameCharacterDrawnByLanguage_data() {
+    QTest::addColumn<QString>("qml");
+    QTest::newRow("plain text") << QString(kTextQml);
+    QTest::newRow("control label") << QString(kLabelQml);
+  }
+  void sameCharacterDrawnByLanguage() {
+    QFETCH(QString, qml);
+    const QByteArray source = qml.toUtf8();
+
+    start("zh_Hans");
+    QQuickItem* square = addShowcase(source.constData());
+    auto* glyph = square->property("shown").value<QQuickItem*>();
+    const QImage chinese = render(square);
+    QCOMPARE(drawnFamily(glyph), QString("Noto Sans CJK SC"));
+
+    root_->page().setlanguage("ja-JP");
+    const QImage switchedToJapanese = render(square);
+    QCOMPARE(drawnFamily(glyph), QString("Noto Sans CJK JP"));
+    QVERIFY2(differingPixels(switchedToJapanese, chinese) > 100,
+             "the switch to Japanese left the glyph as it was");
+
+    root_->page().setlanguage("zh-Hans");
+    QCOMPARE(differingPixels(render(square), chinese), 0);
+
+    start("ja_JP");
+    const QImage japanese = render(addShowcase(source.constData()));
+    japanese.save("/tmp/cjkout/started.png");
+    QCOMPARE(differingPixels(japanese, switchedToJapanese), 0);
+    QVERIFY(differingPixels(japanese, chinese) > 100);
+
+    // Kept for a look: QTest's working folder.
+    chinese.save(QString("cjk-%1-zh-Hans.png").arg(QTest::currentDataTag()).replace(' ', '-'));
+    japanese.save(QString("cjk-%1-ja-JP.png").arg(QTest::currentDataTag()).replace(' ', '-'));
+  }
+
+  // Every text the window holds, the drawer's, the app bar's, the panels' and an open
+  // dialog's, takes the language's CJK font after a switch.
+  void everyTextFollowsTheSwitch() {
+    AppRoot& root = start("zh_Hans");
+    root.page()._showSimpleDialogw();
+    QTRY_VERIFY(findItem(root.window(), "pickerTitle"));
+
+    root.page().setlanguage("ja-JP");
+    int texts = 0;
+    QStringList others;
+    forEachText(root.window(), [&](QQuickItem* text) {
+      ++texts;
+      if (drawnFamily(text) != "Noto Sans CJK JP") {
+        others << text->objectName() + " " + text->metaObject()->className() + " " +
+                      drawnFamily(text);
+      }
+    });
+    QVERIFY(findItem(root.window(), "drawerHeader"));
+    QVERIFY(texts > 50);
+    QVERIFY2(others.isEmpty(), qPrintable(others.join('\n')));
+
+    // And back, the open dialog's title with the rest.
+    root.page().setlanguage("zh-Hans");
+    QQuickItem* title = findItem(root.window(), "pickerTitle");
+    QCOMPARE(drawnFamily(title), QString("Noto Sans CJK SC"));
+  }
+};
+
+QTEST_MAIN(CjkFontTest)
+#include "cjk_font_test.moc"
