@@ -277,6 +277,13 @@ class ComponentsTest : public QObject {
     QCOMPARE(box->property("displayText").toString(), QString("Lv 80"));
     control->setProperty("number", 90.0);
     QCOMPARE(box->property("displayText").toString(), QString("Lv 90"));
+
+    // Translated options (a language change) keep showing the stored value, not the first.
+    const QVariantList translated = {QVariantMap{{"text", "Stufe 80"}, {"value", 80}},
+                                     QVariantMap{{"text", "Stufe 90"}, {"value", 90}}};
+    control->setProperty("options", translated);
+    QTRY_COMPARE(box->property("displayText").toString(), QString("Stufe 90"));
+    QCOMPARE(activated.count(), 1);
   }
 
   void chipAsksButDoesNotFlip() {

@@ -55,11 +55,18 @@ Item {
             Material.elevation: 0
             Accessible.name: control.accessibleName
 
+            function followOwner() {
+                box.currentIndex = Qt.binding(() => control.shownIndex);
+            }
+
             onActivated: (index) => {
                 control.activated(control.options[index].value);
                 // The pick broke the binding; show what the owner stored from now on.
-                box.currentIndex = Qt.binding(() => control.shownIndex);
+                followOwner();
             }
+            // New options (a language change translates them) make the box start over at its
+            // first item while the stored value stays: show the stored value again.
+            onModelChanged: Qt.callLater(box.followOwner)
         }
     }
 }
