@@ -172,12 +172,13 @@ class ComponentsTest : public QObject {
   }
 
   void sliderReportsOnlyUserMoves() {
-    QQuickItem* control = show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", {{"text", "Lv: 80"},
-                                                                                {"value", "80"},
-                                                                                {"number", 80.0},
-                                                                                {"min", 1.0},
-                                                                                {"max", 90.0},
-                                                                                {"steps", 9}});
+    QQuickItem* control =
+        show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", {{"text", "Lv: 80"},
+                                                                              {"value", "80"},
+                                                                              {"number", 80.0},
+                                                                              {"min", 1.0},
+                                                                              {"max", 90.0},
+                                                                              {"steps", 9}});
     QVERIFY(control);
     QQuickItem* slider = find("slider");
     QSignalSpy moved(control, SIGNAL(moved(QVariant)));
@@ -287,7 +288,8 @@ class ComponentsTest : public QObject {
   }
 
   void chipAsksButDoesNotFlip() {
-    QQuickItem* chip = show("import QtQuick\nimport Drovank\nChip {}", {{"text", "Rust"}, {"selected", false}});
+    QQuickItem* chip =
+        show("import QtQuick\nimport Drovank\nChip {}", {{"text", "Rust"}, {"selected", false}});
     QVERIFY(chip);
     QSignalSpy toggled(chip, SIGNAL(toggled(bool)));
     QQuickItem* check = findItem(chip, "chipCheck");
@@ -363,7 +365,8 @@ Column {
   }
 
   void selectableTextOffersCopyAndSelectAllOnly() {
-    QQuickItem* text = show("import QtQuick\nimport Drovank\nSelectableText {}", {{"text", "Crit: 1649.3"}});
+    QQuickItem* text =
+        show("import QtQuick\nimport Drovank\nSelectableText {}", {{"text", "Crit: 1649.3"}});
     QVERIFY(text);
     QVERIFY(!text->property("selecting").toBool());
 

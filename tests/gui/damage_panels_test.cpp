@@ -27,15 +27,7 @@ class DamagePanelsTest : public QObject {
 
   // One panel file of the screen, made in the running app's engine and shown in its window.
   QQuickItem* show(const QString& file, qreal width = 420) {
-    QQmlComponent component(root_->engine(), QUrl("qrc:/Drovank/screen/qml/" + file));
-    auto* panel = qobject_cast<QQuickItem*>(component.create());
-    if (!panel) qFatal("%s", qPrintable(component.errorString()));
-    panel->setParent(window()->contentItem());
-    panel->setParentItem(window()->contentItem());
-    panel->setZ(1);
-    panel->setWidth(width);
-    settle();
-    return panel;
+    return testing::showScreenFile(*root_, file, width);
   }
 
   // Columns lay their items out on the next frame.
@@ -63,13 +55,7 @@ class DamagePanelsTest : public QObject {
 
   void init() {
     testing::clearSettings();
-    QTest::failOnWarning(QRegularExpression("qrc:/Drovank/"));
-    AppRootOptions options;
-    options.deviceLocale = [] { return QLocale(QLocale::English); };
-    options.windowSize = {800, 900};
-    root_ = std::make_unique<AppRoot>(options);
-    if (!root_->start()) qFatal("the app root did not start");
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    root_ = testing::startScreenApp();
   }
 
   void cleanup() { root_.reset(); }

@@ -2,11 +2,18 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_root.h"
 
 // The app's QML module is linked in statically; each test binary has this header in its one
 // source file.
@@ -51,6 +58,35 @@ inline QQuickItem* findItem(QQuickWindow* window, const QString& objectName) {
     if (QQuickItem* found = findItem(popupItem, objectName)) return found;
   }
   return nullptr;
+}
+
+// The real app in English on an 800×900 window, started the way the app starts; any QML warning
+// from the app's own module fails the running test.
+inline std::unique_ptr<AppRoot> startScreenApp() {
+  QTest::failOnWarning(QRegularExpression("qrc:/Drovank/"));
+  AppRootOptions options;
+  options.deviceLocale = [] { return QLocale(QLocale::English); };
+  options.windowSize = {800, 900};
+  auto root = std::make_unique<AppRoot>(options);
+  if (!root->start()) qFatal("the app root did not start");
+  if (!QTest::qWaitForWindowExposed(root->window())) qFatal("the window was not shown");
+  return root;
+}
+
+// One QML file of the screen (a path under qrc:/Drovank/screen/qml/), made in the running app's
+// engine and shown over its window, laid out by the frame that follows.
+inline QQuickItem* showScreenFile(AppRoot& root, const QString& file, qreal width) {
+  QQmlComponent component(root.engine(), QUrl("qrc:/Drovank/screen/qml/" + file));
+  auto* item = qobject_cast<QQuickItem*>(component.create());
+  if (!item) qFatal("%s", qPrintable(component.errorString()));
+  item->setParent(root.window()->contentItem());
+  item->setParentItem(root.window()->contentItem());
+  item->setZ(1);
+  item->setWidth(width);
+  QSignalSpy frames(root.window(), &QQuickWindow::frameSwapped);
+  root.window()->update();
+  if (!frames.wait(2000)) qFatal("no frame was drawn");
+  return item;
 }
 
 }  // namespace drovank::testing

@@ -53,16 +53,7 @@ class OptionsTest : public QObject {
   }
 
   QQuickItem* showPanel() {
-    QQmlComponent component(root_->engine(),
-                            QUrl("qrc:/Drovank/screen/qml/options/OptionsPanel.qml"));
-    auto* panel = qobject_cast<QQuickItem*>(component.create());
-    if (!panel) qFatal("%s", qPrintable(component.errorString()));
-    panel->setParent(window()->contentItem());
-    panel->setParentItem(window()->contentItem());
-    panel->setZ(1);
-    panel->setWidth(420);
-    nextFrame();
-    return panel;
+    return testing::showScreenFile(*root_, "options/OptionsPanel.qml", 420);
   }
 
   // Types each character as a key press into the focused item.
@@ -115,13 +106,7 @@ class OptionsTest : public QObject {
 
   void init() {
     testing::clearSettings();
-    QTest::failOnWarning(QRegularExpression("qrc:/Drovank/"));
-    AppRootOptions options;
-    options.deviceLocale = [] { return QLocale(QLocale::English); };
-    options.windowSize = {800, 900};
-    root_ = std::make_unique<AppRoot>(options);
-    if (!root_->start()) qFatal("the app root did not start");
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    root_ = testing::startScreenApp();
   }
 
   void cleanup() { root_.reset(); }

@@ -49,20 +49,9 @@ class StatsPanelsTest : public QObject {
   Page& page() { return root_->page(); }
   QQuickWindow* window() { return root_->window(); }
 
-  // One panel file of the screen, made in the running app's engine and shown in its window.
+  // One panel file of the screen, shown in the running app's window.
   QQuickItem* show(const QString& file, qreal width = 360) {
-    QQmlComponent component(root_->engine(), QUrl("qrc:/Drovank/screen/qml/" + file));
-    auto* panel = qobject_cast<QQuickItem*>(component.create());
-    if (!panel) qFatal("%s", qPrintable(component.errorString()));
-    panel->setParent(window()->contentItem());
-    panel->setParentItem(window()->contentItem());
-    panel->setZ(1);
-    panel->setWidth(width);
-    // Columns and rows lay their items out on the next frame.
-    QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
-    window()->update();
-    if (!frames.wait(2000)) qFatal("no frame was drawn");
-    return panel;
+    return testing::showScreenFile(*root_, file, width);
   }
 
  private slots:
@@ -70,14 +59,7 @@ class StatsPanelsTest : public QObject {
 
   void init() {
     testing::clearSettings();
-    // Any QML warning from the module (a required input left unset, a failed binding) fails.
-    QTest::failOnWarning(QRegularExpression("qrc:/Drovank/"));
-    AppRootOptions options;
-    options.deviceLocale = [] { return QLocale(QLocale::English); };
-    options.windowSize = {800, 900};
-    root_ = std::make_unique<AppRoot>(options);
-    if (!root_->start()) qFatal("the app root did not start");
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    root_ = testing::startScreenApp();
   }
 
   void cleanup() { root_.reset(); }

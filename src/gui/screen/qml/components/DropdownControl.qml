@@ -66,7 +66,7 @@ Item {
             }
             // New options (a language change translates them) make the box start over at its
             // first item while the stored value stays: show the stored value again.
-            onModelChanged: Qt.callLater(box.followOwner)
+            onModelChanged: followOwner()
         }
     }
 }
