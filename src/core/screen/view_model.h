@@ -41,7 +41,8 @@ struct Option {
 //   "slider"    text (label), value (bubble text), action, number (the field's value as a
 //               double), min, max, steps (divisions; 0: continuous)
 //   "dropdown"  text (label), action, number (the field's value), options
-//   "card"      text (caption), image (qrc path), action (tap; empty: none), entries (lines)
+//   "card"      text (caption), value (what the card shows, named for assistive tools),
+//               image (qrc path), action (tap; empty: none), entries (lines)
 //   "gap"       number (height); inside a wrapping row it also ends the line
 //   "section"   text (title), checked (open when first shown; afterwards the player's), entries
 //               (its controls and layout rows, laid out as a wrapping row)

@@ -1,18 +1,32 @@
 #include "screen/inputs/equipment_panel.h"
 
+#include "dialogs/pickers.h"
 #include "screen/controls.h"
-#include "state/game_tables.h"
 
 namespace drovank::screen {
 
-// Rows: the weapon card, its level and refinement sliders, then the two set cards. A custom
-// weapon's id is its weapon type, whose picture is the type icon.
+namespace {
+
+// A card showing a picker's current choice: the picture and name its picker gives it (a custom
+// weapon is its weapon type's icon), the name naming the card for assistive tools.
+Row choiceCard(const PanelContext& context, std::string id, std::string caption,
+               dialogs::PickerKind kind, std::string action) {
+  dialogs::PickerOption choice = dialogs::pickerChoice(kind, context.state, context.translator);
+  Row r =
+      cardRow(std::move(id), std::move(caption), std::move(choice.imagePath), std::move(action));
+  r.value = std::move(choice.text);
+  return r;
+}
+
+}  // namespace
+
+// Rows: the weapon card, its level and refinement sliders, then the two set cards.
 Panel buildEquipmentPanel(const PanelContext& context) {
   const MyHomePageState& s = context.state;
   Panel panel{"equipment", {}};
 
-  panel.rows.push_back(
-      cardRow("equipment.weapon", "", game::weaponimages().get(s.weapon), "_showSimpleDialogw"));
+  panel.rows.push_back(choiceCard(context, "equipment.weapon", "", dialogs::PickerKind::Weapon,
+                                  "_showSimpleDialogw"));
   // Eighteen steps over 1..90 land on the weapon-curve keys 1, 5, 10, ... once truncated.
   panel.rows.push_back(sliderRow("equipment.weaponlv", valueLabel(context, "Lv", s.weaponlv),
                                  s.weaponlv, "sliderchanged/weaponlv", 1, 90, 18));
@@ -21,12 +35,10 @@ Panel buildEquipmentPanel(const PanelContext& context) {
                                  "sliderchanged/weaponref", 1, 5, 4));
 
   const std::string caption = context.tr("2 set");
-  panel.rows.push_back(cardRow("equipment.setA", caption,
-                               game::artifactsetimages().get(s.artifactAselect),
-                               "_showSimpleDialogasA"));
-  panel.rows.push_back(cardRow("equipment.setB", caption,
-                               game::artifactsetimages().get(s.artifactBselect),
-                               "_showSimpleDialogasB"));
+  panel.rows.push_back(choiceCard(context, "equipment.setA", caption, dialogs::PickerKind::SetA,
+                                  "_showSimpleDialogasA"));
+  panel.rows.push_back(choiceCard(context, "equipment.setB", caption, dialogs::PickerKind::SetB,
+                                  "_showSimpleDialogasB"));
   return panel;
 }
 

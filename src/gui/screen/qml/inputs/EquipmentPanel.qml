@@ -21,8 +21,8 @@ Rectangle {
         required property string rowId
         required property string text
         required property url image
-        // The slot's current set, {text, image, id}: its name names the card.
-        property var choice: ({})
+        // The slot's current set, by name.
+        required property string value
         signal tapped()
         spacing: Theme.smallGap
 
@@ -31,7 +31,7 @@ Rectangle {
             width: 150
             height: 150
             image: setCard.image
-            accessibleName: setCard.choice.text ?? ""
+            accessibleName: setCard.value
             accessibleDescription: setCard.text
             onTapped: setCard.tapped()
         }
@@ -114,13 +114,13 @@ Rectangle {
                 delegate: InputCard {
                     required property string rowId
                     required image
-                    // The current weapon, {text, image, id}: its name names the card.
-                    property var choice: Page.weaponChoice
+                    // The current weapon, by name.
+                    required property string value
                     objectName: "card." + rowId
                     x: (content.width - width) / 2
                     width: 200
                     height: 200
-                    accessibleName: choice.text ?? ""
+                    accessibleName: value
                     onTapped: Page._showSimpleDialogw()
                 }
             }
@@ -146,7 +146,6 @@ Rectangle {
                             ids: ["equipment.setA"]
                         }
                         delegate: SetCard {
-                            choice: Page.setAChoice
                             onTapped: Page._showSimpleDialogasA()
                         }
                     }
@@ -156,7 +155,6 @@ Rectangle {
                             ids: ["equipment.setB"]
                         }
                         delegate: SetCard {
-                            choice: Page.setBChoice
                             onTapped: Page._showSimpleDialogasB()
                         }
                     }
