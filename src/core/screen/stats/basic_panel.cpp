@@ -204,8 +204,8 @@ Row energyRechargeBlock(const PanelContext& c, double r) {
   stored(s.stat4ERpercentOn, "purple", "a4", s.stat4ERpercent);
   stored(s.stat5ERpercentOn, "teal", "a5", s.stat5ERpercent);
   b.term(engine::severedFateEnergyRecharge(s), "deep purple",
-         b.fixed("Emblem of Severed Fate", "%"), wholeNumber);
-  b.term(engine::engulfingEnergyRecharge(s, r), "amber", b.tr("Timeless Dream"), wholeNumber);
+         b.fixed("Emblem of Severed Fate", "%"), formatNearestInt);
+  b.term(engine::engulfingEnergyRecharge(s, r), "amber", b.tr("Timeless Dream"), formatNearestInt);
   return b.take();
 }
 
@@ -214,10 +214,10 @@ Row shieldBlock(const PanelContext& c, double r) {
   StatBlock b(c, "basic.shield",
               c.tr("Shield Strength") + ":" + formatOneDecimal(s.bonusshieldstrength) + "%",
               StatBlock::percentWidth);
-  b.term(engine::tenacity4pShieldStrength(s), "yellow 300", b.tr("Tenacity4"), wholeNumber);
-  b.term(engine::bolide2pShieldStrength(s), "orange 300", b.tr("Bolide2"), wholeNumber);
-  b.term(engine::vortexShieldStrength(s, r), "yellow", b.tr("Golden Majesty"), wholeNumber);
-  b.term(engine::zhongliShieldStrength(s), "amber", b.tr("Resonant Waves"), wholeNumber);
+  b.term(engine::tenacity4pShieldStrength(s), "yellow 300", b.tr("Tenacity4"), formatNearestInt);
+  b.term(engine::bolide2pShieldStrength(s), "orange 300", b.tr("Bolide2"), formatNearestInt);
+  b.term(engine::vortexShieldStrength(s, r), "yellow", b.tr("Golden Majesty"), formatNearestInt);
+  b.term(engine::zhongliShieldStrength(s), "amber", b.tr("Resonant Waves"), formatNearestInt);
   return b.take();
 }
 

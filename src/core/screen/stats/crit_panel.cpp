@@ -40,18 +40,18 @@ Row critRateBlock(const PanelContext& c, double r) {
   addStored(b, s.stat4CRpercentOn, "purple", "a4", s.stat4CRpercent);
   addStored(b, s.artifact5mainstatcat == 5, "teal", "a5", s.a5CR);
   addStored(b, s.stat5CRpercentOn, "teal", "a5", s.stat5CRpercent);
-  b.term(engine::ganyuTalentCritRate(s), "amber", b.tr("Undevided Heart"), wholeNumber);
-  b.term(engine::skywardBladeCritRate(s, r), "amber", b.tr("Sky-piercing Fang"), wholeNumber);
-  b.term(engine::skywardSpineCritRate(s, r), "amber", b.tr("Black Wing"), wholeNumber);
+  b.term(engine::ganyuTalentCritRate(s), "amber", b.tr("Undevided Heart"), formatNearestInt);
+  b.term(engine::skywardBladeCritRate(s, r), "amber", b.tr("Sky-piercing Fang"), formatNearestInt);
+  b.term(engine::skywardSpineCritRate(s, r), "amber", b.tr("Black Wing"), formatNearestInt);
   b.term(engine::blizzard4pCritRate(s), "blue 300", b.tr("Blizzard Strayer 4 set(cryo)"),
-         wholeNumber);
+         formatNearestInt);
   b.term(engine::blizzard4pFrozenCritRate(s), "blue 400", b.tr("Blizzard Strayer 4 set(frozen)"),
-         wholeNumber);
-  b.term(engine::cryoResonanceCritRate(s), "blue 200", b.tr("2 Cryo"), wholeNumber);
+         formatNearestInt);
+  b.term(engine::cryoResonanceCritRate(s), "blue 200", b.tr("2 Cryo"), formatNearestInt);
   // Hu Tao's constellation comes before the manual rate in the legend but after it in the bars.
   const Term hutaoC6 = engine::hutaoC6CritRate(s);
   b.add(hutaoC6.on, false, "grey", b.tr("hutao C6"),
-        hutaoC6.on ? wholeNumber(hutaoC6.amount) : std::string(), hutaoC6.amount);
+        hutaoC6.on ? formatNearestInt(hutaoC6.amount) : std::string(), hutaoC6.amount);
   b.term(engine::manualCritRate(s), "red 300", b.tr("Manual"));
   Row block = b.take();
   if (hutaoC6.on) {
@@ -74,7 +74,8 @@ Row critDamageBlock(const PanelContext& c, double r) {
   addStored(b, s.stat4CDpercentOn, "purple", "a4", s.stat4CDpercent);
   addStored(b, s.artifact5mainstatcat == 6, "teal", "a5", s.a5CD);
   addStored(b, s.stat5CDpercentOn, "teal", "a5", s.stat5CDpercent);
-  b.term(engine::skywardHarpCritDamage(s, r), "teal accent", b.tr("Echoing Ballad1"), wholeNumber);
+  b.term(engine::skywardHarpCritDamage(s, r), "teal accent", b.tr("Echoing Ballad1"),
+         formatNearestInt);
   b.term(engine::manualCritDamage(s), "red 300", b.tr("Manual"));
   return b.take();
 }

@@ -16,11 +16,6 @@ using engine::Term;
 
 using Format = std::string (*)(double);
 
-// Refinement formulas and counts are whole numbers held in doubles.
-std::string whole(double x) {
-  return formatNearestInt(x);
-}
-
 // A term that the panel shows under a stricter condition than the sum adds it.
 Term onlyIf(Term term, bool condition) {
   term.on = term.on && condition;
@@ -64,47 +59,47 @@ class Block {
 Row normalBlock(const PanelContext& c, double r) {
   const S& s = c.state;
   Block b(c, "damageplus.normal", "Normal Attack Damage", s.bonusNormalATKDMGpercent, true);
-  b.term(engine::amosFirstBonus(s, r), "Strong Willed1", "purple 300", whole);
-  b.term(engine::amosStackBonus(s, r), "Strong Willed2", "blue 300", whole);
-  b.term(engine::thunderingPulseBonus(s, r), "Rule by Thunder2", "amber", whole);
-  b.term(engine::rustNormalBonus(s, r), "Rapid Firing", "teal 300", whole);
-  b.term(engine::reminiscence4pBonus(s), "Reminiscence4", "red", whole);
-  b.term(engine::ayakaTalent1Bonus(s), "amatsumi", "blue", whole);
-  b.term(engine::gladiator4pBonus(s), "Gladiator", "red", whole);
-  b.term(engine::blackSwordBonus(s, r), "Justice", "black", whole);
-  b.term(engine::shenheHoldBonus(s), "Shenhe(skill:hold)", "blue", whole);
-  b.term(engine::yunjinC2Bonus(s), "Yun Jin(Constellation2)", "orange", whole);
+  b.term(engine::amosFirstBonus(s, r), "Strong Willed1", "purple 300", formatNearestInt);
+  b.term(engine::amosStackBonus(s, r), "Strong Willed2", "blue 300", formatNearestInt);
+  b.term(engine::thunderingPulseBonus(s, r), "Rule by Thunder2", "amber", formatNearestInt);
+  b.term(engine::rustNormalBonus(s, r), "Rapid Firing", "teal 300", formatNearestInt);
+  b.term(engine::reminiscence4pBonus(s), "Reminiscence4", "red", formatNearestInt);
+  b.term(engine::ayakaTalent1Bonus(s), "amatsumi", "blue", formatNearestInt);
+  b.term(engine::gladiator4pBonus(s), "Gladiator", "red", formatNearestInt);
+  b.term(engine::blackSwordBonus(s, r), "Justice", "black", formatNearestInt);
+  b.term(engine::shenheHoldBonus(s), "Shenhe(skill:hold)", "blue", formatNearestInt);
+  b.term(engine::yunjinC2Bonus(s), "Yun Jin(Constellation2)", "orange", formatNearestInt);
   b.term(engine::baneOfAllEvilBonus(s), "Bane of All Evil", "green 700", formatShortest);
-  b.term(engine::bolide4pBonus(s), "Bolide4", "orange 300", whole);
-  b.term(engine::hamayumiNormalBonus(s, r), "Hamayumi", "purple 200", whole);
-  b.term(engine::whiteTasselBonus(s, r), "White Tassel", "grey", whole);
+  b.term(engine::bolide4pBonus(s), "Bolide4", "orange 300", formatNearestInt);
+  b.term(engine::hamayumiNormalBonus(s, r), "Hamayumi", "purple 200", formatNearestInt);
+  b.term(engine::whiteTasselBonus(s, r), "White Tassel", "grey", formatNearestInt);
   return b.take();
 }
 
 Row chargedBlock(const PanelContext& c, double r) {
   const S& s = c.state;
   Block b(c, "damageplus.charged", "Charged Attack Damage", s.bonusChargedATKDMGpercent, true);
-  b.term(engine::amosFirstBonus(s, r), "Strong Willed1", "purple 300", whole);
-  b.term(engine::amosStackBonus(s, r), "Strong Willed2", "blue 300", whole);
-  b.term(engine::troupe4pBonus(s), "Troupe's Dawnlight 4 set", "green 400", whole);
-  b.term(engine::reminiscence4pBonus(s), "Reminiscence4", "red", whole);
+  b.term(engine::amosFirstBonus(s, r), "Strong Willed1", "purple 300", formatNearestInt);
+  b.term(engine::amosStackBonus(s, r), "Strong Willed2", "blue 300", formatNearestInt);
+  b.term(engine::troupe4pBonus(s), "Troupe's Dawnlight 4 set", "green 400", formatNearestInt);
+  b.term(engine::reminiscence4pBonus(s), "Reminiscence4", "red", formatNearestInt);
   // A penalty: listed, but drawn as no bar.
-  b.legendOnly(engine::rustChargedBonus(s), "Rapid Firing", "teal 300", whole);
-  b.term(engine::ayakaTalent1Bonus(s), "amatsumi", "blue", whole);
-  b.term(engine::blackSwordBonus(s, r), "Justice", "black", whole);
-  b.term(engine::ayakaC6Bonus(s), "ayakaconstellation6", "grey", whole);
-  b.term(engine::shenheHoldBonus(s), "Shenhe(skill:hold)", "blue", whole);
+  b.legendOnly(engine::rustChargedBonus(s), "Rapid Firing", "teal 300", formatNearestInt);
+  b.term(engine::ayakaTalent1Bonus(s), "amatsumi", "blue", formatNearestInt);
+  b.term(engine::blackSwordBonus(s, r), "Justice", "black", formatNearestInt);
+  b.term(engine::ayakaC6Bonus(s), "ayakaconstellation6", "grey", formatNearestInt);
+  b.term(engine::shenheHoldBonus(s), "Shenhe(skill:hold)", "blue", formatNearestInt);
   b.term(engine::baneOfAllEvilBonus(s), "Bane of All Evil", "green 700", formatShortest);
-  b.term(engine::bolide4pBonus(s), "Bolide4", "orange 300", whole);
-  b.term(engine::hamayumiChargedBonus(s, r), "Hamayumi", "purple 200", whole);
+  b.term(engine::bolide4pBonus(s), "Bolide4", "orange 300", formatNearestInt);
+  b.term(engine::hamayumiChargedBonus(s, r), "Hamayumi", "purple 200", formatNearestInt);
   return b.take();
 }
 
 Row plungeBlock(const PanelContext& c) {
   const S& s = c.state;
   Block b(c, "damageplus.plunge", "Plunge Damage", s.bonusPlungeATKDMGpercent);
-  b.term(engine::reminiscence4pBonus(s), "Reminiscence4", "red", whole);
-  b.term(engine::shenheHoldBonus(s), "Shenhe(skill:hold)", "blue", whole);
+  b.term(engine::reminiscence4pBonus(s), "Reminiscence4", "red", formatNearestInt);
+  b.term(engine::shenheHoldBonus(s), "Shenhe(skill:hold)", "blue", formatNearestInt);
   b.term(engine::baneOfAllEvilBonus(s), "Bane of All Evil", "green 700", formatShortest);
   return b.take();
 }
@@ -150,8 +145,9 @@ Block elementBlock(const PanelContext& c, const ElementView& el, bool rowsFollow
 }
 
 void mistsplitterEdges(Block& b, const S& s, double r, const ElementView& el) {
-  b.term(engine::mistsplitterFirstBonus(s, r), "mistsplitteredge1", "purple", whole);
-  b.term(engine::mistsplitterStackBonus(s, r, el.name), "mistsplitteredge2", "amber", whole);
+  b.term(engine::mistsplitterFirstBonus(s, r), "mistsplitteredge1", "purple", formatNearestInt);
+  b.term(engine::mistsplitterStackBonus(s, r, el.name), "mistsplitteredge2", "amber",
+         formatNearestInt);
 }
 
 void kazuha(Block& b, const S& s) {
@@ -163,9 +159,9 @@ Row physicalBlock(const PanelContext& c) {
   Block b = elementBlock(c, kPhysical);
   const Term pale2 = engine::pale2pBonus(s);
   b.term(Term{pale2.on, pale2.amount + engine::amountOrZero(engine::pale4pBonus(s))}, "pale2",
-         "blue grey 300", whole);
-  b.term(engine::eulaC1Bonus(s), "Constellation1", "grey", whole);
-  b.term(engine::blood2pBonus(s), "blood2", "grey 400", whole);
+         "blue grey 300", formatNearestInt);
+  b.term(engine::eulaC1Bonus(s), "Constellation1", "grey", formatNearestInt);
+  b.term(engine::blood2pBonus(s), "blood2", "grey 400", formatNearestInt);
   return b.take();
 }
 
@@ -173,17 +169,18 @@ Row pyroBlock(const PanelContext& c, double r) {
   const S& s = c.state;
   Block b = elementBlock(c, kPyro, true);
   const Term yoimiya = engine::yoimiyaTalentBonus(s);
-  b.term(onlyIf(yoimiya, s.yoimiyatalentstack != 0), "Tricks of the Trouble-Maker", "red", whole);
-  b.term(engine::yoimiyaC2Bonus(s), "A Procession of Bonfires", "amber", whole);
+  b.term(onlyIf(yoimiya, s.yoimiyatalentstack != 0), "Tricks of the Trouble-Maker", "red",
+         formatNearestInt);
+  b.term(engine::yoimiyaC2Bonus(s), "A Procession of Bonfires", "amber", formatNearestInt);
   mistsplitterEdges(b, s, r, kPyro);
   const Term witch2 = engine::witch2pBonus(s);
   const Term witch4 = engine::witch4pBonus(s);
   if (witch4.on) {
     b.term(Term{witch2.on, witch2.amount + witch4.amount}, "witch2", "red 600", formatShortest);
   } else {
-    b.term(witch2, "witch2", "red 600", whole);
+    b.term(witch2, "witch2", "red 600", formatNearestInt);
   }
-  b.term(engine::hutaoLowHpBonus(s), "Sanguine Rouge", "amber", whole);
+  b.term(engine::hutaoLowHpBonus(s), "Sanguine Rouge", "amber", formatNearestInt);
   kazuha(b, s);
   return b.take();
 }
@@ -199,23 +196,24 @@ Row hydroBlock(const PanelContext& c, double r) {
 Row cryoBlock(const PanelContext& c, double r) {
   const S& s = c.state;
   Block b = elementBlock(c, kCryo);
-  b.term(engine::blizzard2pBonus(s), "Blizzard2", "blue 300", whole);
-  b.term(engine::ganyuTalent2Bonus(s), "Harmony between Heaven and Earth", "amber", whole);
-  b.term(engine::ayakaTalent2Bonus(s), "katen", "blue", whole);
+  b.term(engine::blizzard2pBonus(s), "Blizzard2", "blue 300", formatNearestInt);
+  b.term(engine::ganyuTalent2Bonus(s), "Harmony between Heaven and Earth", "amber",
+         formatNearestInt);
+  b.term(engine::ayakaTalent2Bonus(s), "katen", "blue", formatNearestInt);
   mistsplitterEdges(b, s, r, kCryo);
   kazuha(b, s);
-  b.term(engine::shenheBurstBonus(s), "Shenhe(burst)", "blue", whole);
+  b.term(engine::shenheBurstBonus(s), "Shenhe(burst)", "blue", formatNearestInt);
   return b.take();
 }
 
 Row electroBlock(const PanelContext& c, double r) {
   const S& s = c.state;
   Block b = elementBlock(c, kElectro);
-  b.term(engine::thunderbird2pBonus(s), "Thundering Fury 2 Set", "purple 400", whole);
+  b.term(engine::thunderbird2pBonus(s), "Thundering Fury 2 Set", "purple 400", formatNearestInt);
   mistsplitterEdges(b, s, r, kElectro);
   b.term(engine::enlightenedOneBonus(s), "Enlightened One", "purple 400", formatOneDecimal);
   kazuha(b, s);
-  b.term(engine::yaeC4Bonus(s), "Yae(Constellation4)", "purple 400", whole);
+  b.term(engine::yaeC4Bonus(s), "Yae(Constellation4)", "purple 400", formatNearestInt);
   return b.take();
 }
 
@@ -223,7 +221,7 @@ Row anemoBlock(const PanelContext& c, double r) {
   const S& s = c.state;
   Block b = elementBlock(c, kAnemo);
   mistsplitterEdges(b, s, r, kAnemo);
-  b.term(engine::viridescent2pBonus(s), "VV2", "green 300", whole);
+  b.term(engine::viridescent2pBonus(s), "VV2", "green 300", formatNearestInt);
   return b.take();
 }
 
@@ -231,37 +229,37 @@ Row geoBlock(const PanelContext& c, double r) {
   const S& s = c.state;
   Block b = elementBlock(c, kGeo);
   mistsplitterEdges(b, s, r, kGeo);
-  b.term(onlyIf(engine::husk4pBonus(s), s.huskstack > 0), "husk4", "yellow 900", whole);
-  b.term(engine::gorouSkillBonus(s), "Gorou(skill:3 geo)", "yellow 800", whole);
-  b.term(engine::archaic2pBonus(s), "Archaic2", "brown 300", whole);
+  b.term(onlyIf(engine::husk4pBonus(s), s.huskstack > 0), "husk4", "yellow 900", formatNearestInt);
+  b.term(engine::gorouSkillBonus(s), "Gorou(skill:3 geo)", "yellow 800", formatNearestInt);
+  b.term(engine::archaic2pBonus(s), "Archaic2", "brown 300", formatNearestInt);
   return b.take();
 }
 
 Row skillBlock(const PanelContext& c, double r) {
   const S& s = c.state;
   Block b(c, "damageplus.skill", "Elemental Skill Damage", s.bonusSkillDMGpercent);
-  b.term(engine::shenhePressBonus(s), "Shenhe(skill:press)", "blue", whole);
-  b.term(engine::polarStarBonus(s, r), "Polar Star", "blue 300", whole);
+  b.term(engine::shenhePressBonus(s), "Shenhe(skill:press)", "blue", formatNearestInt);
+  b.term(engine::polarStarBonus(s, r), "Polar Star", "blue 300", formatNearestInt);
   b.term(onlyIf(engine::xiaoSkillBonus(s), s.xiaotalent2value > 0), "Dissolution Eon", "green",
-         whole);
+         formatNearestInt);
   b.term(onlyIf(engine::yaeTalentBonus(s), s.allEM > 0), "Enlightened Blessing", "purple 300",
          formatOneDecimal);
-  b.term(engine::kaguraSkillBonus(s, r), "Kagura's Verity", "purple 200", whole);
+  b.term(engine::kaguraSkillBonus(s, r), "Kagura's Verity", "purple 200", formatNearestInt);
   return b.take();
 }
 
 Row burstBlock(const PanelContext& c, double r) {
   const S& s = c.state;
   Block b(c, "damageplus.burst", "Elemental Burst Damage", s.bonusBurstDMGpercent);
-  b.term(engine::royal2pBonus(s), "Noblesse Oblige 2 Set", "blue", whole);
+  b.term(engine::royal2pBonus(s), "Noblesse Oblige 2 Set", "blue", formatNearestInt);
   // The products below are rounded for the legend only; their bars keep the exact value.
   b.term(engine::emblemBonus(s), "Emblem of Severed Fate", "deep purple", formatNearestInt);
-  b.term(engine::catchBonus(s, r), "The Catch", "light blue", whole);
-  b.term(engine::polarStarBonus(s, r), "Polar Star", "blue 300", whole);
+  b.term(engine::catchBonus(s, r), "The Catch", "light blue", formatNearestInt);
+  b.term(engine::polarStarBonus(s, r), "Polar Star", "blue 300", formatNearestInt);
   b.term(engine::transcendenceBonus(s), "Transcendence", "purple", formatNearestInt);
   b.term(engine::raidenSkillBonus(s), "Raiden(skill)", "purple", formatNearestInt);
-  b.term(engine::seaLordBonus(s, r), "Oceanic Victory", "blue grey", whole);
-  b.term(engine::shenhePressBonus(s), "Shenhe(skill:press)", "blue", whole);
+  b.term(engine::seaLordBonus(s, r), "Oceanic Victory", "blue grey", formatNearestInt);
+  b.term(engine::shenhePressBonus(s), "Shenhe(skill:press)", "blue", formatNearestInt);
   return b.take();
 }
 
@@ -270,19 +268,21 @@ Row allDamageBlock(const PanelContext& c, double r) {
   constexpr Rgb kVioletBlue = 0x6480ff;
   Block b(c, "damageplus.all", "Damage Bonus", s.bonusDMGpercent, true);
   b.term(engine::monaBurstBonus(s), "Mona(burst)", "purple 300", formatOneDecimal);
-  b.term(engine::thundersoother4pBonus(s), "Thundersoother 4 Set", kVioletBlue, whole);
-  b.term(engine::jadeSpearBonus(s, r), "Eagle Spear of Justice", "green accent", whole);
-  b.term(engine::dragonsBaneBonus(s, r), "Bane of Flame and Water", "red 700", whole);
+  b.term(engine::thundersoother4pBonus(s), "Thundersoother 4 Set", kVioletBlue, formatNearestInt);
+  b.term(engine::jadeSpearBonus(s, r), "Eagle Spear of Justice", "green accent", formatNearestInt);
+  b.term(engine::dragonsBaneBonus(s, r), "Bane of Flame and Water", "red 700", formatNearestInt);
   b.term(engine::manualDamageBonus(s), "Manual", "red 300", formatOneDecimal);
-  b.term(engine::skywardPrideBonus(s, r), "Sky-ripping Dragon Spine1", "teal accent", whole);
-  b.term(engine::lostPrayerBonus(s, r), "Lost Prayer to the Sacred Winds", "blue", whole);
-  b.term(engine::skywardAtlasBonus(s, r), "Skyward Atlas", "teal accent", whole);
+  b.term(engine::skywardPrideBonus(s, r), "Sky-ripping Dragon Spine1", "teal accent",
+         formatNearestInt);
+  b.term(engine::lostPrayerBonus(s, r), "Lost Prayer to the Sacred Winds", "blue",
+         formatNearestInt);
+  b.term(engine::skywardAtlasBonus(s, r), "Skyward Atlas", "teal accent", formatNearestInt);
   b.term(onlyIf(engine::serpentSpineBonus(s, r), s.serpentstack != 0), "Wavesplitter", "grey",
-         whole);
-  b.term(engine::geoResonanceBonus(s), "2 Geo", "yellow 300", whole);
-  b.term(engine::conquerorOfEvilBonus(s), "Conqueror of Evil", "green", whole);
-  b.term(engine::kaguraFullStackBonus(s, r), "Kagura's Verity", "purple 200", whole);
-  b.term(engine::widsithDamageBonus(s, r), "The Widsith", "grey", whole);
+         formatNearestInt);
+  b.term(engine::geoResonanceBonus(s), "2 Geo", "yellow 300", formatNearestInt);
+  b.term(engine::conquerorOfEvilBonus(s), "Conqueror of Evil", "green", formatNearestInt);
+  b.term(engine::kaguraFullStackBonus(s, r), "Kagura's Verity", "purple 200", formatNearestInt);
+  b.term(engine::widsithDamageBonus(s, r), "The Widsith", "grey", formatNearestInt);
   return b.take();
 }
 

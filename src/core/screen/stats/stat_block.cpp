@@ -62,8 +62,4 @@ std::string percentTitle(std::string title, std::string_view number) {
   return title;
 }
 
-std::string wholeNumber(double x) {
-  return formatNearestInt(x);
-}
-
 }  // namespace drovank::screen

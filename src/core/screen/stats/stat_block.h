@@ -58,7 +58,4 @@ class StatBlock {
 // "<title>%(<number>)".
 std::string percentTitle(std::string title, std::string_view number);
 
-// Refinement formulas and fixed bonuses are whole numbers held in doubles.
-std::string wholeNumber(double x);
-
 }  // namespace drovank::screen
