@@ -1,6 +1,7 @@
 #include "screen/actions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -15,6 +16,10 @@ namespace drovank::screen {
 namespace {
 
 using S = MyHomePageState;
+
+// Handlers whose work is the window's: the core changes nothing for them.
+constexpr std::array<std::string_view, 5> kWindowTasks = {
+    "importbuildfile", "exportbuildfile", "sharebuild", "pastebuild", "openvideopage"};
 
 // Names each entry by its member, so the id and the field cannot drift apart.
 #define DROVANK_FIELD(name) #name, &S::name
@@ -489,6 +494,11 @@ ActionEffect act(MyHomePageState& state, std::string_view action, const ActionVa
     e.console = "Card tapped.";
     return e;
   }
+  if (std::find(kWindowTasks.begin(), kWindowTasks.end(), handler) != kWindowTasks.end()) {
+    ActionEffect e;
+    e.windowTask = std::string(handler);
+    return e;
+  }
   if (handler == "openwebsite") {
     // Only hands the address to the launcher: the page stays as it is.
     ActionEffect e;
@@ -521,6 +531,7 @@ std::vector<std::string> actionIds() {
   for (const auto& [character, theme] : kCharacters) add("selectcharacter", character);
   for (std::string_view locale : kLocales) add("setlanguage", locale);
   ids.emplace_back("openwebsite");
+  for (std::string_view task : kWindowTasks) ids.emplace_back(task);
   ids.emplace_back("spoilergesture");
   for (int slot = 1; slot <= dialogs::kArtifactSlots; ++slot) {
     ids.push_back(slot == 1 ? "_showSimpleDialog" : "_showSimpleDialog" + std::to_string(slot));

@@ -76,6 +76,9 @@ struct ActionEffect {
   std::optional<std::string> errorMessage;
   // Open the sub-stat editor of this artifact slot (1..5).
   std::optional<int> subStatEditor;
+  // Work the window carries out itself (files, clipboard, network, another page), named by its
+  // handler: "importbuildfile", "exportbuildfile", "sharebuild", "pastebuild", "openvideopage".
+  std::optional<std::string> windowTask;
 };
 
 // Applies one action to the state. Never throws; an unknown id or a value the control cannot

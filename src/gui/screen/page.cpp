@@ -338,6 +338,7 @@ void Page::carryOut(const screen::ActionEffect& effect) {
   }
   if (effect.errorMessage) emit messageRequested(translate(*effect.errorMessage), errorColour());
   if (effect.subStatEditor) openSubStatEditor(*effect.subStatEditor);
+  if (effect.windowTask) emit windowTaskRequested(qs(*effect.windowTask));
 }
 
 void Page::_showSimpleDialogw() {

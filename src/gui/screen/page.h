@@ -183,6 +183,9 @@ class Page : public QObject {
  signals:
   // After every rebuild, once the properties are published.
   void refreshed();
+  // A control asked for work the window does itself: "importbuildfile", "exportbuildfile",
+  // "sharebuild", "pastebuild" or "openvideopage".
+  void windowTaskRequested(const QString& task);
   void titleChanged();
   void characterIdChanged();
   void characterNameChanged();

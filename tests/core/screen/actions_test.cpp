@@ -198,6 +198,16 @@ TEST(Actions, FrameActionsAskThePage) {
   e = act(s, "displaychiptapped", std::monostate{});
   EXPECT_TRUE(e.rebuild);
   EXPECT_FALSE(e.console || e.errorMessage);
+
+  // Files, clipboard, network and the video page are the window's work: the state stays.
+  const std::string before = dump(s);
+  for (const char* task :
+       {"importbuildfile", "exportbuildfile", "sharebuild", "pastebuild", "openvideopage"}) {
+    e = act(s, task, std::monostate{});
+    EXPECT_EQ(e.windowTask, task);
+    EXPECT_FALSE(e.rebuild) << task;
+  }
+  EXPECT_EQ(dump(s), before);
 }
 
 TEST(Actions, SpoilerGestureSwitchesTheHiddenModeOnlyOnSuccess) {

@@ -114,6 +114,32 @@ TEST(Drawer, ListsCharactersLanguagesAndLinksWithTheCurrentOnesMarked) {
   EXPECT_EQ(panel.rows[0].image, "images/hutao.png");
 }
 
+// The video entry shows only under a table that names it exactly "推荐视频&专栏".
+TEST(Drawer, VideoEntryOnlyUnderItsExactTranslation) {
+  const struct {
+    const char* translation;  // nullptr: the table has no entry
+    bool listed;
+  } cases[] = {
+      {nullptr, false},
+      {"推荐视频", false},
+      {"推荐视频&专栏 ", false},
+      {"推荐视频&专栏", true},
+  };
+  for (const auto& c : cases) {
+    TestPage page;
+    nlohmann::ordered_json table = nlohmann::ordered_json::object();
+    if (c.translation) table["Recommended Video"] = c.translation;
+    page.useTable(table);
+    const Panel panel = buildDrawerPanel(page.context());
+    const Row& last = panel.rows.back();
+    EXPECT_EQ(last.id == "drawer.video", c.listed);
+    if (c.listed) {
+      EXPECT_EQ(last.text, "推荐视频&专栏");
+      EXPECT_EQ(last.action, "openvideopage");
+    }
+  }
+}
+
 TEST(Drawer, FollowsTheCharacterAndLocale) {
   TestPage page(kHutao);
   page.themeId = kYae;
@@ -145,6 +171,14 @@ TEST(ToolsColumn, ScaleSlidersAndCredit) {
             (SliderSpec{"属性条比例", "10", "sliderchanged/statscale", 10, 1, 10, 9}));
   EXPECT_EQ(sliderSpec(findRow(panel, "tools.dmgscale")),
             (SliderSpec{"Dmg scale", "3", "sliderchanged/dmgscale", 3, 1, 10, 9}));
+  const std::vector<std::string> buttons = {"tools.import", "tools.export", "tools.share",
+                                            "tools.paste"};
+  for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(panel.rows[i].id, buttons[i]);
+  const Row& share = findRow(panel, "tools.share");
+  EXPECT_EQ(share.kind, "button");
+  EXPECT_EQ(share.text, "Share Build");
+  EXPECT_EQ(share.image, "share");
+  EXPECT_EQ(share.action, "sharebuild");
   const Row& credit = findRow(panel, "tools.credit");
   EXPECT_EQ(credit.kind, "text");
   EXPECT_FALSE(credit.text.empty());

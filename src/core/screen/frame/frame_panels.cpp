@@ -69,6 +69,11 @@ Panel buildDrawerPanel(const PanelContext& context) {
   panel.rows.push_back(drawerSection("drawer.section.others", context.tr("Others")));
   panel.rows.push_back(
       drawerEntry("drawer.website", context.tr("Official Website"), "openwebsite", false));
+  // The videos are only listed for the one table that names the entry exactly so.
+  const std::string videos = context.tr("Recommended Video");
+  if (videos == kVideoEntryText) {
+    panel.rows.push_back(drawerEntry("drawer.video", videos, "openvideopage", false));
+  }
   return panel;
 }
 
@@ -84,6 +89,27 @@ Panel buildAppBarPanel(const PanelContext& context) {
 Panel buildToolsPanel(const PanelContext& context) {
   const MyHomePageState& s = context.state;
   Panel panel{"tools", {}};
+  struct ToolButton {
+    const char* id;
+    const char* label;
+    const char* icon;
+    const char* action;
+  };
+  static constexpr ToolButton kButtons[] = {
+      {"tools.import", "Import Data", "upload", "importbuildfile"},
+      {"tools.export", "Export Data", "download", "exportbuildfile"},
+      {"tools.share", "Share Build", "share", "sharebuild"},
+      {"tools.paste", "Paste Build", "paste", "pastebuild"},
+  };
+  for (const ToolButton& b : kButtons) {
+    Row row;
+    row.id = b.id;
+    row.kind = "button";
+    row.text = context.tr(b.label);
+    row.image = b.icon;
+    row.action = b.action;
+    panel.rows.push_back(std::move(row));
+  }
   panel.rows.push_back(sliderRow("tools.statscale", context.tr("Stat scale"), s.statscale,
                                  "sliderchanged/statscale", 1, 10, 9));
   panel.rows.push_back(sliderRow("tools.dmgscale", context.tr("Dmg scale"), s.dmgscale,

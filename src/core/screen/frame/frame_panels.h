@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "screen/panel_context.h"
 #include "screen/view_model.h"
 
 namespace drovank::screen {
+
+// The drawer lists "Recommended Video" only when the current table translates it to exactly this.
+inline constexpr std::string_view kVideoEntryText = "推荐视频&专栏";
 
 Panel buildDrawerPanel(const PanelContext& context);
 Panel buildAppBarPanel(const PanelContext& context);
