@@ -1,8 +1,9 @@
 // From a control's action to the frame that shows it, in the real window rendered offscreen
-// with the software renderer. Two figures per change, as medians in milliseconds:
+// with the software renderer. Three figures per change, as medians in milliseconds:
 //   app_ms    the app's own share: the action (handler, rebuild, view models, model updates,
 //             the bindings they wake) plus the frame's own work (animations, polish, sync,
 //             render), from its start to the swap;
+//   act_ms    of which the action itself, up to the frame's start;
 //   total_ms  the wall time from the action to the swap, which also holds the offscreen
 //             platform's wait before it draws.
 // Run it with QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software (set by default).
@@ -30,6 +31,11 @@ namespace {
 
 drovank::AppRoot* gRoot = nullptr;
 
+int iterations(int standard) {
+  const int asked = qEnvironmentVariableIntValue("DROVANK_BENCH_ITERATIONS");
+  return asked > 0 ? asked : standard;
+}
+
 double median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -52,6 +58,7 @@ void measure(benchmark::State& bench, const std::function<void(drovank::Page&, b
   });
   std::vector<double> app;
   std::vector<double> total;
+  std::vector<double> action;
   bool flip = false;
   for (auto _ : bench) {
     flip = !flip;
@@ -73,6 +80,7 @@ void measure(benchmark::State& bench, const std::function<void(drovank::Page&, b
     const double appNs =
         static_cast<double>(acted + (swapped - std::max<qint64>(frameStart, acted)));
     app.push_back(appNs / 1e6);
+    action.push_back(static_cast<double>(acted) / 1e6);
     total.push_back(static_cast<double>(swapped) / 1e6);
     bench.SetIterationTime(appNs / 1e9);
   }
@@ -80,6 +88,7 @@ void measure(benchmark::State& bench, const std::function<void(drovank::Page&, b
   QObject::disconnect(onSwap);
   bench.counters["app_ms"] = median(app);
   bench.counters["total_ms"] = median(total);
+  bench.counters["act_ms"] = median(action);
 }
 
 void BM_SliderStep(benchmark::State& bench) {
@@ -87,7 +96,20 @@ void BM_SliderStep(benchmark::State& bench) {
     page.act(QStringLiteral("sliderchanged/weaponref"), flip ? 1 : 0);
   });
 }
-BENCHMARK(BM_SliderStep)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SliderStep)
+    ->UseManualTime()
+    ->Iterations(iterations(60))
+    ->Unit(benchmark::kMillisecond);
+
+void BM_OptionChip(benchmark::State& bench) {
+  measure(bench, [](drovank::Page& page, bool flip) {
+    page.act(QStringLiteral("switchchipselected/ganyutalent1On"), flip);
+  });
+}
+BENCHMARK(BM_OptionChip)
+    ->UseManualTime()
+    ->Iterations(iterations(60))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WeaponPick(benchmark::State& bench) {
   measure(bench, [](drovank::Page& page, bool flip) {
@@ -96,7 +118,10 @@ void BM_WeaponPick(benchmark::State& bench) {
     page.setLabel(QStringLiteral("user1"));
   });
 }
-BENCHMARK(BM_WeaponPick)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeaponPick)
+    ->UseManualTime()
+    ->Iterations(iterations(60))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CharacterChange(benchmark::State& bench) {
   measure(bench, [](drovank::Page& page, bool flip) {
@@ -104,14 +129,20 @@ void BM_CharacterChange(benchmark::State& bench) {
                   : QStringLiteral("selectcharacter/ganyu"));
   });
 }
-BENCHMARK(BM_CharacterChange)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CharacterChange)
+    ->UseManualTime()
+    ->Iterations(iterations(30))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LanguageChange(benchmark::State& bench) {
   measure(bench, [](drovank::Page& page, bool flip) {
     page.act(flip ? QStringLiteral("setlanguage/zh-Hans") : QStringLiteral("setlanguage/en"));
   });
 }
-BENCHMARK(BM_LanguageChange)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LanguageChange)
+    ->UseManualTime()
+    ->Iterations(iterations(30))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

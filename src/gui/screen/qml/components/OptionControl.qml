@@ -8,9 +8,9 @@ import Drovank
 // option value, a chip's asked-for state. Its inputs are the row's roles, so it can be the
 // delegate of a keyed model as it is.
 //
-// The chosen component is made by a one-item Repeater rather than a Loader: in Qt 6.4 a Loader
-// cannot make a component bound to this file's scope, and the components need that scope to
-// get their required inputs at creation.
+// The chosen component is made by a ChosenItem rather than a Loader: in Qt 6.4 a Loader cannot
+// make a component bound to this file's scope, and the components need that scope to get their
+// required inputs at creation.
 Item {
     id: control
 
@@ -40,15 +40,14 @@ Item {
         default: return null;
         }
     }
-    readonly property Item shown: shownItem.count > 0 ? shownItem.itemAt(0) : null
+    readonly property Item shown: shownItem.item
 
     implicitWidth: shown ? shown.implicitWidth : 0
     implicitHeight: shown ? shown.implicitHeight : 0
 
-    Repeater {
+    ChosenItem {
         id: shownItem
-        model: control.chosen ? 1 : 0
-        delegate: control.chosen
+        component: control.chosen
     }
 
     Component {

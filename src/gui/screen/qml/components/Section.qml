@@ -5,12 +5,16 @@ import Drovank
 
 // A collapsible card: a header that opens and closes it, and its content below. The open state
 // is the section's own; it lasts as long as the section does. headerContent may replace the
-// title with items of its own (a damage row heading a tile, say).
+// title with items of its own (a damage row heading a tile, say). `opened` turns true the first
+// time the section opens and stays so: an owner can leave the content unmade until then.
 Rectangle {
     id: section
 
     required property string title
     property bool open: false
+    readonly property bool opened: open || openedOnce
+    property bool openedOnce: false
+    onOpenChanged: if (open) openedOnce = true
     default property alias content: body.data
     property alias headerContent: customHeader.data
     readonly property bool customHeading: customHeader.children.length > 0

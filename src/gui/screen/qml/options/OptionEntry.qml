@@ -38,7 +38,7 @@ Item {
         default: return optionKind;
         }
     }
-    readonly property Item shown: shownItem.count > 0 ? shownItem.itemAt(0) : null
+    readonly property Item shown: shownItem.item
 
     function report(value) {
         if (entry.action.length > 0)
@@ -55,17 +55,14 @@ Item {
     HoverHandler {
         id: hover
     }
-    ToolTip {
-        objectName: "tooltip"
-        visible: hover.hovered && (entry.kind === "chip" || entry.kind === "choice")
-                 && entry.value.length > 0
-        text: entry.value
-    }
+    // The attached tooltip is one popup shared by every entry, made on first use.
+    ToolTip.visible: hover.hovered && (entry.kind === "chip" || entry.kind === "choice")
+                     && entry.value.length > 0
+    ToolTip.text: entry.value
 
-    Repeater {
+    ChosenItem {
         id: shownItem
-        model: 1
-        delegate: entry.chosen
+        component: entry.chosen
     }
 
     Component {

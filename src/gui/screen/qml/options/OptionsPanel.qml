@@ -47,8 +47,9 @@ PanelCard {
                     width: parent ? parent.width : 0
                     spacing: Theme.gap
 
+                    // A closed section's controls are made when it first opens.
                     Repeater {
-                        model: row.entries
+                        model: section.opened ? row.entries : null
                         delegate: OptionEntry {
                             lineWidth: flow.width
                             onActed: (action, value) => Page.act(action, value)

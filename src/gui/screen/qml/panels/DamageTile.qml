@@ -4,6 +4,7 @@ import Drovank
 
 // A collapsible tile of damage rows: its header rows always in view, its body rows while open.
 // It starts closed and keeps its open state for as long as it lives (its row id's lifetime).
+// The body rows are made when the tile first opens: a character's tiles hold dozens of them.
 Section {
     id: tile
 
@@ -38,7 +39,7 @@ Section {
     }
 
     Repeater {
-        model: tile.body
+        model: tile.opened ? tile.body : null
         delegate: ModelDamageRow {}
     }
 }

@@ -9,8 +9,8 @@ import Drovank
 // (a collapsible tile of damage rows, see DamageTile). Its inputs are the row's roles, so it can be a keyed model's delegate
 // as it is; a row that shows nothing is 0 high and takes no room in a column.
 //
-// The chosen component is made by a one-item Repeater, as in OptionControl: the components
-// need this file's scope to get their required inputs at creation.
+// The chosen component is made by a ChosenItem, as in OptionControl: the components need this
+// file's scope to get their required inputs at creation.
 Item {
     id: row
 
@@ -54,16 +54,15 @@ Item {
         default: return optionKind;
         }
     }
-    readonly property Item shown: shownItem.count > 0 ? shownItem.itemAt(0) : null
+    readonly property Item shown: shownItem.item
 
     objectName: "row." + rowId
     implicitWidth: shown ? shown.implicitWidth : 0
     implicitHeight: shown ? shown.implicitHeight : 0
 
-    Repeater {
+    ChosenItem {
         id: shownItem
-        model: 1
-        delegate: row.chosen
+        component: row.chosen
     }
 
     Component {
