@@ -1,9 +1,12 @@
-// "Share Build" and the share-link dialog against a small HTTP server on 127.0.0.1: what goes
-// out (headers, body), what each kind of answer shows, that an upload hides only its own
-// "Loading....." bar, and that the app stays usable after every failure.
+// "Share Build", the share-link dialog and the video page against a small HTTP server on
+// 127.0.0.1: what goes out (headers, body), what each kind of answer shows, that an upload
+// hides only its own "Loading....." bar, and that the app stays usable after every failure.
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 #include <chrono>
@@ -54,6 +57,14 @@ QPoint centreOf(QQuickItem* item) {
   return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
+// A video list answer: one element per attributes object, in this order.
+QByteArray videoList(const QList<QJsonObject>& items) {
+  QJsonArray data;
+  for (const QJsonObject& attributes : items)
+    data.append(QJsonObject{{"id", 7}, {"attributes", attributes}});
+  return QJsonDocument(QJsonObject{{"data", data}}).toJson(QJsonDocument::Compact);
+}
+
 }  // namespace
 
 class ContentExchangeTest : public QObject {
@@ -76,6 +87,11 @@ class ContentExchangeTest : public QObject {
     return true;
   }
 
+  void waitForFrame() {
+    QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+    window()->update();
+    QVERIFY(frames.wait(2000));
+  }
 
   void click(const char* objectName) {
     QQuickItem* item = findItem(window(), objectName);
@@ -108,7 +124,7 @@ class ContentExchangeTest : public QObject {
     for (QObject* object : window()->findChildren<QObject*>()) {
       if (object->inherits("QQuickPopup")) QMetaObject::invokeMethod(object, "close");
     }
-    QTRY_VERIFY(!popup("shareLinkDialog"));
+    QTRY_VERIFY(!popup("shareLinkDialog") && !popup("videoPage"));
     server_.reset();
   }
 
@@ -281,6 +297,156 @@ class ContentExchangeTest : public QObject {
     QCOMPARE(server_->requests()[0].body, first);
     QCOMPARE(server_->requests()[1].body, second);
     QVERIFY(!bars().showing());
+  }
+
+  void videoPageListsTheCardsInTheAnswersOrder() {
+    window()->resize(1300, 900);
+    const QByteArray list = videoList({
+        {{"title", "Alpha"},
+         {"user", "u1"},
+         {"videolink", "https://v.example/1"},
+         {"videoimagelink", "file:///etc/hostname"},
+         {"dbuildlink", "https://b.example/1"},
+         {"description", "About alpha"}},
+        {{"title", "Beta"},
+         {"user", "u2"},
+         {"videolink", "https://v.example/2"},
+         {"description", "No build, so not shown"}},
+        {{"title", "Gamma"},
+         {"user", "u3"},
+         {"videolink", "https://v.example/3"},
+         {"dbuildlink", ""}},
+        {{"title", "Delta"}, {"user", QJsonValue::Null}, {"videolink", "ftp://v.example/4"}},
+    });
+    server_->setAnswer("/api/d-videos", Answer::json(200, list));
+    const std::string before = exchange::exportText(page().state()).text;
+
+    QTest::ignoreMessage(QtInfoMsg, "en");  // the locale, printed on opening
+    page().act("openvideopage");
+    QVERIFY(popup("videoPage"));
+    QVERIFY(findItem(window(), "videoBusy")->isVisible());
+    QTRY_VERIFY(findItem(window(), "videoCard.3"));
+    waitForFrame();  // the grid places its cards before drawing
+    QVERIFY(!findItem(window(), "videoBusy")->isVisible());
+    QVERIFY(!findItem(window(), "videoFailure")->isVisible());
+    QCOMPARE(findItem(window(), "videoTitle")->property("text").toString(),
+             QString("Recommended Video"));
+
+    const Request& request = server_->requests().first();
+    QCOMPARE(request.method, QByteArray("GET"));
+    QCOMPARE(request.target, QByteArray(exchange::kVideoListPath.data()));
+    QCOMPARE(request.headerCount("Authorization"), 0);
+
+    // Order, the parts each card shows, and the grid the core's rule lays out.
+    QQuickItem* body = findItem(window(), "videoBody");
+    const exchange::VideoGrid grid = exchange::videoGrid(body->width());
+    QCOMPARE(grid.columns, 3);
+    const struct {
+      const char* title;
+      bool description;
+      bool openBuild;
+    } expected[] = {{"Alpha", true, true},
+                    {"Beta", false, false},
+                    {"Gamma", false, true},
+                    {"Delta", false, false}};
+    QList<QQuickItem*> cards;
+    for (int i = 0; i < 4; ++i) {
+      QQuickItem* card = findItem(window(), QString("videoCard.%1").arg(i));
+      cards << card;
+      QCOMPARE(findItem(card, "cardTitle")->property("text").toString(),
+               QString(expected[i].title));
+      QCOMPARE(findItem(card, "cardDescription")->isVisible(), expected[i].description);
+      QCOMPARE(findItem(card, "openBuildButton")->isVisible(), expected[i].openBuild);
+      QCOMPARE(card->width(), grid.cardWidth);
+      const QPointF at = card->mapToItem(findItem(window(), "videoGrid"), QPointF(0, 0));
+      QVERIFY(qAbs(at.x() - grid.cardX(static_cast<std::size_t>(i))) < 0.01);
+    }
+    const auto top = [&](int i) { return cards[i]->mapToScene(QPointF(0, 0)).y(); };
+    QCOMPARE(top(1), top(0));
+    QCOMPARE(top(2), top(0));
+    QVERIFY(top(3) >= top(0) + cards[0]->height());
+    // Only web thumbnails are loaded: a file: link gets the placeholder.
+    QVERIFY(findItem(cards[0], "thumbnailPlaceholder")->isVisible());
+
+    // Open presses go to the launcher for web links only.
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                      centreOf(findItem(cards[0], "openVideoButton")));
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                      centreOf(findItem(cards[0], "openBuildButton")));
+    QCOMPARE(launcher_.launched, QStringList({"https://v.example/1", "https://b.example/1"}));
+    QTest::ignoreMessage(QtInfoMsg, "Could not launch ftp://v.example/4");
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                      centreOf(findItem(cards[3], "openVideoButton")));
+    QTest::ignoreMessage(QtInfoMsg, "Could not launch ");
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                      centreOf(findItem(cards[2], "openBuildButton")));
+    QCOMPARE(launcher_.launched.size(), 2);
+
+    // Back: the calculator as it was.
+    click("videoBack");
+    QTRY_VERIFY(!popup("videoPage"));
+    QCOMPARE(exchange::exportText(page().state()).text, before);
+    QVERIFY(nothingModalOpen());
+    window()->resize(800, 900);
+  }
+
+  void videoPageSaysWhenTheListFails_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("500") << Answer::json(500, R"({"data":[]})");
+    QTest::newRow("garbage") << Answer::reply(200, "text/html", "<html>oops</html>");
+    QTest::newRow("malformed element") << Answer::json(200, R"({"data":[{"id":1}]})");
+    QTest::newRow("dropped connection") << Answer::drop();
+    QTest::newRow("never answers") << Answer::silent();
+  }
+
+  void videoPageSaysWhenTheListFails() {
+    QFETCH(Answer, answer);
+    server_->setAnswer("/api/d-videos", answer);
+    page().act("openvideopage");
+    QTRY_VERIFY(findItem(window(), "videoFailure")->isVisible());
+    QCOMPARE(findItem(window(), "videoFailureText")->property("text").toString(),
+             QString("The video list could not be loaded."));
+    QVERIFY(!findItem(window(), "videoBusy")->isVisible());
+    QVERIFY(!findItem(window(), "videoCard.0"));
+    QVERIFY(!bars().showing());
+
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup("videoPage"));
+  }
+
+  void anEmptyListLeavesAnEmptyBody() {
+    server_->setAnswer("/api/d-videos", Answer::json(200, R"({"data":[]})"));
+    page().act("openvideopage");
+    QTRY_COMPARE(server_->requests().size(), 1);
+    QTRY_VERIFY(!findItem(window(), "videoBusy")->isVisible());
+    QVERIFY(!findItem(window(), "videoFailure")->isVisible());
+    QVERIFY(!findItem(window(), "videoCard.0"));
+  }
+
+  void theDrawersVideoEntryOpensThePageInChinese() {
+    server_->setAnswer("/api/d-videos",
+                       Answer::json(200, videoList({{{"title", QString::fromUtf8("标题")},
+                                                     {"user", QString::fromUtf8("用户")},
+                                                     {"videolink", "https://v.example/1"}}})));
+    page().setlanguage("zh-Hans");
+    QObject* drawer = window()->findChild<QObject*>("drawer");
+    QMetaObject::invokeMethod(drawer, "open");
+    QTRY_VERIFY(drawer->property("opened").toBool());
+    QQuickItem* list = findItem(window(), "drawerList");
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    QTRY_VERIFY(findItem(window(), "drawer.video"));
+    QQuickItem* entry = findItem(findItem(window(), "drawer.video"), "drawerEntry");
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(entry));
+
+    QTRY_VERIFY(findItem(window(), "videoCard.0"));
+    QCOMPARE(findItem(window(), "videoTitle")->property("text").toString(),
+             QString::fromUtf8("推荐视频&专栏"));
+    QCOMPARE(findItem(findItem(window(), "videoCard.0"), "cardTitle")->property("text").toString(),
+             QString::fromUtf8("标题"));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup("videoPage"));
+    QMetaObject::invokeMethod(drawer, "close");
+    page().setlanguage("en");
   }
 };
 

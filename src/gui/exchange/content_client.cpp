@@ -9,6 +9,7 @@
 #include "exchange/content_service.h"
 #include "exchange/http_answer.h"
 #include "exchange/share_link.h"
+#include "exchange/video_feed.h"
 #include "screen/page.h"
 
 namespace drovank {
@@ -40,7 +41,11 @@ ContentSettings ContentClient::settings() const {
 
 void ContentClient::onWindowTask(const QString& task) {
   // The file and clipboard tasks are handled elsewhere.
-  if (task == QLatin1String("sharebuild")) shareBuild();
+  if (task == QLatin1String("sharebuild")) {
+    shareBuild();
+  } else if (task == QLatin1String("openvideopage")) {
+    openVideoPage();
+  }
 }
 
 void ContentClient::showError(const QString& text) {
@@ -112,6 +117,19 @@ void ContentClient::openShareLink(const QString& buildId) {
     return;
   }
   link->setParent(dialog);  // lives as long as its dialog
+}
+
+void ContentClient::openVideoPage() {
+  qInfo().noquote() << page_.localeTag();
+  auto* feed = new VideoFeed(page_);
+  QObject* videoPage = page_.openDialog(QUrl("qrc:/Drovank/exchange/qml/VideoPage.qml"),
+                                        {{"feed", QVariant::fromValue(feed)}});
+  if (!videoPage) {
+    delete feed;
+    return;
+  }
+  feed->setParent(videoPage);  // a page closed before its answer came lets the answer go
+  feed->fetch(*network_, settings(), timeout_);
 }
 
 }  // namespace drovank

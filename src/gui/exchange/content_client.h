@@ -16,7 +16,7 @@ class Page;
 class PreferenceStore;
 
 // The window's side of the content service: "Share Build" uploads the current build and
-// offers its link. The rules (the request,
+// offers its link, and the drawer's video entry opens the video page. The rules (the request,
 // the reading of answers, the list, the grid) are the core's; this only sends, receives and
 // shows. Every failure ends in a red bar or, on the video page, a failure text.
 class ContentClient : public QObject {
@@ -37,6 +37,8 @@ class ContentClient : public QObject {
 
   // Uploads the build as it is at this moment; each call is an upload of its own.
   void shareBuild();
+  // Prints the locale and opens a fresh video page over the calculator.
+  void openVideoPage();
   // Opens the share-link dialog of a stored build (the answer of an upload).
   void openShareLink(const QString& buildId);
 
