@@ -47,9 +47,9 @@ void ShareLink::openLink() {
   }
   // The refusal names the link through a key of its own, so a table that moves the share page
   // elsewhere still leaves the build's own address here.
-  qInfo().noquote() << "Could not launch" +
-                           page_.translate(" " + exchange::shareLinkKey(shareBase_.toStdString())) +
-                           buildId_;
+  std::string refusalKey = " ";
+  refusalKey += exchange::shareLinkKey(shareBase_.toStdString());
+  qInfo().noquote() << "Could not launch" + page_.translate(refusalKey) + buildId_;
 }
 
 void ShareLink::copyLink() {
