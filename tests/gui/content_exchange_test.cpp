@@ -106,7 +106,6 @@ class ContentExchangeTest : public QObject {
     AppRootOptions options;
     options.urlLauncher = &launcher_;
     root_ = testing::startScreenApp(options);
-    root_->content().setTimeout(300ms);
   }
 
   void init() {
@@ -117,6 +116,9 @@ class ContentExchangeTest : public QObject {
     qputenv(kContentTokenEnv, kToken);
     launcher_.accept = true;
     launcher_.launched.clear();
+    // A busy machine can be slow to answer even on the loopback: only the cases of a server
+    // that never answers give up early.
+    root_->content().setTimeout(ContentClient::kDefaultTimeout);
   }
 
   void cleanup() {
@@ -215,6 +217,7 @@ class ContentExchangeTest : public QObject {
     QFETCH(Answer, answer);
     QFETCH(QString, message);
     server_->setAnswer("/api/dbuilds/", answer);
+    if (answer.kind == Answer::Kind::Silent) root_->content().setTimeout(300ms);
 
     page().act("sharebuild");
     QCOMPARE(bars().text(), QString("Loading....."));
@@ -402,6 +405,7 @@ class ContentExchangeTest : public QObject {
   void videoPageSaysWhenTheListFails() {
     QFETCH(Answer, answer);
     server_->setAnswer("/api/d-videos", answer);
+    if (answer.kind == Answer::Kind::Silent) root_->content().setTimeout(300ms);
     page().act("openvideopage");
     QTRY_VERIFY(findItem(window(), "videoFailure")->isVisible());
     QCOMPARE(findItem(window(), "videoFailureText")->property("text").toString(),
