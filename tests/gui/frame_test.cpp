@@ -299,9 +299,14 @@ class FrameTest : public QObject {
     QCOMPARE(bar->property("text").toString(), QString("Unreleased Content Mode Activated"));
     QCOMPARE(bar->property("color").value<QColor>(), swatch("red", 500));
 
-    // A new message replaces the one shown; the white cross hides it.
+    // A later message waits its turn; the white cross hides the one showing, and the next
+    // comes up.
     emit page().messageRequested("Second", swatch("blue", 500));
+    QCOMPARE(bar->property("text").toString(), QString("Unreleased Content Mode Activated"));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centreOf(findItem(bar, "messageBarClose")));
     QCOMPARE(bar->property("text").toString(), QString("Second"));
+    QCOMPARE(bar->property("color").value<QColor>(), swatch("blue", 500));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                       centreOf(findItem(bar, "messageBarClose")));
     QVERIFY(!bar->isVisible());

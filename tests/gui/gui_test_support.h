@@ -60,11 +60,11 @@ inline QQuickItem* findItem(QQuickWindow* window, const QString& objectName) {
   return nullptr;
 }
 
-// The real app in English on an 800×900 window, started the way the app starts; any QML warning
-// from the app's own module fails the running test.
-inline std::unique_ptr<AppRoot> startScreenApp() {
+// The real app in English on an 800×900 window, started the way the app starts (with any
+// services the options swap in); any QML warning from the app's own module fails the running
+// test.
+inline std::unique_ptr<AppRoot> startScreenApp(AppRootOptions options = {}) {
   QTest::failOnWarning(QRegularExpression("qrc:/Drovank/"));
-  AppRootOptions options;
   options.deviceLocale = [] { return QLocale(QLocale::English); };
   options.windowSize = {800, 900};
   auto root = std::make_unique<AppRoot>(options);

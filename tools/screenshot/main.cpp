@@ -3,6 +3,7 @@
 //   drovank_screenshot --out page.png [--size 1280x800] [--locale en|zh-Hans|ja-JP]
 //                      [--theme 0..9] [--frames 5] [--full-page] [--drawer]
 //                      [--dialog weapon|setA|setB [--dialog-scroll END|N]]
+//                      [--task sharebuild|openvideopage]
 //
 // --size and --locale take comma-separated lists; one shot is taken for every size in every
 // locale, and --out then names each with the placeholders {locale}, {width} and {height}:
@@ -17,6 +18,11 @@
 // --dialog-scroll scrolls the open picker's list before the grab: END to its last option, N
 // until option N (1 = the first) is at the top, or as near as the list goes. The options the
 // view then shows are printed with the file's name.
+//
+// --task presses a button whose work the window does itself, before the shots: "sharebuild"
+// uploads the build and shows its link, "openvideopage" opens the video page. Both talk to the
+// content service that DROVANK_CONTENT_SERVICE names (see tools/content_service), and the
+// upload needs DROVANK_CONTENT_TOKEN.
 //
 // The locale may also be given in its saved form (zh_Hans, ja_JP). A bad argument is named
 // with the values it accepts, and the tool exits with status 2.
@@ -257,6 +263,7 @@ int main(int argc, char* argv[]) {
        "With --dialog: scroll the picker's list first, to END or until option N (from 1) is at "
        "the top.",
        "END|N"},
+      {"task", "Press a button first: sharebuild or openvideopage.", "task"},
   });
   parser.process(app);
 
@@ -308,10 +315,14 @@ int main(int argc, char* argv[]) {
       return 2;
     }
   }
+  const QString task = parser.value("task");
+  if (parser.isSet("task") && task != "sharebuild" && task != "openvideopage") {
+    return refuse("task", task, "sharebuild or openvideopage");
+  }
   const bool fullPage = parser.isSet("full-page");
-  if (fullPage && (parser.isSet("drawer") || picker)) {
+  if (fullPage && (parser.isSet("drawer") || picker || parser.isSet("task"))) {
     // A popup covers the window, not the page: it would show up in every view.
-    std::cerr << "--full-page does not go with --drawer or --dialog\n";
+    std::cerr << "--full-page does not go with --drawer, --dialog or --task\n";
     return 2;
   }
 
@@ -354,6 +365,11 @@ int main(int argc, char* argv[]) {
   if (picker) {
     openPicker(root.page(), *picker);
     settle();
+  }
+  if (!task.isEmpty()) {
+    // The answer, the pictures it names and the opening transition.
+    root.page().act(task);
+    for (int i = 0; i < 3; ++i) settle();
   }
 
   for (const Shot& shot : shots) {

@@ -8,6 +8,7 @@
 #include <QtDebug>
 
 #include "app/locale_font.h"
+#include "exchange/content_client.h"
 #include "screen/dialog_opener.h"
 #include "screen/page.h"
 #include "services/ad_service.h"
@@ -59,6 +60,7 @@ bool AppRoot::start() {
   page_ = std::make_unique<Page>(*themes_, *localization_);
   page_->setUrlLauncher(options_.urlLauncher);
   page_->initState(*options_.ads);
+  content_ = std::make_unique<ContentClient>(*page_, *preferences_);
   page_->refresh();         // first rebuild, on theme 0
   themes_->restoreSaved();  // a saved character rebuilds the page once more
 

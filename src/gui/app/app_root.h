@@ -15,6 +15,7 @@ class QQuickWindow;
 namespace drovank {
 
 class AdService;
+class ContentClient;
 class DialogOpener;
 class Page;
 class PreferenceStore;
@@ -52,6 +53,7 @@ class AppRoot : public QObject {
   ThemeSwitcher& themes() { return *themes_; }
   Localization& localization() { return *localization_; }
   Page& page() { return *page_; }
+  ContentClient& content() { return *content_; }
   QQmlApplicationEngine* engine() { return engine_.get(); }
   QQuickWindow* window() const { return window_; }
 
@@ -65,6 +67,8 @@ class AppRoot : public QObject {
   std::unique_ptr<ThemeSwitcher> themes_;
   std::unique_ptr<Localization> localization_;
   std::unique_ptr<Page> page_;
+  // Shares builds and opens the video page when the page asks for it.
+  std::unique_ptr<ContentClient> content_;
   // Declared after the page: the QML goes first, as it binds to the page.
   std::unique_ptr<QQmlApplicationEngine> engine_;
   std::unique_ptr<DialogOpener> dialogOpener_;

@@ -41,11 +41,6 @@ constexpr std::array<std::string_view, 6> kFrameTextKeys = {"character",
                                                             "Select Artifact 2-Set B:",
                                                             "Panel Analysis"};
 
-// The message bar of a failed handler.
-QColor errorColour() {
-  return QColor::fromRgb(materialColor("red", 500).value_or(0));
-}
-
 }  // namespace
 
 Page::Page(ThemeSwitcher& themes, Localization& localization, QObject* parent)
@@ -55,6 +50,7 @@ Page::Page(ThemeSwitcher& themes, Localization& localization, QObject* parent)
       translator_(loadTranslationTable(localization.locale())),
       themeId_(themes.themeId()),
       subStatEditor_(std::make_unique<KeyedListModel>(this)),
+      messages_(std::make_unique<MessageHost>(this)),
       spoilerDetector_(screen::spoilerStrokes(),
                        [this](bool traced) { onSpoilerGesture(traced); }) {
   for (std::size_t i = 0; i < screen::panels().size(); ++i) {
@@ -62,6 +58,8 @@ Page::Page(ThemeSwitcher& themes, Localization& localization, QObject* parent)
   }
   connect(&themes_, &ThemeSwitcher::themeChanged, this, &Page::onThemeChanged);
   connect(&localization_, &Localization::localeChanged, this, &Page::onLocaleChanged);
+  connect(this, &Page::messageRequested, messages_.get(),
+          [this](const QString& text, const QColor& colour) { messages_->show(text, colour); });
   published_ = collect();
 }
 
@@ -241,6 +239,10 @@ void Page::setUrlLauncher(UrlLauncher* launcher) {
   urlLauncher_ = launcher;
 }
 
+QColor Page::errorColour() {
+  return QColor::fromRgb(materialColor("red", 500).value_or(0));
+}
+
 void Page::setSoftwareRenderer(bool software) {
   if (software == softwareRenderer_) return;
   softwareRenderer_ = software;
@@ -297,13 +299,13 @@ void Page::setLabel(const QVariant& result) {
   }
 }
 
-void Page::openDialog(const QUrl& url, const QVariantMap& properties) {
+QObject* Page::openDialog(const QUrl& url, const QVariantMap& properties) {
   if (!dialogOpener_) {
     qWarning().noquote() << "No window to open" << url.toString() << "over";
-    return;
+    return nullptr;
   }
-  dialogOpener_->open(url, properties,
-                      [this](std::optional<std::string> result) { _setLabel(std::move(result)); });
+  return dialogOpener_->open(
+      url, properties, [this](std::optional<std::string> result) { _setLabel(std::move(result)); });
 }
 
 void Page::act(const QString& action, const QVariant& value) {

@@ -19,6 +19,7 @@
 #include "dialogs/pickers.h"
 #include "screen/actions.h"
 #include "screen/keyed_list_model.h"
+#include "screen/message_host.h"
 #include "screen/swipe_detector.h"
 #include "state/state.h"
 
@@ -64,6 +65,8 @@ class Page : public QObject {
   // The open sub-stat editor's rows (empty while none is open); the same model for the page's
   // whole life.
   Q_PROPERTY(drovank::KeyedListModel* subStatEditor READ subStatEditor CONSTANT)
+  // The message bars over the page, one at a time in the order raised.
+  Q_PROPERTY(drovank::MessageHost* messages READ messages CONSTANT)
 
  public:
   Page(ThemeSwitcher& themes, Localization& localization, QObject* parent = nullptr);
@@ -92,6 +95,10 @@ class Page : public QObject {
 
   void setDialogOpener(DialogOpener* opener);
   void setUrlLauncher(UrlLauncher* launcher);
+  UrlLauncher* urlLauncher() const { return urlLauncher_; }
+  MessageHost* messages() const { return messages_.get(); }
+  // The red of a message bar that reports a failure.
+  static QColor errorColour();
 
   // Material's elevation shadows are shader effects the software renderer lacks; the frame
   // draws flat controls there.
@@ -132,8 +139,9 @@ class Page : public QObject {
   Q_INVOKABLE void setlanguage(const QString& localeTag);
   // QML's way to _setLabel: undefined or null is absent.
   Q_INVOKABLE void setLabel(const QVariant& result);
-  // The dialog-opener pattern: opens the QML dialog and hands its result to _setLabel.
-  Q_INVOKABLE void openDialog(const QUrl& url, const QVariantMap& properties = {});
+  // The dialog-opener pattern: opens the QML dialog and hands its result to _setLabel. Returns
+  // the dialog (owned by the window, gone once closed), or null when it cannot be opened.
+  Q_INVOKABLE QObject* openDialog(const QUrl& url, const QVariantMap& properties = {});
   // Entry point of the screen's controls: runs the action's handler on the state, then
   // carries out its effect.
   Q_INVOKABLE void act(const QString& action, const QVariant& value = {});
@@ -202,7 +210,7 @@ class Page : public QObject {
   void setAChoiceChanged();
   void setBChoiceChanged();
   void softwareRendererChanged();
-  // A message bar to show over the page.
+  // A message bar to show over the page, until its "×" is pressed.
   void messageRequested(const QString& text, const QColor& colour);
 
  private:
@@ -249,6 +257,7 @@ class Page : public QObject {
   // One model per panel, in the order of the panel list.
   std::vector<std::unique_ptr<KeyedListModel>> panels_;
   std::unique_ptr<KeyedListModel> subStatEditor_;
+  std::unique_ptr<MessageHost> messages_;
   int subStatEditorSlot_ = 0;
   screen::CustomGestureDetector spoilerDetector_;
 };

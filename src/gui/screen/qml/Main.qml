@@ -213,28 +213,19 @@ ApplicationWindow {
         z: 1
     }
 
-    // The page's messages, one at a time: a new one replaces the one shown, and each stays
-    // until its "×" is pressed.
+    // The page's messages, one at a time in the order raised: the page's message host keeps
+    // the queue and says which bar is showing.
     MessageBar {
-        id: messageBar
         objectName: "messageBar"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         z: 1
-        visible: false
-        color: "transparent"
-        text: ""
-        onClosed: visible = false
-    }
-
-    Connections {
-        target: Page
-        function onMessageRequested(text: string, colour: color) {
-            messageBar.text = text;
-            messageBar.color = colour;
-            messageBar.visible = true;
-        }
+        visible: Page.messages.showing
+        color: Page.messages.color
+        text: Page.messages.text
+        closable: Page.messages.closable
+        onClosed: Page.messages.hideCurrent()
     }
 
     // The banner's place: 320x50 once the banner has loaded, empty otherwise.

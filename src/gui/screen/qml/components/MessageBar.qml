@@ -3,18 +3,19 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Drovank
 
-// A message along the bottom of the window: a text on the given colour and a white "×" that
-// asks to close it. How long it stays is the owner's business.
+// A message along the bottom of the window: a text on the given colour and, when it is
+// closable, a white "×" that asks to close it. How long it stays is the owner's business.
 Rectangle {
     id: bar
 
     required color
     required property string text
     property string closeLabel: "Close"
+    property bool closable: true
 
     signal closed()
 
-    implicitWidth: message.implicitWidth + closeButton.implicitWidth + 3 * Theme.padding
+    implicitWidth: message.implicitWidth + (closable ? closeButton.implicitWidth : 0) + 3 * Theme.padding
     implicitHeight: Math.max(Theme.messageBarHeight, message.implicitHeight + 2 * Theme.padding)
 
     Accessible.role: Accessible.AlertMessage
@@ -23,7 +24,7 @@ Rectangle {
     Text {
         id: message
         anchors.left: parent.left
-        anchors.right: closeButton.left
+        anchors.right: bar.closable ? closeButton.left : parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.leftMargin: Theme.padding
         anchors.rightMargin: Theme.gap
@@ -39,6 +40,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.rightMargin: Theme.smallGap
+        visible: bar.closable
         text: "\u00d7"
         font.pixelSize: Theme.titleSize
         Material.foreground: Theme.messageTextColor

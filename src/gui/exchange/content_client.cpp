@@ -1,0 +1,135 @@
+#include "exchange/content_client.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QtDebug>
+
+#include "common/palette.h"
+#include "exchange/content_service.h"
+#include "exchange/http_answer.h"
+#include "exchange/share_link.h"
+#include "exchange/video_feed.h"
+#include "screen/page.h"
+
+namespace drovank {
+namespace {
+
+QString qs(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QByteArray bytes(const std::string& text) {
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+ContentClient::ContentClient(Page& page, PreferenceStore& preferences, QObject* parent)
+    : QObject(parent),
+      page_(page),
+      preferences_(preferences),
+      network_(new QNetworkAccessManager(this)) {
+  connect(&page_, &Page::windowTaskRequested, this, &ContentClient::onWindowTask);
+}
+
+ContentClient::~ContentClient() = default;
+
+ContentSettings ContentClient::settings() const {
+  return readContentSettings(preferences_);
+}
+
+void ContentClient::onWindowTask(const QString& task) {
+  // The file and clipboard tasks are handled elsewhere.
+  if (task == QLatin1String("sharebuild")) {
+    shareBuild();
+  } else if (task == QLatin1String("openvideopage")) {
+    openVideoPage();
+  }
+}
+
+void ContentClient::showError(const QString& text) {
+  page_.messages()->show(text, Page::errorColour());
+}
+
+void ContentClient::shareBuild() {
+  const ContentSettings config = settings();
+  if (const auto error = exchange::serviceAddressError(config.address.toStdString())) {
+    showError(page_.translate("The content service's address cannot be used") + " (" + qs(*error) +
+              ")");
+    return;
+  }
+  if (config.token.isEmpty()) {
+    showError(page_.translate("No upload token is set"));
+    return;
+  }
+  const exchange::UploadRequest upload =
+      exchange::makeUploadRequest(page_.state(), config.token.toStdString());
+  if (!upload.ok()) {
+    showError(page_.translate(upload.error));
+    return;
+  }
+
+  QNetworkRequest request(QUrl(config.address + qs(upload.path)));
+  for (const auto& [name, value] : upload.headers) request.setRawHeader(bytes(name), bytes(value));
+  // Each press is an upload of its own: no shared state, no cancelling an earlier one.
+  const int loadingBar = page_.messages()->show(
+      page_.translate("Loading....."), QColor::fromRgb(materialColor("blue", 500).value_or(0)));
+  QNetworkReply* reply = network_->post(request, bytes(upload.body));
+  limitTime(*reply, timeout_);
+  connect(reply, &QNetworkReply::finished, this,
+          [this, reply, loadingBar] { onUploadFinished(reply, loadingBar); });
+}
+
+void ContentClient::onUploadFinished(QNetworkReply* reply, int loadingBar) {
+  reply->deleteLater();
+  // Its own bar only: another upload's bar, or any other message, stays.
+  page_.messages()->hide(loadingBar);
+  const HttpAnswer answer = readAnswer(*reply);
+  if (!answer.answered()) {
+    qInfo().noquote() << "Upload failed:" << answer.transportError;
+    showError(page_.translate(answer.timedOut ? "The content service did not answer in time"
+                                              : "Could not reach the content service"));
+    return;
+  }
+  if (!answer.body.ok()) {
+    qInfo().noquote() << "Upload answer" << answer.status << "unreadable:" << qs(answer.body.error);
+    showError(page_.translate("The content service's answer could not be read"));
+    return;
+  }
+  // Only a short summary: an answer can be long, and it is the service's text, not ours.
+  qInfo().noquote() << qs(exchange::consoleSummary(answer.body.text));
+  const exchange::UploadOutcome outcome =
+      exchange::readUploadAnswer(answer.status, answer.body.text);
+  if (!outcome.ok()) {
+    showError(page_.translate(outcome.error));
+    return;
+  }
+  openShareLink(qs(outcome.id));
+}
+
+void ContentClient::openShareLink(const QString& buildId) {
+  auto* link = new ShareLink(page_, settings().shareBase, buildId);
+  QObject* dialog = page_.openDialog(QUrl("qrc:/Drovank/exchange/qml/ShareLinkDialog.qml"),
+                                     {{"session", QVariant::fromValue(link)}});
+  if (!dialog) {
+    delete link;
+    return;
+  }
+  link->setParent(dialog);  // lives as long as its dialog
+}
+
+void ContentClient::openVideoPage() {
+  qInfo().noquote() << page_.localeTag();
+  auto* feed = new VideoFeed(page_);
+  QObject* videoPage = page_.openDialog(QUrl("qrc:/Drovank/exchange/qml/VideoPage.qml"),
+                                        {{"feed", QVariant::fromValue(feed)}});
+  if (!videoPage) {
+    delete feed;
+    return;
+  }
+  feed->setParent(videoPage);  // a page closed before its answer came lets the answer go
+  feed->fetch(*network_, settings(), timeout_);
+}
+
+}  // namespace drovank

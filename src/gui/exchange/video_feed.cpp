@@ -1,0 +1,103 @@
+#include "exchange/video_feed.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <QtDebug>
+
+#include "exchange/content_service.h"
+#include "exchange/http_answer.h"
+#include "screen/page.h"
+#include "services/url_launcher.h"
+
+namespace drovank {
+namespace {
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+VideoFeed::VideoFeed(Page& page, QObject* parent)
+    : QObject(parent),
+      page_(page),
+      titleText_(page.translate("Recommended Video")),
+      openVideoLabel_(page.translate("Open Video")),
+      openBuildLabel_(page.translate("Open Build")),
+      failureText_(page.translate("The video list could not be loaded.")),
+      backLabel_(page.translate("Back")),
+      copyLabel_(page.translate("Copy")),
+      selectAllLabel_(page.translate("Select All")) {}
+
+VideoFeed::~VideoFeed() {
+  // The page has closed: its answer, if it ever comes, is of no use.
+  if (reply_) {
+    reply_->disconnect(this);
+    reply_->abort();
+    reply_->deleteLater();
+  }
+}
+
+void VideoFeed::fetch(QNetworkAccessManager& network, const ContentSettings& settings,
+                      std::chrono::milliseconds timeout) {
+  if (const auto error = exchange::serviceAddressError(settings.address.toStdString())) {
+    fail(qs(*error));
+    return;
+  }
+  QNetworkRequest request(QUrl(settings.address + qs(exchange::kVideoListPath)));
+  reply_ = network.get(request);
+  limitTime(*reply_, timeout);
+  connect(reply_, &QNetworkReply::finished, this, &VideoFeed::onFinished);
+}
+
+void VideoFeed::onFinished() {
+  QNetworkReply* reply = reply_;
+  reply_ = nullptr;
+  reply->deleteLater();
+  const HttpAnswer answer = readAnswer(*reply);
+  if (!answer.answered()) {
+    fail(answer.transportError);
+    return;
+  }
+  if (!answer.body.ok()) {
+    fail(qs(answer.body.error));
+    return;
+  }
+  exchange::VideoList list = exchange::readVideoList(answer.status, answer.body.text);
+  for (const std::string& line : list.console) qInfo().noquote() << qs(line);
+  if (!list.ok()) {
+    fail(qs(list.error));
+    return;
+  }
+  videos_.setVideos(std::move(list.videos));
+  state_ = State::Ready;
+  emit stateChanged();
+}
+
+void VideoFeed::fail(const QString& detail) {
+  qInfo().noquote() << "The video list failed:" << detail;
+  failureDetail_ = detail;
+  state_ = State::Failed;
+  emit stateChanged();
+}
+
+QVariantMap VideoFeed::grid(double width) const {
+  const exchange::VideoGrid grid = exchange::videoGrid(width);
+  return {{"columns", grid.columns},
+          {"cardWidth", grid.cardWidth},
+          {"gap", grid.gap},
+          {"rowSpacing", grid.rowSpacing}};
+}
+
+void VideoFeed::open(const QString& link) {
+  UrlLauncher* launcher = page_.urlLauncher();
+  if (exchange::isWebLink(link.toStdString()) && launcher && launcher->canLaunch(QUrl(link))) {
+    launcher->launch(QUrl(link));
+    return;
+  }
+  qInfo().noquote() << "Could not launch " + link;
+}
+
+}  // namespace drovank

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Drovank
+
+// A raised button with a line icon and a label, both white, filled with the given colour.
+Button {
+    id: button
+
+    required property string iconName
+    required property color fill
+
+    Material.foreground: "white"
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: button.text
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    // The icon and label are drawn over an empty content item, centred in the padded box.
+    // Our own face: Material's draws through a shader effect, which the software renderer
+    // lacks, and then shows no fill at all. A darker edge below stands in for the raise.
+    background: Rectangle {
+        implicitWidth: 64
+        implicitHeight: 40
+        radius: 4
+        color: Qt.darker(button.fill, 1.35)
+
+        Rectangle {
+            width: parent.width
+            height: parent.height - 2
+            radius: parent.radius
+            color: button.down ? Qt.darker(button.fill, 1.2)
+                               : button.hovered ? Qt.lighter(button.fill, 1.1) : button.fill
+            border.width: button.visualFocus ? Theme.focusBorder : 0
+            border.color: "white"
+        }
+    }
+
+    contentItem: Item {
+        implicitWidth: face.implicitWidth
+        implicitHeight: face.implicitHeight
+    }
+
+    Row {
+        id: face
+        x: button.leftPadding + Math.max(0, (button.availableWidth - width) / 2)
+        y: button.topPadding + (button.availableHeight - height) / 2
+        width: Math.min(implicitWidth, button.availableWidth)
+        spacing: Theme.gap
+
+        LineIcon {
+            id: icon
+            anchors.verticalCenter: parent.verticalCenter
+            name: button.iconName
+        }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, face.width - icon.width - face.spacing)
+            text: button.text
+            color: "white"
+            font.pixelSize: Theme.textSize
+            font.capitalization: Font.MixedCase
+            elide: Text.ElideRight
+        }
+    }
+}

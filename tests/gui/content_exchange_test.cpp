@@ -1,0 +1,458 @@
+// "Share Build", the share-link dialog and the video page against a small HTTP server on
+// 127.0.0.1: what goes out (headers, body), what each kind of answer shows, that an upload
+// hides only its own "Loading....." bar, and that the app stays usable after every failure.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+#include <chrono>
+#include <memory>
+
+#include "app/app_root.h"
+#include "canned_http_server.h"
+#include "common/palette.h"
+#include "exchange/build_record.h"
+#include "exchange/content_client.h"
+#include "exchange/content_service.h"
+#include "exchange/content_settings.h"
+#include "gui_test_support.h"
+#include "screen/message_host.h"
+#include "screen/page.h"
+#include "services/preference_store.h"
+#include "services/url_launcher.h"
+
+using namespace drovank;
+using drovank::http::Answer;
+using drovank::http::Request;
+using drovank::testing::findItem;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(drovank::http::Answer)
+
+namespace {
+
+// 256 lowercase hexadecimal digits, the token's form.
+const QByteArray kToken = QByteArray("0123456789abcdef").repeated(16);
+
+class FakeLauncher : public UrlLauncher {
+ public:
+  bool canLaunch(const QUrl&) const override { return accept; }
+  bool launch(const QUrl& url) override {
+    launched << url.toString();
+    return accept;
+  }
+  bool accept = true;
+  QStringList launched;
+};
+
+QColor swatch(const char* name, int shade) {
+  return QColor::fromRgb(materialColor(name, shade).value_or(0));
+}
+
+QPoint centreOf(QQuickItem* item) {
+  return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// A video list answer: one element per attributes object, in this order.
+QByteArray videoList(const QList<QJsonObject>& items) {
+  QJsonArray data;
+  for (const QJsonObject& attributes : items)
+    data.append(QJsonObject{{"id", 7}, {"attributes", attributes}});
+  return QJsonDocument(QJsonObject{{"data", data}}).toJson(QJsonDocument::Compact);
+}
+
+}  // namespace
+
+class ContentExchangeTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppRoot> root_;
+  std::unique_ptr<http::CannedServer> server_;
+  FakeLauncher launcher_;
+
+  Page& page() { return root_->page(); }
+  MessageHost& bars() { return *root_->page().messages(); }
+  QQuickWindow* window() { return root_->window(); }
+  QObject* popup(const char* name) { return window()->findChild<QObject*>(name); }
+
+  // No popup left open over the page: the player can go on.
+  bool nothingModalOpen() {
+    for (QObject* object : window()->findChildren<QObject*>()) {
+      if (object->inherits("QQuickPopup") && object->property("opened").toBool()) return false;
+    }
+    return true;
+  }
+
+  void waitForFrame() {
+    QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+    window()->update();
+    QVERIFY(frames.wait(2000));
+  }
+
+  void click(const char* objectName) {
+    QQuickItem* item = findItem(window(), objectName);
+    QVERIFY2(item, objectName);
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
+  }
+
+ private slots:
+  void initTestCase() {
+    testing::usePrivateSettings();
+    testing::clearSettings();
+    AppRootOptions options;
+    options.urlLauncher = &launcher_;
+    root_ = testing::startScreenApp(options);
+  }
+
+  void init() {
+    QTest::failOnWarning(QRegularExpression("qrc:/Drovank/"));
+    server_ = std::make_unique<http::CannedServer>();
+    QVERIFY(server_->listen());
+    qputenv(kContentServiceEnv, server_->address().toUtf8());
+    qputenv(kContentTokenEnv, kToken);
+    launcher_.accept = true;
+    launcher_.launched.clear();
+    // A busy machine can be slow to answer even on the loopback: only the cases of a server
+    // that never answers give up early.
+    root_->content().setTimeout(ContentClient::kDefaultTimeout);
+  }
+
+  void cleanup() {
+    while (bars().showing()) bars().hideCurrent();
+    for (QObject* object : window()->findChildren<QObject*>()) {
+      if (object->inherits("QQuickPopup")) QMetaObject::invokeMethod(object, "close");
+    }
+    QTRY_VERIFY(!popup("shareLinkDialog") && !popup("videoPage"));
+    server_.reset();
+  }
+
+  void cleanupTestCase() { root_.reset(); }
+
+  void uploadSendsTheBuildAndOpensItsLink() {
+    server_->setAnswer("/api/dbuilds/", Answer::json(200, R"({"data":{"id":42}})"));
+    const std::string body = exchange::makeUploadRequest(page().state(), kToken.toStdString()).body;
+
+    page().act("sharebuild");
+    QCOMPARE(bars().text(), QString("Loading....."));
+    QCOMPARE(bars().color(), swatch("blue", 500));
+    QTRY_VERIFY(popup("shareLinkDialog"));
+    QVERIFY(!bars().showing());
+
+    QCOMPARE(server_->requests().size(), 1);
+    const Request& request = server_->requests().first();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.target, QByteArray("/api/dbuilds/"));
+    QCOMPARE(request.headerCount("content-type"), 1);
+    QCOMPARE(request.header("content-type"), QByteArray("application/json; charset=UTF-8"));
+    QCOMPARE(request.headerCount("Authorization"), 1);
+    QCOMPARE(request.header("Authorization"), "Bearer " + kToken);
+    qsizetype contentType = -1;
+    qsizetype authorization = -1;
+    for (qsizetype i = 0; i < request.headers.size(); ++i) {
+      const QByteArray name = request.headers[i].first.toLower();
+      if (name == "content-type") contentType = i;
+      if (name == "authorization") authorization = i;
+    }
+    QVERIFY(contentType < authorization);
+    QCOMPARE(request.body, QByteArray::fromStdString(body));
+
+    const QString link = root_->content().settings().shareBase + "build.html?id=42";
+    QCOMPARE(findItem(window(), "shareLinkText")->property("text").toString(), link);
+  }
+
+  void shareLinkDialogOpensCopiesAndClosesWithoutChangingThePage() {
+    const QString link = root_->content().settings().shareBase + "build.html?id=abc-1";
+    root_->content().openShareLink("abc-1");
+    QTRY_VERIFY(popup("shareLinkDialog"));
+    QTRY_VERIFY(popup("shareLinkDialog")->property("opened").toBool());
+
+    click("openLinkButton");
+    QCOMPARE(launcher_.launched, QStringList{link});
+
+    launcher_.accept = false;
+    QTest::ignoreMessage(QtInfoMsg, qPrintable("Could not launch " + link));
+    click("openLinkButton");
+    QCOMPARE(launcher_.launched.size(), 1);
+    QVERIFY(!bars().showing());
+
+    QGuiApplication::clipboard()->clear();
+    click("copyLinkButton");
+    QCOMPARE(QGuiApplication::clipboard()->text(), link);
+    QCOMPARE(bars().text(), QString("Copied to your clipboard !"));
+    QVERIFY(!bars().closable());
+    QVERIFY(popup("shareLinkDialog"));  // neither button closes it
+
+    const QString label = page().dialogLabel();
+    QSignalSpy refreshes(&page(), &Page::refreshed);
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup("shareLinkDialog"));
+    QCOMPARE(refreshes.count(), 0);
+    QCOMPARE(page().dialogLabel(), label);
+  }
+
+  void failedUploadShowsItsRedBar_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("201") << Answer::json(201, R"({"data":{"id":1}})") << "Failed to post 201";
+    QTest::newRow("500") << Answer::json(500, R"({"error":"down"})") << "Failed to post 500";
+    QTest::newRow("garbage") << Answer::reply(200, "text/plain", "<<garbage>>")
+                             << "The service's answer is not JSON";
+    QTest::newRow("no id") << Answer::json(200, R"({"data":{"attributes":{}}})")
+                           << "The service's answer has no build id";
+    QTest::newRow("id unfit for a link") << Answer::json(200, R"({"data":{"id":"../x?y"}})")
+                                         << "The service's build id is malformed";
+    QTest::newRow("bad UTF-8") << Answer::reply(200, "application/json; charset=utf-8",
+                                                "{\"\xff\"}")
+                               << "The content service's answer could not be read";
+    QTest::newRow("dropped connection") << Answer::drop() << "Could not reach the content service";
+    QTest::newRow("never answers")
+        << Answer::silent() << "The content service did not answer in time";
+  }
+
+  void failedUploadShowsItsRedBar() {
+    QFETCH(Answer, answer);
+    QFETCH(QString, message);
+    server_->setAnswer("/api/dbuilds/", answer);
+    if (answer.kind == Answer::Kind::Silent) root_->content().setTimeout(300ms);
+
+    page().act("sharebuild");
+    QCOMPARE(bars().text(), QString("Loading....."));
+    // The player closes the loading bar, and another message comes up meanwhile: the answer
+    // must leave that one alone.
+    emit page().messageRequested("Someone else's", swatch("grey", 700));
+    bars().hideCurrent();
+    QCOMPARE(bars().text(), QString("Someone else's"));
+
+    QTRY_COMPARE(bars().waiting(), 1);
+    QCOMPARE(bars().text(), QString("Someone else's"));
+    bars().hideCurrent();
+    QCOMPARE(bars().text(), message);
+    QCOMPARE(bars().color(), Page::errorColour());
+    QVERIFY(bars().closable());
+    QVERIFY(!popup("shareLinkDialog"));
+    QVERIFY(nothingModalOpen());
+  }
+
+  void uploadWithoutTokenOrUsableAddressSendsNothing_data() {
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<QByteArray>("token");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no token") << QByteArray() << QByteArray() << "No upload token is set";
+    QTest::newRow("plain http off the machine") << QByteArray("http://example.com") << kToken
+                                                << "The content service's address cannot be used (";
+    QTest::newRow("address with a path") << QByteArray("https://content.example/api") << kToken
+                                         << "The content service's address cannot be used (";
+  }
+
+  void uploadWithoutTokenOrUsableAddressSendsNothing() {
+    QFETCH(QByteArray, address);
+    QFETCH(QByteArray, token);
+    QFETCH(QString, message);
+    if (!address.isEmpty()) qputenv(kContentServiceEnv, address);
+    if (token.isEmpty()) qunsetenv(kContentTokenEnv);
+
+    page().act("sharebuild");
+    QVERIFY2(bars().text().startsWith(message), qPrintable(bars().text()));
+    QCOMPARE(bars().color(), Page::errorColour());
+    QVERIFY(!bars().text().contains(kToken));
+    QTest::qWait(100);
+    QVERIFY(server_->requests().isEmpty());
+    QCOMPARE(bars().waiting(), 0);  // no loading bar behind it
+  }
+
+  void tokenAndAddressComeFromThePreferencesWithoutEnvironment() {
+    server_->setAnswer("/api/dbuilds/", Answer::json(200, R"({"data":{"id":"x1"}})"));
+    const QByteArray other = QByteArray("fedcba9876543210").repeated(16);
+    qunsetenv(kContentTokenEnv);
+    qunsetenv(kContentServiceEnv);
+    root_->preferences().setValue(kContentTokenKey, QString::fromLatin1(other));
+    root_->preferences().setValue(kContentServiceKey, server_->address());
+
+    page().act("sharebuild");
+    QTRY_VERIFY(popup("shareLinkDialog"));
+    QCOMPARE(server_->requests().first().header("Authorization"), "Bearer " + other);
+    root_->preferences().setValue(kContentTokenKey, QVariant());
+    root_->preferences().setValue(kContentServiceKey, QVariant());
+  }
+
+  void twoPressesAreTwoUploadsOfTheBuildAtEachPress() {
+    int stored = 0;
+    server_->setHandler([&](const Request&) {
+      return Answer::json(200, R"({"data":{"id":)" + QByteArray::number(++stored) + "}}");
+    });
+    const auto uploadBody = [&] {
+      return QByteArray::fromStdString(
+          exchange::makeUploadRequest(page().state(), kToken.toStdString()).body);
+    };
+    const QByteArray first = uploadBody();
+    page().act("sharebuild");
+    page().act("sliderchanged/level", 3);
+    const QByteArray second = uploadBody();
+    QVERIFY(first != second);
+    page().act("sharebuild");
+
+    QTRY_COMPARE(window()->findChildren<QObject*>("shareLinkDialog").size(), 2);
+    QCOMPARE(server_->requests().size(), 2);
+    QCOMPARE(server_->requests()[0].body, first);
+    QCOMPARE(server_->requests()[1].body, second);
+    QVERIFY(!bars().showing());
+  }
+
+  void videoPageListsTheCardsInTheAnswersOrder() {
+    window()->resize(1300, 900);
+    const QByteArray list = videoList({
+        {{"title", "Alpha"},
+         {"user", "u1"},
+         {"videolink", "https://v.example/1"},
+         {"videoimagelink", "file:///etc/hostname"},
+         {"dbuildlink", "https://b.example/1"},
+         {"description", "About alpha"}},
+        {{"title", "Beta"},
+         {"user", "u2"},
+         {"videolink", "https://v.example/2"},
+         {"description", "No build, so not shown"}},
+        {{"title", "Gamma"},
+         {"user", "u3"},
+         {"videolink", "https://v.example/3"},
+         {"dbuildlink", ""}},
+        {{"title", "Delta"}, {"user", QJsonValue::Null}, {"videolink", "ftp://v.example/4"}},
+    });
+    server_->setAnswer("/api/d-videos", Answer::json(200, list));
+    const std::string before = exchange::exportText(page().state()).text;
+
+    QTest::ignoreMessage(QtInfoMsg, "en");  // the locale, printed on opening
+    page().act("openvideopage");
+    QVERIFY(popup("videoPage"));
+    QVERIFY(findItem(window(), "videoBusy")->isVisible());
+    QTRY_VERIFY(findItem(window(), "videoCard.3"));
+    waitForFrame();  // the grid places its cards before drawing
+    QVERIFY(!findItem(window(), "videoBusy")->isVisible());
+    QVERIFY(!findItem(window(), "videoFailure")->isVisible());
+    QCOMPARE(findItem(window(), "videoTitle")->property("text").toString(),
+             QString("Recommended Video"));
+
+    const Request& request = server_->requests().first();
+    QCOMPARE(request.method, QByteArray("GET"));
+    QCOMPARE(request.target, QByteArray(exchange::kVideoListPath.data()));
+    QCOMPARE(request.headerCount("Authorization"), 0);
+
+    // Order, the parts each card shows, and the grid the core's rule lays out.
+    QQuickItem* body = findItem(window(), "videoBody");
+    const exchange::VideoGrid grid = exchange::videoGrid(body->width());
+    QCOMPARE(grid.columns, 3);
+    const struct {
+      const char* title;
+      bool description;
+      bool openBuild;
+    } expected[] = {{"Alpha", true, true},
+                    {"Beta", false, false},
+                    {"Gamma", false, true},
+                    {"Delta", false, false}};
+    QList<QQuickItem*> cards;
+    for (int i = 0; i < 4; ++i) {
+      QQuickItem* card = findItem(window(), QString("videoCard.%1").arg(i));
+      cards << card;
+      QCOMPARE(findItem(card, "cardTitle")->property("text").toString(),
+               QString(expected[i].title));
+      QCOMPARE(findItem(card, "cardDescription")->isVisible(), expected[i].description);
+      QCOMPARE(findItem(card, "openBuildButton")->isVisible(), expected[i].openBuild);
+      QCOMPARE(card->width(), grid.cardWidth);
+      const QPointF at = card->mapToItem(findItem(window(), "videoGrid"), QPointF(0, 0));
+      QVERIFY(qAbs(at.x() - grid.cardX(static_cast<std::size_t>(i))) < 0.01);
+    }
+    const auto top = [&](int i) { return cards[i]->mapToScene(QPointF(0, 0)).y(); };
+    QCOMPARE(top(1), top(0));
+    QCOMPARE(top(2), top(0));
+    QVERIFY(top(3) >= top(0) + cards[0]->height());
+    // Only web thumbnails are loaded: a file: link gets the placeholder.
+    QVERIFY(findItem(cards[0], "thumbnailPlaceholder")->isVisible());
+
+    // Open presses go to the launcher for web links only.
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                      centreOf(findItem(cards[0], "openVideoButton")));
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                      centreOf(findItem(cards[0], "openBuildButton")));
+    QCOMPARE(launcher_.launched, QStringList({"https://v.example/1", "https://b.example/1"}));
+    QTest::ignoreMessage(QtInfoMsg, "Could not launch ftp://v.example/4");
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                      centreOf(findItem(cards[3], "openVideoButton")));
+    QTest::ignoreMessage(QtInfoMsg, "Could not launch ");
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                      centreOf(findItem(cards[2], "openBuildButton")));
+    QCOMPARE(launcher_.launched.size(), 2);
+
+    // Back: the calculator as it was.
+    click("videoBack");
+    QTRY_VERIFY(!popup("videoPage"));
+    QCOMPARE(exchange::exportText(page().state()).text, before);
+    QVERIFY(nothingModalOpen());
+    window()->resize(800, 900);
+  }
+
+  void videoPageSaysWhenTheListFails_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("500") << Answer::json(500, R"({"data":[]})");
+    QTest::newRow("garbage") << Answer::reply(200, "text/html", "<html>oops</html>");
+    QTest::newRow("malformed element") << Answer::json(200, R"({"data":[{"id":1}]})");
+    QTest::newRow("dropped connection") << Answer::drop();
+    QTest::newRow("never answers") << Answer::silent();
+  }
+
+  void videoPageSaysWhenTheListFails() {
+    QFETCH(Answer, answer);
+    server_->setAnswer("/api/d-videos", answer);
+    if (answer.kind == Answer::Kind::Silent) root_->content().setTimeout(300ms);
+    page().act("openvideopage");
+    QTRY_VERIFY(findItem(window(), "videoFailure")->isVisible());
+    QCOMPARE(findItem(window(), "videoFailureText")->property("text").toString(),
+             QString("The video list could not be loaded."));
+    QVERIFY(!findItem(window(), "videoBusy")->isVisible());
+    QVERIFY(!findItem(window(), "videoCard.0"));
+    QVERIFY(!bars().showing());
+
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup("videoPage"));
+  }
+
+  void anEmptyListLeavesAnEmptyBody() {
+    server_->setAnswer("/api/d-videos", Answer::json(200, R"({"data":[]})"));
+    page().act("openvideopage");
+    QTRY_COMPARE(server_->requests().size(), 1);
+    QTRY_VERIFY(!findItem(window(), "videoBusy")->isVisible());
+    QVERIFY(!findItem(window(), "videoFailure")->isVisible());
+    QVERIFY(!findItem(window(), "videoCard.0"));
+  }
+
+  void theDrawersVideoEntryOpensThePageInChinese() {
+    server_->setAnswer("/api/d-videos",
+                       Answer::json(200, videoList({{{"title", QString::fromUtf8("标题")},
+                                                     {"user", QString::fromUtf8("用户")},
+                                                     {"videolink", "https://v.example/1"}}})));
+    page().setlanguage("zh-Hans");
+    QObject* drawer = window()->findChild<QObject*>("drawer");
+    QMetaObject::invokeMethod(drawer, "open");
+    QTRY_VERIFY(drawer->property("opened").toBool());
+    QQuickItem* list = findItem(window(), "drawerList");
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    QTRY_VERIFY(findItem(window(), "drawer.video"));
+    QQuickItem* entry = findItem(findItem(window(), "drawer.video"), "drawerEntry");
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(entry));
+
+    QTRY_VERIFY(findItem(window(), "videoCard.0"));
+    QCOMPARE(findItem(window(), "videoTitle")->property("text").toString(),
+             QString::fromUtf8("推荐视频&专栏"));
+    QCOMPARE(findItem(findItem(window(), "videoCard.0"), "cardTitle")->property("text").toString(),
+             QString::fromUtf8("标题"));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup("videoPage"));
+    QMetaObject::invokeMethod(drawer, "close");
+    page().setlanguage("en");
+  }
+};
+
+QTEST_MAIN(ContentExchangeTest)
+#include "content_exchange_test.moc"

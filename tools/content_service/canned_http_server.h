@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <functional>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace drovank::http {
+
+// One request as it arrived: the headers in the order they were sent.
+struct Request {
+  QByteArray method;
+  QByteArray target;  // path and query
+  QList<QPair<QByteArray, QByteArray>> headers;
+  QByteArray body;
+
+  QByteArray path() const {
+    const qsizetype query = target.indexOf('?');
+    return query < 0 ? target : target.left(query);
+  }
+  // The first header of this name (any case); empty when there is none.
+  QByteArray header(const QByteArray& name) const;
+  // How many headers of this name (any case) came.
+  int headerCount(const QByteArray& name) const;
+};
+
+// What the server does with a request.
+struct Answer {
+  enum class Kind {
+    Reply,  // status, content type and body
+    Drop,   // closes the connection without a word
+    Silent  // keeps the connection open and never answers
+  };
+  Kind kind = Kind::Reply;
+  int status = 200;
+  QByteArray contentType;  // no header when empty
+  QByteArray body;
+
+  static Answer reply(int status, QByteArray contentType, QByteArray body);
+  static Answer json(int status, QByteArray body);
+  static Answer drop() { return {Kind::Drop, 0, {}, {}}; }
+  static Answer silent() { return {Kind::Silent, 0, {}, {}}; }
+};
+
+// A small HTTP/1.1 server on the loopback address only, answering each request from a table of
+// canned answers (by path and query, else by path alone) or, failing that, a handler; anything
+// else gets 404. One request per connection ("Connection: close"). For tests and the local
+// content service; not for the open network.
+class CannedServer : public QObject {
+  Q_OBJECT
+
+ public:
+  using Handler = std::function<Answer(const Request&)>;
+
+  explicit CannedServer(QObject* parent = nullptr);
+  ~CannedServer() override;
+
+  // Listens on 127.0.0.1 at `port` (0: any free port).
+  bool listen(quint16 port = 0);
+  quint16 port() const;
+  // "http://127.0.0.1:<port>", the form the app takes as the service's address.
+  QString address() const;
+  QString errorString() const;
+
+  // The answer to requests for `target`: a path with its query, or a path alone.
+  void setAnswer(const QByteArray& target, Answer answer);
+  void setHandler(Handler handler) { handler_ = std::move(handler); }
+  void clear();
+
+  // Every request so far, in order.
+  const QList<Request>& requests() const { return requests_; }
+
+  // Requests larger than this are refused with 413.
+  static constexpr qsizetype kMaxRequestBytes = 4 * 1024 * 1024;
+
+ signals:
+  void requestReceived(const drovank::http::Request& request);
+
+ private:
+  void onConnection();
+  void onReadable(QTcpSocket* socket);
+  void respond(QTcpSocket* socket, const Request& request);
+  Answer answerFor(const Request& request) const;
+
+  QTcpServer* server_;
+  QHash<QByteArray, Answer> answers_;
+  Handler handler_;
+  QList<Request> requests_;
+  QHash<QTcpSocket*, QByteArray> buffers_;
+};
+
+}  // namespace drovank::http
