@@ -323,6 +323,7 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(get("steps").toInt(), 9);
     QCOMPARE(get("checked").toBool(), false);
     QCOMPARE(get("image"), QVariant(QUrl("qrc:/images/hutao.png")));
+    QCOMPARE(get("icon"), QVariant("images/hutao.png"));
     const QVariantList options = get("options").toList();
     QCOMPARE(options.size(), 2);
     QCOMPARE(options[1].toMap().value("text"), QVariant("Lv 90"));

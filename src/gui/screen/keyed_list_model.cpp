@@ -56,6 +56,7 @@ QList<int> changedRoles(const Row& a, const Row& b) {
   check(a.steps != b.steps, R::StepsRole);
   check(a.checked != b.checked, R::CheckedRole);
   check(a.image != b.image, R::ImageRole);
+  check(a.image != b.image, R::IconRole);
   check(a.options != b.options, R::OptionsRole);
   return roles;
 }
@@ -276,6 +277,8 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
     case ImageRole:
       // Pictures are bundled under their table path.
       return r.image.empty() ? QUrl() : QUrl(QStringLiteral("qrc:/") + text(r.image));
+    case IconRole:
+      return text(r.image);
     case OptionsRole:
       return optionList(r.options);
     case EntriesRole:
@@ -313,6 +316,7 @@ QHash<int, QByteArray> KeyedListModel::roleNames() const {
       {OptionsRole, "options"},
       {EntriesRole, "entries"},
       {BarsRole, "bars"},
+      {IconRole, "icon"},
   };
   return names;
 }

@@ -50,6 +50,9 @@ class KeyedListModel : public QAbstractListModel {
     OptionsRole,
     EntriesRole,
     BarsRole,
+    // The row's image as the plain name it is, for rows whose image names an icon (a button's
+    // "upload") rather than a bundled picture.
+    IconRole,
   };
   Q_ENUM(Role)
 

@@ -11,6 +11,7 @@
 #include "dialogs/picker_dialogs.h"
 #include "dialogs/substat_editor.h"
 #include "engine/rebuild.h"
+#include "exchange/build_record.h"
 #include "screen/action_value.h"
 #include "screen/dialog_opener.h"
 #include "screen/frame/layout.h"
@@ -251,6 +252,28 @@ void Page::setSoftwareRenderer(bool software) {
 
 QString Page::translate(const std::string& key) const {
   return qs(translator_.tr(key));
+}
+
+bool Page::importRecord(const std::string& text) {
+  const exchange::ImportResult imported = exchange::setbuild(state_, text);
+  for (const std::string& line : imported.console) qInfo().noquote() << qs(line);
+  if (!imported.ok) {
+    // setbuild checks the whole record before it stores anything: nothing to rebuild.
+    showExchangeError(imported.error);
+    return false;
+  }
+  // The same way a character tile goes: the theme switch, then one rebuild.
+  screen::ActionEffect effect;
+  effect.themeId = imported.themeId;
+  effect.rebuild = true;
+  carryOut(effect);
+  return true;
+}
+
+void Page::showExchangeError(const std::string& reason) {
+  screen::ActionEffect effect;
+  effect.errorMessage = "Error: " + reason;
+  carryOut(effect);
 }
 
 QStringList Page::characterIds() const {

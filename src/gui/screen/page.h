@@ -111,6 +111,13 @@ class Page : public QObject {
 
   QString translate(const std::string& key) const;
 
+  // ---- Build exchange (files and clipboard) ----
+  // Applies a build record's text: a good record switches to its character's theme and
+  // rebuilds once; a refused one changes nothing and shows the red error bar. True when applied.
+  bool importRecord(const std::string& text);
+  // The red bar of a failed exchange: "Error: " and the reason, looked up whole as one key.
+  void showExchangeError(const std::string& reason);
+
   QString title() const { return published_.title; }
   QString characterId() const { return published_.characterId; }
   QString characterName() const { return published_.characterName; }

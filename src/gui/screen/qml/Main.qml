@@ -228,6 +228,9 @@ ApplicationWindow {
         onClosed: Page.messages.hideCurrent()
     }
 
+    // The tools column's file and clipboard exchange of the build, with its file dialogs.
+    BuildFileTasks {}
+
     // The banner's place: 320x50 once the banner has loaded, empty otherwise.
     footer: Item {
         objectName: "bannerBar"

@@ -2,14 +2,17 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Drovank
 
-// The tools column: the scale sliders in 300-wide boxes that wrap onto lines of their own
-// when the column is narrow, then the credit line centred under them. Everything sits at the
-// right and the bottom of the column's box.
+// The tools column: the build exchange buttons, then the scale sliders in 300-wide boxes, all
+// in one row that wraps onto more lines when the column is narrow, then the credit line
+// centred under them. Everything sits at the right and the bottom of the column's box.
 Item {
     id: tools
 
     readonly property int boxWidth: 300
     readonly property int boxGap: 10
+    // The page's scroll bar lies over the right edge: a slider's handle at its right end must
+    // stay clear of it.
+    readonly property int scrollBarRoom: 16
 
     implicitHeight: content.implicitHeight
 
@@ -30,8 +33,27 @@ Item {
                 id: boxes
                 readonly property real usedWidth: childrenRect.width
                 x: width - usedWidth
-                width: parent.width
+                width: parent.width - tools.scrollBarRoom
                 spacing: tools.boxGap
+
+                // The buttons first (they come first in the rows); a press asks the page for
+                // the row's task.
+                Repeater {
+                    model: RowFilterModel {
+                        sourceModel: Page.panel("tools")
+                        kinds: ["button"]
+                    }
+                    // A button's own `icon` and `action` properties hide the roles of those
+                    // names: they are read through the model.
+                    delegate: IconButton {
+                        required property var model
+                        required property string rowId
+                        objectName: rowId
+                        iconName: model.icon
+                        color: Page.primaryColor
+                        onClicked: Page.act(model.action)
+                    }
+                }
 
                 Repeater {
                     model: Page.panel("tools")

@@ -1,0 +1,166 @@
+#include "exchange/build_files.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtDebug>
+#include <optional>
+#include <string>
+
+#include "exchange/build_record.h"
+#include "exchange/content_service.h"
+#include "exchange/flat_file_dialogs.h"
+#include "exchange/record_file.h"
+
+namespace drovank {
+namespace {
+
+std::string utf8(const QString& s) {
+  return s.toStdString();
+}
+
+// Where the file dialogs open: the documents folder, or home where there is none (the dialog
+// would show its working folder's files under a folder that does not exist).
+QString recordFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+// The local path a dialog's file stands for, or empty. Qt Quick's save dialog hands back a
+// typed name as a bare absolute path, without the file: scheme.
+QString localPath(const QUrl& file) {
+  if (file.isLocalFile()) return file.toLocalFile();
+  return file.scheme().isEmpty() && QDir::isAbsolutePath(file.path()) ? file.path() : QString();
+}
+
+}  // namespace
+
+BuildFiles::BuildFiles(QObject* parent) : QObject(parent) {}
+
+void BuildFiles::setPage(Page* page) {
+  if (page == page_) return;
+  if (page_) disconnect(page_, nullptr, this, nullptr);
+  page_ = page;
+  if (page_) connect(page_, &Page::windowTaskRequested, this, &BuildFiles::onWindowTask);
+  emit pageChanged();
+}
+
+QStringList BuildFiles::nameFilters() const {
+  return {QStringLiteral("*.txt")};
+}
+
+void BuildFiles::onWindowTask(const QString& task) {
+  // The page's other window tasks belong to other handlers.
+  if (!page_) return;
+  if (task == QLatin1String("importbuildfile")) {
+    requestPick();
+  } else if (task == QLatin1String("exportbuildfile")) {
+    requestSave();
+  } else if (task == QLatin1String("pastebuild")) {
+    paste();
+  }
+}
+
+void BuildFiles::requestPick() {
+  emit pickRequested(page_->translate("Import Data"), QUrl::fromLocalFile(recordFolder()));
+  flattenOpenedDialogs();
+}
+
+void BuildFiles::requestSave() {
+  // A build with no record text is refused at the press, before the player picks a file.
+  const exchange::WrittenText record = exchange::exportText(page_->state());
+  if (!record.ok()) {
+    page_->showExchangeError(record.error);
+    return;
+  }
+  const QString folder = recordFolder();
+  const QString name =
+      QString::fromStdString(exchange::exportFileName(page_->state().currentcharacter));
+  emit saveRequested(page_->translate("Export Data"), QUrl::fromLocalFile(folder),
+                     QUrl::fromLocalFile(QDir(folder).filePath(name)));
+  flattenOpenedDialogs();
+}
+
+void BuildFiles::flattenOpenedDialogs() {
+  // This object lives in the window's QML, under an item of the window.
+  const auto* item = qobject_cast<QQuickItem*>(parent());
+  if (page_->softwareRenderer() && item && item->window()) flattenFileDialogs(*item->window());
+}
+
+void BuildFiles::exportTo(const QUrl& file) {
+  if (!page_ || file.isEmpty()) return;  // no file chosen: as if cancelled
+  const exchange::WrittenText record = exchange::exportText(page_->state());
+  if (!record.ok()) {
+    page_->showExchangeError(record.error);
+    return;
+  }
+  const QString path = localPath(file);
+  if (path.isEmpty()) {
+    page_->showExchangeError("cannot write " + utf8(file.toDisplayString()) + ": not a local file");
+    return;
+  }
+  // The record's bytes and nothing else: no byte-order mark, no line end. A failed write
+  // leaves an existing file as it was.
+  QSaveFile out(path);
+  const QByteArray bytes = QByteArray::fromStdString(record.text);
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    page_->showExchangeError("cannot write " + utf8(QDir::toNativeSeparators(path)) + ": " +
+                             utf8(out.errorString()));
+  }
+}
+
+void BuildFiles::importFrom(const QUrl& file) {
+  if (!page_ || file.isEmpty()) return;  // no file chosen: as if cancelled
+  const QString path = localPath(file);
+  if (path.isEmpty()) {
+    page_->showExchangeError("cannot read " + utf8(file.toDisplayString()) + ": not a local file");
+    return;
+  }
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) {
+    page_->showExchangeError("cannot read " + utf8(QDir::toNativeSeparators(path)) + ": " +
+                             utf8(in.errorString()));
+    return;
+  }
+  // A byte-order mark and one byte past the limit are all the check needs to refuse a file
+  // that is too large; a huge file is never loaded whole.
+  constexpr qint64 kByteOrderMark = 3;
+  const QByteArray bytes =
+      in.read(static_cast<qint64>(exchange::kMaxRecordBytes) + kByteOrderMark + 1);
+  if (in.error() != QFileDevice::NoError) {
+    page_->showExchangeError("cannot read " + utf8(QDir::toNativeSeparators(path)) + ": " +
+                             utf8(in.errorString()));
+    return;
+  }
+  const exchange::DecodedText text = exchange::recordTextFromFile(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!text.ok()) {
+    page_->showExchangeError(text.error);
+    return;
+  }
+  importText(text.text);
+}
+
+void BuildFiles::paste() {
+  if (!page_) return;
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  std::optional<std::string> content;
+  if (clipboard) content = utf8(clipboard->text());
+  const exchange::DecodedText text = exchange::recordTextFromClipboard(content);
+  if (!text.ok()) {
+    page_->showExchangeError(text.error);
+    return;
+  }
+  importText(text.text);
+}
+
+void BuildFiles::importText(const std::string& text) {
+  qInfo().noquote() << "Build record:" << QString::fromStdString(exchange::consoleSummary(text));
+  page_->importRecord(text);
+}
+
+}  // namespace drovank

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include "screen/page.h"
+
+namespace drovank {
+
+// The tools column's file and clipboard exchange of a build record: "Import Data" reads a
+// picked file, "Export Data" writes the current record to a chosen file, "Paste Build" reads
+// the clipboard. It answers only those three window tasks of its page. The file dialogs are
+// the window's: it asks for them with pickRequested and saveRequested, and the window hands
+// the chosen file back to importFrom or exportTo. Every refusal shows the page's red bar; a
+// cancelled dialog does nothing.
+class BuildFiles : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(drovank::Page* page READ page WRITE setPage NOTIFY pageChanged)
+  // What the pick and the save dialog list: build records are text files.
+  Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
+
+ public:
+  explicit BuildFiles(QObject* parent = nullptr);
+
+  Page* page() const { return page_; }
+  void setPage(Page* page);
+  QStringList nameFilters() const;
+
+  // Reads the file as a build record and imports it. An empty file URL (no choice) does
+  // nothing, here and in exportTo.
+  Q_INVOKABLE void importFrom(const QUrl& file);
+  // Writes the current build's record, exactly its bytes, to the file.
+  Q_INVOKABLE void exportTo(const QUrl& file);
+
+ signals:
+  void pageChanged();
+  // Open a dialog for one file to import, in this folder.
+  void pickRequested(const QString& title, const QUrl& folder);
+  // Open a save dialog in this folder, offering this file.
+  void saveRequested(const QString& title, const QUrl& folder, const QUrl& file);
+
+ private:
+  void onWindowTask(const QString& task);
+  void requestPick();
+  void requestSave();
+  // Imports the clipboard's plain text.
+  void paste();
+  // Under the software renderer, once the window has opened a file dialog.
+  void flattenOpenedDialogs();
+  // Imports an accepted text after printing a short form of it.
+  void importText(const std::string& text);
+
+  QPointer<Page> page_;
+};
+
+}  // namespace drovank

@@ -1,0 +1,230 @@
+// The tools column's "Import Data", "Export Data" and "Paste Build" in the real window: the
+// real file dialogs driven from the keyboard offscreen, a good record switches the page to its
+// character, every refused record shows the red "Error: " bar and leaves the whole build as it
+// was, and an export writes exactly the record's bytes or says why it could not.
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_root.h"
+#include "common/palette.h"
+#include "exchange/build_record.h"
+#include "gui_test_support.h"
+#include "screen/page.h"
+#include "services/theme_switcher.h"
+
+using namespace drovank;
+using drovank::testing::findItem;
+
+namespace {
+
+QColor swatch(const char* name, int shade) {
+  return QColor::fromRgb(materialColor(name, shade).value_or(0));
+}
+
+QByteArray hutaoRecord() {
+  QFile file(DROVANK_GUI_TEST_DATA "/../../data/build_record_hutao.json");
+  if (!file.open(QIODevice::ReadOnly)) qFatal("the hutao record is missing");
+  return file.readAll();
+}
+
+QByteArray replaced(QByteArray text, const char* from, const char* to) {
+  const QByteArray original = text;
+  if (text.replace(from, to) == original) qFatal("%s is not in the record", from);
+  return text;
+}
+
+std::string recordOf(const Page& page) {
+  return exchange::exportText(page.state()).text;
+}
+
+}  // namespace
+
+class BuildFilesTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppRoot> root_;
+  QTemporaryDir folder_;
+
+  Page& page() { return root_->page(); }
+  QQuickWindow* window() { return root_->window(); }
+  QObject* object(const char* name) { return window()->findChild<QObject*>(name); }
+  QQuickItem* messageBar() { return findItem(window(), "messageBar"); }
+
+  static void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+      qFatal("cannot write the test file");
+    }
+  }
+
+  // A tools button pressed from the keyboard, as a player without a mouse does.
+  void press(const char* rowId) {
+    QQuickItem* button = findItem(window(), rowId);
+    QVERIFY2(button, rowId);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Space);
+  }
+
+  void expectErrorBar() {
+    QVERIFY(messageBar()->isVisible());
+    QVERIFY2(messageBar()->property("text").toString().startsWith("Error: "),
+             qPrintable(messageBar()->property("text").toString()));
+    QCOMPARE(messageBar()->property("color").value<QColor>(), swatch("red", 500));
+  }
+
+ private slots:
+  void initTestCase() {
+    testing::usePrivateSettings();
+    QVERIFY(folder_.isValid());
+  }
+  void init() {
+    testing::clearSettings();
+    root_ = testing::startScreenApp();
+  }
+  void cleanup() {
+    root_.reset();
+    QGuiApplication::clipboard()->clear();
+  }
+
+  // The whole road of "Import Data" with the real dialog, from the keyboard: a cancelled pick
+  // changes nothing; a picked file (its byte-order mark skipped) switches the page to the
+  // record's character. The Quick file dialog needs run-time modules of its own (the folder
+  // list among them): a machine without one fails here, not in the player's hands.
+  void importThroughTheFileDialog() {
+    QTest::failOnWarning(QRegularExpression("Dialogs|folderlistmodel|not installed"));
+    QTemporaryDir folder;
+    const QByteArray record = hutaoRecord();
+    writeFile(folder.filePath("hutao.txt"), "\xEF\xBB\xBF" + record);
+    const std::string before = recordOf(page());
+    QObject* dialog = object("importDialog");
+    QVERIFY(dialog);
+
+    press("tools.import");
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("title").toString(), QString("Import Data"));
+    QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{"*.txt"});
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(recordOf(page()), before);
+    QVERIFY(!messageBar()->isVisible());
+
+    press("tools.import");
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    QQuickItem* entry = nullptr;
+    QTRY_VERIFY((entry = findItem(window(), "fileDialogDelegate0")));
+    entry->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Return);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    QCOMPARE(page().characterId(), QString("hutao"));
+    QCOMPARE(root_->themes().themeId(), 4);
+    QCOMPARE(QByteArray::fromStdString(recordOf(page())), record);
+    QCOMPARE(findItem(window(), "tools.import")->property("color").value<QColor>(),
+             themePrimaryColor(4));
+    QVERIFY(!messageBar()->isVisible());
+  }
+
+  // "Export Data" offers the character's file name; a name typed into the real save dialog
+  // gets exactly the record's bytes (the dialog hands a typed name back as a bare path).
+  void exportThroughTheFileDialog() {
+    QTest::failOnWarning(QRegularExpression("Dialogs|folderlistmodel|not installed"));
+    QTemporaryDir folder;
+    QObject* dialog = object("exportDialog");
+    page().selectcharacter("hutao");
+
+    press("tools.export");
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("selectedFile").toUrl().fileName(), QString("hutao.txt"));
+    QMetaObject::invokeMethod(dialog, "reject");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    press("tools.export");
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    QQuickItem* name = findItem(window(), "fileNameTextField");
+    QVERIFY(name);
+    name->forceActiveFocus(Qt::TabFocusReason);
+    for (char c : std::string("mine.txt")) QTest::keyClick(window(), c);
+    QMetaObject::invokeMethod(dialog, "accept");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    QVERIFY(!messageBar()->isVisible());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"mine.txt"});
+    QFile written(folder.filePath("mine.txt"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(bytes, QByteArray::fromStdString(recordOf(page())));
+    QVERIFY(bytes.startsWith("{\"character\":\"hutao\"") && bytes.endsWith("}"));
+  }
+
+  void aPastedRecordSwitchesThePageToItsCharacter() {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(hutaoRecord()));
+    press("tools.paste");
+    QCOMPARE(page().characterId(), QString("hutao"));
+    QCOMPARE(root_->themes().themeId(), 4);
+    QVERIFY(!messageBar()->isVisible());
+  }
+
+  void refusedRecordsShowTheBarAndChangeNothing_data() {
+    QTest::addColumn<QString>("source");  // "file", "clipboard" or "missing file"
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray record = hutaoRecord();
+    QTest::newRow("not JSON") << "clipboard" << QByteArray("{\"character\": hutao");
+    QTest::newRow("text for an integer key")
+        << "file" << replaced(record, "\"level\":90", "\"level\":\"90\"");
+    QTest::newRow("unknown character")
+        << "clipboard" << replaced(record, "\"character\":\"hutao\"", "\"character\":\"nobody\"");
+    QTest::newRow("over 1 MiB") << "file"
+                                << record + QByteArray(int(exchange::kMaxRecordBytes), ' ');
+    QTest::newRow("not UTF-8") << "file" << replaced(record, "hutao", "hu\xFF\xFEtao");
+    QTest::newRow("empty clipboard") << "clipboard" << QByteArray();
+    QTest::newRow("unreadable file") << "missing file" << QByteArray();
+  }
+
+  void refusedRecordsShowTheBarAndChangeNothing() {
+    QFETCH(QString, source);
+    QFETCH(QByteArray, bytes);
+    // A build of another character than the record's, with a value off its default (step 3
+    // of the 1 to 10 slider).
+    page().selectcharacter("raiden");
+    page().act("sliderchanged/statscale", 3);
+    QCOMPARE(page().state().statscale, 4);
+    const std::string before = recordOf(page());
+    const int themeBefore = root_->themes().themeId();
+
+    if (source == "clipboard") {
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(bytes));
+      page().act("pastebuild");
+    } else {
+      const QString path = folder_.filePath(source == "file" ? "record.txt" : "absent.txt");
+      if (source == "file") writeFile(path, bytes);
+      const QUrl file = QUrl::fromLocalFile(path);
+      QMetaObject::invokeMethod(object("buildFiles"), "importFrom", Q_ARG(QUrl, file));
+    }
+
+    expectErrorBar();
+    QCOMPARE(recordOf(page()), before);
+    QCOMPARE(root_->themes().themeId(), themeBefore);
+    QCOMPARE(page().characterId(), QString("raiden"));
+    QCOMPARE(page().state().statscale, 4);
+  }
+
+  void anUnwritableFileShowsTheBar() {
+    const QString path = folder_.filePath("no such folder/ganyu.txt");
+    QMetaObject::invokeMethod(object("buildFiles"), "exportTo",
+                              Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+    expectErrorBar();
+    QVERIFY(!QFile::exists(path));
+  }
+};
+
+QTEST_MAIN(BuildFilesTest)
+#include "build_files_test.moc"
