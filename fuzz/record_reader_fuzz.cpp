@@ -24,6 +24,7 @@
 #include "equipment/set_effects.h"
 #include "equipment/weapon_table.h"
 #include "exchange/build_record.h"
+#include "exchange/compact_json.h"
 #include "exchange/record_file.h"
 #include "screen/panels.h"
 #include "state/field_registry.h"
@@ -136,6 +137,8 @@ std::optional<std::string> importInto(const MyHomePageState& base, const std::st
   const exchange::ImportResult result = exchange::setbuild(s, text);
   if (!result.ok) {
     require(!result.error.empty(), "a refused record says why");
+    // The screen shows the reason after "Error: ".
+    require(exchange::isValidUtf8(result.error), "the reason is UTF-8 text", result.error);
     require(!result.themeId.has_value(), "a refused record switches no theme");
     if (const char* field = firstDifference(s, base)) {
       broken("a refused record changes nothing", field);
