@@ -8,6 +8,7 @@
 //   - nothing throws out of any of it.
 // A broken promise stops the process, so libFuzzer keeps the input and the replay test fails.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/translator.h"
 #include "engine/rebuild.h"
@@ -130,6 +132,29 @@ const MyHomePageState& busyState() {
   return s;
 }
 
+// Every row has an id, unique among its siblings (the Qt layer's keyed models follow rows by
+// id), and every text is UTF-8 (the Qt layer decodes it).
+void checkRows(const std::vector<screen::Row>& rows, std::string_view where) {
+  std::vector<std::string_view> ids;
+  ids.reserve(rows.size());
+  for (const screen::Row& row : rows) {
+    require(!row.id.empty(), "every row has an id", where);
+    ids.push_back(row.id);
+    for (const std::string* text : {&row.id, &row.kind, &row.text, &row.value, &row.value2,
+                                    &row.value3, &row.action, &row.image}) {
+      require(exchange::isValidUtf8(*text), "a row's texts are UTF-8", row.id);
+    }
+    for (const screen::Option& option : row.options) {
+      require(exchange::isValidUtf8(option.text), "a row's texts are UTF-8", row.id);
+    }
+    checkRows(row.entries, row.id);
+    checkRows(row.bars, row.id);
+  }
+  std::sort(ids.begin(), ids.end());
+  const auto twice = std::adjacent_find(ids.begin(), ids.end());
+  if (twice != ids.end()) broken("row ids are unique among their siblings", *twice);
+}
+
 // Imports `text` into a copy of `base` as the app does and checks the outcome. Returns the
 // exported record of an accepted import, or nothing.
 std::optional<std::string> importInto(const MyHomePageState& base, const std::string& text) {
@@ -151,7 +176,11 @@ std::optional<std::string> importInto(const MyHomePageState& base, const std::st
 
   rebuild(s, *result.themeId);
   const screen::PanelContext context{s, englishTable(), "en"};
-  for (const screen::PanelDef& panel : screen::panels()) panel.build(context);
+  for (const screen::PanelDef& def : screen::panels()) {
+    const screen::Panel panel = def.build(context);
+    require(panel.id == def.id, "a panel has its own id", def.id);
+    checkRows(panel.rows, def.id);
+  }
 
   exchange::WrittenText written = exchange::exportText(s);
   require(written.ok(), "an accepted record exports", written.error);
