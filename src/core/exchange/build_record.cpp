@@ -160,16 +160,6 @@ std::string valueText(const Json& value) {
   return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] ": keep what follows.
-std::string decoderMessage(const std::exception& e) {
-  std::string_view what = e.what();
-  const std::size_t end = what.find("] ");
-  if (what.starts_with("[json.exception") && end != std::string_view::npos) {
-    what.remove_prefix(end + 2);
-  }
-  return std::string(what);
-}
-
 // Present means present and not null.
 const Json* member(const Json& record, std::string_view key) {
   const auto it = record.find(key);
@@ -287,7 +277,7 @@ ImportResult setbuild(MyHomePageState& s, std::string_view text) {
   try {
     record = Json::parse(text);
   } catch (const Json::exception& e) {
-    result.error = decoderMessage(e);
+    result.error = jsonErrorMessage(e);
     return result;
   }
   const std::optional<int> themeId = checkRecord(record, result.error);

@@ -43,16 +43,6 @@ bool isToken(std::string_view text) {
   return allOf(text, isTokenChar);
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] ": keep what follows.
-std::string shortMessage(const std::exception& e) {
-  std::string_view what = e.what();
-  const std::size_t end = what.find("] ");
-  if (what.starts_with("[json.exception") && end != std::string_view::npos) {
-    what.remove_prefix(end + 2);
-  }
-  return std::string(what);
-}
-
 enum class Charset { Utf8, Latin1, Ascii };
 
 Charset charsetNamed(std::string_view name) {
@@ -273,7 +263,7 @@ VideoList readVideoList(int status, std::string_view bodyText) {
   try {
     answer = Json::parse(bodyText);
   } catch (const Json::exception& e) {
-    list.error = "the video list is not JSON: " + shortMessage(e);
+    list.error = "the video list is not JSON: " + jsonErrorMessage(e);
     return list;
   }
   if (status != 200) {

@@ -8,6 +8,7 @@
 
 #include "engine/rebuild.h"
 #include "exchange/build_record.h"
+#include "exchange/compact_json.h"
 #include "state/state_json.h"
 
 namespace drovank::exchange {
@@ -284,6 +285,9 @@ TEST(BuildImport, RefusedRecordsChangeNothing) {
       {"not JSON", "{\"character\":", "parse error"},
       {"empty text", "", "parse error"},
       {"bad UTF-8", "{\"character\":\"hu\xff\"}", "parse error"},
+      // The reader quotes what it read last: here half of "é", which must not reach the screen.
+      {"a character cut by the reason", "{\"character\":\xC3\xA9}",
+       "last read: '\"character\":\xEF\xBF\xBD'"},
       {"a number too large", withText("\"stat1hppercent\":1e400"), "number overflow"},
       {"an array", "[]", "the build record is not a JSON object"},
       {"null", "null", "the build record is not a JSON object"},
@@ -313,6 +317,7 @@ TEST(BuildImport, RefusedRecordsChangeNothing) {
     EXPECT_FALSE(r.themeId.has_value()) << c.what;
     EXPECT_NE(r.error.find(c.error), std::string::npos) << c.what << ": " << r.error;
     EXPECT_EQ(r.error.find("[json.exception"), std::string::npos) << c.what;
+    EXPECT_TRUE(isValidUtf8(r.error)) << c.what;
     EXPECT_EQ(differingFields(wholeState(s), before), std::vector<std::string>{}) << c.what;
   }
   // The limit is on the text: a record just under it is read.

@@ -10,6 +10,7 @@
 
 #include "engine/rebuild.h"
 #include "exchange/build_record.h"
+#include "exchange/compact_json.h"
 
 namespace drovank::exchange {
 namespace {
@@ -209,6 +210,7 @@ TEST(VideoList, Answers) {
       {"502 with HTML", 502, "<html></html>", {}, "the video list is not JSON"},
       {"204 empty", 204, "", {}, "the video list is not JSON"},
       {"200 not JSON", 200, "oops", {}, "the video list is not JSON"},
+      {"200 not JSON, half a character quoted", 200, "\xC3\xA9", {}, "the video list is not JSON"},
       {"top level array", 200, "[]", {}, "the video list has no \"data\" list"},
       {"data missing", 200, "{}", {}, "the video list has no \"data\" list"},
       {"data null", 200, R"({"data":null})", {}, "the video list has no \"data\" list"},
@@ -241,6 +243,7 @@ TEST(VideoList, Answers) {
     const VideoList list = readVideoList(c.status, c.body);
     EXPECT_EQ(list.videos, c.videos) << c.what;
     EXPECT_TRUE(list.error.starts_with(c.error)) << c.what << ": " << list.error;
+    EXPECT_TRUE(isValidUtf8(list.error)) << c.what;
     EXPECT_EQ(list.ok(), *c.error == '\0') << c.what;
   }
 }
