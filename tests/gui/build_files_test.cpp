@@ -127,7 +127,7 @@ class BuildFilesTest : public QObject {
     QCOMPARE(page().characterId(), QString("hutao"));
     QCOMPARE(root_->themes().themeId(), 4);
     QCOMPARE(QByteArray::fromStdString(recordOf(page())), record);
-    QCOMPARE(findItem(window(), "tools.import")->property("color").value<QColor>(),
+    QCOMPARE(findItem(window(), "tools.import")->property("fill").value<QColor>(),
              themePrimaryColor(4));
     QVERIFY(!messageBar()->isVisible());
   }

@@ -45,12 +45,13 @@ Item {
                     }
                     // A button's own `icon` and `action` properties hide the roles of those
                     // names: they are read through the model.
-                    delegate: IconButton {
+                    delegate: ActionButton {
                         required property var model
                         required property string rowId
                         objectName: rowId
+                        text: model.text
                         iconName: model.icon
-                        color: Page.primaryColor
+                        fill: Page.primaryColor
                         onClicked: Page.act(model.action)
                     }
                 }
