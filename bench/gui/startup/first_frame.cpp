@@ -86,6 +86,15 @@ double peakRssMiB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
 }
 
+double cpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 FirstFrameWatch::FirstFrameWatch(QQuickWindow& window, std::function<bool()> ready, int timeoutMs)
     : window_(window), ready_(std::move(ready)) {
   processStart();  // read before anything else can run late
@@ -105,6 +114,7 @@ FirstFrameWatch::FirstFrameWatch(QQuickWindow& window, std::function<bool()> rea
           return;
         }
         swapMs_ = msSinceProcessStart();
+        cpuMs_ = cpuMs();
         peakMiB_ = peakRssMiB();
         done_ = true;
         QMetaObject::invokeMethod(this, &FirstFrameWatch::report, Qt::QueuedConnection);
@@ -130,13 +140,15 @@ void FirstFrameWatch::setMarks(double mainMs, double appMs, double loadedMs) {
 }
 
 void FirstFrameWatch::report() {
-  QString line = QString("first-frame: ms=%1 peak_mib=%2 frame=%3 width=%4 height=%5 renderer=%6")
-                     .arg(swapMs_, 0, 'f', 2)
-                     .arg(peakMiB_, 0, 'f', 2)
-                     .arg(frames_.load())
-                     .arg(window_.width())
-                     .arg(window_.height())
-                     .arg(renderer(window_));
+  QString line =
+      QString("first-frame: ms=%1 cpu_ms=%7 peak_mib=%2 frame=%3 width=%4 height=%5 renderer=%6")
+          .arg(swapMs_, 0, 'f', 2)
+          .arg(peakMiB_, 0, 'f', 2)
+          .arg(frames_.load())
+          .arg(window_.width())
+          .arg(window_.height())
+          .arg(renderer(window_))
+          .arg(cpuMs_, 0, 'f', 2);
   line += QString(" main_ms=%1 app_ms=%2 loaded_ms=%3 start=%4")
               .arg(marks_[0], 0, 'f', 2)
               .arg(marks_[1], 0, 'f', 2)

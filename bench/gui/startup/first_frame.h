@@ -17,9 +17,13 @@ double msSinceProcessStart();
 const char* processStartSource();
 // The process's peak resident set so far, in MiB.
 double peakRssMiB();
+// The processor time of all the process's threads so far (user and system), in ms: it leaves
+// out the time spent waiting for a processor on a shared machine.
+double cpuMs();
 
 // Waits for the first frame swapped with `ready()` true at its synchronisation, prints one line
-//   first-frame: ms=... peak_mib=... frame=N width=W height=H renderer=... main_ms=... app_ms=...
+//   first-frame: ms=... cpu_ms=... peak_mib=... frame=N width=W height=H renderer=... main_ms=...
+//   app_ms=...
 //                loaded_ms=... start=spawn|proc [detail]
 // to stdout and quits the application. `ready()` runs on the gui thread before each frame's
 // sync; frames before it holds are counted and the window is asked for the next one. Gives up
@@ -50,6 +54,7 @@ class FirstFrameWatch : public QObject {
   std::atomic<int> frames_{0};
   std::atomic<bool> done_{false};
   double swapMs_ = 0;
+  double cpuMs_ = 0;
   double peakMiB_ = 0;
 };
 

@@ -10,7 +10,8 @@
 //
 // Each probe is given the runner's CLOCK_MONOTONIC just before its spawn, so its figure holds
 // exec, the dynamic loader and the static initialisers too. Peak memory is the probe's own
-// peak resident set at that frame (getrusage).
+// peak resident set at that frame, and processor time its threads' user and system time by
+// then (getrusage), which leaves out time spent waiting for a processor.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -206,6 +207,7 @@ int main(int argc, char** argv) {
     const std::vector<Run>& set = p == 0 ? bareRuns : appRuns;
     std::printf("%s\n", p == 0 ? "bare window (bare_window_probe)" : "app (app_first_frame_probe)");
     printRow("first frame", column(set, "ms"), "ms");
+    printRow("processor time by then", column(set, "cpu_ms"), "ms");
     printRow("peak memory", column(set, "peak_mib"), "MiB");
     printRow("  until main()", column(set, "main_ms"), "ms");
     printRow("  until application made", column(set, "app_ms"), "ms");
@@ -236,6 +238,10 @@ int main(int argc, char** argv) {
       "app / bare first frame: %.2fx (medians %.1f / %.1f ms, difference %+.1f ms); "
       "median of the pairs' ratios %.2fx\n",
       appMs / bareMs, appMs, bareMs, appMs - bareMs, median(ratios));
+  const double appCpu = median(column(appRuns, "cpu_ms"));
+  const double bareCpu = median(column(bareRuns, "cpu_ms"));
+  std::printf("app / bare processor time: %.2fx (medians %.1f / %.1f ms, difference %+.1f ms)\n",
+              appCpu / bareCpu, appCpu, bareCpu, appCpu - bareCpu);
   std::printf(
       "app - bare peak memory: %+.1f MiB (medians %.1f - %.1f MiB; %+.1f MB); "
       "median of the pairs' differences %+.1f MiB\n",
