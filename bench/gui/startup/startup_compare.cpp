@@ -3,7 +3,10 @@
 // counted runs each after a warm-up, and prints the medians of the time from process start to
 // the first complete frame and of the peak memory, with the ratio and the difference.
 //
-//   startup_compare [--runs 15] [--warmup 1] [--verbose]
+//   startup_compare [--runs 15] [--warmup 1] [--bare PROBE] [--app PROBE] [--verbose]
+//
+// --bare and --app replace a probe by another program that prints the same line, e.g. a copy
+// of app_first_frame_probe from before a change, to set two builds of the app side by side.
 //
 // The platform is the caller's: without QT_QPA_PLATFORM it runs offscreen with the software
 // renderer. On an X server in memory (OpenGL by Mesa): bench/gui/startup/xvfb-compare.
@@ -142,6 +145,9 @@ std::string here(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string dir = here(argv[0]);
+  std::string bare = dir + "/bare_window_probe";
+  std::string app = dir + "/app_first_frame_probe";
   int runs = 15;
   int warmup = 1;
   bool verbose = false;
@@ -155,10 +161,13 @@ int main(int argc, char** argv) {
         return 2;
       }
       (arg == "--runs" ? runs : warmup) = value;
+    } else if ((arg == "--bare" || arg == "--app") && i + 1 < argc) {
+      (arg == "--bare" ? bare : app) = argv[++i];
     } else if (arg == "--verbose") {
       verbose = true;
     } else {
-      std::cerr << "usage: startup_compare [--runs N] [--warmup N] [--verbose]\n";
+      std::cerr << "usage: startup_compare [--runs N] [--warmup N] [--bare PROBE] [--app PROBE] "
+                   "[--verbose]\n";
       return 2;
     }
   }
@@ -166,9 +175,6 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (!std::getenv("QT_QUICK_BACKEND")) setenv("QT_QUICK_BACKEND", "software", 1);
   }
-  const std::string dir = here(argv[0]);
-  const std::string bare = dir + "/bare_window_probe";
-  const std::string app = dir + "/app_first_frame_probe";
 
   const std::string loadBefore = loadAverage();
   std::vector<Run> bareRuns;
@@ -205,7 +211,7 @@ int main(int argc, char** argv) {
 
   for (int p = 0; p < 2; ++p) {
     const std::vector<Run>& set = p == 0 ? bareRuns : appRuns;
-    std::printf("%s\n", p == 0 ? "bare window (bare_window_probe)" : "app (app_first_frame_probe)");
+    std::printf("%s (%s)\n", p == 0 ? "bare window" : "app", (p == 0 ? bare : app).c_str());
     printRow("first frame", column(set, "ms"), "ms");
     printRow("processor time by then", column(set, "cpu_ms"), "ms");
     printRow("peak memory", column(set, "peak_mib"), "MiB");
