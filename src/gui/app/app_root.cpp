@@ -72,6 +72,8 @@ bool AppRoot::start() {
                                  QLatin1String("software") ||
                              QQuickWindow::sceneGraphBackend() == QLatin1String("software"));
   Page::setQmlInstance(page_.get());
+  // Text items made with the locale's font families are laid out once, not twice.
+  applyApplicationFont(localization_->locale());
   engine_ = std::make_unique<QQmlApplicationEngine>();
   engine_->addImportPath("qrc:/");
   engine_->load(options_.mainQml);

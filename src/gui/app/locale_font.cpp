@@ -32,16 +32,26 @@ void setFamilies(QQuickItem& item, const QStringList& families) {
   for (QQuickItem* child : item.childItems()) setFamilies(*child, families);
 }
 
+// The families for the locale over the toolkit's own choice, taken before the first change
+// replaces it.
+QStringList familiesFor(const AppLocale& locale) {
+  static const QString baseFamily = QGuiApplication::font().family();
+  return fontFamiliesFor(locale, baseFamily);
+}
+
 }  // namespace
 
-void applyLocaleFont(QQuickWindow& window, const AppLocale& locale) {
-  // The toolkit's own choice, taken before the first change replaces it.
-  static const QString baseFamily = QGuiApplication::font().family();
-  const QStringList families = fontFamiliesFor(locale, baseFamily);
-
+void applyApplicationFont(const AppLocale& locale) {
+  const QStringList families = familiesFor(locale);
   QFont appFont = QGuiApplication::font();
+  if (appFont.families() == families) return;
   appFont.setFamilies(families);
   QGuiApplication::setFont(appFont);
+}
+
+void applyLocaleFont(QQuickWindow& window, const AppLocale& locale) {
+  const QStringList families = familiesFor(locale);
+  applyApplicationFont(locale);
 
   // Only the families are set here, so the style's sizes still reach the controls.
   QFont windowFont;

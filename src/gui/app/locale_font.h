@@ -13,4 +13,9 @@ struct AppLocale;
 // stay as each item has them.
 void applyLocaleFont(QQuickWindow& window, const AppLocale& locale);
 
+// The application font part of the above alone, for start-up before the window's QML is made:
+// its text items then come with the locale's families, and applyLocaleFont has nothing to
+// lay out again.
+void applyApplicationFont(const AppLocale& locale);
+
 }  // namespace drovank

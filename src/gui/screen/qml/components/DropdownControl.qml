@@ -53,6 +53,11 @@ Item {
             focusPolicy: Qt.StrongFocus
             // Its shadow would take the background with it under the software renderer.
             Material.elevation: 0
+            // At elevation 0 the style's shadow layer draws the plain background anyway; without
+            // it a page of dropdowns starts without a layer and a shadow effect each. The list's
+            // own shadow is made when it opens.
+            background.layer.enabled: false
+            popup.background.layer.enabled: box.popup.visible
             Accessible.name: control.accessibleName
 
             function followOwner() {

@@ -42,8 +42,12 @@ Rectangle {
 
     Image {
         objectName: "cardImage"
-        anchors.fill: parent
-        anchors.margins: Theme.smallGap
+        // Bindings rather than anchors: the size is then known before the picture loads, while
+        // anchors would give the two sides one at a time, each decoding the picture anew.
+        x: Theme.smallGap
+        y: Theme.smallGap
+        width: card.width - 2 * Theme.smallGap
+        height: card.height - 2 * Theme.smallGap
         source: card.image
         visible: status === Image.Ready
         fillMode: Image.PreserveAspectFit

@@ -1,0 +1,164 @@
+// The real app's start-up to its first complete frame at 1400x900: started as main() starts it
+// (same AppRoot, same QML), with preferences of its own so it shows the default build. Prints
+// the time from process start to the first frame in which every panel's content exists, and
+// the peak memory by then, the same way bare_window_probe does for a bare window, and exits.
+//
+// "Every panel's content exists" is checked on the scene before each frame's sync:
+// - every Repeater has made a delegate for each row of its model;
+// - every panel model but the closed drawer's is drawn by such a Repeater (directly or
+//   through a filter model);
+// - every panel card named panel.<id> is there, and every Image has loaded.
+// The line ends with what was counted, and the first frame is counted as frame=1.
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <QAbstractProxyModel>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string_view>
+
+#include "app/app_root.h"
+#include "first_frame.h"
+#include "screen/keyed_list_model.h"
+#include "screen/page.h"
+#include "screen/panels.h"
+
+Q_IMPORT_QML_PLUGIN(DrovankPlugin)
+
+namespace {
+
+// The panels the frame draws outside a panel card, or not at all until opened.
+bool hasCard(std::string_view id) {
+  return id != "drawer" && id != "appbar" && id != "tools" && id != "artifacts";
+}
+
+struct SceneCount {
+  int items = 0;
+  int repeaters = 0;
+  int delegates = 0;
+  int images = 0;
+  QStringList missing;  // what is not there yet
+  QSet<const QAbstractItemModel*> drawnModels;
+};
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+  if (root->objectName() == objectName) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = findItem(child, objectName)) return found;
+  }
+  return nullptr;
+}
+
+const QAbstractItemModel* sourceOf(const QAbstractItemModel* model) {
+  while (auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) {
+    if (!proxy->sourceModel()) break;
+    model = proxy->sourceModel();
+  }
+  return model;
+}
+
+void countScene(QQuickItem* item, SceneCount& count) {
+  ++count.items;
+  if (item->inherits("QQuickRepeater")) {
+    ++count.repeaters;
+    const int made = item->property("count").toInt();
+    auto* model = qvariant_cast<QAbstractItemModel*>(item->property("model"));
+    if (model) {
+      if (model->rowCount() != made) {
+        count.missing << QString("repeater %1/%2 in %3")
+                             .arg(made)
+                             .arg(model->rowCount())
+                             .arg(item->parentItem() ? item->parentItem()->objectName() : "");
+      }
+      count.drawnModels.insert(sourceOf(model));
+    }
+    for (int i = 0; i < made; ++i) {
+      QQuickItem* delegate = nullptr;
+      QMetaObject::invokeMethod(item, "itemAt", Q_RETURN_ARG(QQuickItem*, delegate), Q_ARG(int, i));
+      if (delegate) {
+        ++count.delegates;
+      } else {
+        count.missing << QString("delegate %1 of a repeater").arg(i);
+      }
+    }
+  } else if (item->inherits("QQuickImage")) {
+    ++count.images;
+    // QQuickImageBase::Status: Null (no source) 0, Ready 1, Loading 2, Error 3.
+    const int status = item->property("status").toInt();
+    if (status == 2 || status == 3) {
+      count.missing << "image " + item->property("source").toString();
+    }
+  }
+  for (QQuickItem* child : item->childItems()) countScene(child, count);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const double mainMs = drovank::bench::msSinceProcessStart();
+  QGuiApplication app(argc, argv);
+  const double appMs = drovank::bench::msSinceProcessStart();
+  // Preferences of its own: the default build, whatever the user has saved.
+  QStandardPaths::setTestModeEnabled(true);
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+
+  drovank::AppRootOptions options;
+  options.deviceLocale = [] { return QLocale(QLocale::English); };
+  options.windowSize = QSize(1400, 900);
+  drovank::AppRoot root(options);
+  if (!root.start()) {
+    std::printf("first-frame: error the app did not start\n");
+    return 1;
+  }
+  QQuickWindow& window = *root.window();
+  drovank::Page& page = root.page();
+
+  QStringList firstMissing;  // at the first check that failed
+  int checks = 0;
+  double checkMs = 0;  // the checks run inside the frames and are part of the figure
+  drovank::bench::FirstFrameWatch* watchPtr = nullptr;
+  const auto ready = [&] {
+    const double start = drovank::bench::msSinceProcessStart();
+    SceneCount count;
+    countScene(window.contentItem(), count);
+    for (const drovank::screen::PanelDef& def : drovank::screen::panels()) {
+      const QString id = QString::fromUtf8(def.id.data(), static_cast<qsizetype>(def.id.size()));
+      if (def.id == "drawer") continue;
+      const drovank::KeyedListModel* model = page.panel(id);
+      if (model && model->rowCount() > 0 && !count.drawnModels.contains(model)) {
+        count.missing << "rows of " + id;
+      }
+      if (hasCard(def.id) && !findItem(window.contentItem(), "panel." + id)) {
+        count.missing << "card panel." + id;
+      }
+    }
+    if (firstMissing.isEmpty()) firstMissing = count.missing;
+    ++checks;
+    checkMs += drovank::bench::msSinceProcessStart() - start;
+    watchPtr->setDetail(
+        QString("items=%1 repeaters=%2 delegates=%3 images=%4 checks=%5 check_ms=%6")
+            .arg(count.items)
+            .arg(count.repeaters)
+            .arg(count.delegates)
+            .arg(count.images)
+            .arg(checks)
+            .arg(checkMs, 0, 'f', 2));
+    return count.missing.isEmpty();
+  };
+  drovank::bench::FirstFrameWatch watch(window, ready);
+  watchPtr = &watch;
+  watch.setMarks(mainMs, appMs, drovank::bench::msSinceProcessStart());
+  const int status = QGuiApplication::exec();
+  if (!firstMissing.isEmpty()) {
+    std::fprintf(stderr, "missing at the first check: %s\n", qPrintable(firstMissing.join("; ")));
+  }
+  return status;
+}
