@@ -322,7 +322,7 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(get("max").toDouble(), 90.0);
     QCOMPARE(get("steps").toInt(), 9);
     QCOMPARE(get("checked").toBool(), false);
-    QCOMPARE(get("image"), QVariant(QUrl("qrc:/images/hutao.png")));
+    QCOMPARE(get("image"), QVariant(QUrl("image://bundle/images/hutao.png")));
     QCOMPARE(get("icon"), QVariant("images/hutao.png"));
     const QVariantList options = get("options").toList();
     QCOMPARE(options.size(), 2);

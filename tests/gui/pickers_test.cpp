@@ -136,7 +136,7 @@ class PickersTest : public QObject {
     QCOMPARE(page().state().weaponatk, 0);
     QCOMPARE(page().state().dialoglabel, std::string("user1"));
     const QVariantMap card = page().pickerChoice("weapon");
-    QCOMPARE(card.value("image").toUrl(), QUrl("qrc:/images/weapon/Icon_Claymore.png"));
+    QCOMPARE(card.value("image").toUrl(), QUrl("image://bundle/images/weapon/Icon_Claymore.png"));
     QCOMPARE(card.value("text").toString(), QString("Custom"));
   }
 

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "gui_test_support.h"
+#include "services/bundled_images.h"
 #include "services/localization.h"
 #include "services/preference_store.h"
 #include "services/theme_switcher.h"
@@ -121,6 +122,38 @@ class ServicesTest : public QObject {
     }
     QCOMPARE(catcher.opened,
              QList<QUrl>({QUrl("https://example.org/calc"), QUrl("http://example.org")}));
+  }
+
+  // Bundled pictures are decoded once; a requested size scales them down to fit, keeping their
+  // proportions, and never up.
+  void bundledPicturesFitTheRequestedSize_data() {
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("delivered");
+    QTest::newRow("natural") << QSize() << QSize(512, 512);
+    QTest::newRow("box") << QSize(100, 100) << QSize(100, 100);
+    QTest::newRow("wide box") << QSize(200, 100) << QSize(100, 100);
+    QTest::newRow("height only") << QSize(-1, 64) << QSize(64, 64);
+    QTest::newRow("width only") << QSize(80, 0) << QSize(80, 80);
+    QTest::newRow("larger") << QSize(1000, 1000) << QSize(512, 512);
+  }
+  void bundledPicturesFitTheRequestedSize() {
+    QFETCH(QSize, requested);
+    QFETCH(QSize, delivered);
+    BundledImages images;
+    QSize natural;
+    const QImage first = images.requestImage("images/ayakalarge.png", &natural, requested);
+    QCOMPARE(natural, QSize(512, 512));
+    QCOMPARE(first.size(), delivered);
+    const QImage again = images.requestImage("images/ayakalarge.png", &natural, requested);
+    QCOMPARE(again.cacheKey(), first.cacheKey());
+  }
+
+  void bundledPictureAddressesAndMissingOnes() {
+    QCOMPARE(bundledImageUrl("images/hutao.png"), QUrl("image://bundle/images/hutao.png"));
+    BundledImages images;
+    QSize natural(1, 1);
+    QVERIFY(images.requestImage("images/none.png", &natural, QSize()).isNull());
+    QVERIFY(!natural.isValid());
   }
 };
 

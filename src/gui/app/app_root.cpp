@@ -12,6 +12,7 @@
 #include "screen/dialog_opener.h"
 #include "screen/page.h"
 #include "services/ad_service.h"
+#include "services/bundled_images.h"
 #include "services/preference_store.h"
 #include "services/theme_switcher.h"
 #include "services/url_launcher.h"
@@ -76,6 +77,7 @@ bool AppRoot::start() {
   applyApplicationFont(localization_->locale());
   engine_ = std::make_unique<QQmlApplicationEngine>();
   engine_->addImportPath("qrc:/");
+  engine_->addImageProvider(QString::fromLatin1(BundledImages::kProviderId), new BundledImages);
   engine_->load(options_.mainQml);
   const QList<QObject*> roots = engine_->rootObjects();
   window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include "services/bundled_images.h"
+
 namespace drovank {
 
 namespace {
@@ -28,7 +30,7 @@ QVariantMap analysisDialogProperties(const dialogs::Analysis& a, const QColor& d
   return QVariantMap{
       {"titleText", qs(a.title)},
       {"hasOption", a.hasOption},
-      {"icon", a.iconImage.empty() ? QUrl() : QUrl("qrc:/" + qs(a.iconImage))},
+      {"icon", a.iconImage.empty() ? QUrl() : bundledImageUrl(a.iconImage)},
       {"targetLine", qs(a.targetLine)},
       {"subtitle", qs(a.subtitle)},
       {"notice", qs(a.notice)},

@@ -1,5 +1,7 @@
 #include "dialogs/picker_dialogs.h"
 
+#include "services/bundled_images.h"
+
 namespace drovank {
 
 QUrl pickerDialogUrl(dialogs::PickerKind kind) {
@@ -26,9 +28,7 @@ QVariantMap pickerDialogProperties(dialogs::PickerKind kind,
 QVariantMap toVariant(const dialogs::PickerOption& option) {
   return QVariantMap{
       {"text", QString::fromStdString(option.text)},
-      {"image", option.imagePath.empty()
-                    ? QUrl()
-                    : QUrl("qrc:/" + QString::fromStdString(option.imagePath))},
+      {"image", option.imagePath.empty() ? QUrl() : bundledImageUrl(option.imagePath)},
       {"id", QString::fromStdString(option.id)},
   };
 }

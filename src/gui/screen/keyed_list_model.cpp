@@ -10,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "services/bundled_images.h"
+
 namespace drovank {
 
 using screen::Row;
@@ -276,7 +278,7 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
       return r.checked;
     case ImageRole:
       // Pictures are bundled under their table path.
-      return r.image.empty() ? QUrl() : QUrl(QStringLiteral("qrc:/") + text(r.image));
+      return r.image.empty() ? QUrl() : bundledImageUrl(r.image);
     case IconRole:
       return text(r.image);
     case OptionsRole:

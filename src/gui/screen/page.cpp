@@ -17,6 +17,7 @@
 #include "screen/frame/layout.h"
 #include "screen/panels.h"
 #include "services/ad_service.h"
+#include "services/bundled_images.h"
 #include "services/localization.h"
 #include "services/theme_switcher.h"
 #include "services/url_launcher.h"
@@ -166,7 +167,7 @@ Page::Published Page::collect() const {
   p.characterName = translate(state_.currentcharacter);
   if (const game::CharacterInfo* info = game::characterinfo().find(state_.currentcharacter)) {
     p.characterEnglishName = qs(info->en);
-    if (!info->iconimage.empty()) p.characterIcon = QUrl("qrc:/" + qs(info->iconimage));
+    if (!info->iconimage.empty()) p.characterIcon = bundledImageUrl(info->iconimage);
   }
   p.themeId = themeId_;
   p.primaryColor = themePrimaryColor(themeId_);
