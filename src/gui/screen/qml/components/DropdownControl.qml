@@ -54,10 +54,10 @@ Item {
             // Its shadow would take the background with it under the software renderer.
             Material.elevation: 0
             // At elevation 0 the style's shadow layer draws the plain background anyway; without
-            // it a page of dropdowns starts without a layer and a shadow effect each. The list's
-            // own shadow is made when it opens.
+            // it a page of dropdowns starts without a layer and a shadow effect each. The list is
+            // left alone: naming it here would make every dropdown's list at once, and make them
+            // all anew whenever their items change.
             background.layer.enabled: false
-            popup.background.layer.enabled: box.popup.visible
             Accessible.name: control.accessibleName
 
             function followOwner() {
