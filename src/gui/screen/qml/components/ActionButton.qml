@@ -36,16 +36,17 @@ Button {
         }
     }
 
+    // Sized by what the face holds unshortened, not by the face, whose width follows the button.
     contentItem: Item {
-        implicitWidth: face.implicitWidth
-        implicitHeight: face.implicitHeight
+        implicitWidth: icon.implicitWidth + face.spacing + label.implicitWidth
+        implicitHeight: Math.max(icon.implicitHeight, label.implicitHeight)
     }
 
     Row {
         id: face
         x: button.leftPadding + Math.max(0, (button.availableWidth - width) / 2)
         y: button.topPadding + (button.availableHeight - height) / 2
-        width: Math.min(implicitWidth, button.availableWidth)
+        width: Math.min(button.implicitContentWidth, button.availableWidth)
         spacing: Theme.gap
 
         LineIcon {
@@ -54,6 +55,7 @@ Button {
             name: button.iconName
         }
         Label {
+            id: label
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, face.width - icon.width - face.spacing)
             text: button.text
