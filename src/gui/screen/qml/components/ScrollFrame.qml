@@ -16,7 +16,8 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     interactive: contentWidth > width
-    clip: true
+    // Content that fits needs no clip, and a clip costs every frame that paints the frame.
+    clip: contentWidth > width
 
     ScrollBar.horizontal: ScrollBar {
         id: scrollBar

@@ -24,7 +24,6 @@ Rectangle {
     radius: Theme.cardRadius
     color: Theme.cardColor
     border.color: Theme.cardBorder
-    clip: true
 
     Column {
         id: column
