@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "app/app_root.h"
@@ -234,6 +235,21 @@ class FrameTest : public QObject {
              QString("ver 甘雨 1.1"));
     QVERIFY(findItem(window, "drawer.language.ja-JP")->property("checked").toBool());
     QVERIFY(!findItem(window, "drawer.language.en")->property("checked").toBool());
+    // The shared labels follow too: a selectable text's menu, the message bar's close action.
+    QList<QQuickItem*> selectable;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+      if (QByteArray(item->metaObject()->className()).startsWith("SelectableText")) {
+        selectable << item;
+      }
+      for (QQuickItem* child : item->childItems()) collect(child);
+    };
+    collect(window->contentItem());
+    QVERIFY(!selectable.isEmpty());
+    for (QQuickItem* item : selectable) {
+      QCOMPARE(item->property("copyLabel").toString(), QString("コピー"));
+      QCOMPARE(item->property("selectAllLabel").toString(), QString("すべて選択"));
+    }
+    QCOMPARE(findItem(window, "messageBar")->property("closeLabel").toString(), QString("閉じる"));
   }
 
   void drawerWorksFromTheKeyboard() {

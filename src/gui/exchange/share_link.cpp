@@ -32,12 +32,6 @@ QString ShareLink::openLabel() const {
 QString ShareLink::copyLabel() const {
   return page_.translate("Copy Link");
 }
-QString ShareLink::copyMenuLabel() const {
-  return page_.translate("Copy");
-}
-QString ShareLink::selectAllLabel() const {
-  return page_.translate("Select All");
-}
 
 void ShareLink::openLink() {
   UrlLauncher* launcher = page_.urlLauncher();

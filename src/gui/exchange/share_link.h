@@ -21,8 +21,6 @@ class ShareLink : public QObject {
   Q_PROPERTY(QString titleText READ titleText CONSTANT)
   Q_PROPERTY(QString openLabel READ openLabel CONSTANT)
   Q_PROPERTY(QString copyLabel READ copyLabel CONSTANT)
-  Q_PROPERTY(QString copyMenuLabel READ copyMenuLabel CONSTANT)
-  Q_PROPERTY(QString selectAllLabel READ selectAllLabel CONSTANT)
 
  public:
   ShareLink(Page& page, QString shareBase, QString buildId, QObject* parent = nullptr);
@@ -31,8 +29,6 @@ class ShareLink : public QObject {
   QString titleText() const;
   QString openLabel() const;
   QString copyLabel() const;
-  QString copyMenuLabel() const;
-  QString selectAllLabel() const;
 
   // Opens the link when the launcher takes it; otherwise prints why nothing opened.
   Q_INVOKABLE void openLink();

@@ -27,9 +27,7 @@ VideoFeed::VideoFeed(Page& page, QObject* parent)
       openVideoLabel_(page.translate("Open Video")),
       openBuildLabel_(page.translate("Open Build")),
       failureText_(page.translate("The video list could not be loaded.")),
-      backLabel_(page.translate("Back")),
-      copyLabel_(page.translate("Copy")),
-      selectAllLabel_(page.translate("Select All")) {}
+      backLabel_(page.translate("Back")) {}
 
 VideoFeed::~VideoFeed() {
   // The page has closed: its answer, if it ever comes, is of no use.

@@ -37,8 +37,6 @@ class VideoFeed : public QObject {
   Q_PROPERTY(QString openBuildLabel MEMBER openBuildLabel_ CONSTANT)
   Q_PROPERTY(QString failureText MEMBER failureText_ CONSTANT)
   Q_PROPERTY(QString backLabel MEMBER backLabel_ CONSTANT)
-  Q_PROPERTY(QString copyLabel MEMBER copyLabel_ CONSTANT)
-  Q_PROPERTY(QString selectAllLabel MEMBER selectAllLabel_ CONSTANT)
 
  public:
   explicit VideoFeed(Page& page, QObject* parent = nullptr);
@@ -77,8 +75,6 @@ class VideoFeed : public QObject {
   QString openBuildLabel_;
   QString failureText_;
   QString backLabel_;
-  QString copyLabel_;
-  QString selectAllLabel_;
   QPointer<QNetworkReply> reply_;
 };
 

@@ -36,12 +36,16 @@ QPointer<Page>& qmlInstance() {
 }
 
 // The frame's labels besides the character names.
-constexpr std::array<std::string_view, 6> kFrameTextKeys = {"character",
-                                                            "Languages",
-                                                            "Select Weapon:",
-                                                            "Select Artifact 2-Set A:",
-                                                            "Select Artifact 2-Set B:",
-                                                            "Panel Analysis"};
+constexpr std::array<std::string_view, 10> kFrameTextKeys = {"character",
+                                                             "Languages",
+                                                             "Select Weapon:",
+                                                             "Select Artifact 2-Set A:",
+                                                             "Select Artifact 2-Set B:",
+                                                             "Panel Analysis",
+                                                             "Copy",
+                                                             "Select All",
+                                                             "Close",
+                                                             "Menu"};
 
 }  // namespace
 

@@ -47,8 +47,6 @@ Dialog {
             width: parent.width
             text: dialog.session.link
             wrapMode: Text.WrapAnywhere
-            copyLabel: dialog.session.copyMenuLabel
-            selectAllLabel: dialog.session.selectAllLabel
         }
         ActionButton {
             objectName: "openLinkButton"

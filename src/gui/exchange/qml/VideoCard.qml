@@ -16,8 +16,6 @@ Rectangle {
     required property bool showOpenBuild
     required property string openVideoLabel
     required property string openBuildLabel
-    required property string copyLabel
-    required property string selectAllLabel
     required property color fill
 
     signal openRequested(string link)
@@ -68,8 +66,6 @@ Rectangle {
             text: card.title
             bold: true
             wrapMode: Text.Wrap
-            copyLabel: card.copyLabel
-            selectAllLabel: card.selectAllLabel
         }
         SelectableText {
             objectName: "cardUser"
@@ -77,8 +73,6 @@ Rectangle {
             text: card.user
             pixelSize: Theme.legendSize + 1
             wrapMode: Text.Wrap
-            copyLabel: card.copyLabel
-            selectAllLabel: card.selectAllLabel
         }
         ActionButton {
             objectName: "openVideoButton"
@@ -94,8 +88,6 @@ Rectangle {
             visible: card.showDescription
             text: card.description
             wrapMode: Text.Wrap
-            copyLabel: card.copyLabel
-            selectAllLabel: card.selectAllLabel
         }
         ActionButton {
             objectName: "openBuildButton"

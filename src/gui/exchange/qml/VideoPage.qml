@@ -168,8 +168,6 @@ Popup {
                         showOpenBuild: cell.showOpenBuild
                         openVideoLabel: videoPage.feed.openVideoLabel
                         openBuildLabel: videoPage.feed.openBuildLabel
-                        copyLabel: videoPage.feed.copyLabel
-                        selectAllLabel: videoPage.feed.selectAllLabel
                         fill: Page.primaryColor
                         onOpenRequested: link => videoPage.feed.open(link)
                     }

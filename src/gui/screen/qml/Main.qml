@@ -24,6 +24,24 @@ ApplicationWindow {
     // controls go flat there.
     readonly property bool flatElevation: Page.softwareRenderer
 
+    // The labels every selectable text and message bar shares, in the current language.
+    readonly property var texts: Page.texts
+    Binding {
+        target: Theme
+        property: "copyLabel"
+        value: window.texts["Copy"] ?? "Copy"
+    }
+    Binding {
+        target: Theme
+        property: "selectAllLabel"
+        value: window.texts["Select All"] ?? "Select All"
+    }
+    Binding {
+        target: Theme
+        property: "closeLabel"
+        value: window.texts["Close"] ?? "Close"
+    }
+
     header: AppBar {
         flatElevation: window.flatElevation
         onMenuRequested: drawer.open()

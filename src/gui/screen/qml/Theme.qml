@@ -1,8 +1,14 @@
 pragma Singleton
 import QtQuick
 
-// Sizes, spacings and timings of the screen, in one place.
+// Sizes, spacings and timings of the screen, in one place; and the few labels every text and
+// message shares, which the window keeps in the current language.
 QtObject {
+    // Shared labels: the selection menu of every selectable text, and a message bar's "×".
+    property string copyLabel: "Copy"
+    property string selectAllLabel: "Select All"
+    property string closeLabel: "Close"
+
     // Type
     readonly property int titleSize: 20
     readonly property int textSize: 15

@@ -10,7 +10,7 @@ Rectangle {
 
     required color
     required property string text
-    property string closeLabel: "Close"
+    property string closeLabel: Theme.closeLabel
     property bool closable: true
 
     signal closed()

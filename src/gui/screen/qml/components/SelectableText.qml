@@ -19,8 +19,8 @@ Item {
     // Text.PlainText or Text.StyledText (shown as rich text while selecting).
     property int textFormat: Text.PlainText
     property string accessibleName: selectable.text
-    property string copyLabel: "Copy"
-    property string selectAllLabel: "Select All"
+    property string copyLabel: Theme.copyLabel
+    property string selectAllLabel: Theme.selectAllLabel
     readonly property bool selecting: editor !== null
     property TextEdit editor: null
     property Menu menu: null

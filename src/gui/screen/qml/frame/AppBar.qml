@@ -19,6 +19,8 @@ ToolBar {
     Material.foreground: "white"
     Material.elevation: flatElevation ? 0 : 4
 
+    readonly property var texts: Page.texts
+
     ToolButton {
         id: menuButton
         objectName: "menuButton"
@@ -27,7 +29,7 @@ ToolBar {
         text: "\u2630"
         font.pixelSize: Theme.titleSize
         focusPolicy: Qt.StrongFocus
-        Accessible.name: "Menu"
+        Accessible.name: bar.texts["Menu"] ?? "Menu"
         onClicked: bar.menuRequested()
     }
 
