@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 import Drovank
 
@@ -15,6 +14,10 @@ Rectangle {
     readonly property bool opened: open || openedOnce
     property bool openedOnce: false
     onOpenChanged: if (open) openedOnce = true
+
+    function toggle() {
+        open = !open;
+    }
     default property alias content: body.data
     property alias headerContent: customHeader.data
     readonly property bool customHeading: customHeader.children.length > 0
@@ -31,20 +34,41 @@ Rectangle {
 
         Item {
             width: parent.width
-            height: Math.max(header.implicitHeight, customHeader.height + 2 * Theme.padding)
+            height: Math.max(header.implicitHeightWanted, customHeader.height + 2 * Theme.padding)
 
-            ItemDelegate {
+            // A plain tappable strip rather than a styled delegate: a character's damage panels
+            // hold a dozen of these tiles, all made anew on every change of character.
+            Rectangle {
                 id: header
                 objectName: "sectionHeader"
+                readonly property real implicitHeightWanted:
+                    Math.max(Theme.sectionHeaderHeight, headerRow.implicitHeight + 2 * Theme.padding)
                 anchors.fill: parent
-                padding: Theme.padding
-                focusPolicy: Qt.StrongFocus
+                radius: section.radius
+                color: tap.pressed ? Theme.pressedColor
+                                   : hover.hovered ? Theme.hoverColor : "transparent"
+                border.width: activeFocus ? Theme.focusBorder : 0
+                border.color: Material.accent
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
                 Accessible.name: section.title
-                Keys.onReturnPressed: header.clicked()
-                Keys.onEnterPressed: header.clicked()
-                onClicked: section.open = !section.open
+                Accessible.onPressAction: section.toggle()
+                Keys.onSpacePressed: section.toggle()
+                Keys.onReturnPressed: section.toggle()
+                Keys.onEnterPressed: section.toggle()
 
-                contentItem: Row {
+                TapHandler {
+                    id: tap
+                    onTapped: section.toggle()
+                }
+                HoverHandler {
+                    id: hover
+                }
+
+                Row {
+                    id: headerRow
+                    x: Theme.padding
+                    anchors.verticalCenter: parent.verticalCenter
                     spacing: Theme.gap
 
                     Text {
