@@ -171,6 +171,43 @@ class ComponentsTest : public QObject {
     QVERIFY(find("horizontalScrollBar")->isVisible());
   }
 
+  // Inside a page that scrolls vertically, a wide frame takes sideways drags and wheels and
+  // leaves vertical ones to the page; it never scrolls past either end.
+  void wideFrameScrollsSidewaysAndLeavesVerticalScrollingToThePage() {
+    QQuickItem* page = show(
+        "import QtQuick\nimport Drovank\n"
+        "Flickable { width: 300; height: 200; contentHeight: 1000\n"
+        "  ScrollFrame { objectName: 'frame'; width: 300\n"
+        "    Rectangle { width: 900; height: 40; color: 'red' } } }");
+    QVERIFY(page);
+    QQuickItem* frame = find("frame");
+    QVERIFY(frame);
+    QVERIFY(find("horizontalScrollBar")->isVisible());
+    const auto wheel = [&](QPoint angle) {
+      QWheelEvent event(QPointF(150, 20), window_->mapToGlobal(QPointF(150, 20)), QPoint(),
+                        angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QGuiApplication::sendEvent(window_.get(), &event);
+    };
+
+    wheel(QPoint(0, -120));  // down
+    QTRY_VERIFY(page->property("contentY").toReal() > 0);
+    QCOMPARE(frame->property("contentX").toReal(), 0.0);
+
+    page->setProperty("contentY", 0);
+    wheel(QPoint(-120, 0));  // right
+    QVERIFY(frame->property("contentX").toReal() > 0);
+    QCOMPARE(page->property("contentY").toReal(), 0.0);
+
+    // Drags to the left go to the end and no further: three of 280 cover more than the 600.
+    for (int drag = 0; drag < 3; ++drag) {
+      QTest::mousePress(window_.get(), Qt::LeftButton, {}, QPoint(290, 20));
+      for (int x = 280; x >= 10; x -= 10) QTest::mouseMove(window_.get(), QPoint(x, 21));
+      QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, QPoint(10, 21));
+    }
+    QCOMPARE(frame->property("contentX").toReal(), 600.0);
+    QCOMPARE(page->property("contentY").toReal(), 0.0);
+  }
+
   void sliderReportsOnlyUserMoves() {
     QQuickItem* control =
         show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", {{"text", "Lv: 80"},

@@ -37,6 +37,7 @@ QtObject {
     readonly property color chipColor: "#eeeeee"
     readonly property color chipBorder: "#bdbdbd"
     readonly property int focusBorder: 2
+    readonly property color scrollBarColor: Qt.rgba(0, 0, 0, 0.35)
     // A collapsible section's header: its least height, and its shade while hovered or pressed.
     readonly property int sectionHeaderHeight: 48
     readonly property color hoverColor: Qt.rgba(0, 0, 0, 0.04)
