@@ -95,7 +95,7 @@ bool AppRoot::start() {
       Qt::QueuedConnection);
   // The CJK glyph forms follow the chosen language, not the system's.
   applyLocaleFont(*window_, localization_->locale());
-  connect(localization_.get(), &Localization::localeChanged, window_,
+  connect(localization_.get(), &Localization::localeSwitching, window_,
           [this] { applyLocaleFont(*window_, localization_->locale()); });
   if (!options_.windowSize.isEmpty()) window_->resize(options_.windowSize);
   dialogOpener_ = std::make_unique<DialogOpener>(*engine_, *window_->contentItem());

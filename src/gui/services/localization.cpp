@@ -98,6 +98,7 @@ void Localization::initialize() {
 void Localization::setLocale(const AppLocale& locale) {
   locale_ = locale;
   preferences_.setValue(kSettingsKey, locale_.storageName());
+  emit localeSwitching();
   emit localeChanged();
 }
 
