@@ -237,6 +237,22 @@ class ContentExchangeTest : public QObject {
     QVERIFY(nothingModalOpen());
   }
 
+  // The upload carries the token: a redirect to another origin is not followed, so the token
+  // never reaches it, and the player gets a red bar.
+  void uploadIsNotRedirectedToAnotherHost() {
+    http::CannedServer elsewhere;
+    QVERIFY(elsewhere.listen());
+    elsewhere.setAnswer("/api/dbuilds/", Answer::json(200, R"({"data":{"id":7}})"));
+    server_->setAnswer("/api/dbuilds/",
+                       Answer::redirect(307, elsewhere.address().toUtf8() + "/api/dbuilds/"));
+
+    page().act("sharebuild");
+    QTRY_COMPARE(bars().color(), Page::errorColour());
+    QTest::qWait(100);
+    QVERIFY(elsewhere.requests().isEmpty());
+    QVERIFY(!popup("shareLinkDialog"));
+  }
+
   void uploadWithoutTokenOrUsableAddressSendsNothing_data() {
     QTest::addColumn<QByteArray>("address");
     QTest::addColumn<QByteArray>("token");

@@ -69,7 +69,7 @@ int Request::headerCount(const QByteArray& name) const {
 }
 
 Answer Answer::reply(int status, QByteArray contentType, QByteArray body) {
-  return {Kind::Reply, status, std::move(contentType), std::move(body)};
+  return {Kind::Reply, status, std::move(contentType), std::move(body), {}};
 }
 
 Answer Answer::json(int status, QByteArray body) {
@@ -174,6 +174,7 @@ void CannedServer::respond(QTcpSocket* socket, const Request& request) {
   QByteArray out =
       "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status) + "\r\n";
   if (!answer.contentType.isEmpty()) out += "Content-Type: " + answer.contentType + "\r\n";
+  if (!answer.location.isEmpty()) out += "Location: " + answer.location + "\r\n";
   out += "Content-Length: " + QByteArray::number(answer.body.size()) +
          "\r\nConnection: close\r\n\r\n" + answer.body;
   socket->write(out);

@@ -41,11 +41,15 @@ struct Answer {
   int status = 200;
   QByteArray contentType;  // no header when empty
   QByteArray body;
+  QByteArray location;  // a redirect's target; no header when empty
 
   static Answer reply(int status, QByteArray contentType, QByteArray body);
   static Answer json(int status, QByteArray body);
-  static Answer drop() { return {Kind::Drop, 0, {}, {}}; }
-  static Answer silent() { return {Kind::Silent, 0, {}, {}}; }
+  static Answer redirect(int status, QByteArray location) {
+    return {Kind::Reply, status, {}, {}, std::move(location)};
+  }
+  static Answer drop() { return {Kind::Drop, 0, {}, {}, {}}; }
+  static Answer silent() { return {Kind::Silent, 0, {}, {}, {}}; }
 };
 
 // A small HTTP/1.1 server on the loopback address only, answering each request from a table of

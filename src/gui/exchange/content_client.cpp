@@ -72,6 +72,9 @@ void ContentClient::shareBuild() {
 
   QNetworkRequest request(QUrl(config.address + qs(upload.path)));
   for (const auto& [name, value] : upload.headers) request.setRawHeader(bytes(name), bytes(value));
+  // The request carries the bearer token: a redirect may not take it to another host.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::SameOriginRedirectPolicy);
   // Each press is an upload of its own: no shared state, no cancelling an earlier one.
   const int loadingBar = page_.messages()->show(
       page_.translate("Loading....."), QColor::fromRgb(materialColor("blue", 500).value_or(0)));
