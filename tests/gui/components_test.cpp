@@ -184,8 +184,8 @@ class ComponentsTest : public QObject {
     QVERIFY(frame);
     QVERIFY(find("horizontalScrollBar")->isVisible());
     const auto wheel = [&](QPoint angle) {
-      QWheelEvent event(QPointF(150, 20), window_->mapToGlobal(QPointF(150, 20)), QPoint(),
-                        angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QWheelEvent event(QPointF(150, 20), window_->mapToGlobal(QPointF(150, 20)), QPoint(), angle,
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
       QGuiApplication::sendEvent(window_.get(), &event);
     };
 
