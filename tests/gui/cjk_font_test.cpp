@@ -92,12 +92,8 @@ class CjkFontTest : public QObject {
     root_.reset();
     testing::clearSettings();
     QSettings().setValue(Localization::kSettingsKey, savedLocale);
-    AppRootOptions options;
-    options.platform = Platform::Linux;
     // A device in another language than the saved one: the saved one decides.
-    options.deviceLocale = [] { return QLocale(QLocale::English); };
-    options.windowSize = {480, 360};
-    root_ = std::make_unique<AppRoot>(options);
+    root_ = std::make_unique<AppRoot>(testing::englishDesktop({480, 360}));
     if (!root_->start()) qFatal("the app root did not start");
     root_->window()->show();
     if (!QTest::qWaitForWindowExposed(root_->window())) qFatal("the window is not shown");

@@ -85,15 +85,8 @@ class FrameTest : public QObject {
   std::unique_ptr<AppRoot> root_;
 
   QQuickWindow* start(QSize size) {
-    AppRootOptions options;
-    options.platform = Platform::Linux;
-    options.deviceLocale = [] { return QLocale(QLocale::English); };
-    options.windowSize = size;
-    root_ = std::make_unique<AppRoot>(options);
-    if (!root_->start()) qFatal("the app root did not start");
-    QQuickWindow* window = root_->window();
-    if (!QTest::qWaitForWindowExposed(window)) qFatal("the window was not shown");
-    return window;
+    root_ = testing::startApp(testing::englishDesktop(size));
+    return root_->window();
   }
   Page& page() { return root_->page(); }
 

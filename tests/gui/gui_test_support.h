@@ -60,17 +60,28 @@ inline QQuickItem* findItem(QQuickWindow* window, const QString& objectName) {
   return nullptr;
 }
 
-// The real app in English on an 800×900 window, started the way the app starts (with any
-// services the options swap in); any QML warning from the app's own module fails the running
-// test.
-inline std::unique_ptr<AppRoot> startScreenApp(AppRootOptions options = {}) {
-  QTest::failOnWarning(QRegularExpression("qrc:/Drovank/"));
+// The app as the gui tests run it: a Linux desktop in English, in a window of `size` (with any
+// services the options swap in).
+inline AppRootOptions englishDesktop(QSize size, AppRootOptions options = {}) {
+  options.platform = Platform::Linux;
   options.deviceLocale = [] { return QLocale(QLocale::English); };
-  options.windowSize = {800, 900};
+  options.windowSize = size;
+  return options;
+}
+
+// The real app started the way the app starts, its window shown.
+inline std::unique_ptr<AppRoot> startApp(const AppRootOptions& options) {
   auto root = std::make_unique<AppRoot>(options);
   if (!root->start()) qFatal("the app root did not start");
   if (!QTest::qWaitForWindowExposed(root->window())) qFatal("the window was not shown");
   return root;
+}
+
+// The real app on an 800×900 window; any QML warning from the app's own module fails the
+// running test.
+inline std::unique_ptr<AppRoot> startScreenApp(AppRootOptions options = {}) {
+  QTest::failOnWarning(QRegularExpression("qrc:/Drovank/"));
+  return startApp(englishDesktop({800, 900}, std::move(options)));
 }
 
 // One QML file of the screen (a path under qrc:/Drovank/screen/qml/), made in the running app's

@@ -89,11 +89,7 @@ class InputsTest : public QObject {
     // Any QML warning (an input left out, a binding loop) fails the test.
     QTest::failOnWarning(QRegularExpression(".*"));
     testing::clearSettings();
-    AppRootOptions options;
-    options.platform = Platform::Linux;
-    options.deviceLocale = [] { return QLocale(QLocale::English); };
-    options.windowSize = {1300, 900};
-    root_ = std::make_unique<AppRoot>(options);
+    root_ = std::make_unique<AppRoot>(testing::englishDesktop({1300, 900}));
     QVERIFY(root_->start());
     character_ = place("CharacterPanel", 0, 560, 900);
     equipment_ = place("EquipmentPanel", 580, 600, 900);

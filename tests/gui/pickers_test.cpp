@@ -73,13 +73,7 @@ class PickersTest : public QObject {
 
   void init() {
     testing::clearSettings();
-    AppRootOptions options;
-    options.platform = Platform::Linux;
-    options.deviceLocale = [] { return QLocale(QLocale::English); };
-    options.windowSize = {800, 700};
-    root_ = std::make_unique<AppRoot>(options);
-    QVERIFY(root_->start());
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    root_ = testing::startApp(testing::englishDesktop({800, 700}));
   }
 
   void cleanup() { root_.reset(); }

@@ -73,11 +73,8 @@ class SubStatEditorTest : public QObject {
     // Any QML warning (an input left out, a binding loop) fails the test.
     QTest::failOnWarning(QRegularExpression(".*"));
     testing::clearSettings();
-    AppRootOptions options;
-    options.platform = Platform::Linux;
-    options.deviceLocale = [] { return QLocale(QLocale::English); };
-    options.windowSize = {900, 1400};  // the editor's ten options fit without scrolling
-    root_ = std::make_unique<AppRoot>(options);
+    // The editor's ten options fit without scrolling.
+    root_ = std::make_unique<AppRoot>(testing::englishDesktop({900, 1400}));
     QVERIFY(root_->start());
     // The equipment panel over the page, in the app's engine, as the frame will place it.
     QQmlComponent component(root_->engine(),
