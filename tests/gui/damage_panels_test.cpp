@@ -68,10 +68,15 @@ class DamagePanelsTest : public QObject {
     QQuickItem* damage = row->property("shown").value<QQuickItem*>();
     QVERIFY(damage);
     QVERIFY(damage->property("text").toString().startsWith("Resonance DMG:("));
-    QCOMPARE(damage->property("nonCritLabel").toString(), QString("Non-Crit"));
-    QCOMPARE(damage->property("critLabel").toString(), QString("Crit"));
-    const QString crit = damage->property("value3").toString();
-    QVERIFY(crit.contains('.'));
+    // "Non-Crit: <value> Expectation: <value> Crit: <value>", each value with one decimal.
+    const QString line = damage->property("valueLineName").toString();
+    QVERIFY2(QRegularExpression("^Non-Crit: -?\\d+\\.\\d Expectation: -?\\d+\\.\\d "
+                                "Crit: -?\\d+\\.\\d$")
+                 .match(line)
+                 .hasMatch(),
+             qPrintable(line));
+    QCOMPARE(findItem(damage, "damageValues")->property("text").toString(),
+             damage->property("valueLine").toString());
     QVERIFY(damage->property("barWidth3").toReal() > damage->property("barWidth").toReal());
     QVERIFY(row->height() > 0);
     // The shield's line is there too.
@@ -94,14 +99,14 @@ class DamagePanelsTest : public QObject {
     QVERIFY(body->isVisible());
     QQuickItem* hit = findItem(tile, "row.normalattack.ganyu.caim.hit1");
     QVERIFY(hit);
-    const QString before = hit->property("value").toString();
+    const QString before = hit->property("valueLine").toString();
 
     page().act("sliderchanged/level", 0);  // level 1: every value drops
     settle();
     QCOMPARE(tileOf(panel, "normalattack.ganyu.caim"), tile.data());
     QCOMPARE(tile->property("open").toBool(), true);
     QCOMPARE(findItem(tile, "row.normalattack.ganyu.caim.hit1"), hit);
-    QVERIFY(hit->property("value").toString() != before);
+    QVERIFY(hit->property("valueLine").toString() != before);
 
     page().selectcharacter("hutao");
     settle();

@@ -139,6 +139,59 @@ class KeyedListModelTest : public QObject {
       r.color3 = 0x0288d1;
     }) << Roles{KeyedListModel::Value2Role, KeyedListModel::Color3Role}
                                           << QVariant("7.5");
+    // A damage row's new value also renews its value line, in the same signal.
+    QTest::newRow("damage value") << Mutation([](Row& r) {
+      r.kind = "damage";
+      r.value3 = "9.9";
+    }) << Roles{KeyedListModel::KindRole, KeyedListModel::Value3Role,
+                KeyedListModel::ValueLineRole, KeyedListModel::ValueLineNameRole}
+                                  << QVariant("damage");
+  }
+
+  // A damage or stat line's labels and values come made: styled once per change with each
+  // value in its colour and every text escaped, and plain for assistive tools.
+  void valueLineShowsLabelsAndColouredValues() {
+    Row damage = row("skill.hit");
+    damage.kind = "damage";
+    damage.value = "1.0";
+    damage.value2 = "1.5";
+    damage.value3 = "<2.0>";
+    damage.color2 = 0x81d4fa;
+    damage.color3 = 0x29b6f6;
+    damage.color4 = 0x0288d1;
+    damage.options = {{"Non-Crit", 0}, {"Expectation", 1}, {"Crit & more", 2}};
+    Row line = row("enemy.res");
+    line.kind = "line";
+    line.text = "Cryo RES:";
+    line.value = "10%";
+    line.valueColor = 0xf44336;
+    KeyedListModel model;
+    model.setRows({damage, line, row("legend")});
+
+    const auto at = [&model](int index, int role) {
+      return model.data(model.index(index), role).toString();
+    };
+    QCOMPARE(at(0, KeyedListModel::ValueLineRole),
+             QString("Non-Crit: <font color=\"#81d4fa\">1.0</font> "
+                     "Expectation: <font color=\"#29b6f6\">1.5</font> "
+                     "Crit &amp; more: <font color=\"#0288d1\">&lt;2.0&gt;</font>"));
+    QCOMPARE(at(0, KeyedListModel::ValueLineNameRole),
+             QString("Non-Crit: 1.0 Expectation: 1.5 Crit & more: <2.0>"));
+    QCOMPARE(at(1, KeyedListModel::ValueLineRole),
+             QString("Cryo RES:<font color=\"#f44336\">10%</font>"));
+    QCOMPARE(at(1, KeyedListModel::ValueLineNameRole), QString("Cryo RES:10%"));
+    QCOMPARE(at(2, KeyedListModel::ValueLineRole), QString());
+
+    // A change of a caption renews the line; a change of the bar alone does not.
+    SignalLog log(&model);
+    damage.options[2].text = "Krit";
+    damage.width = 3;
+    model.setRows({damage, line, row("legend")});
+    QCOMPARE(log.changed.count(), 1);
+    QCOMPARE(log.changed.first().at(2).value<Roles>(),
+             (Roles{KeyedListModel::WidthRole, KeyedListModel::OptionsRole,
+                    KeyedListModel::ValueLineRole, KeyedListModel::ValueLineNameRole}));
+    QVERIFY(at(0, KeyedListModel::ValueLineNameRole).endsWith("Krit: <2.0>"));
   }
   void changedFieldNamesOnlyItsRole() {
     QFETCH(Mutation, change);

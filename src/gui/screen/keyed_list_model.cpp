@@ -30,6 +30,68 @@ QColor rgb(screen::Rgb c) {
   return QColor(QRgb(c));
 }
 
+// The parts of a row's value line: a label, then a value in its colour.
+struct ValuePart {
+  std::string_view label;
+  std::string_view suffix;
+  std::string_view value;
+  screen::Rgb colour;
+};
+
+std::vector<ValuePart> valueParts(const Row& r) {
+  if (r.kind == "line") return {{r.text, {}, r.value, r.valueColor}};
+  if (r.kind != "damage") return {};
+  // The captions come in the row's options, in the order of the values.
+  const auto caption = [&r](size_t i) -> std::string_view {
+    return i < r.options.size() ? std::string_view(r.options[i].text) : std::string_view();
+  };
+  return {{caption(0), ": ", r.value, r.color2},
+          {caption(1), ": ", r.value2, r.color3},
+          {caption(2), ": ", r.value3, r.color4}};
+}
+
+bool hasValueLine(const Row& r) {
+  return r.kind == "line" || r.kind == "damage";
+}
+
+// Whether two rows show the same value line.
+bool sameValueLine(const Row& a, const Row& b) {
+  if (a.kind != b.kind) return !hasValueLine(a) && !hasValueLine(b);
+  if (a.kind == "line") {
+    return a.text == b.text && a.value == b.value && a.valueColor == b.valueColor;
+  }
+  if (a.kind == "damage") {
+    return a.value == b.value && a.value2 == b.value2 && a.value3 == b.value3 &&
+           a.color2 == b.color2 && a.color3 == b.color3 && a.color4 == b.color4 &&
+           a.options == b.options;
+  }
+  return true;
+}
+
+QString escaped(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toHtmlEscaped();
+}
+
+QString styledValueLine(const Row& r) {
+  QString line;
+  for (const ValuePart& part : valueParts(r)) {
+    if (!line.isEmpty()) line += u' ';
+    line += escaped(part.label) + escaped(part.suffix) + QStringLiteral("<font color=\"") +
+            QColor(QRgb(part.colour)).name() + QStringLiteral("\">") + escaped(part.value) +
+            QStringLiteral("</font>");
+  }
+  return line;
+}
+
+QString plainValueLine(const Row& r) {
+  std::string line;
+  for (const ValuePart& part : valueParts(r)) {
+    if (!line.empty()) line += ' ';
+    line.append(part.label).append(part.suffix).append(part.value);
+  }
+  return text(line);
+}
+
 // The roles whose values differ between two rows of the same id. Fields are compared
 // directly: most rows of a rebuild are unchanged and must cost no conversions.
 QList<int> changedRoles(const Row& a, const Row& b) {
@@ -60,6 +122,10 @@ QList<int> changedRoles(const Row& a, const Row& b) {
   check(a.image != b.image, R::ImageRole);
   check(a.image != b.image, R::IconRole);
   check(a.options != b.options, R::OptionsRole);
+  if (!sameValueLine(a, b)) {
+    roles.append(R::ValueLineRole);
+    roles.append(R::ValueLineNameRole);
+  }
   return roles;
 }
 
@@ -283,6 +349,10 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
       return text(r.image);
     case OptionsRole:
       return optionList(r.options);
+    case ValueLineRole:
+      return styledValueLine(r);
+    case ValueLineNameRole:
+      return plainValueLine(r);
     case EntriesRole:
       return QVariant::fromValue<QObject*>(entriesModel(index.row()));
     case BarsRole:
@@ -319,6 +389,8 @@ QHash<int, QByteArray> KeyedListModel::roleNames() const {
       {EntriesRole, "entries"},
       {BarsRole, "bars"},
       {IconRole, "icon"},
+      {ValueLineRole, "valueLine"},
+      {ValueLineNameRole, "valueLineName"},
   };
   return names;
 }

@@ -53,6 +53,12 @@ class KeyedListModel : public QAbstractListModel {
     // The row's image as the plain name it is, for rows whose image names an icon (a button's
     // "upload") rather than a bundled picture.
     IconRole,
+    // What a "damage" or "line" row shows on its value line, made here once per change rather
+    // than by a binding that a change of each of its parts would run again: the labels each
+    // followed by its value in the value's colour, as styled text, and the same words plain,
+    // for assistive tools. Other kinds: empty.
+    ValueLineRole,
+    ValueLineNameRole,
   };
   Q_ENUM(Role)
 

@@ -15,6 +15,7 @@ ApplicationWindow {
     visible: true
     title: "Drovank"
 
+    color: Theme.pageColor
     Material.theme: Material.Light
     Material.primary: Page.primaryColor
     Material.accent: Page.primaryColor

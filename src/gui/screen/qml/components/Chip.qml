@@ -41,12 +41,6 @@ Rectangle {
         onTapped: chip.ask()
     }
 
-    TextMetrics {
-        id: metrics
-        font: label.font
-        text: chip.text
-    }
-
     Row {
         id: content
         anchors.centerIn: parent
@@ -63,9 +57,8 @@ Rectangle {
         }
         Text {
             id: label
-            // The unwrapped width comes from metrics: the label's own implicit width follows
-            // its wrapping, which follows this width.
-            width: Math.min(Math.ceil(metrics.advanceWidth),
+            // A wrapping text's implicit width is its unwrapped width, whatever its width.
+            width: Math.min(Math.ceil(implicitWidth),
                             chip.maxWidth - 2 * Theme.chipPadding
                             - (check.visible ? check.width + content.spacing : 0))
             anchors.verticalCenter: parent.verticalCenter

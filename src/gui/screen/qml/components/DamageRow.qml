@@ -9,18 +9,16 @@ ScrollFrame {
 
     required property string text
     required property color color
-    required property string value
-    required property string value2
-    required property string value3
+    // The captions each followed by its value in its bar's colour, made by the model (styled,
+    // and plain for assistive tools): a new triple lays the line out once.
+    required property string valueLine
+    required property string valueLineName
     required property color color2
     required property color color3
     required property color color4
     required property real barWidth
     required property real barWidth2
     required property real barWidth3
-    property string nonCritLabel: "Non-Crit"
-    property string expectationLabel: "Expectation"
-    property string critLabel: "Crit"
 
     spacing: Theme.tinyGap
 
@@ -29,13 +27,11 @@ ScrollFrame {
         color: row.color
     }
 
-    ValueText {
+    SelectableText {
         objectName: "damageValues"
-        parts: [
-            { label: row.nonCritLabel + ": ", value: row.value, color: row.color2 },
-            { label: row.expectationLabel + ": ", value: row.value2, color: row.color3 },
-            { label: row.critLabel + ": ", value: row.value3, color: row.color4 }
-        ]
+        text: row.valueLine
+        textFormat: Text.StyledText
+        accessibleName: row.valueLineName
     }
 
     Item {

@@ -1,8 +1,8 @@
 import QtQuick
 import Drovank
 
-// The card every panel of the grid sits on: white at 80 % opacity, rounded, padded. Children
-// go into a column inside it.
+// The card every panel of the grid sits on: white at 80 % opacity over the page (see
+// Theme.panelCardColor), rounded, padded. Children go into a column inside it.
 Rectangle {
     id: card
 
@@ -11,7 +11,7 @@ Rectangle {
     implicitWidth: column.implicitWidth + 2 * Theme.padding
     implicitHeight: column.implicitHeight + 2 * Theme.padding
     radius: Theme.cardRadius
-    color: Qt.rgba(1, 1, 1, 0.8)
+    color: Theme.panelCardColor
 
     Column {
         id: column

@@ -12,20 +12,16 @@ Section {
     required property var headers
     required property var body
 
-    // One damage row of a keyed model, its captions from the row's options.
+    // One damage row of a keyed model.
     component ModelDamageRow: DamageRow {
         required property var model
         required property string rowId
-        required property var options
 
         objectName: "row." + rowId
         width: parent ? parent.width : 0
         barWidth: model.width
         barWidth2: model.width2
         barWidth3: model.width3
-        nonCritLabel: options.length > 0 ? options[0].text : ""
-        expectationLabel: options.length > 1 ? options[1].text : ""
-        critLabel: options.length > 2 ? options[2].text : ""
     }
 
     headerContent: Column {

@@ -20,13 +20,13 @@ Item {
     required property string kind
     required property string text
     required property string value
-    required property string value2
-    required property string value3
     required property color color
     required property color color2
     required property color color3
     required property color color4
-    required property color valueColor
+    // The value line of a "line" or "damage" row, styled and plain.
+    required property string valueLine
+    required property string valueLineName
     required property string action
     required property real number
     required property real min
@@ -87,9 +87,8 @@ Item {
         id: lineKind
         StatLine {
             width: row.width
-            text: row.text
-            value: row.value
-            valueColor: row.valueColor
+            valueLine: row.valueLine
+            valueLineName: row.valueLineName
             color: row.color
             barWidth: row.model.width
         }
@@ -122,18 +121,14 @@ Item {
             width: row.width
             text: row.text
             color: row.color
-            value: row.value
-            value2: row.value2
-            value3: row.value3
+            valueLine: row.valueLine
+            valueLineName: row.valueLineName
             color2: row.color2
             color3: row.color3
             color4: row.color4
             barWidth: row.model.width
             barWidth2: row.model.width2
             barWidth3: row.model.width3
-            nonCritLabel: row.options.length > 0 ? row.options[0].text : ""
-            expectationLabel: row.options.length > 1 ? row.options[1].text : ""
-            critLabel: row.options.length > 2 ? row.options[2].text : ""
         }
     }
     Component {
