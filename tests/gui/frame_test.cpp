@@ -229,19 +229,23 @@ class FrameTest : public QObject {
     QVERIFY(findItem(window, "drawer.language.ja-JP")->property("checked").toBool());
     QVERIFY(!findItem(window, "drawer.language.en")->property("checked").toBool());
     // The shared labels follow too: a selectable text's menu, the message bar's close action.
-    QList<QQuickItem*> selectable;
-    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-      if (QByteArray(item->metaObject()->className()).startsWith("SelectableText")) {
-        selectable << item;
+    QQuickItem* selectable = nullptr;
+    std::function<void(QQuickItem*)> findSelectable = [&](QQuickItem* item) {
+      if (!selectable && QByteArray(item->metaObject()->className()).startsWith("SelectableText")) {
+        selectable = item;
       }
-      for (QQuickItem* child : item->childItems()) collect(child);
+      for (QQuickItem* child : item->childItems()) findSelectable(child);
     };
-    collect(window->contentItem());
-    QVERIFY(!selectable.isEmpty());
-    for (QQuickItem* item : selectable) {
-      QCOMPARE(item->property("copyLabel").toString(), QString("コピー"));
-      QCOMPARE(item->property("selectAllLabel").toString(), QString("すべて選択"));
-    }
+    findSelectable(window->contentItem());
+    QVERIFY(selectable);
+    QVERIFY(QMetaObject::invokeMethod(selectable, "startSelecting", Q_ARG(QPointF, QPointF(1, 1)),
+                                      Q_ARG(bool, false)));
+    QObject* menu = selectable->property("menu").value<QObject*>();
+    QVERIFY(menu);
+    QCOMPARE(menu->findChild<QObject*>("copyItem")->property("text").toString(), QString("コピー"));
+    QCOMPARE(menu->findChild<QObject*>("selectAllItem")->property("text").toString(),
+             QString("すべて選択"));
+    QVERIFY(QMetaObject::invokeMethod(selectable, "stopSelecting"));
     QCOMPARE(findItem(window, "messageBar")->property("closeLabel").toString(), QString("閉じる"));
   }
 
