@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -139,6 +140,40 @@ class ComponentsTest : public QObject {
              "no width between the old and the new one");
     QVERIFY(std::is_sorted(widths.begin(), widths.end()));
     QVERIFY(widths.first() > 20);
+  }
+
+  // An entry that goes leaves its legend entry and bar parked, hidden and taking no room; the
+  // next new entry shows in them instead of in new ones, and its bar eases from the old width.
+  void vanishedEntriesLendTheirDelegatesToNewOnes() {
+    model_->setRows({atkBlock(20)});
+    QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
+                 {{"text", "ATK"},
+                  {"entries", QVariant::fromValue<QObject*>(model_->entriesModel(0))},
+                  {"bars", QVariant::fromValue<QObject*>(model_->barsModel(0))}}));
+    QPointer<QQuickItem> legend = find("legend.basic.atk.1");
+    QPointer<QQuickItem> weapon = find("bar.basic.atk.bar1");
+    QVERIFY(legend && weapon);
+
+    Row without = atkBlock(20);
+    without.entries.pop_back();
+    without.bars.pop_back();
+    model_->setRows({without});
+    QVERIFY(legend && weapon);
+    QVERIFY(!legend->isVisible());
+    QVERIFY(!weapon->isVisible());
+    // The rows are as wide as what is left shown: one entry, one bar of 40.
+    QTRY_COMPARE(find("breakdownScroll")->property("contentWidth").toDouble(),
+                 std::max(find("legend.basic.atk.0")->width(), 40.0));
+
+    Row other = atkBlock(20);
+    other.entries.back() = entry("basic.atk.7", "Plume", "311.0");
+    other.bars.back() = bar("basic.atk.bar7", 60, 0xe91e63);
+    model_->setRows({other});
+    QCOMPARE(find("legend.basic.atk.7"), legend.data());
+    QCOMPARE(find("bar.basic.atk.bar7"), weapon.data());
+    QVERIFY(legend->isVisible() && weapon->isVisible());
+    QVERIFY(weapon->width() < 60);  // easing from the parked bar's 20
+    QTRY_COMPARE(weapon->width(), 60.0);
   }
 
   void unusableWidthsDrawNothingAndTakeNoRoom() {

@@ -345,6 +345,63 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(model.entriesModel(0)->rowCount(), 2);
   }
 
+  // A breakdown's legend entries and bars recycle: a vanished id's row is parked, hidden, and
+  // the next new id takes it over (its own id first, else one of the same kind); ids that stay
+  // keep their rows. Nothing is removed, reset or made anew while a parked row is there.
+  void blockEntriesParkVanishedRowsForNewOnes() {
+    KeyedListModel model;
+    Row b = block("b", 20);
+    b.entries = {row("b.1"), row("b.2"), row("b.3")};
+    model.setRows({b});
+    KeyedListModel* entries = model.entriesModel(0);
+    const auto present = [entries] {
+      QList<bool> shown;
+      for (int i = 0; i < entries->rowCount(); ++i) {
+        shown << entries->data(entries->index(i), KeyedListModel::PresentRole).toBool();
+      }
+      return shown;
+    };
+    SignalLog log(entries);
+    QSignalSpy counted(entries, &KeyedListModel::countChanged);
+
+    b.entries = {row("b.1"), row("b.3")};  // b.2 goes
+    model.setRows({b});
+    QCOMPARE(idsOf(*entries), QStringList({"b.1", "b.3", "b.2"}));
+    QCOMPARE(present(), QList<bool>({true, true, false}));
+    QCOMPARE(entries->count(), 2);
+    QCOMPARE(counted.count(), 1);
+    QCOMPARE(log.removed.count(), 0);
+    QCOMPARE(log.moved.count(), 1);
+
+    b.entries = {row("b.1"), row("b.4", "7.0"), row("b.3")};  // a new id takes the parked row
+    model.setRows({b});
+    QCOMPARE(idsOf(*entries), QStringList({"b.1", "b.4", "b.3"}));
+    QCOMPARE(present(), QList<bool>({true, true, true}));
+    QCOMPARE(entries->data(entries->index(1), KeyedListModel::ValueRole), QVariant("7.0"));
+    const QList<QVariant> revived = log.changed.last();
+    QCOMPARE(revived.at(0).toModelIndex().row(), 1);
+    QCOMPARE(revived.at(2).value<Roles>(),
+             (Roles{KeyedListModel::RowIdRole, KeyedListModel::ValueRole,
+                    KeyedListModel::PresentRole}));
+
+    b.entries = {row("b.3")};  // two go at once, then the second comes back to its own row
+    model.setRows({b});
+    QCOMPARE(present(), QList<bool>({true, false, false}));
+    b.entries = {row("b.3"), row("b.1")};
+    model.setRows({b});
+    QCOMPARE(idsOf(*entries).mid(0, 2), QStringList({"b.3", "b.1"}));
+    QCOMPARE(present(), QList<bool>({true, true, false}));
+
+    b.entries = {row("b.3"), row("b.1"), row("b.5"), row("b.6")};  // one parked, one made
+    model.setRows({b});
+    QCOMPARE(idsOf(*entries), QStringList({"b.3", "b.1", "b.5", "b.6"}));
+    QCOMPARE(present(), QList<bool>({true, true, true, true}));
+    QCOMPARE(log.inserted.count(), 1);
+    QCOMPARE(log.removed.count(), 0);
+    QCOMPARE(log.reset.count(), 0);
+    QCOMPARE(entries->count(), 4);
+  }
+
   void rolesShowTheRowAsQmlReadsIt() {
     Row r = row("tools.level");
     r.kind = "dropdown";

@@ -160,7 +160,7 @@ void KeyedListModel::setRows(const std::vector<Row>& rows) {
   const int oldCount = count();
 
   const bool sameIds =
-      std::equal(items_.begin(), items_.end(), rows.begin(), rows.end(),
+      std::equal(items_.begin(), items_.begin() + shown_, rows.begin(), rows.end(),
                  [](const Item& item, const Row& row) { return item.row.id == row.id; });
   if (!sameIds) {
     // How many rows of each id the new list wants, and how many of them the shown list still
@@ -174,20 +174,20 @@ void KeyedListModel::setRows(const std::vector<Row>& rows) {
     for (const Row& row : rows) ++tally[row.id].wanted;
 
     // Drop vanished ids (and surplus repeats), back to front in runs: one signal per run.
-    std::vector<bool> keep(items_.size());
-    for (size_t i = 0; i < items_.size(); ++i) {
+    std::vector<bool> keep(static_cast<size_t>(shown_));
+    for (size_t i = 0; i < keep.size(); ++i) {
       const auto found = tally.find(items_[i].row.id);
       keep[i] = found != tally.end() && found->second.held < found->second.wanted;
       if (keep[i]) ++found->second.held;
     }
-    for (int last = count() - 1; last >= 0;) {
+    for (int last = shown_ - 1; last >= 0;) {
       if (keep[static_cast<size_t>(last)]) {
         --last;
         continue;
       }
       int first = last;
       while (first > 0 && !keep[static_cast<size_t>(first - 1)]) --first;
-      removeItems(first, last);
+      dropItems(first, last);
       last = first - 1;
     }
 
@@ -196,7 +196,7 @@ void KeyedListModel::setRows(const std::vector<Row>& rows) {
     for (size_t i = 0; i < rows.size();) {
       Tally& at = tally.find(rows[i].id)->second;
       const int index = static_cast<int>(i);
-      if (i < items_.size() && items_[i].row.id == rows[i].id) {
+      if (index < shown_ && items_[i].row.id == rows[i].id) {
         --at.held;
         updateItem(index, rows[i]);
         ++i;
@@ -222,22 +222,24 @@ void KeyedListModel::setRows(const std::vector<Row>& rows) {
 }
 
 KeyedListModel* KeyedListModel::entriesModel(int index) const {
-  if (index < 0 || index >= count()) return nullptr;
+  if (index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
   const Item& item = items_[static_cast<size_t>(index)];
-  return childModel(item.entries, item.row.entries);
+  return childModel(item.entries, item.row.entries,
+                    item.row.kind == "block" || item.row.kind == "section");
 }
 
 KeyedListModel* KeyedListModel::barsModel(int index) const {
-  if (index < 0 || index >= count()) return nullptr;
+  if (index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
   const Item& item = items_[static_cast<size_t>(index)];
-  return childModel(item.bars, item.row.bars);
+  return childModel(item.bars, item.row.bars, item.row.kind == "block");
 }
 
-KeyedListModel* KeyedListModel::childModel(KeyedListModel*& model,
-                                           const std::vector<Row>& rows) const {
+KeyedListModel* KeyedListModel::childModel(KeyedListModel*& model, const std::vector<Row>& rows,
+                                           bool recycles) const {
   if (!model) {
     model = new KeyedListModel(const_cast<KeyedListModel*>(this));
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    model->recycles_ = recycles;
     model->setRows(rows);
   }
   return model;
@@ -259,13 +261,61 @@ void KeyedListModel::updateItem(int index, const Row& row) {
   }
 }
 
+int KeyedListModel::parkedFor(const Row& row) const {
+  // The same id back again, else one of the same kind, else the first.
+  int sameKind = -1;
+  for (size_t i = static_cast<size_t>(shown_); i < items_.size(); ++i) {
+    if (items_[i].row.id == row.id) return static_cast<int>(i);
+    if (sameKind < 0 && items_[i].row.kind == row.kind) sameKind = static_cast<int>(i);
+  }
+  return sameKind >= 0 ? sameKind : shown_;
+}
+
 void KeyedListModel::insertItems(int first, const std::vector<Row>& rows, size_t from, size_t to) {
+  // Parked rows are taken first (the same id's own, else one of the same kind): each moves to
+  // its place and shows the new row.
+  for (; from < to && shown_ < static_cast<int>(items_.size()); ++from, ++first) {
+    const int parked = parkedFor(rows[from]);
+    if (parked != first) {
+      beginMoveRows(QModelIndex(), parked, parked, QModelIndex(), first);
+      std::rotate(items_.begin() + first, items_.begin() + parked, items_.begin() + parked + 1);
+      endMoveRows();
+    }
+    ++shown_;
+    Item& item = items_[static_cast<size_t>(first)];
+    QList<int> roles = changedRoles(item.row, rows[from]);
+    if (item.row.id != rows[from].id) roles.prepend(RowIdRole);
+    roles.append(PresentRole);
+    item.row = rows[from];
+    if (item.entries) item.entries->setRows(item.row.entries);
+    if (item.bars) item.bars->setRows(item.row.bars);
+    const QModelIndex at = createIndex(first, 0);
+    emit dataChanged(at, at, roles);
+  }
+  if (from == to) return;
+
   beginInsertRows(QModelIndex(), first, first + static_cast<int>(to - from) - 1);
   std::vector<Item> added(to - from);
   for (size_t i = from; i < to; ++i) added[i - from].row = rows[i];
   items_.insert(items_.begin() + first, std::make_move_iterator(added.begin()),
                 std::make_move_iterator(added.end()));
+  shown_ += static_cast<int>(to - from);
   endInsertRows();
+}
+
+void KeyedListModel::dropItems(int first, int last) {
+  if (!recycles_) {
+    removeItems(first, last);
+    return;
+  }
+  // Park the run behind the shown rows, where it keeps its delegates, hidden.
+  if (last + 1 < shown_) {
+    beginMoveRows(QModelIndex(), first, last, QModelIndex(), shown_);
+    std::rotate(items_.begin() + first, items_.begin() + last + 1, items_.begin() + shown_);
+    endMoveRows();
+  }
+  shown_ -= last - first + 1;
+  emit dataChanged(createIndex(shown_, 0), createIndex(shown_ + last - first, 0), {PresentRole});
 }
 
 void KeyedListModel::removeItems(int first, int last) {
@@ -278,6 +328,7 @@ void KeyedListModel::removeItems(int first, int last) {
     if (it->bars) it->bars->deleteLater();
   }
   items_.erase(begin, end);
+  shown_ -= last - first + 1;
   endRemoveRows();
 }
 
@@ -293,7 +344,7 @@ void KeyedListModel::moveItem(int from, int to) {
 }
 
 int KeyedListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : count();
+  return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
 QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
@@ -353,6 +404,8 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
       return styledValueLine(r);
     case ValueLineNameRole:
       return plainValueLine(r);
+    case PresentRole:
+      return index.row() < shown_;
     case EntriesRole:
       return QVariant::fromValue<QObject*>(entriesModel(index.row()));
     case BarsRole:
@@ -391,6 +444,7 @@ QHash<int, QByteArray> KeyedListModel::roleNames() const {
       {IconRole, "icon"},
       {ValueLineRole, "valueLine"},
       {ValueLineNameRole, "valueLineName"},
+      {PresentRole, "present"},
   };
   return names;
 }

@@ -18,6 +18,13 @@ namespace drovank {
 //
 // A row's entries and bars are child models of the same kind, made when QML first asks for
 // them and kept for as long as the row's id stays; a change inside them signals only there.
+//
+// The child lists of breakdown blocks and option sections recycle: their delegates hold no
+// state of their own (legend entries, bars, chips), and a change of weapon or set takes some
+// away and brings others. A vanished id's row is parked behind the shown ones, hidden (role
+// "present" false), and the next new id takes a parked row over instead of a new one being
+// made: one move and one dataChanged. count is the number of rows shown; rowCount() counts
+// the parked ones too.
 class KeyedListModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -59,6 +66,8 @@ class KeyedListModel : public QAbstractListModel {
     // for assistive tools. Other kinds: empty.
     ValueLineRole,
     ValueLineNameRole,
+    // False for a parked row of a recycling list: its delegate shows nothing and takes no room.
+    PresentRole,
   };
   Q_ENUM(Role)
 
@@ -68,7 +77,8 @@ class KeyedListModel : public QAbstractListModel {
   // Ids are meant to be unique within one list; a repeated id is shown as its own row.
   void setRows(const std::vector<screen::Row>& rows);
 
-  int count() const { return static_cast<int>(items_.size()); }
+  // The rows shown (parked rows of a recycling list not counted).
+  int count() const { return shown_; }
   // The child model of a row's entries or bars (made on first use; null for a bad index).
   KeyedListModel* entriesModel(int index) const;
   KeyedListModel* barsModel(int index) const;
@@ -88,13 +98,19 @@ class KeyedListModel : public QAbstractListModel {
     mutable KeyedListModel* bars = nullptr;
   };
 
-  KeyedListModel* childModel(KeyedListModel*& model, const std::vector<screen::Row>& rows) const;
+  KeyedListModel* childModel(KeyedListModel*& model, const std::vector<screen::Row>& rows,
+                             bool recycles) const;
   void updateItem(int index, const screen::Row& row);
   void insertItems(int first, const std::vector<screen::Row>& rows, size_t from, size_t to);
+  void dropItems(int first, int last);
   void removeItems(int first, int last);
   void moveItem(int from, int to);
+  int parkedFor(const screen::Row& row) const;
 
   std::vector<Item> items_;
+  // items_[0, shown_) are shown; the rest are parked (recycling lists only).
+  int shown_ = 0;
+  bool recycles_ = false;
 };
 
 }  // namespace drovank

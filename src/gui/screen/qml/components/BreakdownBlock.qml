@@ -43,7 +43,10 @@ Item {
                     model: block.entries
                     delegate: LegendEntry {
                         required property string rowId
+                        // False while parked for a later entry to take over.
+                        required property bool present
                         objectName: "legend." + rowId
+                        visible: present
                     }
                 }
             }
@@ -54,6 +57,7 @@ Item {
                     delegate: Bar {
                         required property var model
                         objectName: "bar." + model.rowId
+                        visible: model.present
                         barWidth: model.width
                     }
                 }

@@ -51,6 +51,9 @@ PanelCard {
                     Repeater {
                         model: section.opened ? row.entries : null
                         delegate: OptionEntry {
+                            // False while parked for a later control to take over.
+                            required property bool present
+                            visible: present
                             lineWidth: flow.width
                             onActed: (action, value) => Page.act(action, value)
                         }

@@ -31,7 +31,10 @@ Column {
             model: block.entries
             delegate: LegendEntry {
                 required property string rowId
+                // False while parked for a later entry to take over.
+                required property bool present
                 objectName: "legend." + rowId
+                visible: present
             }
         }
     }
@@ -50,6 +53,7 @@ Column {
                 delegate: Bar {
                     required property var model
                     objectName: "bar." + model.rowId
+                    visible: model.present
                     barWidth: model.width
                 }
             }
