@@ -8,6 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -22,12 +23,14 @@ using drovank::testing::findItem;
 
 namespace {
 
-// Every row of a model and of its entries, as "id=text|value" lines: what the panel shows.
+// Every row of a model and of its entries, as "id=text|value" lines: what the panel shows
+// (rows parked for reuse left out).
 QString shown(const KeyedListModel* model) {
   QString out;
   if (!model) return out;
   for (int i = 0; i < model->rowCount(); ++i) {
     const QModelIndex index = model->index(i);
+    if (!model->data(index, KeyedListModel::PresentRole).toBool()) continue;
     out += model->data(index, KeyedListModel::RowIdRole).toString() + "=" +
            model->data(index, KeyedListModel::TextRole).toString() + "|" +
            model->data(index, KeyedListModel::ValueRole).toString() + "\n";
@@ -182,6 +185,71 @@ class OptionsTest : public QObject {
     input->setFocus(false);
     findItem(panel, "row.options.title")->forceActiveFocus();
     QTRY_COMPARE(input->property("text").toString(), QString("321"));
+  }
+
+  // A change of weapon shows exactly the new weapon's controls, in its order, in the controls
+  // the previous weapons left: switching back and forth makes no new ones.
+  void weaponChangesReuseTheControlsOfTheLastWeapon() {
+    QQuickItem* panel = showPanel();
+    QQuickItem* section = findItem(panel, "section.options.weapon");
+    QVERIFY(section && isOpen(panel, "weapon"));
+    const auto shownIds = [section] {
+      QStringList ids;
+      std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->objectName().startsWith("option.options.weapon.")) {
+          ids << item->objectName().mid(QString("option.options.").size());
+        }
+        for (QQuickItem* child : item->childItems()) walk(child);
+      };
+      walk(section);
+      return ids;
+    };
+    const auto entries = [section] {
+      QSet<QQuickItem*> made;
+      std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName().startsWith("option.options.weapon.")) made << item;
+        for (QQuickItem* child : item->childItems()) walk(child);
+      };
+      walk(section);
+      return made;
+    };
+    // The weapon section's rows the model shows, in order.
+    const auto modelIds = [this] {
+      const KeyedListModel* options = page().panel("options");
+      QStringList ids;
+      for (int i = 0; i < options->rowCount(); ++i) {
+        if (options->data(options->index(i), KeyedListModel::RowIdRole) != "options.weapon") {
+          continue;
+        }
+        const KeyedListModel* entries = options->entriesModel(i);
+        for (int e = 0; e < entries->rowCount(); ++e) {
+          const QModelIndex at = entries->index(e);
+          if (!entries->data(at, KeyedListModel::PresentRole).toBool()) continue;
+          ids << entries->data(at, KeyedListModel::RowIdRole).toString().mid(8);
+        }
+      }
+      return ids;
+    };
+    const auto choose = [this](const char* weapon) {
+      page().pick("weapon", weapon);
+      page().setLabel(QString("user1"));
+      nextFrame();
+    };
+    const QStringList amos = shownIds();
+    QVERIFY2(amos.contains("weapon.amosstack.5"), qPrintable(amos.join(' ')));
+    QCOMPARE(amos, modelIds());
+
+    choose("skywardharp");
+    QVERIFY(shownIds().contains("weapon.skywardharp.2"));
+    QCOMPARE(shownIds(), modelIds());
+    const QSet<QQuickItem*> made = entries();
+    choose("amos");
+    QCOMPARE(shownIds(), amos);
+    choose("skywardharp");
+    choose("amos");
+    QCOMPARE(shownIds(), amos);
+    QCOMPARE(entries(), made);
   }
 
   void chipsReportWithoutFlippingThemselves() {
