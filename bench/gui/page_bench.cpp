@@ -24,6 +24,7 @@
 
 #include "app/app_root.h"
 #include "screen/page.h"
+#include "state/game_tables.h"
 
 Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 
@@ -130,6 +131,23 @@ void BM_CharacterChange(benchmark::State& bench) {
   });
 }
 BENCHMARK(BM_CharacterChange)
+    ->UseManualTime()
+    ->Iterations(iterations(30))
+    ->Unit(benchmark::kMillisecond);
+
+// Round the ten characters: each change goes to a character last shown nine changes ago, whose
+// rows the damage panels no longer keep, so its tiles are made anew.
+void BM_CharacterRound(benchmark::State& bench) {
+  std::vector<QString> ids;
+  for (const auto& [themeId, id] : drovank::game::characterindex()) {
+    ids.push_back(QString::fromStdString(id));
+  }
+  std::size_t next = 0;
+  measure(bench, [&](drovank::Page& page, bool) {
+    page.act(QStringLiteral("selectcharacter/") + ids[next++ % ids.size()]);
+  });
+}
+BENCHMARK(BM_CharacterRound)
     ->UseManualTime()
     ->Iterations(iterations(30))
     ->Unit(benchmark::kMillisecond);

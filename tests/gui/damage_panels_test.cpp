@@ -108,18 +108,22 @@ class DamagePanelsTest : public QObject {
     QCOMPARE(findItem(tile, "row.normalattack.ganyu.caim.hit1"), hit);
     QVERIFY(hit->property("valueLine").toString() != before);
 
+    // Another character's tiles start closed; Ganyu's stay out of sight, kept for her return.
     page().selectcharacter("hutao");
     settle();
-    QVERIFY(!tileOf(panel, "normalattack.ganyu.caim"));
+    QVERIFY(!tile->isVisible());
     QQuickItem* hutao = tileOf(panel, "normalattack.hutao.charged");
-    QVERIFY(hutao);
+    QVERIFY(hutao && hutao->isVisible());
     QCOMPARE(hutao->property("open").toBool(), false);
 
+    // Back again, her tile is the one kept, and closed as a new one would be.
     page().selectcharacter("ganyu");
     settle();
     QQuickItem* again = tileOf(panel, "normalattack.ganyu.caim");
-    QVERIFY(again);
+    QCOMPARE(again, tile.data());
+    QVERIFY(again->isVisible());
     QCOMPARE(again->property("open").toBool(), false);
+    QVERIFY(!hutao->isVisible());
   }
 
   void burstCardGoesForACharacterWithoutABurst() {

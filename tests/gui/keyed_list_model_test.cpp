@@ -402,6 +402,43 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(entries->count(), 4);
   }
 
+  // A panel's list that keeps vanished rows gives each back only to its own id, and keeps the
+  // last few: a row of another id is made anew, and the oldest kept rows are removed.
+  void keptRowsComeBackOnlyForTheirOwnId() {
+    KeyedListModel model;
+    model.setKeepsVanishedRows(true);
+    model.setRows(rowsOf({"a", "weapon.tile", "c"}));
+    SignalLog log(&model);
+
+    model.setRows(rowsOf({"a", "c"}));
+    QCOMPARE(model.count(), 2);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.data(model.index(2), KeyedListModel::PresentRole).toBool(), false);
+
+    model.setRows(rowsOf({"a", "other.tile", "c"}));  // another id: made, the kept row stays
+    QCOMPARE(log.inserted.count(), 1);
+    QCOMPARE(idsOf(model), QStringList({"a", "other.tile", "c", "weapon.tile"}));
+
+    model.setRows(rowsOf({"a", "weapon.tile", "c"}));  // its own id: back without a new row
+    QCOMPARE(log.inserted.count(), 1);
+    QCOMPARE(log.removed.count(), 0);
+    QCOMPARE(idsOf(model).mid(0, 3), QStringList({"a", "weapon.tile", "c"}));
+    QCOMPARE(model.data(model.index(1), KeyedListModel::PresentRole).toBool(), true);
+
+    // Many ids going: the last kKeptRows stay, the older ones are removed.
+    QStringList many;
+    for (int i = 0; i < KeyedListModel::kKeptRows + 3; ++i) many << QString("row%1").arg(i);
+    model.setRows(rowsOf(many));
+    model.setRows(rowsOf({"a"}));
+    QCOMPARE(model.count(), 1);
+    QCOMPARE(model.rowCount(), 1 + KeyedListModel::kKeptRows);
+    QCOMPARE(log.reset.count(), 0);
+
+    // Turned off, the kept rows go.
+    model.setKeepsVanishedRows(false);
+    QCOMPARE(model.rowCount(), 1);
+  }
+
   void rolesShowTheRowAsQmlReadsIt() {
     Row r = row("tools.level");
     r.kind = "dropdown";

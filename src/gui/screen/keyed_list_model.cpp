@@ -239,7 +239,7 @@ KeyedListModel* KeyedListModel::childModel(KeyedListModel*& model, const std::ve
   if (!model) {
     model = new KeyedListModel(const_cast<KeyedListModel*>(this));
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
-    model->recycles_ = recycles;
+    if (recycles) model->parking_ = Parking::ForAnyRow;
     model->setRows(rows);
   }
   return model;
@@ -261,50 +261,69 @@ void KeyedListModel::updateItem(int index, const Row& row) {
   }
 }
 
+void KeyedListModel::setKeepsVanishedRows(bool keeps) {
+  if (keeps == keepsVanishedRows() || parking_ == Parking::ForAnyRow) return;
+  if (!keeps && shown_ < static_cast<int>(items_.size())) {
+    removeItems(shown_, static_cast<int>(items_.size()) - 1);
+  }
+  parking_ = keeps ? Parking::ForItsId : Parking::None;
+  emit keepsVanishedRowsChanged();
+}
+
 int KeyedListModel::parkedFor(const Row& row) const {
-  // The same id back again, else one of the same kind, else the first.
+  // The same id back again; for any row, else one of the same kind, else the first.
   int sameKind = -1;
   for (size_t i = static_cast<size_t>(shown_); i < items_.size(); ++i) {
     if (items_[i].row.id == row.id) return static_cast<int>(i);
     if (sameKind < 0 && items_[i].row.kind == row.kind) sameKind = static_cast<int>(i);
   }
+  if (parking_ != Parking::ForAnyRow || shown_ == static_cast<int>(items_.size())) return -1;
   return sameKind >= 0 ? sameKind : shown_;
 }
 
 void KeyedListModel::insertItems(int first, const std::vector<Row>& rows, size_t from, size_t to) {
-  // Parked rows are taken first (the same id's own, else one of the same kind): each moves to
-  // its place and shows the new row.
-  for (; from < to && shown_ < static_cast<int>(items_.size()); ++from, ++first) {
+  while (from < to) {
+    // A parked row that can take the next row moves to its place and shows it.
     const int parked = parkedFor(rows[from]);
-    if (parked != first) {
-      beginMoveRows(QModelIndex(), parked, parked, QModelIndex(), first);
-      std::rotate(items_.begin() + first, items_.begin() + parked, items_.begin() + parked + 1);
-      endMoveRows();
+    if (parked >= 0) {
+      if (parked != first) {
+        beginMoveRows(QModelIndex(), parked, parked, QModelIndex(), first);
+        std::rotate(items_.begin() + first, items_.begin() + parked,
+                    items_.begin() + parked + 1);
+        endMoveRows();
+      }
+      ++shown_;
+      Item& item = items_[static_cast<size_t>(first)];
+      QList<int> roles = changedRoles(item.row, rows[from]);
+      if (item.row.id != rows[from].id) roles.prepend(RowIdRole);
+      roles.append(PresentRole);
+      item.row = rows[from];
+      if (item.entries) item.entries->setRows(item.row.entries);
+      if (item.bars) item.bars->setRows(item.row.bars);
+      const QModelIndex at = createIndex(first, 0);
+      emit dataChanged(at, at, roles);
+      ++from;
+      ++first;
+      continue;
     }
-    ++shown_;
-    Item& item = items_[static_cast<size_t>(first)];
-    QList<int> roles = changedRoles(item.row, rows[from]);
-    if (item.row.id != rows[from].id) roles.prepend(RowIdRole);
-    roles.append(PresentRole);
-    item.row = rows[from];
-    if (item.entries) item.entries->setRows(item.row.entries);
-    if (item.bars) item.bars->setRows(item.row.bars);
-    const QModelIndex at = createIndex(first, 0);
-    emit dataChanged(at, at, roles);
+    // The rest of the run up to the next row a parked one can take is made at once.
+    size_t end = from + 1;
+    while (end < to && parkedFor(rows[end]) < 0) ++end;
+    const int made = static_cast<int>(end - from);
+    beginInsertRows(QModelIndex(), first, first + made - 1);
+    std::vector<Item> added(end - from);
+    for (size_t i = from; i < end; ++i) added[i - from].row = rows[i];
+    items_.insert(items_.begin() + first, std::make_move_iterator(added.begin()),
+                  std::make_move_iterator(added.end()));
+    shown_ += made;
+    endInsertRows();
+    first += made;
+    from = end;
   }
-  if (from == to) return;
-
-  beginInsertRows(QModelIndex(), first, first + static_cast<int>(to - from) - 1);
-  std::vector<Item> added(to - from);
-  for (size_t i = from; i < to; ++i) added[i - from].row = rows[i];
-  items_.insert(items_.begin() + first, std::make_move_iterator(added.begin()),
-                std::make_move_iterator(added.end()));
-  shown_ += static_cast<int>(to - from);
-  endInsertRows();
 }
 
 void KeyedListModel::dropItems(int first, int last) {
-  if (!recycles_) {
+  if (parking_ == Parking::None) {
     removeItems(first, last);
     return;
   }
@@ -316,6 +335,11 @@ void KeyedListModel::dropItems(int first, int last) {
   }
   shown_ -= last - first + 1;
   emit dataChanged(createIndex(shown_, 0), createIndex(shown_ + last - first, 0), {PresentRole});
+  // Rows kept for their id's return: the oldest go beyond the last few.
+  const int parked = static_cast<int>(items_.size()) - shown_;
+  if (parking_ == Parking::ForItsId && parked > kKeptRows) {
+    removeItems(shown_ + kKeptRows, static_cast<int>(items_.size()) - 1);
+  }
 }
 
 void KeyedListModel::removeItems(int first, int last) {
@@ -328,7 +352,7 @@ void KeyedListModel::removeItems(int first, int last) {
     if (it->bars) it->bars->deleteLater();
   }
   items_.erase(begin, end);
-  shown_ -= last - first + 1;
+  shown_ -= std::max(0, std::min(last + 1, shown_) - first);
   endRemoveRows();
 }
 

@@ -19,17 +19,24 @@ namespace drovank {
 // A row's entries and bars are child models of the same kind, made when QML first asks for
 // them and kept for as long as the row's id stays; a change inside them signals only there.
 //
-// The child lists of breakdown blocks and option sections recycle: their delegates hold no
-// state of their own (legend entries, bars, chips), and a change of weapon or set takes some
-// away and brings others. A vanished id's row is parked behind the shown ones, hidden (role
-// "present" false), and the next new id takes a parked row over instead of a new one being
-// made: one move and one dataChanged. count is the number of rows shown; rowCount() counts
-// the parked ones too.
+// Rows can be parked instead of removed: a vanished id's row moves behind the shown ones,
+// hidden (role "present" false), and a later row takes it over with one move and one
+// dataChanged instead of a new delegate being made. count is the number of rows shown;
+// rowCount() counts the parked ones too.
+// - The child lists of breakdown blocks and option sections park always, and any new id takes
+//   a parked row (one of its own kind first): their delegates hold no state of their own
+//   (legend entries, bars, chips), and a change of weapon or set takes some away and brings
+//   others.
+// - A view may ask a panel's list to keep vanished rows for their own id's return
+//   (keepsVanishedRows): a weapon's damage tile comes back as it was when the weapon is
+//   chosen again. The last few such rows are kept; older ones are removed.
 class KeyedListModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Page hands out the screen's models")
   Q_PROPERTY(int count READ count NOTIFY countChanged)
+  Q_PROPERTY(bool keepsVanishedRows READ keepsVanishedRows WRITE setKeepsVanishedRows NOTIFY
+                 keepsVanishedRowsChanged)
 
  public:
   enum Role {
@@ -77,8 +84,12 @@ class KeyedListModel : public QAbstractListModel {
   // Ids are meant to be unique within one list; a repeated id is shown as its own row.
   void setRows(const std::vector<screen::Row>& rows);
 
-  // The rows shown (parked rows of a recycling list not counted).
+  // The rows shown (parked rows not counted).
   int count() const { return shown_; }
+  // How many vanished rows a list that keeps them for their id's return holds at most.
+  static constexpr int kKeptRows = 16;
+  bool keepsVanishedRows() const { return parking_ == Parking::ForItsId; }
+  void setKeepsVanishedRows(bool keeps);
   // The child model of a row's entries or bars (made on first use; null for a bad index).
   KeyedListModel* entriesModel(int index) const;
   KeyedListModel* barsModel(int index) const;
@@ -89,6 +100,7 @@ class KeyedListModel : public QAbstractListModel {
 
  signals:
   void countChanged();
+  void keepsVanishedRowsChanged();
 
  private:
   struct Item {
@@ -107,10 +119,14 @@ class KeyedListModel : public QAbstractListModel {
   void moveItem(int from, int to);
   int parkedFor(const screen::Row& row) const;
 
+  // What becomes of a vanished id's row: removed, parked for any later row, or parked for the
+  // same id's return.
+  enum class Parking { None, ForAnyRow, ForItsId };
+
   std::vector<Item> items_;
-  // items_[0, shown_) are shown; the rest are parked (recycling lists only).
+  // items_[0, shown_) are shown; the rest are parked, the most recently parked first.
   int shown_ = 0;
-  bool recycles_ = false;
+  Parking parking_ = Parking::None;
 };
 
 }  // namespace drovank

@@ -36,6 +36,8 @@ Item {
     required property var options
     required property var entries
     required property var bars
+    // False while the row is parked, hidden, for its id's return (see RowsPanel).
+    required property bool present
 
     property bool scrollingBlocks: true
     property color sliderActiveColor
@@ -57,8 +59,15 @@ Item {
     readonly property Item shown: shownItem.item
 
     objectName: "row." + rowId
+    visible: present
     implicitWidth: shown ? shown.implicitWidth : 0
     implicitHeight: shown ? shown.implicitHeight : 0
+
+    // A tile that comes back starts closed, as a new one does.
+    onPresentChanged: {
+        if (!present && kind === "tile")
+            (shownItem.item as DamageTile).open = false;
+    }
 
     ChosenItem {
         id: shownItem

@@ -20,6 +20,10 @@ PanelCard {
 
     signal acted(string action, var value)
 
+    // A row whose id vanishes stays, hidden, for the id's return: a weapon's damage tile comes
+    // back without being made anew when the weapon is chosen again.
+    Component.onCompleted: panel.rows.keepsVanishedRows = true
+
     Repeater {
         model: panel.rows
         delegate: PanelRow {
