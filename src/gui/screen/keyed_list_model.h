@@ -73,7 +73,7 @@ class KeyedListModel : public QAbstractListModel {
     // for assistive tools. Other kinds: empty.
     ValueLineRole,
     ValueLineNameRole,
-    // False for a parked row of a recycling list: its delegate shows nothing and takes no room.
+    // False for a parked row: its delegate shows nothing and takes no room.
     PresentRole,
   };
   Q_ENUM(Role)
