@@ -24,7 +24,6 @@
 
 #include "app/app_root.h"
 #include "screen/page.h"
-#include "state/game_tables.h"
 
 Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 
@@ -138,11 +137,9 @@ BENCHMARK(BM_CharacterChange)
 // Round the ten characters: each change goes to a character last shown nine changes ago, whose
 // rows the damage panels no longer keep, so its tiles are made anew.
 void BM_CharacterRound(benchmark::State& bench) {
-  std::vector<QString> ids;
-  for (const auto& [themeId, id] : drovank::game::characterindex()) {
-    ids.push_back(QString::fromStdString(id));
-  }
-  std::size_t next = 0;
+  const QStringList ids = gRoot->page().characterIds();
+  // From the one after the character shown now, so that every step changes something.
+  qsizetype next = ids.indexOf(gRoot->page().characterId()) + 1;
   measure(bench, [&](drovank::Page& page, bool) {
     page.act(QStringLiteral("selectcharacter/") + ids[next++ % ids.size()]);
   });

@@ -12,6 +12,7 @@
 
 #include "app/app_root.h"
 #include "gui_test_support.h"
+#include "screen/keyed_list_model.h"
 #include "screen/page.h"
 
 using namespace drovank;
@@ -124,6 +125,33 @@ class DamagePanelsTest : public QObject {
     QVERIFY(again->isVisible());
     QCOMPARE(again->property("open").toBool(), false);
     QVERIFY(!hutao->isVisible());
+  }
+
+  // A weapon's tile stays hidden while another weapon is chosen, and comes back as it was; a
+  // change of language drops such kept rows, which hold the old language.
+  void aWeaponsTileIsKeptForItsReturnUntilTheLanguageChanges() {
+    QQuickItem* panel = show("damage/NormalAttackPanel.qml");
+    const auto choose = [this](const char* weapon) {
+      page().pick("weapon", weapon);
+      page().setLabel(QString("user1"));
+      settle();
+    };
+    choose("skywardharp");
+    QPointer<QQuickItem> tile = tileOf(panel, "normalattack.weapon.echoingballad");
+    QVERIFY(tile && tile->isVisible());
+    choose("amos");
+    QVERIFY(tile && !tile->isVisible());
+    choose("skywardharp");
+    QCOMPARE(tileOf(panel, "normalattack.weapon.echoingballad"), tile.data());
+    QVERIFY(tile->isVisible());
+
+    choose("amos");
+    KeyedListModel* rows = page().panel("normalattack");
+    QVERIFY(rows->rowCount() > rows->count());
+    page().act("setlanguage/ja-JP");
+    settle();
+    QCOMPARE(rows->rowCount(), rows->count());
+    QTRY_VERIFY(tile.isNull());
   }
 
   void burstCardGoesForACharacterWithoutABurst() {

@@ -143,8 +143,10 @@ class KeyedListModelTest : public QObject {
     QTest::newRow("damage value") << Mutation([](Row& r) {
       r.kind = "damage";
       r.value3 = "9.9";
-    }) << Roles{KeyedListModel::KindRole, KeyedListModel::Value3Role,
-                KeyedListModel::ValueLineRole, KeyedListModel::ValueLineNameRole}
+    })
+                                  << Roles{KeyedListModel::KindRole, KeyedListModel::Value3Role,
+                                           KeyedListModel::ValueLineRole,
+                                           KeyedListModel::ValueLineNameRole}
                                   << QVariant("damage");
   }
 
@@ -380,9 +382,9 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(entries->data(entries->index(1), KeyedListModel::ValueRole), QVariant("7.0"));
     const QList<QVariant> revived = log.changed.last();
     QCOMPARE(revived.at(0).toModelIndex().row(), 1);
-    QCOMPARE(revived.at(2).value<Roles>(),
-             (Roles{KeyedListModel::RowIdRole, KeyedListModel::ValueRole,
-                    KeyedListModel::PresentRole}));
+    QCOMPARE(
+        revived.at(2).value<Roles>(),
+        (Roles{KeyedListModel::RowIdRole, KeyedListModel::ValueRole, KeyedListModel::PresentRole}));
 
     b.entries = {row("b.3")};  // two go at once, then the second comes back to its own row
     model.setRows({b});
@@ -434,8 +436,13 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(model.rowCount(), 1 + KeyedListModel::kKeptRows);
     QCOMPARE(log.reset.count(), 0);
 
-    // Turned off, the kept rows go.
+    // Dropped (as a change of language does), the kept rows go; turned off, so do new ones.
+    model.dropKeptRows();
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.count(), 1);
+    model.setRows(rowsOf({"a", "b"}));
     model.setKeepsVanishedRows(false);
+    model.setRows(rowsOf({"a"}));
     QCOMPARE(model.rowCount(), 1);
   }
 

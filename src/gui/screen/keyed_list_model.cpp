@@ -263,11 +263,14 @@ void KeyedListModel::updateItem(int index, const Row& row) {
 
 void KeyedListModel::setKeepsVanishedRows(bool keeps) {
   if (keeps == keepsVanishedRows() || parking_ == Parking::ForAnyRow) return;
-  if (!keeps && shown_ < static_cast<int>(items_.size())) {
-    removeItems(shown_, static_cast<int>(items_.size()) - 1);
-  }
+  if (!keeps) dropKeptRows();
   parking_ = keeps ? Parking::ForItsId : Parking::None;
   emit keepsVanishedRowsChanged();
+}
+
+void KeyedListModel::dropKeptRows() {
+  if (parking_ != Parking::ForItsId || shown_ == static_cast<int>(items_.size())) return;
+  removeItems(shown_, static_cast<int>(items_.size()) - 1);
 }
 
 int KeyedListModel::parkedFor(const Row& row) const {
@@ -288,8 +291,7 @@ void KeyedListModel::insertItems(int first, const std::vector<Row>& rows, size_t
     if (parked >= 0) {
       if (parked != first) {
         beginMoveRows(QModelIndex(), parked, parked, QModelIndex(), first);
-        std::rotate(items_.begin() + first, items_.begin() + parked,
-                    items_.begin() + parked + 1);
+        std::rotate(items_.begin() + first, items_.begin() + parked, items_.begin() + parked + 1);
         endMoveRows();
       }
       ++shown_;

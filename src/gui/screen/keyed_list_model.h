@@ -87,9 +87,11 @@ class KeyedListModel : public QAbstractListModel {
   // The rows shown (parked rows not counted).
   int count() const { return shown_; }
   // How many vanished rows a list that keeps them for their id's return holds at most.
-  static constexpr int kKeptRows = 16;
+  static constexpr int kKeptRows = 4;
   bool keepsVanishedRows() const { return parking_ == Parking::ForItsId; }
   void setKeepsVanishedRows(bool keeps);
+  // Removes the rows kept for their id's return.
+  void dropKeptRows();
   // The child model of a row's entries or bars (made on first use; null for a bad index).
   KeyedListModel* entriesModel(int index) const;
   KeyedListModel* barsModel(int index) const;
