@@ -402,6 +402,14 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(log.removed.count(), 0);
     QCOMPARE(log.reset.count(), 0);
     QCOMPARE(entries->count(), 4);
+
+    // Dropping the parked rows from the panel's list reaches its child lists.
+    b.entries = {row("b.3")};
+    model.setRows({b});
+    QCOMPARE(entries->rowCount(), 4);
+    model.dropParkedRows();
+    QCOMPARE(entries->rowCount(), 1);
+    QCOMPARE(idsOf(*entries), QStringList({"b.3"}));
   }
 
   // A panel's list that keeps vanished rows gives each back only to its own id, and keeps the
@@ -437,7 +445,7 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(log.reset.count(), 0);
 
     // Dropped (as a change of language does), the kept rows go; turned off, so do new ones.
-    model.dropKeptRows();
+    model.dropParkedRows();
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.count(), 1);
     model.setRows(rowsOf({"a", "b"}));

@@ -263,14 +263,21 @@ void KeyedListModel::updateItem(int index, const Row& row) {
 
 void KeyedListModel::setKeepsVanishedRows(bool keeps) {
   if (keeps == keepsVanishedRows() || parking_ == Parking::ForAnyRow) return;
-  if (!keeps) dropKeptRows();
+  if (!keeps && shown_ < static_cast<int>(items_.size())) {
+    removeItems(shown_, static_cast<int>(items_.size()) - 1);
+  }
   parking_ = keeps ? Parking::ForItsId : Parking::None;
   emit keepsVanishedRowsChanged();
 }
 
-void KeyedListModel::dropKeptRows() {
-  if (parking_ != Parking::ForItsId || shown_ == static_cast<int>(items_.size())) return;
-  removeItems(shown_, static_cast<int>(items_.size()) - 1);
+void KeyedListModel::dropParkedRows() {
+  if (shown_ < static_cast<int>(items_.size())) {
+    removeItems(shown_, static_cast<int>(items_.size()) - 1);
+  }
+  for (const Item& item : items_) {
+    if (item.entries) item.entries->dropParkedRows();
+    if (item.bars) item.bars->dropParkedRows();
+  }
 }
 
 int KeyedListModel::parkedFor(const Row& row) const {

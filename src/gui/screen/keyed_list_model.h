@@ -30,6 +30,8 @@ namespace drovank {
 // - A view may ask a panel's list to keep vanished rows for their own id's return
 //   (keepsVanishedRows): a weapon's damage tile comes back as it was when the weapon is
 //   chosen again. The last few such rows are kept; older ones are removed.
+// Parked rows hold what they showed when they went; the page drops them all when the language
+// changes (dropParkedRows).
 class KeyedListModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -90,8 +92,8 @@ class KeyedListModel : public QAbstractListModel {
   static constexpr int kKeptRows = 4;
   bool keepsVanishedRows() const { return parking_ == Parking::ForItsId; }
   void setKeepsVanishedRows(bool keeps);
-  // Removes the rows kept for their id's return.
-  void dropKeptRows();
+  // Removes the parked rows, here and in the child lists.
+  void dropParkedRows();
   // The child model of a row's entries or bars (made on first use; null for a bad index).
   KeyedListModel* entriesModel(int index) const;
   KeyedListModel* barsModel(int index) const;

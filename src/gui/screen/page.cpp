@@ -63,10 +63,10 @@ Page::Page(ThemeSwitcher& themes, Localization& localization, QObject* parent)
     panels_.push_back(std::make_unique<KeyedListModel>(this));
   }
   connect(&themes_, &ThemeSwitcher::themeChanged, this, &Page::onThemeChanged);
-  // Rows kept hidden for their id's return hold the old language: dropped before the window's
-  // fonts change, rather than laid out again unseen.
+  // Parked rows hold the old language: dropped before the window's fonts change, rather than
+  // laid out again unseen.
   connect(&localization_, &Localization::localeSwitching, this, [this] {
-    for (const auto& panel : panels_) panel->dropKeptRows();
+    for (const auto& panel : panels_) panel->dropParkedRows();
   });
   connect(&localization_, &Localization::localeChanged, this, &Page::onLocaleChanged);
   connect(this, &Page::messageRequested, messages_.get(),
