@@ -6,7 +6,9 @@
 //   act_ms    of which the action itself, up to the frame's start;
 //   total_ms  the wall time from the action to the swap, which also holds the offscreen
 //             platform's wait before it draws.
-// Run it with QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software (set by default).
+// Run it with QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software (set by default). On a
+// virtual machine, wake-ups between cores are costly and vary from minute to minute; pinned to
+// one core (taskset -c 3 page_bench) the figures are steadier, and they are the ones to compare.
 
 #include <benchmark/benchmark.h>
 
