@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
@@ -36,36 +37,32 @@ struct ValuePart {
   std::string_view suffix;
   std::string_view value;
   screen::Rgb colour;
+  bool operator==(const ValuePart&) const = default;
 };
 
-std::vector<ValuePart> valueParts(const Row& r) {
-  if (r.kind == "line") return {{r.text, {}, r.value, r.valueColor}};
+// A row's value line as parts; empty for kinds without one. Kept off the heap: every row of
+// every rebuild is compared through it.
+struct ValueParts {
+  std::array<ValuePart, 3> parts{};
+  size_t size = 0;
+  const ValuePart* begin() const { return parts.data(); }
+  const ValuePart* end() const { return parts.data() + size; }
+  bool operator==(const ValueParts& o) const {
+    return std::equal(begin(), end(), o.begin(), o.end());
+  }
+};
+
+ValueParts valueParts(const Row& r) {
+  if (r.kind == "line") return {{{{r.text, {}, r.value, r.valueColor}}}, 1};
   if (r.kind != "damage") return {};
   // The captions come in the row's options, in the order of the values.
   const auto caption = [&r](size_t i) -> std::string_view {
     return i < r.options.size() ? std::string_view(r.options[i].text) : std::string_view();
   };
-  return {{caption(0), ": ", r.value, r.color2},
-          {caption(1), ": ", r.value2, r.color3},
-          {caption(2), ": ", r.value3, r.color4}};
-}
-
-bool hasValueLine(const Row& r) {
-  return r.kind == "line" || r.kind == "damage";
-}
-
-// Whether two rows show the same value line.
-bool sameValueLine(const Row& a, const Row& b) {
-  if (a.kind != b.kind) return !hasValueLine(a) && !hasValueLine(b);
-  if (a.kind == "line") {
-    return a.text == b.text && a.value == b.value && a.valueColor == b.valueColor;
-  }
-  if (a.kind == "damage") {
-    return a.value == b.value && a.value2 == b.value2 && a.value3 == b.value3 &&
-           a.color2 == b.color2 && a.color3 == b.color3 && a.color4 == b.color4 &&
-           a.options == b.options;
-  }
-  return true;
+  return {{{{caption(0), ": ", r.value, r.color2},
+            {caption(1), ": ", r.value2, r.color3},
+            {caption(2), ": ", r.value3, r.color4}}},
+          3};
 }
 
 QString escaped(std::string_view s) {
@@ -122,7 +119,7 @@ QList<int> changedRoles(const Row& a, const Row& b) {
   check(a.image != b.image, R::ImageRole);
   check(a.image != b.image, R::IconRole);
   check(a.options != b.options, R::OptionsRole);
-  if (!sameValueLine(a, b)) {
+  if (!(valueParts(a) == valueParts(b))) {
     roles.append(R::ValueLineRole);
     roles.append(R::ValueLineNameRole);
   }
@@ -245,9 +242,12 @@ KeyedListModel* KeyedListModel::childModel(KeyedListModel*& model, const std::ve
   return model;
 }
 
-void KeyedListModel::updateItem(int index, const Row& row) {
+void KeyedListModel::updateItem(int index, const Row& row, QList<int> alsoChanged) {
   Item& item = items_[static_cast<size_t>(index)];
-  const QList<int> roles = changedRoles(item.row, row);
+  QList<int> roles = changedRoles(item.row, row);
+  // A parked row taken over by another id shows that id.
+  if (item.row.id != row.id) roles.prepend(RowIdRole);
+  roles.append(alsoChanged);
   const bool sameEntries = sameRows(item.row.entries, row.entries);
   const bool sameBars = sameRows(item.row.bars, row.bars);
   if (roles.isEmpty() && sameEntries && sameBars) return;
@@ -263,17 +263,13 @@ void KeyedListModel::updateItem(int index, const Row& row) {
 
 void KeyedListModel::setKeepsVanishedRows(bool keeps) {
   if (keeps == keepsVanishedRows() || parking_ == Parking::ForAnyRow) return;
-  if (!keeps && shown_ < static_cast<int>(items_.size())) {
-    removeItems(shown_, static_cast<int>(items_.size()) - 1);
-  }
+  if (!keeps) removeParked(0);
   parking_ = keeps ? Parking::ForItsId : Parking::None;
   emit keepsVanishedRowsChanged();
 }
 
 void KeyedListModel::dropParkedRows() {
-  if (shown_ < static_cast<int>(items_.size())) {
-    removeItems(shown_, static_cast<int>(items_.size()) - 1);
-  }
+  removeParked(0);
   for (const Item& item : items_) {
     if (item.entries) item.entries->dropParkedRows();
     if (item.bars) item.bars->dropParkedRows();
@@ -302,15 +298,7 @@ void KeyedListModel::insertItems(int first, const std::vector<Row>& rows, size_t
         endMoveRows();
       }
       ++shown_;
-      Item& item = items_[static_cast<size_t>(first)];
-      QList<int> roles = changedRoles(item.row, rows[from]);
-      if (item.row.id != rows[from].id) roles.prepend(RowIdRole);
-      roles.append(PresentRole);
-      item.row = rows[from];
-      if (item.entries) item.entries->setRows(item.row.entries);
-      if (item.bars) item.bars->setRows(item.row.bars);
-      const QModelIndex at = createIndex(first, 0);
-      emit dataChanged(at, at, roles);
+      updateItem(first, rows[from], {PresentRole});
       ++from;
       ++first;
       continue;
@@ -345,10 +333,12 @@ void KeyedListModel::dropItems(int first, int last) {
   shown_ -= last - first + 1;
   emit dataChanged(createIndex(shown_, 0), createIndex(shown_ + last - first, 0), {PresentRole});
   // Rows kept for their id's return: the oldest go beyond the last few.
-  const int parked = static_cast<int>(items_.size()) - shown_;
-  if (parking_ == Parking::ForItsId && parked > kKeptRows) {
-    removeItems(shown_ + kKeptRows, static_cast<int>(items_.size()) - 1);
-  }
+  if (parking_ == Parking::ForItsId) removeParked(kKeptRows);
+}
+
+void KeyedListModel::removeParked(int kept) {
+  const int last = static_cast<int>(items_.size()) - 1;
+  if (shown_ + kept <= last) removeItems(shown_ + kept, last);
 }
 
 void KeyedListModel::removeItems(int first, int last) {

@@ -116,9 +116,12 @@ class KeyedListModel : public QAbstractListModel {
 
   KeyedListModel* childModel(KeyedListModel*& model, const std::vector<screen::Row>& rows,
                              bool recycles) const;
-  void updateItem(int index, const screen::Row& row);
+  // Shows `row` at `index`: one dataChanged naming the roles that differ and `alsoChanged`.
+  void updateItem(int index, const screen::Row& row, QList<int> alsoChanged = {});
   void insertItems(int first, const std::vector<screen::Row>& rows, size_t from, size_t to);
   void dropItems(int first, int last);
+  // Removes the parked rows beyond the first `kept` (the most recently parked).
+  void removeParked(int kept);
   void removeItems(int first, int last);
   void moveItem(int from, int to);
   int parkedFor(const screen::Row& row) const;
