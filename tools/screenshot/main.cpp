@@ -3,7 +3,7 @@
 //   drovank_screenshot --out page.png [--size 1280x800] [--locale en|zh-Hans|ja-JP]
 //                      [--theme 0..9] [--frames 5] [--full-page] [--drawer]
 //                      [--import FILE] [--act '[["<action id>", value], ...]']
-//                      [--open-sections]
+//                      [--open-sections] [--show NAME] [--open-dropdown NAME]
 //                      [--dialog weapon|setA|setB|substat1..substat5|analysis
 //                       [--dialog-scroll END|N]]
 //                      [--task sharebuild|openvideopage]
@@ -24,6 +24,11 @@
 // before every shot, since a change of locale or size may show new ones); --dialog opens a
 // picker, the sub-stat editor of an artifact slot (substat1..substat5) or the panel analysis,
 // last, and anew in every locale, since a dialog keeps the texts it opened with.
+// --show scrolls the page, and any view inside it, until the item of that object name
+// ("panel.elementalreactions", "section.options.manual") is at the top, or as near as the views
+// go; with --full-page the page is grabbed whole and the views inside it stay scrolled.
+// --open-dropdown opens the list of the dropdown of that object name
+// ("dropdown.artifacts.sands.mainstat"). Both apply before every shot.
 // A refused record, an unknown action or a refused value ends the tool with status 2, the
 // reason printed; every message bar the page raises is printed on standard error.
 //
@@ -62,6 +67,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -188,6 +194,40 @@ int openSections(QQuickWindow& window, int frames) {
     waitForFrames(window, frames);
   }
   return opened;
+}
+
+// The first item of this object name that is shown, or null.
+QQuickItem* findShownItem(QQuickItem* root, const QString& objectName) {
+  if (!root || !root->isVisible()) return nullptr;
+  if (root->objectName() == objectName) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = findShownItem(child, objectName)) return found;
+  }
+  return nullptr;
+}
+
+// The list of the dropdown that is the item or is inside it, or null.
+QObject* dropdownList(QQuickItem* item) {
+  if (auto* list = item->property("popup").value<QObject*>()) return list;
+  for (QQuickItem* child : item->childItems()) {
+    if (QObject* list = dropdownList(child)) return list;
+  }
+  return nullptr;
+}
+
+// Scrolls every view that holds the item, the innermost first, until the item's top is at the
+// view's top or the view's end is reached.
+void scrollIntoView(QQuickItem& item) {
+  for (QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
+    if (!view->inherits("QQuickFlickable")) continue;
+    auto* content = view->property("contentItem").value<QQuickItem*>();
+    if (!content) continue;
+    const double top = item.mapToItem(content, QPointF(0, 0)).y();
+    const double first = view->property("originY").toReal();
+    const double last =
+        first + std::max(0.0, view->property("contentHeight").toReal() - view->height());
+    view->setProperty("contentY", std::clamp(top, first, last));
+  }
 }
 
 // The whole page: the app bar and the bottom bar as the window shows them, and between them
@@ -349,6 +389,8 @@ int main(int argc, char* argv[]) {
        "Report actions first, as the controls do: a JSON list [[\"<action id>\", value], ...].",
        "actions"},
       {"open-sections", "Open every closed section and tile first."},
+      {"show", "Scroll the page and the views in it to the item of this object name.", "name"},
+      {"open-dropdown", "Open the list of the dropdown of this object name.", "name"},
       {"dialog",
        "Open a dialog first: the picker weapon, setA or setB, the sub-stat editor substat1 to "
        "substat5, or analysis.",
@@ -435,9 +477,10 @@ int main(int argc, char* argv[]) {
     return refuse("task", task, "sharebuild or openvideopage");
   }
   const bool fullPage = parser.isSet("full-page");
-  if (fullPage && (parser.isSet("drawer") || dialog || parser.isSet("task"))) {
+  if (fullPage &&
+      (parser.isSet("drawer") || dialog || parser.isSet("task") || parser.isSet("open-dropdown"))) {
     // A popup covers the window, not the page: it would show up in every view.
-    std::cerr << "--full-page does not go with --drawer, --dialog or --task\n";
+    std::cerr << "--full-page does not go with --drawer, --dialog, --task or --open-dropdown\n";
     return 2;
   }
 
@@ -540,6 +583,27 @@ int main(int argc, char* argv[]) {
       return 1;
     }
     if (openAll && openSections(*window, frames) > 0) waitForFrames(*window, frames);
+    for (const char* option : {"show", "open-dropdown"}) {
+      if (!parser.isSet(option)) continue;
+      QQuickItem* item = findShownItem(window->contentItem(), parser.value(option));
+      if (!item) {
+        std::cerr << "--" << option << " " << parser.value(option).toStdString()
+                  << ": no item of that object name is shown\n";
+        return 1;
+      }
+      scrollIntoView(*item);
+      if (std::string_view(option) == "open-dropdown") {
+        QObject* popup = dropdownList(item);
+        if (!popup) {
+          std::cerr << "--open-dropdown " << parser.value(option).toStdString()
+                    << ": not a dropdown\n";
+          return 1;
+        }
+        QMetaObject::invokeMethod(popup, "open");
+        settle();
+      }
+      waitForFrames(*window, frames);
+    }
     // Again for every shot: a new size or locale lays the list out anew.
     std::string scrolled;
     if (dialogScroll) {
