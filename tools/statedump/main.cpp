@@ -43,11 +43,11 @@
 #include "equipment/weapon_table.h"
 #include "exchange/build_record.h"
 #include "screen/actions.h"
-#include "screen/panel_context.h"
 #include "screen/view_model_json.h"
 #include "state/field_registry.h"
 #include "state/state.h"
 #include "state/state_json.h"
+#include "view/panel_context.h"
 
 #ifndef DROVANK_RESOURCES_DIR
 #define DROVANK_RESOURCES_DIR "resources"
