@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "common/json_text.h"
+#include "common/languages.h"
 #include "common/translator.h"
 #include "dialogs/analysis.h"
 #include "engine/rebuild.h"
@@ -97,7 +98,8 @@ struct Options {
 
 // "zh_Hans" and "zh-Hans" name the same locale; the tables are named by the hyphen form.
 std::optional<std::string> localeTag(std::string_view text) {
-  for (std::string_view tag : {"en", "zh-Hans", "ja-JP"}) {
+  for (const drovank::Language& language : drovank::kLanguages) {
+    const std::string_view tag = language.tag;
     std::string underscored(tag);
     for (char& c : underscored) c = c == '-' ? '_' : c;
     if (text == tag || text == underscored) return std::string(tag);
