@@ -1,13 +1,17 @@
 # Fails when a source includes a layer above its own: the core never sees Qt or the gui, the
-# state never sees what is built on it, the gui's services never see the screen or start-up.
+# state never sees what is built on it, the screen's rows (view) sit below both the screen and
+# the dialogs, the dialogs never see the screen, the gui's services never see the screen or
+# start-up.
 #   cmake -DROOT=<source dir> -P include_layers.cmake
 set(rules
   "src/core => #include <Q"
   "src/core => #include \"(app|services)/"
-  "src/core/common => #include \"(state|equipment|engine|screen|dialogs|exchange)/"
-  "src/core/state => #include \"(equipment|engine|screen|dialogs|exchange)/"
-  "src/core/equipment => #include \"(engine|screen|dialogs|exchange)/"
-  "src/core/engine => #include \"(screen|dialogs|exchange)/"
+  "src/core/common => #include \"(state|equipment|engine|view|screen|dialogs|exchange)/"
+  "src/core/state => #include \"(equipment|engine|view|screen|dialogs|exchange)/"
+  "src/core/equipment => #include \"(engine|view|screen|dialogs|exchange)/"
+  "src/core/engine => #include \"(view|screen|dialogs|exchange)/"
+  "src/core/view => #include \"(equipment|engine|screen|dialogs|exchange)/"
+  "src/core/dialogs => #include \"(screen|exchange)/"
   "src/gui/services => #include \"(screen|dialogs|exchange|app)/"
   "src/gui/screen => #include \"app/"
   "src/gui/dialogs => #include \"app/")

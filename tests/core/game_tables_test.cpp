@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "common/palette.h"
+#include "equipment/weapon_table.h"
+#include "state/roster.h"
+
 #ifndef DROVANK_RESOURCES_DIR
 #error "core_tests needs DROVANK_RESOURCES_DIR pointing at the resources folder"
 #endif
@@ -67,6 +71,22 @@ TEST(CharacterTables, CatalogueKeepsInsertionOrderAndIsTheInverseOfTheIndex) {
   EXPECT_EQ(characterindex().get(5), "eula");
   EXPECT_EQ(characterindex().get(4), "hutao");
   EXPECT_EQ(keysOf(characterindex()), (std::vector<std::int64_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST(CharacterTables, RosterAgreesWithTheCatalogueThePaletteAndTheWeapons) {
+  for (const RosterEntry& entry : kRoster) {
+    SCOPED_TRACE(std::string(entry.character));
+    const CharacterInfo* info = characterinfo().find(std::string(entry.character));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->color, entry.themeId);
+    EXPECT_TRUE(materialColor(entry.swatch, 500).has_value());
+    const equipment::WeaponEntry* weapon = equipment::findWeapon(entry.defaultWeapon);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->wtype, info->wtype);
+  }
+  EXPECT_EQ(rosterByTheme(10), nullptr);
+  EXPECT_EQ(rosterByTheme(-1), nullptr);
+  EXPECT_EQ(rosterByCharacter("nobody"), nullptr);
 }
 
 TEST(CharacterTables, CatalogueRecords) {

@@ -9,11 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "common/languages.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-const char* const kTables[] = {"en", "zh-Hans", "ja-JP"};
+// Every interface language has a table.
+std::vector<std::string> tableTags() {
+  std::vector<std::string> tags;
+  for (const drovank::Language& language : drovank::kLanguages) tags.emplace_back(language.tag);
+  return tags;
+}
 
 std::string readTable(const std::string& tag) {
   std::ifstream in(std::string(DROVANK_RESOURCES_DIR) + "/langs/" + tag + ".json",
@@ -62,7 +69,7 @@ void collectKeys(const Json& node, const std::string& prefix, std::set<std::stri
 }
 
 TEST(TranslationTables, ParseWithTextValuesAndNoRepeatedKey) {
-  for (const char* tag : kTables) {
+  for (const std::string& tag : tableTags()) {
     SCOPED_TRACE(tag);
     const std::string text = readTable(tag);
     ASSERT_FALSE(text.empty());
@@ -81,7 +88,7 @@ TEST(TranslationTables, HoldTheSameKeys) {
   std::vector<std::string> ignored;
   collectKeys(parseTable(readTable("en")).json, "", reference, ignored);
   ASSERT_FALSE(reference.empty());
-  for (const char* tag : {"zh-Hans", "ja-JP"}) {
+  for (const std::string& tag : tableTags()) {
     SCOPED_TRACE(tag);
     std::set<std::string> keys;
     collectKeys(parseTable(readTable(tag)).json, "", keys, ignored);
@@ -94,7 +101,7 @@ TEST(TranslationTables, TranslateTheShellsKeys) {
   const std::vector<std::string> used = {"title", "character", "Languages", "ganyu", "yoimiya",
                                          "ayaka", "raiden",    "hutao",     "eula",  "itto",
                                          "xiao",  "zhongli",   "yae"};
-  for (const char* tag : kTables) {
+  for (const std::string& tag : tableTags()) {
     SCOPED_TRACE(tag);
     const Json table = parseTable(readTable(tag)).json;
     for (const std::string& key : used) EXPECT_TRUE(table.contains(key)) << key;

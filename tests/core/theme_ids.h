@@ -1,17 +1,23 @@
 #pragma once
 
+#include "state/roster.h"
+
 // Theme ids of the ten characters: the id the page hands to every rebuild.
 namespace drovank::test {
 
-inline constexpr int kGanyu = 0;
-inline constexpr int kYoimiya = 1;
-inline constexpr int kAyaka = 2;
-inline constexpr int kRaiden = 3;
-inline constexpr int kHutao = 4;
-inline constexpr int kEula = 5;
-inline constexpr int kItto = 6;
-inline constexpr int kXiao = 7;
-inline constexpr int kZhongli = 8;
-inline constexpr int kYae = 9;
+constexpr int themeOf(std::string_view character) {
+  return game::rosterByCharacter(character)->themeId;
+}
+
+inline constexpr int kGanyu = themeOf("ganyu");
+inline constexpr int kYoimiya = themeOf("yoimiya");
+inline constexpr int kAyaka = themeOf("ayaka");
+inline constexpr int kRaiden = themeOf("raiden");
+inline constexpr int kHutao = themeOf("hutao");
+inline constexpr int kEula = themeOf("eula");
+inline constexpr int kItto = themeOf("itto");
+inline constexpr int kXiao = themeOf("xiao");
+inline constexpr int kZhongli = themeOf("zhongli");
+inline constexpr int kYae = themeOf("yae");
 
 }  // namespace drovank::test

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "common/json_text.h"
+#include "common/languages.h"
 #include "common/translator.h"
 #include "dialogs/analysis.h"
 #include "engine/rebuild.h"
@@ -45,11 +46,11 @@
 #include "exchange/build_record.h"
 #include "screen/action_json.h"
 #include "screen/actions.h"
-#include "screen/panel_context.h"
 #include "screen/view_model_json.h"
 #include "state/field_registry.h"
 #include "state/state.h"
 #include "state/state_json.h"
+#include "view/panel_context.h"
 
 #ifndef DROVANK_RESOURCES_DIR
 #define DROVANK_RESOURCES_DIR "resources"
@@ -97,7 +98,8 @@ struct Options {
 
 // "zh_Hans" and "zh-Hans" name the same locale; the tables are named by the hyphen form.
 std::optional<std::string> localeTag(std::string_view text) {
-  for (std::string_view tag : {"en", "zh-Hans", "ja-JP"}) {
+  for (const drovank::Language& language : drovank::kLanguages) {
+    const std::string_view tag = language.tag;
     std::string underscored(tag);
     for (char& c : underscored) c = c == '-' ? '_' : c;
     if (text == tag || text == underscored) return std::string(tag);

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "screen/panel_context.h"
-#include "screen/view_model.h"
 #include "state/state.h"
+#include "view/panel_context.h"
+#include "view/view_model.h"
 
 namespace drovank::dialogs {
 

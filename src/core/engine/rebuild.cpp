@@ -8,32 +8,10 @@
 #include "engine/stages.h"
 #include "equipment/weapon_table.h"
 #include "state/game_tables.h"
+#include "state/roster.h"
 
 namespace drovank::engine {
 namespace {
-
-// The weapon a character starts with whenever it becomes the current one.
-constexpr std::pair<std::string_view, std::string_view> kDefaultWeapons[] = {
-    {"ganyu", "amos"},
-    {"yoimiya", "thunderingpulse"},
-    {"ayaka", "mistsplitterreforged"},
-    {"raiden", "engulfinglightning"},
-    {"hutao", "homa"},
-    {"eula", "brokenpines"},
-    {"itto", "redhorn"},
-    {"xiao", "primordialjadewingedspear"},
-    {"zhongli", "homa"},
-    {"yae", "kagura"},
-};
-
-// The default weapon of a character id, or nothing for an id that is not one
-// of the ten characters.
-const std::string_view* defaultWeaponOf(std::string_view character) {
-  for (const auto& [id, weapon] : kDefaultWeapons) {
-    if (id == character) return &weapon;
-  }
-  return nullptr;
-}
 
 // Steps 1 to 3: the theme id is the one source of the current character.
 void selectCharacter(MyHomePageState& s, int themeId) {
@@ -43,10 +21,11 @@ void selectCharacter(MyHomePageState& s, int themeId) {
   if (const std::string* id = game::characterindex().find(std::int64_t{themeId})) {
     if (s.currentcharacter != *id) s.currentcharacter = *id;
   }
-  const std::string_view* weapon = defaultWeaponOf(s.currentcharacter);
-  if (weapon && s.currentcharacter != s.lastcharacter) {
+  // A character id that is not one of the ten has no default weapon.
+  const game::RosterEntry* entry = game::rosterByCharacter(s.currentcharacter);
+  if (entry && s.currentcharacter != s.lastcharacter) {
     // An import has already applied its own weapon; keep it for this one change.
-    if (!s.manualset) equipment::weaponstatcontrol(s, *weapon);
+    if (!s.manualset) equipment::weaponstatcontrol(s, entry->defaultWeapon);
     s.lastcharacter = s.currentcharacter;
   }
   s.manualset = false;

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <utility>
 
+#include "common/languages.h"
 #include "dialogs/substat_editor.h"
 #include "screen/slider_steps.h"
+#include "state/roster.h"
 
 #ifndef DROVANK_WEBSITE_URL
 #define DROVANK_WEBSITE_URL "https://example.org/drovank"
@@ -209,14 +211,6 @@ const std::vector<NumberField>& numberFields() {
 
 #undef DROVANK_FIELD
 
-// The drawer's character entries with their theme ids, in drawer order.
-constexpr std::pair<std::string_view, int> kCharacters[] = {
-    {"ganyu", 0}, {"yoimiya", 1}, {"ayaka", 2}, {"raiden", 3},  {"hutao", 4},
-    {"eula", 5},  {"itto", 6},    {"xiao", 7},  {"zhongli", 8}, {"yae", 9},
-};
-
-constexpr std::string_view kLocales[] = {"en", "zh-Hans", "ja-JP"};
-
 template <class List>
 auto findIn(const List& list, std::string_view name) -> decltype(&*list.begin()) {
   for (const auto& entry : list) {
@@ -361,20 +355,16 @@ ActionEffect numberField(MyHomePageState& s, std::string_view field, const Actio
 }
 
 ActionEffect selectCharacter(MyHomePageState& s, std::string_view id) {
-  for (const auto& [character, theme] : kCharacters) {
-    if (character != id) continue;
-    s.currentcharacter = std::string(character);
-    ActionEffect e = rebuilt();
-    e.themeId = theme;
-    return e;
-  }
-  return unknown();
+  const game::RosterEntry* entry = game::rosterByCharacter(id);
+  if (!entry) return unknown();
+  s.currentcharacter = std::string(entry->character);
+  ActionEffect e = rebuilt();
+  e.themeId = entry->themeId;
+  return e;
 }
 
 ActionEffect setLanguage(std::string_view locale) {
-  if (std::find(std::begin(kLocales), std::end(kLocales), locale) == std::end(kLocales)) {
-    return unknown();
-  }
+  if (!languageByTag(locale)) return unknown();
   ActionEffect e = rebuilt();
   e.locale = std::string(locale);
   return e;
@@ -528,8 +518,8 @@ std::vector<std::string> actionIds() {
   for (const NumberField& f : numberFields()) add("numberfieldchanged", f.name);
   ids.emplace_back("displaychiptapped");
   ids.emplace_back("cardtapped");
-  for (const auto& [character, theme] : kCharacters) add("selectcharacter", character);
-  for (std::string_view locale : kLocales) add("setlanguage", locale);
+  for (const game::RosterEntry& entry : game::kRoster) add("selectcharacter", entry.character);
+  for (const Language& language : kLanguages) add("setlanguage", language.tag);
   ids.emplace_back("openwebsite");
   for (std::string_view task : kWindowTasks) ids.emplace_back(task);
   ids.emplace_back("spoilergesture");

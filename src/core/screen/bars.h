@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/view_model.h"
+#include "view/view_model.h"
 
 namespace drovank::screen {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/panel_context.h"
-#include "screen/view_model.h"
+#include "view/panel_context.h"
+#include "view/view_model.h"
 
 namespace drovank::screen {
 

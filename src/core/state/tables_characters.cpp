@@ -4,6 +4,7 @@
 // Whole numbers in the ascension rows stay integers; readers convert on lookup.
 
 #include "state/game_tables.h"
+#include "state/roster.h"
 
 namespace drovank::game {
 
@@ -57,10 +58,13 @@ const CharacterTable& characterinfo() {
 }
 
 const OrderedMap<std::int64_t, std::string>& characterindex() {
-  static const OrderedMap<std::int64_t, std::string> table{
-      {0, "ganyu"}, {1, "yoimiya"}, {2, "ayaka"}, {3, "raiden"},  {4, "hutao"},
-      {5, "eula"},  {6, "itto"},    {7, "xiao"},  {8, "zhongli"}, {9, "yae"},
-  };
+  static const OrderedMap<std::int64_t, std::string> table = [] {
+    std::vector<OrderedMap<std::int64_t, std::string>::Entry> entries;
+    for (const RosterEntry& entry : kRoster) {
+      entries.emplace_back(entry.themeId, std::string(entry.character));
+    }
+    return OrderedMap<std::int64_t, std::string>(std::move(entries));
+  }();
   return table;
 }
 

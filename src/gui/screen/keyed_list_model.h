@@ -6,7 +6,7 @@
 #include <QHash>
 #include <vector>
 
-#include "screen/view_model.h"
+#include "view/view_model.h"
 
 namespace drovank {
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/languages.h"
 #include "common/palette.h"
 #include "dialogs/analysis_dialog.h"
 #include "dialogs/picker_dialogs.h"
@@ -294,11 +295,10 @@ QStringList Page::characterIds() const {
 
 QVariantList Page::languages() const {
   // Each language is named in itself, untranslated.
-  static const char* const kNames[] = {"English", "简体中文", "日本語"};
   QVariantList list;
-  const auto& locales = supportedLocales();
-  for (std::size_t i = 0; i < locales.size() && i < std::size(kNames); ++i) {
-    list << QVariantMap{{"tag", locales[i].tag()}, {"name", QString::fromUtf8(kNames[i])}};
+  for (const Language& l : kLanguages) {
+    list << QVariantMap{{"tag", QString::fromUtf8(l.tag.data(), qsizetype(l.tag.size()))},
+                        {"name", QString::fromUtf8(l.name.data(), qsizetype(l.name.size()))}};
   }
   return list;
 }

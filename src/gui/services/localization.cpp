@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QtDebug>
 
+#include "common/languages.h"
 #include "services/preference_store.h"
 
 namespace drovank {
@@ -23,7 +24,14 @@ QLocale AppLocale::toQLocale() const {
 }
 
 const std::vector<AppLocale>& supportedLocales() {
-  static const std::vector<AppLocale> locales = {{"en", ""}, {"zh", "Hans"}, {"ja", "JP"}};
+  static const std::vector<AppLocale> locales = [] {
+    std::vector<AppLocale> list;
+    for (const Language& l : kLanguages) {
+      list.push_back({QString::fromUtf8(l.language.data(), qsizetype(l.language.size())),
+                      QString::fromUtf8(l.script.data(), qsizetype(l.script.size()))});
+    }
+    return list;
+  }();
   return locales;
 }
 

@@ -29,7 +29,7 @@ struct AppLocale {
   friend bool operator==(const AppLocale&, const AppLocale&) = default;
 };
 
-// English, Simplified Chinese, Japanese, in this order.
+// The interface languages (kLanguages), in their order.
 const std::vector<AppLocale>& supportedLocales();
 const AppLocale& fallbackLocale();
 std::optional<AppLocale> supportedLocaleByTag(const QString& tag);

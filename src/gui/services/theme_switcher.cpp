@@ -1,25 +1,11 @@
 #include "services/theme_switcher.h"
 
-#include <array>
-
 #include "common/palette.h"
 #include "services/preference_store.h"
+#include "state/roster.h"
 
 namespace drovank {
 namespace {
-
-constexpr std::array<std::string_view, 10> kSwatches = {
-    "blue",    // 0 ganyu
-    "red",     // 1 yoimiya
-    "blue",    // 2 ayaka
-    "purple",  // 3 raiden
-    "red",     // 4 hutao
-    "blue",    // 5 eula
-    "brown",   // 6 itto
-    "green",   // 7 xiao
-    "brown",   // 8 zhongli
-    "purple",  // 9 yae
-};
 
 // The Material style's own primary when no theme applies.
 constexpr std::string_view kToolkitDefaultSwatch = "indigo";
@@ -32,8 +18,9 @@ QColor shade(int themeId, int level) {
 }  // namespace
 
 std::optional<std::string_view> themeSwatch(int themeId) {
-  if (themeId < 0 || themeId >= static_cast<int>(kSwatches.size())) return std::nullopt;
-  return kSwatches[static_cast<std::size_t>(themeId)];
+  const game::RosterEntry* entry = game::rosterByTheme(themeId);
+  if (!entry) return std::nullopt;
+  return entry->swatch;
 }
 
 QColor themePrimaryColor(int themeId) {
@@ -75,7 +62,7 @@ int ThemeSwitcher::validatedThemeId(const QVariant& saved) {
     default:
       break;
   }
-  if (!ok || id < 0 || id > 9) return kDefaultThemeId;
+  if (!ok || id < 0 || id >= static_cast<qlonglong>(game::kRoster.size())) return kDefaultThemeId;
   return static_cast<int>(id);
 }
 

@@ -12,9 +12,9 @@
 #include "../theme_ids.h"
 #include "common/translator.h"
 #include "engine/rebuild.h"
-#include "screen/panel_context.h"
-#include "screen/view_model.h"
 #include "state/state.h"
+#include "view/panel_context.h"
+#include "view/view_model.h"
 
 namespace drovank::test {
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/languages.h"
 #include "common/translator.h"
 #include "engine/rebuild.h"
 #include "equipment/set_effects.h"
@@ -83,7 +84,8 @@ std::set<std::string> keysUsed() {
 
 TEST(TranslationKeys, EveryKeyThePanelsUseIsInEveryTable) {
   const std::set<std::string> keys = keysUsed();
-  for (const char* tag : {"en", "zh-Hans", "ja-JP"}) {
+  for (const Language& language : kLanguages) {
+    const std::string tag(language.tag);
     const Translator table = loadTable(tag);
     for (const std::string& key : keys) EXPECT_TRUE(table.has(key)) << tag << ": " << key;
   }

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/panel_context.h"
-#include "screen/view_model.h"
 #include "state/state.h"
+#include "view/panel_context.h"
+#include "view/view_model.h"
 
 namespace drovank::screen::damage {
 

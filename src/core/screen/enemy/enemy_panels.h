@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screen/panel_context.h"
-#include "screen/view_model.h"
+#include "view/panel_context.h"
+#include "view/view_model.h"
 
 namespace drovank::screen {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/languages.h"
 #include "screen/controls.h"
 #include "screen/frame/provider_credit.h"
 #include "state/game_tables.h"
@@ -10,17 +11,6 @@
 namespace drovank::screen {
 
 namespace {
-
-// The three interface languages: the drawer shows each under its own name, never translated.
-struct Language {
-  std::string_view tag;
-  std::string_view name;
-};
-constexpr std::array<Language, 3> kLanguages = {{
-    {"en", "English"},
-    {"zh-Hans", "简体中文"},
-    {"ja-JP", "日本語"},
-}};
 
 // A bold, shaded heading of the drawer: no action.
 Row drawerSection(std::string id, std::string text) {

@@ -2,8 +2,8 @@
 
 // One builder per section of the options panel; each returns its "section" row.
 
-#include "screen/panel_context.h"
-#include "screen/view_model.h"
+#include "view/panel_context.h"
+#include "view/view_model.h"
 
 namespace drovank::screen::options {
 

@@ -5,7 +5,7 @@
 
 #include "screen/bars.h"
 #include "screen/controls.h"
-#include "screen/view_model.h"
+#include "view/view_model.h"
 
 namespace drovank::screen {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "engine/term.h"
-#include "screen/panel_context.h"
 #include "screen/stats/breakdown_builder.h"
+#include "view/panel_context.h"
 
 namespace drovank::screen {
 
