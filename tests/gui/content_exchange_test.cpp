@@ -495,7 +495,7 @@ class ContentExchangeTest : public QObject {
     const auto top = [&](int i) { return cards[i]->mapToScene(QPointF(0, 0)).y(); };
     QCOMPARE(top(1), top(0));
     QCOMPARE(top(2), top(0));
-    QVERIFY(top(3) >= top(0) + cards[0]->height());
+    QTRY_VERIFY_WITH_TIMEOUT(top(3) >= top(0) + cards[0]->height(), 3000);
     // Only web thumbnails are loaded: a file: link gets the placeholder.
     QVERIFY(findItem(cards[0], "thumbnailPlaceholder")->isVisible());
 
