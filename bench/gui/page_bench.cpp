@@ -26,6 +26,7 @@
 
 #include "app/app_root.h"
 #include "screen/page.h"
+#include "state/roster.h"
 
 Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 
@@ -117,7 +118,7 @@ void BM_WeaponPick(benchmark::State& bench) {
   measure(bench, [](drovank::Page& page, bool flip) {
     page.pick(QStringLiteral("weapon"),
               flip ? QStringLiteral("skywardharp") : QStringLiteral("amos"));
-    page.setLabel(QStringLiteral("user1"));
+    page._setLabel("user1");
   });
 }
 BENCHMARK(BM_WeaponPick)
@@ -139,11 +140,14 @@ BENCHMARK(BM_CharacterChange)
 // Round the ten characters: each change goes to a character last shown nine changes ago, whose
 // rows the damage panels no longer keep, so its tiles are made anew.
 void BM_CharacterRound(benchmark::State& bench) {
-  const QStringList ids = gRoot->page().characterIds();
+  const auto& roster = drovank::game::kRoster;
   // From the one after the character shown now, so that every step changes something.
-  qsizetype next = ids.indexOf(gRoot->page().characterId()) + 1;
+  std::size_t next = static_cast<std::size_t>(
+      drovank::game::rosterByCharacter(gRoot->page().state().currentcharacter)->themeId + 1);
   measure(bench, [&](drovank::Page& page, bool) {
-    page.act(QStringLiteral("selectcharacter/") + ids[next++ % ids.size()]);
+    const std::string_view id = roster[next++ % roster.size()].character;
+    page.act(QStringLiteral("selectcharacter/") +
+             QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size())));
   });
 }
 BENCHMARK(BM_CharacterRound)

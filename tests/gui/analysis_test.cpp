@@ -73,7 +73,7 @@ class AnalysisTest : public QObject {
 
   void buttonOpensTheCurrentCharactersAnalysis() {
     QCOMPARE(button_->property("tip").toString(), QString("Panel Analysis"));
-    page().selectcharacter("hutao");
+    page().act("selectcharacter/hutao");
     QPointer<QObject> dialog = openFromButton();
     QVERIFY(dialog);
     QCOMPARE(textOf(window(), "analysisTitle"), QString("Panel Analysis"));
@@ -104,7 +104,7 @@ class AnalysisTest : public QObject {
   }
 
   void zhongliShowsTheNotice() {
-    page().selectcharacter("zhongli");
+    page().act("selectcharacter/zhongli");
     QPointer<QObject> dialog = openFromButton();
     QVERIFY(dialog);
     QCOMPARE(textOf(window(), "analysisNotice"),

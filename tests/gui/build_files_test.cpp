@@ -20,6 +20,7 @@
 #include "services/theme_switcher.h"
 
 using namespace drovank;
+using drovank::testing::currentCharacter;
 using drovank::testing::findItem;
 
 namespace {
@@ -124,7 +125,7 @@ class BuildFilesTest : public QObject {
     QTest::keyClick(window(), Qt::Key_Return);
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
-    QCOMPARE(page().characterId(), QString("hutao"));
+    QCOMPARE(currentCharacter(page()), QString("hutao"));
     QCOMPARE(root_->themes().themeId(), 4);
     QCOMPARE(QByteArray::fromStdString(recordOf(page())), record);
     QCOMPARE(findItem(window(), "tools.import")->property("fill").value<QColor>(),
@@ -138,7 +139,7 @@ class BuildFilesTest : public QObject {
     QTest::failOnWarning(QRegularExpression("Dialogs|folderlistmodel|not installed"));
     QTemporaryDir folder;
     QObject* dialog = object("exportDialog");
-    page().selectcharacter("hutao");
+    page().act("selectcharacter/hutao");
 
     press("tools.export");
     QTRY_VERIFY(dialog->property("visible").toBool());
@@ -168,7 +169,7 @@ class BuildFilesTest : public QObject {
   void aPastedRecordSwitchesThePageToItsCharacter() {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(hutaoRecord()));
     press("tools.paste");
-    QCOMPARE(page().characterId(), QString("hutao"));
+    QCOMPARE(currentCharacter(page()), QString("hutao"));
     QCOMPARE(root_->themes().themeId(), 4);
     QVERIFY(!messageBar()->isVisible());
   }
@@ -194,7 +195,7 @@ class BuildFilesTest : public QObject {
     QFETCH(QByteArray, bytes);
     // A build of another character than the record's, with a value off its default (step 3
     // of the 1 to 10 slider).
-    page().selectcharacter("raiden");
+    page().act("selectcharacter/raiden");
     page().act("sliderchanged/statscale", 3);
     QCOMPARE(page().state().statscale, 4);
     const std::string before = recordOf(page());
@@ -213,7 +214,7 @@ class BuildFilesTest : public QObject {
     expectErrorBar();
     QCOMPARE(recordOf(page()), before);
     QCOMPARE(root_->themes().themeId(), themeBefore);
-    QCOMPARE(page().characterId(), QString("raiden"));
+    QCOMPARE(currentCharacter(page()), QString("raiden"));
     QCOMPARE(page().state().statscale, 4);
   }
 

@@ -62,7 +62,7 @@ class DamagePanelsTest : public QObject {
   void cleanup() { root_.reset(); }
 
   void damageRowShowsItsValuesAndCaptions() {
-    page().selectcharacter("zhongli");
+    page().act("selectcharacter/zhongli");
     QQuickItem* panel = show("damage/SkillPanel.qml");
     QQuickItem* row = findItem(panel, "row.skill.zhongli.resonance");
     QVERIFY(row);
@@ -110,7 +110,7 @@ class DamagePanelsTest : public QObject {
     QVERIFY(hit->property("valueLine").toString() != before);
 
     // Another character's tiles start closed; Ganyu's stay out of sight, kept for her return.
-    page().selectcharacter("hutao");
+    page().act("selectcharacter/hutao");
     settle();
     QVERIFY(!tile->isVisible());
     QQuickItem* hutao = tileOf(panel, "normalattack.hutao.charged");
@@ -118,7 +118,7 @@ class DamagePanelsTest : public QObject {
     QCOMPARE(hutao->property("open").toBool(), false);
 
     // Back again, her tile is the one kept, and closed as a new one would be.
-    page().selectcharacter("ganyu");
+    page().act("selectcharacter/ganyu");
     settle();
     QQuickItem* again = tileOf(panel, "normalattack.ganyu.caim");
     QCOMPARE(again, tile.data());
@@ -133,7 +133,7 @@ class DamagePanelsTest : public QObject {
     QQuickItem* panel = show("damage/NormalAttackPanel.qml");
     const auto choose = [this](const char* weapon) {
       page().pick("weapon", weapon);
-      page().setLabel(QString("user1"));
+      page()._setLabel("user1");
       settle();
     };
     choose("skywardharp");
@@ -158,10 +158,10 @@ class DamagePanelsTest : public QObject {
     QQuickItem* panel = show("damage/BurstPanel.qml");
     QVERIFY(panel->isVisible());
     QVERIFY(findItem(panel, "row.burst.ganyu.celestialshower"));
-    page().selectcharacter("xiao");
+    page().act("selectcharacter/xiao");
     settle();
     QVERIFY(!panel->isVisible());
-    page().selectcharacter("yae");
+    page().act("selectcharacter/yae");
     settle();
     QVERIFY(panel->isVisible());
     QVERIFY(findItem(panel, "row.burst.yae.tenkokenshin"));

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/app_root.h"
+#include "screen/page.h"
 
 // The app's QML module is linked in statically; each test binary has this header in its one
 // source file.
@@ -37,6 +38,11 @@ inline void clearSettings() {
   QSettings settings;
   settings.clear();
   settings.sync();
+}
+
+// The character the page shows: the one its last rebuild derived from the theme id.
+inline QString currentCharacter(const Page& page) {
+  return QString::fromStdString(page.state().currentcharacter);
 }
 
 inline QQuickItem* findItem(QQuickItem* root, const QString& objectName) {

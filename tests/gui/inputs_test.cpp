@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/app_root.h"
+#include "dialogs/picker_dialogs.h"
 #include "gui_test_support.h"
 #include "screen/keyed_list_model.h"
 #include "screen/page.h"
@@ -45,6 +46,13 @@ class InputsTest : public QObject {
 
   Page& page() { return root_->page(); }
   QQuickWindow* window() { return root_->window(); }
+  // The picture of the weapon card's current choice.
+  QUrl weaponChoiceImage() {
+    return toVariant(dialogs::pickerChoice(dialogs::PickerKind::Weapon, page().state(),
+                                           page().translator()))
+        .value("image")
+        .toUrl();
+  }
 
   // The panels as the frame places them: side by side over the page, in the app's engine, so
   // they reach the app's page.
@@ -122,7 +130,7 @@ class InputsTest : public QObject {
     QFETCH(qint64, start);
     QFETCH(int, key);
     QFETCH(qint64, stored);
-    page().selectcharacter(character);
+    page().act("selectcharacter/" + character);
     page().setState([&](MyHomePageState& s) { s.level = start; });
     const QString header = atkHeader();
     QVERIFY(!header.isEmpty());
@@ -164,7 +172,7 @@ class InputsTest : public QObject {
     QVERIFY(card);
     QCOMPARE(accessibleName(card), QString("Amos' Bow"));
     const QUrl before = card->property("image").toUrl();
-    QCOMPARE(before, page().pickerChoice("weapon").value("image").toUrl());
+    QCOMPARE(before, weaponChoiceImage());
 
     card->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(window(), Qt::Key_Space);
@@ -180,7 +188,7 @@ class InputsTest : public QObject {
     QCOMPARE(page().state().weapon, std::string("skywardharp"));
     QCOMPARE(inEquipment("card.equipment.weapon"), card);
     QVERIFY(card->property("image").toUrl() != before);
-    QCOMPARE(card->property("image").toUrl(), page().pickerChoice("weapon").value("image").toUrl());
+    QCOMPARE(card->property("image").toUrl(), weaponChoiceImage());
     QCOMPARE(accessibleName(card), QString("Skyward Harp"));
   }
 

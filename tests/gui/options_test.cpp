@@ -233,7 +233,7 @@ class OptionsTest : public QObject {
     };
     const auto choose = [this](const char* weapon) {
       page().pick("weapon", weapon);
-      page().setLabel(QString("user1"));
+      page()._setLabel("user1");
       nextFrame();
     };
     const QStringList amos = shownIds();

@@ -101,28 +101,19 @@ struct AnnounceCase {
 const std::vector<AnnounceCase>& announceCases() {
   static const std::vector<AnnounceCase> cases = {
       {"a rebuild that changes nothing", [](Page& p) { p.refresh(); }, {}},
-      {"a dialog result", [](Page& p) { p.setLabel("user1"); }, {"dialogLabel"}},
+      {"a dialog result", [](Page& p) { p._setLabel("user1"); }, {"dialogLabel"}},
       {"a weapon pick, then the rebuild",
        [](Page& p) {
          p.pick("weapon", "skywardharp");
          p.refresh();
        },
-       {"weaponChoice"}},
-      {"set B",
-       [](Page& p) { p.setState([](auto& s) { s.artifactBselect = "witch"; }); },
-       {"setBChoice"}},
+       {}},
+      {"set B", [](Page& p) { p.setState([](auto& s) { s.artifactBselect = "witch"; }); }, {}},
       {"a character of another colour",
-       [](Page& p) { p.selectcharacter("hutao"); },
-       {"characterId", "characterName", "characterEnglishName", "characterIcon", "themeId",
-        "primaryColor", "lightPrimaryColor", "weaponChoice"}},
-      {"a character of the same colour",
-       [](Page& p) { p.selectcharacter("ayaka"); },
-       {"characterId", "characterName", "characterEnglishName", "characterIcon", "themeId",
-        "weaponChoice"}},
-      {"a language",
-       [](Page& p) { p.setlanguage("ja-JP"); },
-       {"title", "characterName", "localeTag", "texts", "weaponChoice", "setAChoice",
-        "setBChoice"}},
+       [](Page& p) { p.act("selectcharacter/hutao"); },
+       {"primaryColor", "lightPrimaryColor"}},
+      {"a character of the same colour", [](Page& p) { p.act("selectcharacter/ayaka"); }, {}},
+      {"a language", [](Page& p) { p.setlanguage("ja-JP"); }, {"texts"}},
       {"the same language again", [](Page& p) { p.setlanguage("en"); }, {}},
       {"the renderer, twice",
        [](Page& p) {
@@ -208,9 +199,6 @@ class PageTest : public QObject {
     page_->state().dialoglabel = "user1";
     QSignalSpy refreshed(page_.get(), &Page::refreshed);
     page_->_setLabel(std::nullopt);
-    // From QML: a dismissed dialog leaves result undefined or null.
-    page_->setLabel(QVariant());
-    page_->setLabel(QVariant::fromValue(nullptr));
     QCOMPARE(page_->state().dialoglabel, std::string("user1"));
     QCOMPARE(refreshed.count(), 0);
   }
@@ -265,27 +253,26 @@ class PageTest : public QObject {
 
   void followsThemeSwitches() {
     // Start-up order: the first build on theme 0, then the saved id arrives.
-    QCOMPARE(page_->characterId(), QString("ganyu"));
+    QCOMPARE(testing::currentCharacter(*page_), QString("ganyu"));
     QCOMPARE(page_->primaryColor(), swatch("blue", 500));
     QSettings().setValue(ThemeSwitcher::kSettingsKey, 4);
     themes_->restoreSaved();
-    QCOMPARE(page_->characterId(), QString("hutao"));
-    QCOMPARE(page_->characterName(), QString("Hu Tao"));
+    QCOMPARE(testing::currentCharacter(*page_), QString("hutao"));
     QCOMPARE(page_->primaryColor(), swatch("red", 500));
     QCOMPARE(page_->lightPrimaryColor(), swatch("red", 100));
 
     // A drawer tap switches and saves; tapping the current character still rebuilds once.
-    page_->selectcharacter("itto");
-    QCOMPARE(page_->themeId(), 6);
+    page_->act("selectcharacter/itto");
+    QCOMPARE(themes_->themeId(), 6);
     QCOMPARE(page_->primaryColor(), swatch("brown", 500));
     QCOMPARE(preferences_->value(ThemeSwitcher::kSettingsKey).toInt(), 6);
     QSignalSpy refreshed(page_.get(), &Page::refreshed);
-    page_->selectcharacter("itto");
+    page_->act("selectcharacter/itto");
     QCOMPARE(refreshed.count(), 1);
 
-    QTest::ignoreMessage(QtWarningMsg, "Unknown character nobody");
-    page_->selectcharacter("nobody");
-    QCOMPARE(page_->characterId(), QString("itto"));
+    QTest::ignoreMessage(QtWarningMsg, "Unknown action selectcharacter/nobody");
+    page_->act("selectcharacter/nobody");
+    QCOMPARE(testing::currentCharacter(*page_), QString("itto"));
   }
 
   void followsLocaleSwitches() {
@@ -293,11 +280,11 @@ class PageTest : public QObject {
     page_->setlanguage("ja-JP");
     QCOMPARE(refreshed.count(), 1);
     QCOMPARE(page_->localeTag(), QString("ja-JP"));
-    QCOMPARE(page_->title(), QString("Drovank ダメージ計算機"));
+    QCOMPARE(page_->texts().value("hutao").toString(), QString("胡桃"));
     QCOMPARE(page_->translate("hutao"), QString("胡桃"));
     QCOMPARE(page_->translate("no such key"), QString("no such key"));
     page_->setlanguage("zh-Hans");
-    QCOMPARE(page_->characterName(), QString("甘雨"));
+    QCOMPARE(page_->texts().value("ganyu").toString(), QString("甘雨"));
     QCOMPARE(page_->translate("eula"), QString("优菈"));
   }
 
@@ -314,12 +301,12 @@ class PageTest : public QObject {
   }
 
   void aRebuildIsPublishedWhole() {
-    // A binding woken by the name already sees the new character's colour.
+    // A binding woken by the primary colour already sees the new character's light shade.
     QColor colourSeen;
-    connect(page_.get(), &Page::characterNameChanged, this,
-            [&] { colourSeen = page_->primaryColor(); });
-    page_->selectcharacter("hutao");
-    QCOMPARE(colourSeen, swatch("red", 500));
+    connect(page_.get(), &Page::primaryColorChanged, this,
+            [&] { colourSeen = page_->lightPrimaryColor(); });
+    page_->act("selectcharacter/hutao");
+    QCOMPARE(colourSeen, swatch("red", 100));
   }
 
   void carriesOutWhatTheHandlerAsks() {
@@ -345,7 +332,7 @@ class PageTest : public QObject {
       e.themeId = 4;
     });
     QCOMPARE(refreshed.count(), 1);
-    QCOMPARE(page_->characterId(), QString("hutao"));
+    QCOMPARE(testing::currentCharacter(*page_), QString("hutao"));
     carryOut([](auto& e) {
       e.rebuild = true;
       e.themeId = 4;

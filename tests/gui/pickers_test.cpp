@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/app_root.h"
+#include "dialogs/picker_dialogs.h"
 #include "gui_test_support.h"
 #include "screen/page.h"
 #include "state/field_registry.h"
@@ -46,6 +47,10 @@ class PickersTest : public QObject {
 
   Page& page() { return root_->page(); }
   QQuickWindow* window() { return root_->window(); }
+  // What a picker's card shows, from the state as it is now.
+  QVariantMap choice(dialogs::PickerKind kind) {
+    return toVariant(dialogs::pickerChoice(kind, page().state(), page().translator()));
+  }
 
   // Opens a picker as its card does and waits until it is fully open.
   QObject* openPicker(void (Page::*opener)(), const QString& objectName) {
@@ -102,7 +107,7 @@ class PickersTest : public QObject {
     QTRY_VERIFY(!dialog);
     QCOMPARE(s.dialoglabel, std::string("user1"));
     QCOMPARE(refreshed.count(), 1);
-    QCOMPARE(page().weaponChoice().value("text").toString(), QString("Skyward Harp"));
+    QCOMPARE(choice(dialogs::PickerKind::Weapon).value("text").toString(), QString("Skyward Harp"));
 
     // A second session dismissed by a tap outside: no pick, no refresh.
     QPointer<QObject> second = openPicker(&Page::_showSimpleDialogw, "weaponPicker");
@@ -115,7 +120,7 @@ class PickersTest : public QObject {
   }
 
   void customClaymoreHasNoStats() {
-    page().selectcharacter("eula");
+    page().act("selectcharacter/eula");
     QPointer<QObject> dialog = openPicker(&Page::_showSimpleDialogw, "weaponPicker");
     QVERIFY(dialog);
     const Listed listed = listedOptions(dialog);
@@ -129,7 +134,7 @@ class PickersTest : public QObject {
     QCOMPARE(page().state().weapon, std::string("claymore"));
     QCOMPARE(page().state().weaponatk, 0);
     QCOMPARE(page().state().dialoglabel, std::string("user1"));
-    const QVariantMap card = page().pickerChoice("weapon");
+    const QVariantMap card = choice(dialogs::PickerKind::Weapon);
     QCOMPARE(card.value("image").toUrl(), QUrl("image://bundle/images/weapon/Icon_Claymore.png"));
     QCOMPARE(card.value("text").toString(), QString("Custom"));
   }

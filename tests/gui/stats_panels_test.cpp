@@ -177,7 +177,7 @@ class StatsPanelsTest : public QObject {
   }
 
   void enemyLevelSliderByKeyboardChangesTheCaption() {
-    page().selectcharacter("hutao");
+    page().act("selectcharacter/hutao");
     QQuickItem* panel = show("enemy/EnemyDefencePanel.qml");
     QQuickItem* level = findItem(panel, "row.enemydefence.enemylv");
     QQuickItem* slider = findItem(level, "slider");

@@ -200,7 +200,7 @@ void KeyedListModel::setRows(const std::vector<Row>& rows) {
       } else if (at.held > 0) {
         size_t from = i + 1;
         while (items_[from].row.id != rows[i].id) ++from;
-        moveItem(static_cast<int>(from), index);
+        moveItems(static_cast<int>(from), static_cast<int>(from), index);
         --at.held;
         updateItem(index, rows[i]);
         ++i;
@@ -236,7 +236,7 @@ KeyedListModel* KeyedListModel::childModel(KeyedListModel*& model, const std::ve
   if (!model) {
     model = new KeyedListModel(const_cast<KeyedListModel*>(this));
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
-    if (recycles) model->parking_ = Parking::ForAnyRow;
+    if (recycles) model->pool_.setMode(DelegatePool::Mode::ForAnyRow);
     model->setRows(rows);
   }
   return model;
@@ -262,50 +262,30 @@ void KeyedListModel::updateItem(int index, const Row& row, QList<int> alsoChange
 }
 
 void KeyedListModel::setKeepsVanishedRows(bool keeps) {
-  if (keeps == keepsVanishedRows() || parking_ == Parking::ForAnyRow) return;
-  if (!keeps) removeParked(0);
-  parking_ = keeps ? Parking::ForItsId : Parking::None;
+  if (keeps == keepsVanishedRows() || pool_.mode() == DelegatePool::Mode::ForAnyRow) return;
+  pool_.setMode(keeps ? DelegatePool::Mode::ForItsId : DelegatePool::Mode::None);
   emit keepsVanishedRowsChanged();
 }
 
 void KeyedListModel::dropParkedRows() {
-  removeParked(0);
+  pool_.drop();
   for (const Item& item : items_) {
     if (item.entries) item.entries->dropParkedRows();
     if (item.bars) item.bars->dropParkedRows();
   }
 }
 
-int KeyedListModel::parkedFor(const Row& row) const {
-  // The same id back again; for any row, else one of the same kind, else the first.
-  int sameKind = -1;
-  for (size_t i = static_cast<size_t>(shown_); i < items_.size(); ++i) {
-    if (items_[i].row.id == row.id) return static_cast<int>(i);
-    if (sameKind < 0 && items_[i].row.kind == row.kind) sameKind = static_cast<int>(i);
-  }
-  if (parking_ != Parking::ForAnyRow || shown_ == static_cast<int>(items_.size())) return -1;
-  return sameKind >= 0 ? sameKind : shown_;
-}
-
 void KeyedListModel::insertItems(int first, const std::vector<Row>& rows, size_t from, size_t to) {
   while (from < to) {
     // A parked row that can take the next row moves to its place and shows it.
-    const int parked = parkedFor(rows[from]);
-    if (parked >= 0) {
-      if (parked != first) {
-        beginMoveRows(QModelIndex(), parked, parked, QModelIndex(), first);
-        std::rotate(items_.begin() + first, items_.begin() + parked, items_.begin() + parked + 1);
-        endMoveRows();
-      }
-      ++shown_;
-      updateItem(first, rows[from], {PresentRole});
+    if (pool_.revive(first, rows[from])) {
       ++from;
       ++first;
       continue;
     }
     // The rest of the run up to the next row a parked one can take is made at once.
     size_t end = from + 1;
-    while (end < to && parkedFor(rows[end]) < 0) ++end;
+    while (end < to && !pool_.canRevive(rows[end])) ++end;
     const int made = static_cast<int>(end - from);
     beginInsertRows(QModelIndex(), first, first + made - 1);
     std::vector<Item> added(end - from);
@@ -320,25 +300,11 @@ void KeyedListModel::insertItems(int first, const std::vector<Row>& rows, size_t
 }
 
 void KeyedListModel::dropItems(int first, int last) {
-  if (parking_ == Parking::None) {
-    removeItems(first, last);
-    return;
-  }
-  // Park the run behind the shown rows, where it keeps its delegates, hidden.
-  if (last + 1 < shown_) {
-    beginMoveRows(QModelIndex(), first, last, QModelIndex(), shown_);
-    std::rotate(items_.begin() + first, items_.begin() + last + 1, items_.begin() + shown_);
-    endMoveRows();
-  }
-  shown_ -= last - first + 1;
-  emit dataChanged(createIndex(shown_, 0), createIndex(shown_ + last - first, 0), {PresentRole});
-  // Rows kept for their id's return: the oldest go beyond the last few.
-  if (parking_ == Parking::ForItsId) removeParked(kKeptRows);
+  if (!pool_.park(first, last)) removeItems(first, last);
 }
 
-void KeyedListModel::removeParked(int kept) {
-  const int last = static_cast<int>(items_.size()) - 1;
-  if (shown_ + kept <= last) removeItems(shown_ + kept, last);
+void KeyedListModel::presentChanged(int first, int last) {
+  emit dataChanged(createIndex(first, 0), createIndex(last, 0), {PresentRole});
 }
 
 void KeyedListModel::removeItems(int first, int last) {
@@ -355,13 +321,13 @@ void KeyedListModel::removeItems(int first, int last) {
   endRemoveRows();
 }
 
-void KeyedListModel::moveItem(int from, int to) {
-  beginMoveRows(QModelIndex(), from, from, QModelIndex(), to);
+void KeyedListModel::moveItems(int first, int last, int to) {
+  beginMoveRows(QModelIndex(), first, last, QModelIndex(), to);
   const auto at = items_.begin();
-  if (from > to) {
-    std::rotate(at + to, at + from, at + from + 1);
+  if (first > to) {
+    std::rotate(at + to, at + first, at + last + 1);
   } else {
-    std::rotate(at + from, at + from + 1, at + to);
+    std::rotate(at + first, at + last + 1, at + to);
   }
   endMoveRows();
 }

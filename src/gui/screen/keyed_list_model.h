@@ -6,6 +6,7 @@
 #include <QHash>
 #include <vector>
 
+#include "screen/delegate_pool.h"
 #include "view/view_model.h"
 
 namespace drovank {
@@ -19,19 +20,10 @@ namespace drovank {
 // A row's entries and bars are child models of the same kind, made when QML first asks for
 // them and kept for as long as the row's id stays; a change inside them signals only there.
 //
-// Rows can be parked instead of removed: a vanished id's row moves behind the shown ones,
-// hidden (role "present" false), and a later row takes it over with one move and one
-// dataChanged instead of a new delegate being made. count is the number of rows shown;
-// rowCount() counts the parked ones too.
-// - The child lists of breakdown blocks and option sections park always, and any new id takes
-//   a parked row (one of its own kind first): their delegates hold no state of their own
-//   (legend entries, bars, chips), and a change of weapon or set takes some away and brings
-//   others.
-// - A view may ask a panel's list to keep vanished rows for their own id's return
-//   (keepsVanishedRows): a weapon's damage tile comes back as it was when the weapon is
-//   chosen again. The last few such rows are kept; older ones are removed.
-// Parked rows hold what they showed when they went; the page drops them all when the language
-// changes (dropParkedRows).
+// Rows can be parked instead of removed, by the list's DelegatePool: the child lists of
+// breakdown blocks and option sections park always, for any later row; a view may ask a
+// panel's list to keep vanished rows for their own id's return (keepsVanishedRows). count is
+// the number of rows shown; rowCount() counts the parked ones too.
 class KeyedListModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -89,10 +81,10 @@ class KeyedListModel : public QAbstractListModel {
   // The rows shown (parked rows not counted).
   int count() const { return shown_; }
   // How many vanished rows a list that keeps them for their id's return holds at most.
-  static constexpr int kKeptRows = 4;
-  bool keepsVanishedRows() const { return parking_ == Parking::ForItsId; }
+  static constexpr int kKeptRows = DelegatePool::kKept;
+  bool keepsVanishedRows() const { return pool_.mode() == DelegatePool::Mode::ForItsId; }
   void setKeepsVanishedRows(bool keeps);
-  // Removes the parked rows, here and in the child lists.
+  // Removes the parked rows, here and in the child lists (they hold the old language).
   void dropParkedRows();
   // The child model of a row's entries or bars (made on first use; null for a bad index).
   KeyedListModel* entriesModel(int index) const;
@@ -114,26 +106,26 @@ class KeyedListModel : public QAbstractListModel {
     mutable KeyedListModel* bars = nullptr;
   };
 
+  // The pool parks and revives rows through the primitives below.
+  friend class DelegatePool;
+
   KeyedListModel* childModel(KeyedListModel*& model, const std::vector<screen::Row>& rows,
                              bool recycles) const;
   // Shows `row` at `index`: one dataChanged naming the roles that differ and `alsoChanged`.
   void updateItem(int index, const screen::Row& row, QList<int> alsoChanged = {});
   void insertItems(int first, const std::vector<screen::Row>& rows, size_t from, size_t to);
+  // Vanished rows: parked when the pool takes them, else removed.
   void dropItems(int first, int last);
-  // Removes the parked rows beyond the first `kept` (the most recently parked).
-  void removeParked(int kept);
   void removeItems(int first, int last);
-  void moveItem(int from, int to);
-  int parkedFor(const screen::Row& row) const;
-
-  // What becomes of a vanished id's row: removed, parked for any later row, or parked for the
-  // same id's return.
-  enum class Parking { None, ForAnyRow, ForItsId };
+  // Moves the rows [first, last] before row `to` (as beginMoveRows counts).
+  void moveItems(int first, int last, int to);
+  // Rows [first, last] were shown or hidden.
+  void presentChanged(int first, int last);
 
   std::vector<Item> items_;
   // items_[0, shown_) are shown; the rest are parked, the most recently parked first.
   int shown_ = 0;
-  Parking parking_ = Parking::None;
+  DelegatePool pool_{*this};
 };
 
 }  // namespace drovank

@@ -6,7 +6,6 @@
 #include <array>
 #include <string_view>
 
-#include "common/languages.h"
 #include "common/palette.h"
 #include "dialogs/analysis_dialog.h"
 #include "dialogs/picker_dialogs.h"
@@ -18,7 +17,6 @@
 #include "screen/frame/layout.h"
 #include "screen/panels.h"
 #include "services/ad_service.h"
-#include "services/bundled_images.h"
 #include "services/localization.h"
 #include "services/theme_switcher.h"
 #include "services/url_launcher.h"
@@ -172,17 +170,8 @@ void Page::panEnded() {
 
 Page::Published Page::collect() const {
   Published p;
-  p.title = translate("title");
-  p.characterId = qs(state_.currentcharacter);
-  p.characterName = translate(state_.currentcharacter);
-  if (const game::CharacterInfo* info = game::characterinfo().find(state_.currentcharacter)) {
-    p.characterEnglishName = qs(info->en);
-    if (!info->iconimage.empty()) p.characterIcon = bundledImageUrl(info->iconimage);
-  }
-  p.themeId = themeId_;
   p.primaryColor = themePrimaryColor(themeId_);
   p.lightPrimaryColor = themeLightPrimaryColor(themeId_);
-  p.localeTag = localization_.locale().tag();
   p.dialogLabel = qs(state_.dialoglabel);
   p.bannerLoaded = state_.bannerloaded;
   for (const auto& [themeId, id] : game::characterindex()) p.texts.insert(qs(id), translate(id));
@@ -190,10 +179,6 @@ Page::Published Page::collect() const {
     p.texts.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
                    translate(std::string(key)));
   }
-  p.weaponChoice =
-      toVariant(dialogs::pickerChoice(dialogs::PickerKind::Weapon, state_, translator_));
-  p.setAChoice = toVariant(dialogs::pickerChoice(dialogs::PickerKind::SetA, state_, translator_));
-  p.setBChoice = toVariant(dialogs::pickerChoice(dialogs::PickerKind::SetB, state_, translator_));
   return p;
 }
 
@@ -202,21 +187,11 @@ void Page::publish() {
   const auto notify = [&](auto Published::*value, void (Page::*changed)()) {
     if (!(before.*value == published_.*value)) emit(this->*changed)();
   };
-  notify(&Published::title, &Page::titleChanged);
-  notify(&Published::characterId, &Page::characterIdChanged);
-  notify(&Published::characterName, &Page::characterNameChanged);
-  notify(&Published::characterEnglishName, &Page::characterEnglishNameChanged);
-  notify(&Published::characterIcon, &Page::characterIconChanged);
-  notify(&Published::themeId, &Page::themeIdChanged);
   notify(&Published::primaryColor, &Page::primaryColorChanged);
   notify(&Published::lightPrimaryColor, &Page::lightPrimaryColorChanged);
-  notify(&Published::localeTag, &Page::localeTagChanged);
   notify(&Published::dialogLabel, &Page::dialogLabelChanged);
   notify(&Published::bannerLoaded, &Page::bannerLoadedChanged);
   notify(&Published::texts, &Page::textsChanged);
-  notify(&Published::weaponChoice, &Page::weaponChoiceChanged);
-  notify(&Published::setAChoice, &Page::setAChoiceChanged);
-  notify(&Published::setBChoice, &Page::setBChoiceChanged);
 }
 
 void Page::_setLabel(std::optional<std::string> result) {
@@ -291,32 +266,8 @@ void Page::showExchangeError(const std::string& reason) {
   carryOut(effect);
 }
 
-QStringList Page::characterIds() const {
-  QStringList ids;
-  for (const auto& [themeId, id] : game::characterindex()) ids << qs(id);
-  return ids;
-}
-
-QVariantList Page::languages() const {
-  // Each language is named in itself, untranslated.
-  QVariantList list;
-  for (const Language& l : kLanguages) {
-    list << QVariantMap{{"tag", QString::fromUtf8(l.tag.data(), qsizetype(l.tag.size()))},
-                        {"name", QString::fromUtf8(l.name.data(), qsizetype(l.name.size()))}};
-  }
-  return list;
-}
-
-void Page::selectcharacter(const QString& characterId) {
-  const game::CharacterInfo* info = game::characterinfo().find(characterId.toStdString());
-  if (!info) {
-    qWarning().noquote() << "Unknown character" << characterId;
-    return;
-  }
-  state_.currentcharacter = characterId.toStdString();
-  const int before = rebuilds_;
-  themes_.switchTheme(static_cast<int>(info->color));  // a change refreshes through the signal
-  if (rebuilds_ == before) refresh();
+QString Page::localeTag() const {
+  return localization_.locale().tag();
 }
 
 void Page::setlanguage(const QString& localeTag) {
@@ -326,14 +277,6 @@ void Page::setlanguage(const QString& localeTag) {
     return;
   }
   localization_.setLocale(*locale);
-}
-
-void Page::setLabel(const QVariant& result) {
-  if (result.typeId() == QMetaType::QString) {
-    _setLabel(result.toString().toStdString());
-  } else {
-    _setLabel(std::nullopt);
-  }
 }
 
 QObject* Page::openDialog(const QUrl& url, const QVariantMap& properties) {
@@ -393,22 +336,6 @@ void Page::_showSimpleDialogasB() {
   openPicker(dialogs::PickerKind::SetB);
 }
 
-void Page::_showSimpleDialog() {
-  openSubStatEditor(1);
-}
-void Page::_showSimpleDialog2() {
-  openSubStatEditor(2);
-}
-void Page::_showSimpleDialog3() {
-  openSubStatEditor(3);
-}
-void Page::_showSimpleDialog4() {
-  openSubStatEditor(4);
-}
-void Page::_showSimpleDialog5() {
-  openSubStatEditor(5);
-}
-
 void Page::openSubStatEditor(int slot) {
   if (!dialogOpener_) {
     qWarning("No window to open the sub-stat editor over");
@@ -438,16 +365,6 @@ void Page::openPicker(dialogs::PickerKind kind) {
   openDialog(
       pickerDialogUrl(kind),
       pickerDialogProperties(kind, dialogs::pickerOptions(kind, state_, translator_), translator_));
-}
-
-QVariantList Page::pickerOptions(const QString& picker) const {
-  const auto kind = dialogs::pickerKindByName(picker.toStdString());
-  return kind ? toVariant(dialogs::pickerOptions(*kind, state_, translator_)) : QVariantList();
-}
-
-QVariantMap Page::pickerChoice(const QString& picker) const {
-  const auto kind = dialogs::pickerKindByName(picker.toStdString());
-  return kind ? toVariant(dialogs::pickerChoice(*kind, state_, translator_)) : QVariantMap();
 }
 
 void Page::pick(const QString& picker, const QString& id) {

@@ -43,25 +43,12 @@ class Page : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-  Q_PROPERTY(QString characterId READ characterId NOTIFY characterIdChanged)
-  Q_PROPERTY(QString characterName READ characterName NOTIFY characterNameChanged)
-  Q_PROPERTY(
-      QString characterEnglishName READ characterEnglishName NOTIFY characterEnglishNameChanged)
-  Q_PROPERTY(QUrl characterIcon READ characterIcon NOTIFY characterIconChanged)
-  Q_PROPERTY(int themeId READ themeId NOTIFY themeIdChanged)
   Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY primaryColorChanged)
   Q_PROPERTY(QColor lightPrimaryColor READ lightPrimaryColor NOTIFY lightPrimaryColorChanged)
-  Q_PROPERTY(QString localeTag READ localeTag NOTIFY localeTagChanged)
   Q_PROPERTY(QString dialogLabel READ dialogLabel NOTIFY dialogLabelChanged)
   Q_PROPERTY(bool bannerLoaded READ bannerLoaded NOTIFY bannerLoadedChanged)
   Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
-  Q_PROPERTY(QVariantMap weaponChoice READ weaponChoice NOTIFY weaponChoiceChanged)
-  Q_PROPERTY(QVariantMap setAChoice READ setAChoice NOTIFY setAChoiceChanged)
-  Q_PROPERTY(QVariantMap setBChoice READ setBChoice NOTIFY setBChoiceChanged)
   Q_PROPERTY(bool softwareRenderer READ softwareRenderer NOTIFY softwareRendererChanged)
-  Q_PROPERTY(QStringList characterIds READ characterIds CONSTANT)
-  Q_PROPERTY(QVariantList languages READ languages CONSTANT)
   // The open sub-stat editor's rows (empty while none is open); the same model for the page's
   // whole life.
   Q_PROPERTY(drovank::KeyedListModel* subStatEditor READ subStatEditor CONSTANT)
@@ -122,39 +109,24 @@ class Page : public QObject {
   // The red bar of a failed exchange: "Error: " and the reason, looked up whole as one key.
   void showExchangeError(const std::string& reason);
 
-  QString title() const { return published_.title; }
-  QString characterId() const { return published_.characterId; }
-  QString characterName() const { return published_.characterName; }
-  QString characterEnglishName() const { return published_.characterEnglishName; }
-  QUrl characterIcon() const { return published_.characterIcon; }
-  int themeId() const { return published_.themeId; }
   QColor primaryColor() const { return published_.primaryColor; }
   QColor lightPrimaryColor() const { return published_.lightPrimaryColor; }
-  QString localeTag() const { return published_.localeTag; }
-  // The locale's subtags joined by "_" ("zh_Hans"), as the console shows it.
-  QString localeName() const;
   QString dialogLabel() const { return published_.dialogLabel; }
   bool bannerLoaded() const { return published_.bannerLoaded; }
   // The drawer's labels (its sections and the character names) by translation key; changes
   // with the locale only.
   QVariantMap texts() const { return published_.texts; }
-  // The equipment cards' current choices, each {text, image, id}.
-  QVariantMap weaponChoice() const { return published_.weaponChoice; }
-  QVariantMap setAChoice() const { return published_.setAChoice; }
-  QVariantMap setBChoice() const { return published_.setBChoice; }
   bool softwareRenderer() const { return softwareRenderer_; }
-  QStringList characterIds() const;
-  QVariantList languages() const;
+  // The current locale's table tag: "en", "zh-Hans", "ja-JP".
+  QString localeTag() const;
+  // The locale's subtags joined by "_" ("zh_Hans"), as the console shows it.
+  QString localeName() const;
 
-  // Drawer: a character tile (switches the theme, which is saved) and a language tile (by
-  // table tag: "en", "zh-Hans", "ja-JP").
-  Q_INVOKABLE void selectcharacter(const QString& characterId);
-  Q_INVOKABLE void setlanguage(const QString& localeTag);
-  // QML's way to _setLabel: undefined or null is absent.
-  Q_INVOKABLE void setLabel(const QVariant& result);
+  // Switches the locale (saved) by its table tag, as the drawer's language tiles do.
+  void setlanguage(const QString& localeTag);
   // The dialog-opener pattern: opens the QML dialog and hands its result to _setLabel. Returns
   // the dialog (owned by the window, gone once closed), or null when it cannot be opened.
-  Q_INVOKABLE QObject* openDialog(const QUrl& url, const QVariantMap& properties = {});
+  QObject* openDialog(const QUrl& url, const QVariantMap& properties = {});
   // Entry point of the screen's controls: runs the action's handler on the state, then
   // carries out its effect.
   Q_INVOKABLE void act(const QString& action, const QVariant& value = {});
@@ -178,14 +150,8 @@ class Page : public QObject {
   Q_INVOKABLE void _showSimpleDialogw();
   Q_INVOKABLE void _showSimpleDialogasA();
   Q_INVOKABLE void _showSimpleDialogasB();
-  // The sub-stat editors of the five artifact slots, opened by their sub-stat cards: the
-  // dialog's controls act on the slot's fields at once, each change refreshing the page and
-  // the editor's rows.
-  Q_INVOKABLE void _showSimpleDialog();
-  Q_INVOKABLE void _showSimpleDialog2();
-  Q_INVOKABLE void _showSimpleDialog3();
-  Q_INVOKABLE void _showSimpleDialog4();
-  Q_INVOKABLE void _showSimpleDialog5();
+  // The open sub-stat editor (its sub-stat card's action opens it): the dialog's controls act
+  // on the slot's fields at once, each change refreshing the page and the editor's rows.
   KeyedListModel* subStatEditor() const { return subStatEditor_.get(); }
   // The slot whose editor is open; 0 when none is.
   int subStatEditorSlot() const { return subStatEditorSlot_; }
@@ -193,10 +159,6 @@ class Page : public QObject {
   // The floating button's panel analysis of the current character, built from the state as
   // the last rebuild left it; pressing its option refreshes the page, dismissing it does not.
   Q_INVOKABLE void _showSimpleDialogC();
-  // A picker's ("weapon", "setA", "setB") options, each {text, image, id}.
-  Q_INVOKABLE QVariantList pickerOptions(const QString& picker) const;
-  // A picker's current choice as one option, from the state as it is now.
-  Q_INVOKABLE QVariantMap pickerChoice(const QString& picker) const;
   // An option's tap: applies the choice while the dialog is still open, without a rebuild
   // (the page rebuilds once the dialog has closed with its result).
   Q_INVOKABLE void pick(const QString& picker, const QString& id);
@@ -207,21 +169,11 @@ class Page : public QObject {
   // A control asked for work the window does itself: "importbuildfile", "exportbuildfile",
   // "sharebuild", "pastebuild" or "openvideopage".
   void windowTaskRequested(const QString& task);
-  void titleChanged();
-  void characterIdChanged();
-  void characterNameChanged();
-  void characterEnglishNameChanged();
-  void characterIconChanged();
-  void themeIdChanged();
   void primaryColorChanged();
   void lightPrimaryColorChanged();
-  void localeTagChanged();
   void dialogLabelChanged();
   void bannerLoadedChanged();
   void textsChanged();
-  void weaponChoiceChanged();
-  void setAChoiceChanged();
-  void setBChoiceChanged();
   void softwareRendererChanged();
   // A message bar to show over the page, until its "×" is pressed.
   void messageRequested(const QString& text, const QColor& colour);
@@ -229,21 +181,11 @@ class Page : public QObject {
  private:
   // Everything the properties publish, as of the last rebuild.
   struct Published {
-    QString title;
-    QString characterId;
-    QString characterName;
-    QString characterEnglishName;
-    QUrl characterIcon;
-    int themeId = 0;
     QColor primaryColor;
     QColor lightPrimaryColor;
-    QString localeTag;
     QString dialogLabel;
     bool bannerLoaded = false;
     QVariantMap texts;
-    QVariantMap weaponChoice;
-    QVariantMap setAChoice;
-    QVariantMap setBChoice;
   };
 
   Published collect() const;

@@ -209,32 +209,52 @@ void jadeCutterRows(const PanelContext& c, EntryList& e) {
   e.gap();
 }
 
-void thunderingPulseRows(const PanelContext& c, EntryList& e) {
+// A second passive whose value grows with a stack count 1..3: its switch, then the stack chips.
+struct StackedSwitch {
+  std::string_view field;
+  bool S::*on;
+  std::string_view stackField;
+  std::int64_t S::*stack;
+  std::string_view label;  // translation keys around the value and the stack count
+  std::string_view tail;
+  std::array<std::int64_t, 3> perRank;  // at stack 1, 2 and 3 (or more)
+  std::array<std::int64_t, 3> base;
+};
+
+void stackedSwitch(const PanelContext& c, EntryList& e, const StackedSwitch& rule) {
   const S& s = c.state;
-  const std::int64_t r = s.weaponref;
-  const std::int64_t stack = s.thunderingpulsestack;
-  const std::int64_t n = stack == 1 ? 3 * r + 9 : stack == 2 ? 6 * r + 18 : 10 * r + 30;
-  e.switchChip("thunderingpulse2On",
-               c.tr("Rule-by-thunder2: Normal ATK DMG +") + formatWhole(n) +
-                   c.tr("% Thunder Seal stack lv") + formatWhole(stack),
-               s.thunderingpulse2On);
+  const std::int64_t stack = s.*rule.stack;
+  const std::size_t at = stack == 1 ? 0 : stack == 2 ? 1 : 2;
+  const std::int64_t n = rule.perRank[at] * s.weaponref + rule.base[at];
+  e.switchChip(rule.field, c.tr(rule.label) + formatWhole(n) + c.tr(rule.tail) + formatWhole(stack),
+               s.*rule.on);
   e.gap();
-  valueChips(e, "thunderingpulsestack", stack, 3);
+  valueChips(e, rule.stackField, stack, 3);
   e.gap();
 }
 
+constexpr StackedSwitch kThunderSeal{"thunderingpulse2On",
+                                     &S::thunderingpulse2On,
+                                     "thunderingpulsestack",
+                                     &S::thunderingpulsestack,
+                                     "Rule-by-thunder2: Normal ATK DMG +",
+                                     "% Thunder Seal stack lv",
+                                     {3, 6, 10},
+                                     {9, 18, 30}};
+constexpr StackedSwitch kMistsplitterEmblem{"mistsplitter2On",
+                                            &S::mistsplitter2On,
+                                            "mistsplitterstack",
+                                            &S::mistsplitterstack,
+                                            "Mistsplitter's Edge2: Character Element DMG +",
+                                            "% Mistsplitter's Emblem lv",
+                                            {2, 4, 7},
+                                            {6, 12, 21}};
+
+void thunderingPulseRows(const PanelContext& c, EntryList& e) {
+  stackedSwitch(c, e, kThunderSeal);
+}
 void mistsplitterRows(const PanelContext& c, EntryList& e) {
-  const S& s = c.state;
-  const std::int64_t r = s.weaponref;
-  const std::int64_t stack = s.mistsplitterstack;
-  const std::int64_t n = stack == 1 ? 2 * r + 6 : stack == 2 ? 4 * r + 12 : 7 * r + 21;
-  e.switchChip("mistsplitter2On",
-               c.tr("Mistsplitter's Edge2: Character Element DMG +") + formatWhole(n) +
-                   c.tr("% Mistsplitter's Emblem lv") + formatWhole(stack),
-               s.mistsplitter2On);
-  e.gap();
-  valueChips(e, "mistsplitterstack", stack, 3);
-  e.gap();
+  stackedSwitch(c, e, kMistsplitterEmblem);
 }
 
 void hamayumiRows(const PanelContext& c, EntryList& e) {

@@ -1,0 +1,54 @@
+#include "screen/delegate_pool.h"
+
+#include <algorithm>
+
+#include "screen/keyed_list_model.h"
+
+namespace drovank {
+
+void DelegatePool::setMode(Mode mode) {
+  if (mode == Mode::None) drop();
+  mode_ = mode;
+}
+
+bool DelegatePool::park(int first, int last) {
+  if (mode_ == Mode::None) return false;
+  KeyedListModel& m = model_;
+  if (last + 1 < m.shown_) m.moveItems(first, last, m.shown_);
+  m.shown_ -= last - first + 1;
+  m.presentChanged(m.shown_, m.shown_ + last - first);
+  if (mode_ == Mode::ForItsId) drop(kKept);
+  return true;
+}
+
+int DelegatePool::find(const screen::Row& row) const {
+  const KeyedListModel& m = model_;
+  const int size = static_cast<int>(m.items_.size());
+  // The same id back again; for any row, else one of the same kind, else the first.
+  int sameKind = -1;
+  for (int i = m.shown_; i < size; ++i) {
+    const screen::Row& parked = m.items_[static_cast<size_t>(i)].row;
+    if (parked.id == row.id) return i;
+    if (sameKind < 0 && parked.kind == row.kind) sameKind = i;
+  }
+  if (mode_ != Mode::ForAnyRow || m.shown_ == size) return -1;
+  return sameKind >= 0 ? sameKind : m.shown_;
+}
+
+bool DelegatePool::revive(int at, const screen::Row& row) {
+  const int parked = find(row);
+  if (parked < 0) return false;
+  KeyedListModel& m = model_;
+  if (parked != at) m.moveItems(parked, parked, at);
+  ++m.shown_;
+  m.updateItem(at, row, {KeyedListModel::PresentRole});
+  return true;
+}
+
+void DelegatePool::drop(int kept) {
+  KeyedListModel& m = model_;
+  const int last = static_cast<int>(m.items_.size()) - 1;
+  if (m.shown_ + kept <= last) m.removeItems(m.shown_ + kept, last);
+}
+
+}  // namespace drovank
