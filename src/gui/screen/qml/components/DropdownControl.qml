@@ -60,6 +60,14 @@ Item {
             background.layer.enabled: false
             Accessible.name: control.accessibleName
 
+            // The list's background is drawn through a shadow layer too, which the software
+            // renderer drops, leaving the options over the page. The list is made when it
+            // first opens (see above), so its layer is turned off then.
+            onDownChanged: {
+                if (down && Page.softwareRenderer)
+                    popup.background.layer.enabled = false;
+            }
+
             function followOwner() {
                 box.currentIndex = Qt.binding(() => control.shownIndex);
             }
