@@ -57,6 +57,7 @@ Rectangle {
         }
         Text {
             id: label
+            objectName: "chipLabel"
             // As wide as the label unwrapped, or the room left: it wraps only when it must. The
             // unwrapped width comes from a text of its own; a wrapping text's implicit width
             // changes with the width given it, which would make a binding loop here.
