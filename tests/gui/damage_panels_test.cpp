@@ -18,18 +18,12 @@
 
 using namespace drovank;
 using drovank::testing::findItem;
+using drovank::testing::findItems;
 
 namespace {
 
 const char* const kCharacters[] = {"ganyu", "yoimiya", "ayaka", "raiden",  "hutao",
                                    "eula",  "itto",    "xiao",  "zhongli", "yae"};
-
-// Every item under `item` that `wanted` picks, shown or not.
-void collect(QQuickItem* item, const std::function<bool(QQuickItem*)>& wanted,
-             QList<QQuickItem*>& found) {
-  if (wanted(item)) found.append(item);
-  for (QQuickItem* child : item->childItems()) collect(child, wanted, found);
-}
 
 // The damage row (its sideways-scrolling frame) that holds an item.
 QQuickItem* damageRowOf(QQuickItem* item) {
@@ -198,21 +192,15 @@ class DamagePanelsTest : public QObject {
       for (const char* character : kCharacters) {
         page().selectcharacter(character);
         settle();
-        QList<QQuickItem*> tiles;
-        collect(
-            window()->contentItem(),
-            [](QQuickItem* i) {
-              return QByteArray(i->metaObject()->className()).startsWith("DamageTile");
-            },
-            tiles);
+        const QList<QQuickItem*> tiles = findItems(window()->contentItem(), [](QQuickItem* i) {
+          return QByteArray(i->metaObject()->className()).startsWith("DamageTile");
+        });
         for (QQuickItem* tile : tiles) tile->setProperty("open", true);
         settle();
 
-        QList<QQuickItem*> lines;
-        collect(
-            window()->contentItem(),
-            [](QQuickItem* i) { return i->objectName() == "damageValues" && i->isVisible(); },
-            lines);
+        const QList<QQuickItem*> lines = findItems(window()->contentItem(), [](QQuickItem* i) {
+          return i->objectName() == "damageValues" && i->isVisible();
+        });
         QVERIFY(lines.size() > 5);
         for (QQuickItem* line : lines) {
           QQuickItem* row = damageRowOf(line);

@@ -344,16 +344,13 @@ class FrameTest : public QObject {
   void dropdownListHasABackground() {
     QQuickWindow* window = start({1400, 1100});
     // An artifact's main stat, in sight at this size.
-    QQuickItem* dropdown = nullptr;
-    std::function<void(QQuickItem*)> findShown = [&](QQuickItem* item) {
-      const QPoint centre = centreOf(item);
-      if (!dropdown && item->objectName() == "dropdown" && item->isVisible() &&
-          QRect(QPoint(), window->size()).contains(centre)) {
-        dropdown = item;
-      }
-      for (QQuickItem* child : item->childItems()) findShown(child);
-    };
-    findShown(window->contentItem());
+    const QList<QQuickItem*> shown =
+        testing::findItems(window->contentItem(), [window](QQuickItem* i) {
+          return i->objectName() == "dropdown" && i->isVisible() &&
+                 QRect(QPoint(), window->size()).contains(centreOf(i));
+        });
+    QVERIFY(!shown.isEmpty());
+    QQuickItem* dropdown = shown.first();
     QVERIFY(dropdown);
     // A red backdrop over the whole page: the list's background must hide it.
     QQmlComponent red(root_->engine());

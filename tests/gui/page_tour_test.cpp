@@ -16,6 +16,7 @@
 
 using namespace drovank;
 using drovank::testing::findItem;
+using drovank::testing::findItems;
 
 namespace {
 
@@ -76,12 +77,6 @@ class WarningLog {
 const char* const kCharacters[] = {"ganyu", "yoimiya", "ayaka", "raiden",  "hutao",
                                    "eula",  "itto",    "xiao",  "zhongli", "yae"};
 
-void collect(QQuickItem* item, const std::function<bool(QQuickItem*)>& wanted,
-             QList<QQuickItem*>& found) {
-  if (wanted(item)) found.append(item);
-  for (QQuickItem* child : item->childItems()) collect(child, wanted, found);
-}
-
 bool isSection(QQuickItem* item) {
   return item->metaObject()->indexOfProperty("openedOnce") >= 0;
 }
@@ -105,13 +100,9 @@ class PageTourTest : public QObject {
   // Opens every closed section and tile, and then those their contents brought.
   void openEverySection() {
     for (int round = 0; round < 4; ++round) {
-      QList<QQuickItem*> closed;
-      collect(
-          window()->contentItem(),
-          [](QQuickItem* i) {
-            return isSection(i) && i->isVisible() && !i->property("open").toBool();
-          },
-          closed);
+      const QList<QQuickItem*> closed = findItems(window()->contentItem(), [](QQuickItem* i) {
+        return isSection(i) && i->isVisible() && !i->property("open").toBool();
+      });
       if (closed.isEmpty()) return;
       for (QQuickItem* section : closed) section->setProperty("open", true);
       settle();
@@ -131,10 +122,9 @@ class PageTourTest : public QObject {
 
   // A chip's label takes two lines only when the chip is as wide as its line lets it be.
   void checkChipLabels(const char* where) {
-    QList<QQuickItem*> labels;
-    collect(
-        window()->contentItem(),
-        [](QQuickItem* i) { return i->objectName() == "chipLabel" && i->isVisible(); }, labels);
+    const QList<QQuickItem*> labels = findItems(window()->contentItem(), [](QQuickItem* i) {
+      return i->objectName() == "chipLabel" && i->isVisible();
+    });
     for (QQuickItem* label : labels) {
       QQuickItem* chip = label->parentItem()->parentItem();
       if (label->property("lineCount").toInt() <= 1) continue;
@@ -197,10 +187,9 @@ class PageTourTest : public QObject {
     if (QTest::currentTestFailed()) return;
 
     // A dropdown's list, made on its first opening.
-    QList<QQuickItem*> dropdowns;
-    collect(
-        window()->contentItem(),
-        [](QQuickItem* i) { return i->objectName() == "dropdown" && i->isVisible(); }, dropdowns);
+    const QList<QQuickItem*> dropdowns = findItems(window()->contentItem(), [](QQuickItem* i) {
+      return i->objectName() == "dropdown" && i->isVisible();
+    });
     QVERIFY(!dropdowns.isEmpty());
     QObject* popup = dropdowns.first()->property("popup").value<QObject*>();
     QMetaObject::invokeMethod(popup, "open");
