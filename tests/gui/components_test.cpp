@@ -381,6 +381,27 @@ class ComponentsTest : public QObject {
     QCOMPARE(chip->property("selected").toBool(), true);
   }
 
+  // A label wraps only when the line is too narrow for it, selected or not, whatever widths the
+  // line went through (a chip is made before its line has a width); and never with a binding
+  // loop, which init turns into a failure.
+  void chipLabelWrapsOnlyWhenTheLineIsTooNarrow() {
+    QQuickItem* chip = show("import QtQuick\nimport Drovank\nChip {}",
+                            {{"text", "Grimheart stacks"}, {"selected", true}, {"maxWidth", 0}});
+    QVERIFY(chip);
+    QQuickItem* label = findItem(chip, "chipLabel");
+    const auto lines = [label] { return label->property("lineCount").toInt(); };
+    for (const bool selected : {true, false, true}) {
+      chip->setProperty("selected", selected);
+      chip->setProperty("maxWidth", 400);
+      QCOMPARE(lines(), 1);
+      // The row of check and label is laid out on the next polish.
+      QTRY_VERIFY(chip->implicitWidth() > 100 && chip->implicitWidth() < 400);
+      chip->setProperty("maxWidth", 90);
+      QVERIFY(lines() > 1);
+      QTRY_COMPARE(chip->implicitWidth(), 90.0);
+    }
+  }
+
   void optionControlDrawsEachKindAndRelaysItsAction() {
     Row chip;
     chip.id = "options.rust";

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "app/app_root.h"
@@ -17,6 +18,20 @@
 
 using namespace drovank;
 using drovank::testing::findItem;
+using drovank::testing::findItems;
+
+namespace {
+
+const char* const kCharacters[] = {"ganyu", "yoimiya", "ayaka", "raiden",  "hutao",
+                                   "eula",  "itto",    "xiao",  "zhongli", "yae"};
+
+// The damage row (its sideways-scrolling frame) that holds an item.
+QQuickItem* damageRowOf(QQuickItem* item) {
+  while (item && !item->property("valueParts").isValid()) item = item->parentItem();
+  return item;
+}
+
+}  // namespace
 
 class DamagePanelsTest : public QObject {
   Q_OBJECT
@@ -76,8 +91,12 @@ class DamagePanelsTest : public QObject {
                  .match(line)
                  .hasMatch(),
              qPrintable(line));
-    QCOMPARE(findItem(damage, "damageValues")->property("text").toString(),
-             damage->property("valueLine").toString());
+    // The line is shown as its three pieces.
+    QStringList shown;
+    for (QQuickItem* piece : findItem(damage, "damageValues")->childItems()) {
+      shown.append(piece->property("text").toString());
+    }
+    QCOMPARE(shown.join(u' '), damage->property("valueLine").toString());
     QVERIFY(damage->property("barWidth3").toReal() > damage->property("barWidth").toReal());
     QVERIFY(row->height() > 0);
     // The shield's line is there too.
@@ -152,6 +171,54 @@ class DamagePanelsTest : public QObject {
     settle();
     QCOMPARE(rows->rowCount(), rows->count());
     QTRY_VERIFY(tile.isNull());
+  }
+
+  // The crit value, the headline of a damage row, is never left beyond the row's right edge:
+  // the three pieces wrap between each other instead. Every damage row of the page, tiles
+  // open, for every character in every language, at the widths players use.
+  void wholeTripleIsSeenWithoutScrollingSideways_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("phone") << QSize(390, 844);
+    QTest::newRow("992") << QSize(992, 900);
+    QTest::newRow("1200") << QSize(1200, 900);
+    QTest::newRow("1400") << QSize(1400, 900);
+  }
+  void wholeTripleIsSeenWithoutScrollingSideways() {
+    QFETCH(QSize, size);
+    root_.reset();
+    root_ = testing::startApp(testing::englishDesktop(size));
+    for (const char* locale : {"en", "zh-Hans", "ja-JP"}) {
+      page().setlanguage(locale);
+      for (const char* character : kCharacters) {
+        page().selectcharacter(character);
+        settle();
+        const QList<QQuickItem*> tiles = findItems(window()->contentItem(), [](QQuickItem* i) {
+          return QByteArray(i->metaObject()->className()).startsWith("DamageTile");
+        });
+        for (QQuickItem* tile : tiles) tile->setProperty("open", true);
+        settle();
+
+        const QList<QQuickItem*> lines = findItems(window()->contentItem(), [](QQuickItem* i) {
+          return i->objectName() == "damageValues" && i->isVisible();
+        });
+        QVERIFY(lines.size() > 5);
+        for (QQuickItem* line : lines) {
+          QQuickItem* row = damageRowOf(line);
+          QVERIFY(row);
+          const QList<QQuickItem*> pieces = line->childItems();
+          QCOMPARE(pieces.size(), 3);
+          QVERIFY(!pieces.last()->property("text").toString().isEmpty());
+          const qreal right = pieces.last()->mapToItem(row, QPointF(pieces.last()->width(), 0)).x();
+          QVERIFY2(right <= row->width() + 0.5,
+                   qPrintable(QString("%1 %2: %3 ends at %4 of %5")
+                                  .arg(locale, character, row->property("valueLineName").toString())
+                                  .arg(right)
+                                  .arg(row->width())));
+          // The row itself lies in the window.
+          QVERIFY(row->mapToScene(QPointF(row->width(), 0)).x() <= size.width() + 0.5);
+        }
+      }
+    }
   }
 
   void burstCardGoesForACharacterWithoutABurst() {

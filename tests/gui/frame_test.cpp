@@ -325,6 +325,55 @@ class FrameTest : public QObject {
     QVERIFY(!bar->isVisible());
   }
 
+  // Under the software renderer the style's shadow layers draw nothing: the floating button and
+  // a dropdown's list are drawn with faces of our own, which that renderer shows.
+  void analysisButtonShowsItsDisc() {
+    QQuickWindow* window = start({800, 900});
+    QQuickItem* button = findItem(window, "analysisButton");
+    QVERIFY(button && button->isVisible());
+    const QImage shot = window->grabWindow();
+    const auto at = [&](QPointF p) {
+      return shot.pixelColor(button->mapToScene(p).toPoint() * shot.devicePixelRatio());
+    };
+    // Inside the disc (the style's 6 px inset all round), clear of the white mark at its centre.
+    QCOMPARE(at({10, 28}), page().primaryColor());
+    QCOMPARE(at({28, 8}), page().primaryColor());
+    QCOMPARE(at({28, 47}), page().primaryColor());
+  }
+
+  void dropdownListHasABackground() {
+    QQuickWindow* window = start({1400, 1100});
+    // An artifact's main stat, in sight at this size.
+    const QList<QQuickItem*> shown =
+        testing::findItems(window->contentItem(), [window](QQuickItem* i) {
+          return i->objectName() == "dropdown" && i->isVisible() &&
+                 QRect(QPoint(), window->size()).contains(centreOf(i));
+        });
+    QVERIFY(!shown.isEmpty());
+    QQuickItem* dropdown = shown.first();
+    QVERIFY(dropdown);
+    // A red backdrop over the whole page: the list's background must hide it.
+    QQmlComponent red(root_->engine());
+    red.setData("import QtQuick\nRectangle { color: \"red\"; z: 1000 }", QUrl());
+    std::unique_ptr<QQuickItem> backdrop(qobject_cast<QQuickItem*>(red.create()));
+    backdrop->setParentItem(window->contentItem());
+    backdrop->setSize(window->size());
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(dropdown));
+    QObject* popup = dropdown->property("popup").value<QObject*>();
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto* background = popup->property("background").value<QQuickItem*>();
+    QVERIFY(background);
+    const QImage shot = window->grabWindow();
+    // Near the list's right edge, beside its options' texts.
+    const QPoint inside =
+        background->mapToScene(QPointF(background->width() - 6, background->height() / 2))
+            .toPoint();
+    QVERIFY2(shot.pixelColor(inside * shot.devicePixelRatio()) != QColor(Qt::red),
+             "the list shows the page behind it");
+  }
+
   void keyboardFocusScrollsThePage() {
     QQuickWindow* window = start({900, 500});
     QQuickItem* body = findItem(window, "pageBody");

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "app/app_root.h"
@@ -52,6 +53,18 @@ inline QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
     if (QQuickItem* found = findItem(child, objectName)) return found;
   }
   return nullptr;
+}
+
+// Every item under `root`, itself included, that `wanted` picks, shown or not.
+inline QList<QQuickItem*> findItems(QQuickItem* root,
+                                    const std::function<bool(QQuickItem*)>& wanted) {
+  QList<QQuickItem*> found;
+  const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (wanted(item)) found.append(item);
+    for (QQuickItem* child : item->childItems()) visit(child);
+  };
+  if (root) visit(root);
+  return found;
 }
 
 // Searches the scene and every popup: a closed popup (the drawer) is not part of the scene.

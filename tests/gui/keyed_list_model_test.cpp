@@ -143,10 +143,9 @@ class KeyedListModelTest : public QObject {
     QTest::newRow("damage value") << Mutation([](Row& r) {
       r.kind = "damage";
       r.value3 = "9.9";
-    })
-                                  << Roles{KeyedListModel::KindRole, KeyedListModel::Value3Role,
-                                           KeyedListModel::ValueLineRole,
-                                           KeyedListModel::ValueLineNameRole}
+    }) << Roles{KeyedListModel::KindRole,       KeyedListModel::Value3Role,
+                KeyedListModel::ValueLineRole,  KeyedListModel::ValueLineNameRole,
+                KeyedListModel::ValuePartsRole, KeyedListModel::ValuePartNamesRole}
                                   << QVariant("damage");
   }
 
@@ -183,6 +182,11 @@ class KeyedListModelTest : public QObject {
              QString("Cryo RES:<font color=\"#f44336\">10%</font>"));
     QCOMPARE(at(1, KeyedListModel::ValueLineNameRole), QString("Cryo RES:10%"));
     QCOMPARE(at(2, KeyedListModel::ValueLineRole), QString());
+    // The same parts one by one, for a row that wraps between them.
+    QCOMPARE(model.data(model.index(0), KeyedListModel::ValuePartNamesRole).toStringList(),
+             (QStringList{"Non-Crit: 1.0", "Expectation: 1.5", "Crit & more: <2.0>"}));
+    QCOMPARE(model.data(model.index(0), KeyedListModel::ValuePartsRole).toStringList().join(u' '),
+             at(0, KeyedListModel::ValueLineRole));
 
     // A change of a caption renews the line; a change of the bar alone does not.
     SignalLog log(&model);
@@ -192,7 +196,8 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(log.changed.count(), 1);
     QCOMPARE(log.changed.first().at(2).value<Roles>(),
              (Roles{KeyedListModel::WidthRole, KeyedListModel::OptionsRole,
-                    KeyedListModel::ValueLineRole, KeyedListModel::ValueLineNameRole}));
+                    KeyedListModel::ValueLineRole, KeyedListModel::ValueLineNameRole,
+                    KeyedListModel::ValuePartsRole, KeyedListModel::ValuePartNamesRole}));
     QVERIFY(at(0, KeyedListModel::ValueLineNameRole).endsWith("Krit: <2.0>"));
   }
   void changedFieldNamesOnlyItsRole() {

@@ -69,24 +69,28 @@ QString escaped(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toHtmlEscaped();
 }
 
-QString styledValueLine(const Row& r) {
-  QString line;
-  for (const ValuePart& part : valueParts(r)) {
-    if (!line.isEmpty()) line += u' ';
-    line += escaped(part.label) + escaped(part.suffix) + QStringLiteral("<font color=\"") +
-            QColor(QRgb(part.colour)).name() + QStringLiteral("\">") + escaped(part.value) +
-            QStringLiteral("</font>");
-  }
-  return line;
+QString styledPart(const ValuePart& part) {
+  return escaped(part.label) + escaped(part.suffix) + QStringLiteral("<font color=\"") +
+         QColor(QRgb(part.colour)).name() + QStringLiteral("\">") + escaped(part.value) +
+         QStringLiteral("</font>");
 }
 
-QString plainValueLine(const Row& r) {
-  std::string line;
-  for (const ValuePart& part : valueParts(r)) {
-    if (!line.empty()) line += ' ';
-    line.append(part.label).append(part.suffix).append(part.value);
-  }
-  return text(line);
+QString plainPart(const ValuePart& part) {
+  std::string text;
+  text.append(part.label).append(part.suffix).append(part.value);
+  return QString::fromStdString(text);
+}
+
+QStringList styledValueParts(const Row& r) {
+  QStringList parts;
+  for (const ValuePart& part : valueParts(r)) parts.append(styledPart(part));
+  return parts;
+}
+
+QStringList plainValueParts(const Row& r) {
+  QStringList parts;
+  for (const ValuePart& part : valueParts(r)) parts.append(plainPart(part));
+  return parts;
 }
 
 // The roles whose values differ between two rows of the same id. Fields are compared
@@ -122,6 +126,8 @@ QList<int> changedRoles(const Row& a, const Row& b) {
   if (!(valueParts(a) == valueParts(b))) {
     roles.append(R::ValueLineRole);
     roles.append(R::ValueLineNameRole);
+    roles.append(R::ValuePartsRole);
+    roles.append(R::ValuePartNamesRole);
   }
   return roles;
 }
@@ -390,9 +396,13 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
     case OptionsRole:
       return optionList(r.options);
     case ValueLineRole:
-      return styledValueLine(r);
+      return styledValueParts(r).join(u' ');
     case ValueLineNameRole:
-      return plainValueLine(r);
+      return plainValueParts(r).join(u' ');
+    case ValuePartsRole:
+      return styledValueParts(r);
+    case ValuePartNamesRole:
+      return plainValueParts(r);
     case PresentRole:
       return index.row() < shown_;
     case EntriesRole:
@@ -433,6 +443,8 @@ QHash<int, QByteArray> KeyedListModel::roleNames() const {
       {IconRole, "icon"},
       {ValueLineRole, "valueLine"},
       {ValueLineNameRole, "valueLineName"},
+      {ValuePartsRole, "valueParts"},
+      {ValuePartNamesRole, "valuePartNames"},
       {PresentRole, "present"},
   };
   return names;

@@ -67,6 +67,10 @@ class KeyedListModel : public QAbstractListModel {
     // for assistive tools. Other kinds: empty.
     ValueLineRole,
     ValueLineNameRole,
+    // The same line cut into its parts (a label with its value), styled and plain: a damage row
+    // lays them out as pieces that wrap between each other, never inside one.
+    ValuePartsRole,
+    ValuePartNamesRole,
     // False for a parked row: its delegate shows nothing and takes no room.
     PresentRole,
   };

@@ -41,7 +41,8 @@ TEST(ElementalReactionsPanel, HeadingsValuesAndBarsAtLevelNinety) {
       {"elementalreactions.swirl", "Swirl:(100.0%)"},
   };
   for (const Heading& h : headings) {
-    EXPECT_EQ(findRow(panel, h.id).kind, "header");
+    EXPECT_EQ(findRow(panel, h.id).kind, "text");  // plain, not a bold header
+    EXPECT_EQ(findRow(panel, h.id).color, Rgb{0x000000});
     EXPECT_EQ(findRow(panel, h.id).text, h.text);
   }
 

@@ -78,9 +78,9 @@ double reactionBarWidth(double value) {
 
 }  // namespace
 
-// Rows: the title, then per reaction a "header" row (its heading, black) followed by one
-// "line" row per value: text "<key>:", value with its suffix in the line's colour, and the bar
-// (color, width).
+// Rows: the title, then per reaction a "text" row (its heading, plain black, not bold like a
+// "header") followed by one "line" row per value: text "<key>:", value with its suffix in the
+// line's colour, and the bar (color, width).
 Panel buildElementalReactionsPanel(const PanelContext& context) {
   const S& s = context.state;
   Panel panel{"elementalreactions", {}};
@@ -89,10 +89,8 @@ Panel buildElementalReactionsPanel(const PanelContext& context) {
   for (const ReactionBlock& reaction : reactionBlocks()) {
     const std::string id = "elementalreactions." + std::string(reaction.id);
     const double percent = s.*reaction.percent * reaction.factor;
-    Row heading = textRow(id, context.tr(reaction.key) + ":(" + formatOneDecimal(percent) +
-                                  std::string(reaction.headingSuffix));
-    heading.kind = "header";
-    panel.rows.push_back(std::move(heading));
+    panel.rows.push_back(textRow(id, context.tr(reaction.key) + ":(" + formatOneDecimal(percent) +
+                                         std::string(reaction.headingSuffix)));
     for (const ValueLine& line : reaction.lines) {
       const double value = s.*line.value;
       const Rgb lineColour = colour(line.colourName);

@@ -57,15 +57,25 @@ Rectangle {
         }
         Text {
             id: label
-            // A wrapping text's implicit width is its unwrapped width, whatever its width.
-            width: Math.min(Math.ceil(implicitWidth),
+            objectName: "chipLabel"
+            // As wide as the label unwrapped, or the room left: it wraps only when it must. The
+            // unwrapped width comes from a text of its own; a wrapping text's implicit width
+            // changes with the width given it, which would make a binding loop here.
+            width: Math.min(Math.ceil(unwrapped.implicitWidth),
                             chip.maxWidth - 2 * Theme.chipPadding
-                            - (check.visible ? check.width + content.spacing : 0))
+                            - (check.visible ? check.implicitWidth + content.spacing : 0))
             anchors.verticalCenter: parent.verticalCenter
             text: chip.text
             wrapMode: Text.Wrap
             font.pixelSize: Theme.textSize
             color: Theme.textColor
         }
+    }
+
+    Text {
+        id: unwrapped
+        visible: false
+        text: chip.text
+        font: label.font
     }
 }

@@ -1,18 +1,22 @@
 import QtQuick
 import Drovank
 
-// A damage row: the title in its colour, one line of the non-crit, expectation and crit values
-// in their bars' colours, and the three bars stacked at one corner with the longest below,
-// so the shorter ones lie on top. Scrolls sideways when wider than the row.
+// A damage row: the title in its colour, the non-crit, expectation and crit values in their
+// bars' colours, and the three bars stacked at one corner with the longest below, so the
+// shorter ones lie on top. The values are three pieces, each a caption with its value, that
+// wrap between each other within the row's width, so the crit value is seen without scrolling;
+// only what is wider than the row (a long title, a long bar, one piece alone) scrolls sideways.
 ScrollFrame {
     id: row
 
     required property string text
     required property color color
     // The captions each followed by its value in its bar's colour, made by the model (styled,
-    // and plain for assistive tools): a new triple lays the line out once.
+    // and plain for assistive tools): the whole line, and the pieces shown.
     required property string valueLine
     required property string valueLineName
+    required property var valueParts
+    required property var valuePartNames
     required property color color2
     required property color color3
     required property color color4
@@ -27,11 +31,31 @@ ScrollFrame {
         color: row.color
     }
 
-    SelectableText {
+    Flow {
         objectName: "damageValues"
-        text: row.valueLine
-        textFormat: Text.StyledText
-        accessibleName: row.valueLineName
+        // The row's visible width, or a piece's own when a piece alone is wider.
+        width: Math.max(row.width, nonCrit.implicitWidth, expectation.implicitWidth,
+                        crit.implicitWidth)
+        spacing: Theme.smallGap
+
+        SelectableText {
+            id: nonCrit
+            text: row.valueParts[0] ?? ""
+            textFormat: Text.StyledText
+            accessibleName: row.valuePartNames[0] ?? ""
+        }
+        SelectableText {
+            id: expectation
+            text: row.valueParts[1] ?? ""
+            textFormat: Text.StyledText
+            accessibleName: row.valuePartNames[1] ?? ""
+        }
+        SelectableText {
+            id: crit
+            text: row.valueParts[2] ?? ""
+            textFormat: Text.StyledText
+            accessibleName: row.valuePartNames[2] ?? ""
+        }
     }
 
     Item {

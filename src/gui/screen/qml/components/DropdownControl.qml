@@ -60,6 +60,19 @@ Item {
             background.layer.enabled: false
             Accessible.name: control.accessibleName
 
+            // The list's background is drawn through a shadow layer too, which the software
+            // renderer drops, leaving the options over the page. The list is made when it
+            // first opens (see above), so its layer is turned off then, and a thin edge stands
+            // in for the shadow.
+            onDownChanged: {
+                if (!down || !Page.softwareRenderer)
+                    return;
+                const background = popup.background as Rectangle;
+                background.layer.enabled = false;
+                background.border.width = 1;
+                background.border.color = Theme.cardBorder;
+            }
+
             function followOwner() {
                 box.currentIndex = Qt.binding(() => control.shownIndex);
             }

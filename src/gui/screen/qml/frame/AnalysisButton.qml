@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Drovank
 
 // The page's floating action button: opens the panel analysis of the current character.
@@ -14,14 +13,38 @@ RoundButton {
 
     width: 56
     height: 56
-    Material.background: Page.primaryColor
-    // Its shadow is a shader effect the software renderer lacks (see the window's flatElevation).
-    Material.elevation: Page.softwareRenderer ? 0 : 6
     Accessible.name: tip
     ToolTip.visible: hovered || visualFocus
     ToolTip.delay: 500
     ToolTip.text: tip
     onClicked: Page._showSimpleDialogC()
+
+    // Our own face, as the tools column's buttons have: the style's disc is drawn through a
+    // shadow layer that Qt 6.4 turns on whatever the elevation, and the software renderer then
+    // shows no disc at all, only the white mark. A darker disc below stands in for the raise.
+    background: Item {
+        implicitWidth: 56
+        implicitHeight: 56
+
+        Rectangle {
+            y: 2
+            width: parent.width
+            height: parent.height
+            radius: width / 2
+            color: Qt.darker(Page.primaryColor, 1.35)
+        }
+        Rectangle {
+            objectName: "analysisButtonFace"
+            width: parent.width
+            height: parent.height
+            radius: width / 2
+            color: button.down ? Qt.darker(Page.primaryColor, 1.2)
+                               : button.hovered ? Qt.lighter(Page.primaryColor, 1.1)
+                                                : Page.primaryColor
+            border.width: button.visualFocus ? Theme.focusBorder : 0
+            border.color: "white"
+        }
+    }
 
     // An "insights" mark of our own: a rising line through four points, with a spark above.
     contentItem: Canvas {

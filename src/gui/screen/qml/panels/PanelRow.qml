@@ -132,6 +132,8 @@ Item {
             color: row.color
             valueLine: row.valueLine
             valueLineName: row.valueLineName
+            valueParts: row.model.valueParts
+            valuePartNames: row.model.valuePartNames
             color2: row.color2
             color3: row.color3
             color4: row.color4
