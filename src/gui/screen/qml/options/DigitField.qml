@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Drovank
 
-// A digits-only text box under its label. What comes in is filtered to its digits, then cut to
+// A digits-only text box under its label, the label in the style of a dropdown's caption so the
+// two read alike side by side; the box is as wide as the label, within bounds. What comes in is filtered to its digits, then cut to
 // maxLength (a pasted "12ab34" gives "1234" in a box of four); typing into a full box changes
 // nothing. Every edit is reported whole through edited(text). The text given from outside is
 // taken only while the box has no focus, so a rebuild never disturbs what the user is typing;
@@ -47,15 +48,19 @@ Column {
         field.accepted = field.shownText;
     }
 
-    Text {
+    width: Math.min(Theme.controlWidth, Math.max(Theme.controlWidth / 2, Math.ceil(caption.implicitWidth)))
+
+    SelectableText {
+        id: caption
+        objectName: "digitLabel"
+        width: field.width
         text: field.label
-        font.pixelSize: Theme.legendSize
-        color: Theme.textColor
+        wrapMode: Text.Wrap
     }
     TextField {
         id: input
         objectName: "digitInput"
-        width: Math.max(Theme.controlWidth / 2, implicitWidth)
+        width: field.width
         inputMethodHints: Qt.ImhDigitsOnly
         selectByMouse: true
         Accessible.name: field.label
