@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -85,6 +86,36 @@ TEST(NumberFormat, ShortestKeepsEveryDigitAndAtLeastOneDecimal) {
       {-std::numeric_limits<double>::infinity(), "-Infinity"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(formatShortest(value), text);
+}
+
+// Plain decimals from 1e-6 up to 1e21 (in magnitude), however short the exponent form would be;
+// beyond that the exponent form, as the build record writes it.
+TEST(NumberFormat, ShortestIsPlainBetweenAMillionthAndTenToTheTwentyOne) {
+  const std::pair<double, const char*> cases[] = {
+      {100000, "100000.0"},
+      {0.00001, "0.00001"},
+      {-0.00001, "-0.00001"},
+      {1e-6, "0.000001"},
+      {1.5e-6, "0.0000015"},
+      {2e-3, "0.002"},
+      {1234567.5, "1234567.5"},
+      {1e15, "1000000000000000.0"},
+      {1e20, "100000000000000000000.0"},
+      {999999999999999900000.0, "999999999999999900000.0"},
+      {0.0, "0.0"},
+      {-0.0, "-0.0"},
+      {9.99e-7, "9.99e-7"},
+      {1e-7, "1e-7"},
+      {-1.5e-7, "-1.5e-7"},
+      {5e-324, "5e-324"},
+      {1e21, "1e+21"},
+      {-1.5e21, "-1.5e+21"},
+      {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(formatShortest(value), text) << text;
+    EXPECT_EQ(std::strtod(text, nullptr), value) << text;  // reads back as the same double
+  }
 }
 
 TEST(NumberFormat, WholeAndNearest) {

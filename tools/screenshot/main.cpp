@@ -2,7 +2,10 @@
 //
 //   drovank_screenshot --out page.png [--size 1280x800] [--locale en|zh-Hans|ja-JP]
 //                      [--theme 0..9] [--frames 5] [--full-page] [--drawer]
-//                      [--dialog weapon|setA|setB [--dialog-scroll END|N]]
+//                      [--import FILE] [--act '[["<action id>", value], ...]']
+//                      [--open-sections] [--show NAME] [--open-dropdown NAME]
+//                      [--dialog weapon|setA|setB|substat1..substat5|analysis
+//                       [--dialog-scroll END|N]]
 //                      [--task sharebuild|openvideopage]
 //
 // --size and --locale take comma-separated lists; one shot is taken for every size in every
@@ -14,6 +17,20 @@
 // --full-page writes the whole page, the part below the fold included: the body is scrolled
 // through and its views are stacked between the app bar and the bottom bar. The window keeps
 // its size, so the page is laid out as it is on that window.
+//
+// Before the shots, in this order: --import applies a build record file as "Import Data" does;
+// --act reports actions as the screen's controls do, through the same dispatcher (the forms of
+// statedump's "act"); --open-sections opens every closed section and tile the page shows (again
+// before every shot, since a change of locale or size may show new ones); --dialog opens a
+// picker, the sub-stat editor of an artifact slot (substat1..substat5) or the panel analysis,
+// last, and anew in every locale, since a dialog keeps the texts it opened with.
+// --show scrolls the page, and any view inside it, until the item of that object name
+// ("panel.elementalreactions", "section.options.manual") is at the top, or as near as the views
+// go; with --full-page the page is grabbed whole and the views inside it stay scrolled.
+// --open-dropdown opens the list of the dropdown of that object name
+// ("dropdown.artifacts.sands.mainstat"). Both apply before every shot.
+// A refused record, an unknown action or a refused value ends the tool with status 2, the
+// reason printed; every message bar the page raises is printed on standard error.
 //
 // --dialog-scroll scrolls the open picker's list before the grab: END to its last option, N
 // until option N (1 = the first) is at the top, or as near as the list goes. The options the
@@ -34,6 +51,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -47,11 +65,15 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/app_root.h"
 #include "dialogs/pickers.h"
+#include "screen/action_json.h"
 #include "screen/page.h"
 
 Q_IMPORT_QML_PLUGIN(DrovankPlugin)
@@ -80,18 +102,59 @@ void settle() {
   loop.exec();
 }
 
-// Opens one of the pickers the way its card does.
-void openPicker(drovank::Page& page, drovank::dialogs::PickerKind kind) {
-  switch (kind) {
-    case drovank::dialogs::PickerKind::Weapon:
-      page._showSimpleDialogw();
-      break;
-    case drovank::dialogs::PickerKind::SetA:
-      page._showSimpleDialogasA();
-      break;
-    case drovank::dialogs::PickerKind::SetB:
-      page._showSimpleDialogasB();
-      break;
+// A dialog to open before the shots: a picker, a slot's sub-stat editor or the analysis.
+struct Dialog {
+  std::optional<drovank::dialogs::PickerKind> picker;
+  int subStatSlot = 0;  // 1..5
+  bool analysis = false;
+};
+
+std::optional<Dialog> parseDialog(const QString& text) {
+  if (const auto picker = drovank::dialogs::pickerKindByName(text.toStdString())) {
+    return Dialog{picker, 0, false};
+  }
+  static const QRegularExpression subStat("^substat([1-5])$");
+  if (const QRegularExpressionMatch match = subStat.match(text); match.hasMatch()) {
+    return Dialog{std::nullopt, match.captured(1).toInt(), false};
+  }
+  if (text == "analysis") return Dialog{std::nullopt, 0, true};
+  return std::nullopt;
+}
+
+// Closes the open dialogs (not the drawer); true when there was one.
+bool closeDialogs(QQuickWindow& window) {
+  bool closed = false;
+  for (QObject* child : window.contentItem()->children()) {
+    if (child->inherits("QQuickPopup") && child->objectName() != "drawer" &&
+        child->property("opened").toBool()) {
+      QMetaObject::invokeMethod(child, "close");
+      closed = true;
+    }
+  }
+  return closed;
+}
+
+// Opens the dialog the way its card or button does.
+void openDialog(drovank::Page& page, const Dialog& dialog) {
+  if (dialog.analysis) {
+    page._showSimpleDialogC();
+  } else if (dialog.subStatSlot > 0) {
+    static const char* const kCards[] = {"_showSimpleDialog", "_showSimpleDialog2",
+                                         "_showSimpleDialog3", "_showSimpleDialog4",
+                                         "_showSimpleDialog5"};
+    QMetaObject::invokeMethod(&page, kCards[dialog.subStatSlot - 1]);
+  } else {
+    switch (*dialog.picker) {
+      case drovank::dialogs::PickerKind::Weapon:
+        page._showSimpleDialogw();
+        break;
+      case drovank::dialogs::PickerKind::SetA:
+        page._showSimpleDialogasA();
+        break;
+      case drovank::dialogs::PickerKind::SetB:
+        page._showSimpleDialogasB();
+        break;
+    }
   }
 }
 
@@ -102,6 +165,69 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
     if (QQuickItem* found = findItem(child, objectName)) return found;
   }
   return nullptr;
+}
+
+// Opens every closed section and tile in view (a section's header is "sectionHeader"; the
+// section above it holds "open"). Opening one may show others inside it, so it goes on until
+// none is left. Returns how many it opened.
+int openSections(QQuickWindow& window, int frames) {
+  int opened = 0;
+  for (int round = 0; round < 20; ++round) {
+    std::vector<QQuickItem*> headers;
+    std::vector<QQuickItem*> pending{window.contentItem()};
+    while (!pending.empty()) {
+      QQuickItem* item = pending.back();
+      pending.pop_back();
+      if (item->objectName() == "sectionHeader") headers.push_back(item);
+      for (QQuickItem* child : item->childItems()) pending.push_back(child);
+    }
+    int now = 0;
+    for (QQuickItem* header : headers) {
+      QQuickItem* section = header->parentItem();
+      while (section && !section->property("open").isValid()) section = section->parentItem();
+      if (!section || !section->isVisible() || section->property("open").toBool()) continue;
+      section->setProperty("open", true);
+      ++now;
+    }
+    if (now == 0) break;
+    opened += now;
+    waitForFrames(window, frames);
+  }
+  return opened;
+}
+
+// The first item of this object name that is shown, or null.
+QQuickItem* findShownItem(QQuickItem* root, const QString& objectName) {
+  if (!root || !root->isVisible()) return nullptr;
+  if (root->objectName() == objectName) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = findShownItem(child, objectName)) return found;
+  }
+  return nullptr;
+}
+
+// The list of the dropdown that is the item or is inside it, or null.
+QObject* dropdownList(QQuickItem* item) {
+  if (auto* list = item->property("popup").value<QObject*>()) return list;
+  for (QQuickItem* child : item->childItems()) {
+    if (QObject* list = dropdownList(child)) return list;
+  }
+  return nullptr;
+}
+
+// Scrolls every view that holds the item, the innermost first, until the item's top is at the
+// view's top or the view's end is reached.
+void scrollIntoView(QQuickItem& item) {
+  for (QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
+    if (!view->inherits("QQuickFlickable")) continue;
+    auto* content = view->property("contentItem").value<QQuickItem*>();
+    if (!content) continue;
+    const double top = item.mapToItem(content, QPointF(0, 0)).y();
+    const double first = view->property("originY").toReal();
+    const double last =
+        first + std::max(0.0, view->property("contentHeight").toReal() - view->height());
+    view->setProperty("contentY", std::clamp(top, first, last));
+  }
 }
 
 // The whole page: the app bar and the bottom bar as the window shows them, and between them
@@ -258,10 +384,20 @@ int main(int argc, char* argv[]) {
       {"frames", "Frames to wait before grabbing (default 5).", "n", "5"},
       {"full-page", "The whole page, the part below the fold included."},
       {"drawer", "Open the side drawer first."},
-      {"dialog", "Open a picker first: weapon, setA or setB.", "picker"},
+      {"import", "Apply a build record file first, as \"Import Data\" does.", "file"},
+      {"act",
+       "Report actions first, as the controls do: a JSON list [[\"<action id>\", value], ...].",
+       "actions"},
+      {"open-sections", "Open every closed section and tile first."},
+      {"show", "Scroll the page and the views in it to the item of this object name.", "name"},
+      {"open-dropdown", "Open the list of the dropdown of this object name.", "name"},
+      {"dialog",
+       "Open a dialog first: the picker weapon, setA or setB, the sub-stat editor substat1 to "
+       "substat5, or analysis.",
+       "dialog"},
       {"dialog-scroll",
-       "With --dialog: scroll the picker's list first, to END or until option N (from 1) is at "
-       "the top.",
+       "With a picker's --dialog: scroll its list first, to END or until option N (from 1) is "
+       "at the top.",
        "END|N"},
       {"task", "Press a button first: sharebuild or openvideopage.", "task"},
   });
@@ -298,10 +434,13 @@ int main(int argc, char* argv[]) {
     return refuse("frames", parser.value("frames"), "a whole number from 1 to 1000");
   }
   const int frames = *parsedFrames;
-  const std::optional<drovank::dialogs::PickerKind> picker =
-      drovank::dialogs::pickerKindByName(parser.value("dialog").toStdString());
-  if (parser.isSet("dialog") && !picker) {
-    return refuse("dialog", parser.value("dialog"), "weapon, setA or setB");
+  std::optional<Dialog> dialog;
+  if (parser.isSet("dialog")) {
+    dialog = parseDialog(parser.value("dialog"));
+    if (!dialog) {
+      return refuse("dialog", parser.value("dialog"),
+                    "weapon, setA, setB, substat1 to substat5 or analysis");
+    }
   }
   std::optional<DialogScroll> dialogScroll;
   if (parser.isSet("dialog-scroll")) {
@@ -310,19 +449,38 @@ int main(int argc, char* argv[]) {
       return refuse("dialog-scroll", parser.value("dialog-scroll"),
                     "END or an option number from 1");
     }
-    if (!picker) {
-      std::cerr << "--dialog-scroll needs --dialog\n";
+    if (!dialog || !dialog->picker) {
+      std::cerr << "--dialog-scroll needs --dialog with a picker (weapon, setA or setB)\n";
       return 2;
     }
+  }
+  std::vector<drovank::screen::JsonAction> actions;
+  if (parser.isSet("act")) {
+    const nlohmann::ordered_json list =
+        nlohmann::ordered_json::parse(parser.value("act").toStdString(), nullptr, false);
+    if (list.is_discarded()) {
+      return refuse("act", parser.value("act"), "a JSON list [[\"<action id>\", value], ...]");
+    }
+    auto parsed = drovank::screen::actionsFromJson(list);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+      std::cerr << "--act: " << *error << '\n';
+      return 2;
+    }
+    actions = std::get<std::vector<drovank::screen::JsonAction>>(std::move(parsed));
+  }
+  const QString importFile = parser.value("import");
+  if (parser.isSet("import") && !QFile::exists(importFile)) {
+    return refuse("import", importFile, "a build record file");
   }
   const QString task = parser.value("task");
   if (parser.isSet("task") && task != "sharebuild" && task != "openvideopage") {
     return refuse("task", task, "sharebuild or openvideopage");
   }
   const bool fullPage = parser.isSet("full-page");
-  if (fullPage && (parser.isSet("drawer") || picker || parser.isSet("task"))) {
+  if (fullPage &&
+      (parser.isSet("drawer") || dialog || parser.isSet("task") || parser.isSet("open-dropdown"))) {
     // A popup covers the window, not the page: it would show up in every view.
-    std::cerr << "--full-page does not go with --drawer, --dialog or --task\n";
+    std::cerr << "--full-page does not go with --drawer, --dialog, --task or --open-dropdown\n";
     return 2;
   }
 
@@ -355,25 +513,67 @@ int main(int argc, char* argv[]) {
   drovank::AppRoot root(options);
   if (!root.start()) return 1;
   QQuickWindow* window = root.window();
+  drovank::Page& page = root.page();
+  QStringList messages;
+  QObject::connect(&page, &drovank::Page::messageRequested, &page, [&](const QString& text) {
+    std::cerr << "message bar: " << text.toStdString() << '\n';
+    messages << text;
+  });
   window->show();
+  if (!importFile.isEmpty()) {
+    QObject* files = window->findChild<QObject*>("buildFiles");
+    if (!files) {
+      std::cerr << "the window has no build files to import with\n";
+      return 1;
+    }
+    // The import refuses a record with a red message bar and changes nothing.
+    const qsizetype before = messages.size();
+    QMetaObject::invokeMethod(files, "importFrom", Q_ARG(QUrl, QUrl::fromLocalFile(importFile)));
+    if (messages.size() != before) {
+      std::cerr << "--import " << importFile.toStdString() << ": the record was refused\n";
+      return 2;
+    }
+    std::cout << "imported " << importFile.toStdString() << ": " << page.characterId().toStdString()
+              << '\n';
+  }
+  for (const drovank::screen::JsonAction& action : actions) {
+    const drovank::screen::ActionEffect effect = page.apply(action.id, action.value);
+    const std::string id = drovank::screen::quotedForMessage(action.id);
+    if (!effect.known) {
+      std::cerr << "--act: unknown action " << id << '\n';
+      return 2;
+    }
+    if (!effect.accepted) {
+      std::cerr << "--act: action " << id << " refused its value\n";
+      return 2;
+    }
+  }
+  const bool openAll = parser.isSet("open-sections");
+  if (openAll) {
+    waitForFrames(*window, frames);
+    std::cout << "opened " << openSections(*window, frames) << " sections and tiles\n";
+  }
   if (parser.isSet("drawer")) {
     if (QObject* drawer = window->findChild<QObject*>("drawer")) {
       QMetaObject::invokeMethod(drawer, "open");
       settle();
     }
   }
-  if (picker) {
-    openPicker(root.page(), *picker);
-    settle();
-  }
   if (!task.isEmpty()) {
     // The answer, the pictures it names and the opening transition.
-    root.page().act(task);
+    page.act(task);
     for (int i = 0; i < 3; ++i) settle();
   }
 
   for (const Shot& shot : shots) {
-    if (root.page().localeTag() != shot.locale.tag()) root.page().setlanguage(shot.locale.tag());
+    const bool newLocale = page.localeTag() != shot.locale.tag();
+    if (newLocale) page.setlanguage(shot.locale.tag());
+    // A dialog's texts are those of the locale it opened in: it opens anew in every locale.
+    if (dialog && (newLocale || &shot == &shots.front())) {
+      if (closeDialogs(*window)) settle();
+      openDialog(page, *dialog);
+      settle();
+    }
     if (window->size() != shot.size) {
       window->resize(shot.size);
       settle();
@@ -381,6 +581,28 @@ int main(int argc, char* argv[]) {
     if (!waitForFrames(*window, frames)) {
       std::cerr << "the window rendered no frames\n";
       return 1;
+    }
+    if (openAll && openSections(*window, frames) > 0) waitForFrames(*window, frames);
+    for (const char* option : {"show", "open-dropdown"}) {
+      if (!parser.isSet(option)) continue;
+      QQuickItem* item = findShownItem(window->contentItem(), parser.value(option));
+      if (!item) {
+        std::cerr << "--" << option << " " << parser.value(option).toStdString()
+                  << ": no item of that object name is shown\n";
+        return 1;
+      }
+      scrollIntoView(*item);
+      if (std::string_view(option) == "open-dropdown") {
+        QObject* popup = dropdownList(item);
+        if (!popup) {
+          std::cerr << "--open-dropdown " << parser.value(option).toStdString()
+                    << ": not a dropdown\n";
+          return 1;
+        }
+        QMetaObject::invokeMethod(popup, "open");
+        settle();
+      }
+      waitForFrames(*window, frames);
     }
     // Again for every shot: a new size or locale lays the list out anew.
     std::string scrolled;

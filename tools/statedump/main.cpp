@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "common/json_text.h"
@@ -42,6 +43,7 @@
 #include "equipment/set_effects.h"
 #include "equipment/weapon_table.h"
 #include "exchange/build_record.h"
+#include "screen/action_json.h"
 #include "screen/actions.h"
 #include "screen/panel_context.h"
 #include "screen/view_model_json.h"
@@ -79,11 +81,9 @@ struct Failure {
   std::string message;
 };
 
-// Text from the user shown in a message: as a JSON string, so control characters and anything
-// outside ASCII arrive escaped.
+// Text from the user shown in a message, escaped.
 std::string escaped(std::string_view text) {
-  return nlohmann::json(std::string(text))
-      .dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+  return drovank::screen::quotedForMessage(text);
 }
 
 struct Options {
@@ -252,38 +252,12 @@ std::optional<std::string> themeIdOf(const Json& value, int& themeId) {
   return std::nullopt;
 }
 
-std::optional<std::string> actionValue(const Json& json, drovank::screen::ActionValue& value) {
-  if (json.is_null()) {
-    value = std::monostate{};
-  } else if (json.is_boolean()) {
-    value = json.get<bool>();
-  } else if (json.is_number_unsigned() &&
-             json.get<std::uint64_t>() >
-                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-    return "does not fit a 64-bit integer";
-  } else if (json.is_number_integer()) {
-    value = json.get<std::int64_t>();
-  } else if (json.is_number_float()) {
-    value = json.get<double>();
-  } else if (json.is_string()) {
-    value = json.get<std::string>();
-  } else {
-    return "takes null, a bool, a number or a text";
-  }
-  return std::nullopt;
-}
-
 // Reports one action as a control would, then does what the page does with its effect.
-std::optional<std::string> applyAction(Session& session, const Json& entry) {
-  if (!entry.is_array() || entry.empty() || entry.size() > 2 || !entry[0].is_string()) {
-    return "each \"act\" entry is [action id, value]";
-  }
-  const std::string id = entry[0].get<std::string>();
-  drovank::screen::ActionValue value;
-  if (entry.size() == 2) {
-    if (auto error = actionValue(entry[1], value)) return "action " + escaped(id) + " " + *error;
-  }
-  const drovank::screen::ActionEffect effect = drovank::screen::act(session.state, id, value);
+std::optional<std::string> applyAction(Session& session,
+                                       const drovank::screen::JsonAction& action) {
+  const std::string& id = action.id;
+  const drovank::screen::ActionEffect effect =
+      drovank::screen::act(session.state, id, action.value);
   if (!effect.known) return "unknown action " + escaped(id);
   if (!effect.accepted) return "action " + escaped(id) + " refused its value";
   if (effect.console) std::cerr << *effect.console << "\n";
@@ -333,10 +307,11 @@ std::optional<std::string> applySettings(Session& session, const Json& settings,
   drovank::rebuild(state, session.themeId);
 
   if (settings.contains("act")) {
-    const Json& actions = settings["act"];
-    if (!actions.is_array()) return "\"act\" must be a list of [action id, value]";
-    for (const Json& entry : actions) {
-      if (auto error = applyAction(session, entry)) return error;
+    auto actions = drovank::screen::actionsFromJson(settings["act"]);
+    if (auto* error = std::get_if<std::string>(&actions)) return *error;
+    for (const drovank::screen::JsonAction& action :
+         std::get<std::vector<drovank::screen::JsonAction>>(actions)) {
+      if (auto error = applyAction(session, action)) return error;
     }
   }
   return std::nullopt;

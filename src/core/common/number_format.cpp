@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace drovank {
 
@@ -66,12 +67,38 @@ std::string formatFixed(double x, int decimals) {
 }
 
 std::string formatShortest(double x) {
-  std::string out;
-  if (nonFinite(x, out)) return out;
-  std::array<char, 64> buf{};
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x);
-  out.assign(buf.data(), res.ptr);
-  if (out.find_first_of(".e") == std::string::npos) out += ".0";
+  std::string special;
+  if (nonFinite(x, special)) return special;
+  std::string out = std::signbit(x) ? "-" : "";
+  const double m = std::fabs(x);
+  if (m == 0) return out + "0.0";
+
+  // The shortest digits come from to_chars in scientific form: "d.ddde±xx". Its plain form
+  // (to_chars without a format) would pick the exponent whenever that is shorter: "1e+05".
+  std::array<char, 40> buf{};
+  const auto res =
+      std::to_chars(buf.data(), buf.data() + buf.size(), m, std::chars_format::scientific);
+  const std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+  const std::size_t e = sci.find('e');
+  std::string digits(sci.substr(0, e));
+  if (digits.size() > 1) digits.erase(1, 1);  // drop the point
+  int exponent = 0;
+  std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+  const int n = static_cast<int>(digits.size());
+
+  if (m < 1e-6 || m >= 1e21) {
+    out += digits[0];
+    if (n > 1) out += '.' + digits.substr(1);
+    out += exponent < 0 ? "e-" : "e+";
+    out += std::to_string(std::abs(exponent));
+  } else if (exponent >= n - 1) {
+    out += digits + std::string(static_cast<std::size_t>(exponent - n + 1), '0') + ".0";
+  } else if (exponent >= 0) {
+    const auto whole = static_cast<std::size_t>(exponent + 1);
+    out += digits.substr(0, whole) + '.' + digits.substr(whole);
+  } else {
+    out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  }
   return out;
 }
 

@@ -23,7 +23,10 @@ inline std::string formatTwoDecimals(double x) {
 }
 
 // Shortest text that reads back as the same double, with at least one
-// decimal: 61.870000000000005 stays as it is, 124 -> "124.0".
+// decimal: 61.870000000000005 stays as it is, 124 -> "124.0". Plain decimals
+// from 1e-6 up to 1e21 in magnitude (100000.0, 0.00001); outside that range
+// the exponent form of the build record (1e-7, 1.5e+21). Negative zero keeps
+// its sign ("-0.0").
 std::string formatShortest(double x);
 
 // Whole numbers (levels, counts, stars, resistances).

@@ -347,12 +347,15 @@ void Page::act(const QString& action, const QVariant& value) {
     qWarning().noquote() << "Action" << action << "takes no value of type" << value.typeName();
     return;
   }
-  const screen::ActionEffect effect = screen::act(state_, action.toStdString(), *converted);
-  if (!effect.known) {
+  if (!apply(action.toStdString(), *converted).known) {
     qWarning().noquote() << "Unknown action" << action;
-    return;
   }
-  carryOut(effect);
+}
+
+screen::ActionEffect Page::apply(const std::string& action, const screen::ActionValue& value) {
+  const screen::ActionEffect effect = screen::act(state_, action, value);
+  if (effect.known) carryOut(effect);
+  return effect;
 }
 
 void Page::carryOut(const screen::ActionEffect& effect) {

@@ -111,6 +111,10 @@ class Page : public QObject {
 
   QString translate(const std::string& key) const;
 
+  // act() for C++ callers (developer tools): the handler's effect is carried out when the
+  // action is known, and returned so the caller can tell an unknown id or a refused value.
+  screen::ActionEffect apply(const std::string& action, const screen::ActionValue& value);
+
   // ---- Build exchange (files and clipboard) ----
   // Applies a build record's text: a good record switches to its character's theme and
   // rebuilds once; a refused one changes nothing and shows the red error bar. True when applied.

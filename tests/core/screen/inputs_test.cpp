@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/substat_editor.h"
 #include "equipment/set_effects.h"
 #include "equipment/weapon_table.h"
+#include "exchange/build_record.h"
 #include "screen/inputs/artifact_rows.h"
 #include "screen/inputs/character_panel.h"
 #include "screen/inputs/equipment_panel.h"
@@ -263,6 +265,41 @@ TEST(ArtifactRows, SubStatCardShowsEveryKindWithoutALimit) {
             (std::vector<std::string>{"ATK%:0.0", "HP%:0.0", "DEF%:0.0", "Critical Rate%:0.0",
                                       "Critical Damage%:0.0", "Elemental Mastery:0",
                                       "Energy Recharge%:6.5", "ATK:0", "HP:508", "DEF:0"}));
+}
+
+// An imported value shows as plain decimals on the card and in the editor, whatever form the
+// record wrote it in; the record written back keeps its own text.
+TEST(ArtifactRows, ImportedNumbersReadAsPlainDecimals) {
+  TestPage page;
+  std::string record = exchange::exportText(page.state).text;
+  const auto put = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = record.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    record.replace(at, from.size(), to);
+  };
+  put("\"stat1atkpercentOn\":false,\"stat1atkpercent\":0.0",
+      "\"stat1atkpercentOn\":true,\"stat1atkpercent\":1e5");
+  put("\"stat1CRpercentOn\":false,\"stat1CRpercent\":0.0",
+      "\"stat1CRpercentOn\":true,\"stat1CRpercent\":1E-5");
+  put("\"stat1ERpercent\":0.0", "\"stat1ERpercent\":1.5e-7");
+  const exchange::ImportResult imported = exchange::setbuild(page.state, record);
+  ASSERT_TRUE(imported.ok) << imported.error;
+  page.themeId = *imported.themeId;
+  page.state.stat1ERpercentOn = true;
+  page.rebuildNow();
+
+  EXPECT_EQ(texts(findRow(buildArtifactRows(page.context()), "artifacts.flower.substats").entries),
+            (std::vector<std::string>{"ATK%:100000.0", "Critical Rate%:0.00001",
+                                      "Energy Recharge%:1.5e-7"}));
+  const Panel editor = dialogs::buildSubStatEditor(page.context(), 1);
+  EXPECT_EQ(findRow(editor, "substat.1.atkpercent").text, "ATK%:100000.0");
+  EXPECT_EQ(findRow(editor, "substat.1.atkpercent.slide").value, "100000.0");
+  EXPECT_EQ(findRow(editor, "substat.1.CRpercent").text, "Critical Rate%:0.00001");
+
+  const std::string written = exchange::exportText(page.state).text;
+  EXPECT_NE(written.find("\"stat1atkpercent\":100000.0,"), std::string::npos);
+  EXPECT_NE(written.find("\"stat1CRpercent\":0.00001,"), std::string::npos);
+  EXPECT_NE(written.find("\"stat1ERpercent\":1.5e-7,"), std::string::npos);
 }
 
 // Values only an imported record can bring: shown as they are, pictures and names missing

@@ -159,7 +159,7 @@ TEST(CritPanel, FreshGanyuBuild) {
   EXPECT_EQ(cr.text, "Critical Rate:5.0% + 40.0% = 45.0%");
   EXPECT_EQ(idsOf(cr.entries), (std::vector<std::string>{"crit.cr.1", "crit.cr.12", "crit.cr.13"}));
   ASSERT_EQ(cr.entries.size(), 3u);
-  EXPECT_EQ(cr.entries[1].text, "Blizzard Strayer 4 (Cryo)");
+  EXPECT_EQ(cr.entries[1].text, "Blizzard Strayer 4-piece (Cryo)");
   EXPECT_EQ(cr.entries[1].value, "20");
   EXPECT_EQ(cr.entries[1].color, colour("blue 300"));
   EXPECT_EQ(cr.entries[2].color, colour("blue 400"));
@@ -226,13 +226,13 @@ TEST(BasicPanel, SetsPartyBuffsAndManualAdjustments) {
       {"Pyro resonance", kGanyu, "", [](S& s) { s.pyro2On = true; }, "basic.atk.18", "2 Pyro%(25)",
        "206.8", "red", 206.75 / 7},
       {"party Tenacity", kGanyu, "", [](S& s) { s.tena4pOn = true; }, "basic.atk.19",
-       "Tenacity 4%(20)", "165.4", "yellow 400", 165.4 / 7},
+       "Tenacity of the Millelith 4-piece%(20)", "165.4", "yellow 400", 165.4 / 7},
       {"party Noblesse", kGanyu, "", [](S& s) { s.nob4pOn = true; }, "basic.atk.20",
-       "Noblesse 4%(20)", "165.4", "blue 400", 165.4 / 7},
+       "Noblesse Oblige 4-piece%(20)", "165.4", "blue 400", 165.4 / 7},
       {"own Noblesse, same title as the party's", kGanyu, "", [](S& s) { s.royal4pOn = true; },
-       "basic.atk.23", "Noblesse 4%(20)", "165.4", "blue", 165.4 / 7},
+       "basic.atk.23", "Noblesse Oblige 4-piece%(20)", "165.4", "blue", 165.4 / 7},
       {"Shimenawa", kGanyu, "", [](S& s) { s.reminiscenceofshime2pOn = true; }, "basic.atk.22",
-       "Reminiscence 2%(18)", "148.9", "red", 148.86 / 7},
+       "Reminiscence of Shime 2-piece%(18)", "148.9", "red", 148.86 / 7},
       {"party ATK buff", kGanyu, "", [](S& s) { s.dragonslayerOn = true; }, "basic.atk.28",
        "Dragon Slayers%(48)", "397.0", "grey", 396.96 / 7},
       {"Bennett's burst: 500 x 89.6 %", kGanyu, "", [](S& s) { s.bennetqOn = true; },
@@ -264,7 +264,7 @@ TEST(BasicPanel, SetsPartyBuffsAndManualAdjustments) {
          s.pale4pOn = true;
          s.palestack = 2;
        },
-       "basic.atk.42", "Pale Flame 4", "148.9", "blue grey 300", 148.86 / 7},
+       "basic.atk.42", "Pale Flame 4-piece", "148.9", "blue grey 300", 148.86 / 7},
       {"Pale Flame without stacks", kGanyu, "",
        [](S& s) {
          s.pale4pOn = true;
@@ -287,9 +287,9 @@ TEST(BasicPanel, SetsPartyBuffsAndManualAdjustments) {
       {"Jade Cutter's ATK from total HP", kGanyu, "", [](S& s) { s.jadecutterOn = true; },
        "basic.atk.35", "Protector's Virtue", "181.8", "green", 181.8192 / 7},
       {"Tenacity 2-piece", kGanyu, "", [](S& s) { s.tenacity2pOn = true; }, "basic.hp.19",
-       "Tenacity 2%(20)", "1728.6", "yellow 300", 1728.6 / 75},
-      {"Husk 2-piece", kGanyu, "", [](S& s) { s.husk2pOn = true; }, "basic.def.18", "Husk 2%(30)",
-       "166.8", "yellow 800", 166.8 / 7},
+       "Tenacity of the Millelith 2-piece%(20)", "1728.6", "yellow 300", 1728.6 / 75},
+      {"Husk 2-piece", kGanyu, "", [](S& s) { s.husk2pOn = true; }, "basic.def.18",
+       "Husk of Opulent Dreams 2-piece%(30)", "166.8", "yellow 800", 166.8 / 7},
       {"Husk 4-piece, 4 stacks", kGanyu, "",
        [](S& s) {
          s.husk4pOn = true;
@@ -309,7 +309,7 @@ TEST(BasicPanel, SetsPartyBuffsAndManualAdjustments) {
        },
        "basic.def.20", "Grimheart%(60.0)", "333.6", "yellow 900", 333.6 / 7},
       {"Gorou's skill at level 8", kGanyu, "", [](S& s) { s.goroue1On = true; }, "basic.def.21",
-       "Gorou (skill: 1 Geo)", "330.0", "yellow 800", 330.0 / 7},
+       "Gorou (skill, 1 Geo)", "330.0", "yellow 800", 330.0 / 7},
       {"Gorou's talent", kGanyu, "", [](S& s) { s.goroutalentOn = true; }, "basic.def.22",
        "Gorou (talent)%(25)", "139.0", "yellow 700", 139.0 / 7},
       {"Severed Fate", kGanyu, "", [](S& s) { s.tsuba2pOn = true; }, "basic.er.9",
@@ -321,9 +321,9 @@ TEST(BasicPanel, SetsPartyBuffsAndManualAdjustments) {
        },
        "basic.er.3", "Flower%", "5.83", "yellow 700", 11.66},
       {"Tenacity 4-piece shield", kGanyu, "", [](S& s) { s.tenacity4pOn = true; }, "basic.shield.1",
-       "Tenacity 4", "30", "yellow 300", 60},
-      {"Bolide shield", kGanyu, "", [](S& s) { s.bolide2pOn = true; }, "basic.shield.2", "Bolide 2",
-       "35", "orange 300", 70},
+       "Tenacity of the Millelith 4-piece", "30", "yellow 300", 60},
+      {"Bolide shield", kGanyu, "", [](S& s) { s.bolide2pOn = true; }, "basic.shield.2",
+       "Retracing Bolide 2-piece", "35", "orange 300", 70},
       {"Zhongli's resonance stacks", kZhongli, "",
        [](S& s) {
          s.zhonglieOn = true;
@@ -561,7 +561,7 @@ TEST(CritPanel, Contributions) {
        "skywardblade",
        {},
        "crit.cr.10",
-       "Sky-piercing Fang",
+       "Sky-Piercing Fang",
        "4",
        "amber",
        8},
@@ -576,7 +576,7 @@ TEST(CritPanel, Contributions) {
        },
        "crit.cr.16", "Manual", "7.0", "red 300", 14},
       {"Hu Tao's C6 for anyone", kGanyu, "", [](S& s) { s.hutaoc6On = true; }, "crit.cr.15",
-       "Hu Tao C6", "100", "grey", 200},
+       "Hu Tao (constellation 6)", "100", "grey", 200},
       {"weapon CRIT DMG", kHutao, "homa", {}, "crit.cd.2", "Weapon", "60.3", "blue", 120.6},
       {"Skyward Harp",
        kGanyu,
