@@ -19,8 +19,10 @@ FitToWidth {
     // The slot's label names its icon card and main-stat dropdown for assistive tools.
     readonly property string label: labels.count > 0 ? (labels.itemAt(0) as SelectableText).text : ""
 
-    // The parts' widths side by side; the main-stat dropdown shows its widest item whole.
-    readonly property real slotWidth: Math.max(130, Math.ceil(mainStatWidth))
+    // The parts' widths side by side; the main-stat dropdown shows its widest item whole. The
+    // panel may give every row the widest slot column, so the rows' sliders line up.
+    readonly property real slotWidthWanted: Math.max(130, Math.ceil(mainStatWidth))
+    property real slotWidth: slotWidthWanted
     property real mainStatWidth: 0
     readonly property int sliderWidth: 240
     readonly property int cardWidth: 170

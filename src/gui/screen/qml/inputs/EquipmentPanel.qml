@@ -167,12 +167,23 @@ Rectangle {
                 }
             }
 
-            // The artifact rows in slot order.
+            // The artifact rows in slot order, their slot columns as wide as the widest.
             Repeater {
+                id: artifactRows
+                readonly property real slotWidth: {
+                    let widest = 0;
+                    for (let i = 0; i < count; ++i) {
+                        const row = itemAt(i) as ArtifactRow;
+                        if (row)
+                            widest = Math.max(widest, row.slotWidthWanted);
+                    }
+                    return widest;
+                }
                 model: ["flower", "plume", "sands", "goblet", "circlet"]
                 delegate: ArtifactRow {
                     required property string modelData
                     width: content.width
+                    slotWidth: artifactRows.slotWidth
                     slot: modelData
                     rows: Page.panel("artifacts")
                     onActed: (action, value) => Page.act(action, value)
