@@ -250,6 +250,19 @@ class OptionsTest : public QObject {
     input->setFocus(false);
     findItem(panel, "row.options.title")->forceActiveFocus();
     QTRY_COMPARE(input->property("text").toString(), QString("321"));
+
+    // The label floats over the box while it holds text or the focus, and rests inside it
+    // while it is empty and left.
+    QQuickItem* label = findItem(chip(panel, "manual.manualatk"), "digitLabel");
+    QCOMPARE(label->property("opacity").toReal(), 1.0);
+    QCOMPARE(input->property("placeholderText").toString(), QString());
+    page().setState([](MyHomePageState& s) { s.manualatkcontroller = ""; });
+    QTRY_COMPARE(input->property("text").toString(), QString());
+    QCOMPARE(label->property("opacity").toReal(), 0.0);
+    QCOMPARE(input->property("placeholderText").toString(), QString("Bonus ATK:"));
+    input->forceActiveFocus();
+    QCOMPARE(label->property("opacity").toReal(), 1.0);
+    QCOMPARE(input->property("placeholderText").toString(), QString());
   }
 
   // A change of weapon shows exactly the new weapon's controls, in its order, in the controls
