@@ -27,8 +27,9 @@ FitToWidth {
     readonly property int sliderWidth: 240
     readonly property int cardWidth: 170
     readonly property real sideBySideWidth: slotWidth + sliderWidth + cardWidth + 2 * Theme.gap
-    // One under the other: the column's width, but no less than this.
-    readonly property int leastWidth: 200
+    // One under the other: the column's width, but no less than this, nor than the main-stat
+    // dropdown needs to show its widest item.
+    readonly property real leastWidth: Math.max(200, slotWidth)
     readonly property bool stacked: width < sideBySideWidth
     readonly property real stackWidth: Math.max(leastWidth, width)
 

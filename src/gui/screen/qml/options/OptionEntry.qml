@@ -5,10 +5,10 @@ import Drovank
 
 // One control of an options section, drawn by its row's kind: "chip" (reports the state it asks
 // for), "choice" (a chip that reports its own value), "digits" (a digits-only box), "group" (its
-// entries as a centred wrapping row of their own), "unit" (its entries side by side, wrapping as
-// one), and whatever OptionControl draws ("slider", "dropdown", "header", "gap"). Chips wrap their labels within
-// the line. Headers and gaps take the whole width, so inside a Flow they
-// end the line. An inert chip (no action) reports nothing. A chip's value is its tooltip,
+// entries as a centred wrapping row of their own), "unit" (its entries kept together, wrapping
+// as one; see OptionNest), and whatever OptionControl draws ("slider", "dropdown", "header",
+// "gap"). Chips wrap their labels within the line. Headers, gaps and groups take the whole
+// width, so inside a Flow they end the line. An inert chip (no action) reports nothing. A chip's value is its tooltip,
 // shown above it while hovered.
 Item {
     id: entry
