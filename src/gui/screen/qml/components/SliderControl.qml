@@ -22,7 +22,7 @@ Item {
     // With labelWidth 0: the label and the slider stand in one centred row where both fit, the
     // label at its own width (the slider at least sliderLeast, at most sliderMost wide).
     property bool besideWhenRoom: false
-    property real sliderLeast: 120
+    property real sliderLeast: 100
     property real sliderMost: 200
     // false: the text only names the slider for assistive tools (its owner shows it).
     property bool labelShown: true
