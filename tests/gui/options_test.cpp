@@ -168,7 +168,7 @@ class OptionsTest : public QObject {
     QCOMPARE(rect("character.xiaotalent1value.10").top(),
              rect("character.xiaotalent1value.5").top());
 
-    const qreal gap = 8;
+    const qreal gap = 4;  // within a unit
     for (const char* field :
          {"manualatk", "manualCRpercent", "manualatkpercent", "manualCDpercent", "manualEM",
           "manualDMGpercent", "manualresdebuff", "manualbasicatk"}) {

@@ -52,7 +52,8 @@ Item {
         }
         visible: !nest.group
         columns: sideBySideWidth <= nest.lineWidth ? Math.max(1, members.count) : 1
-        spacing: Theme.gap
+        // Closer than the row's own spacing, so a unit reads as one.
+        spacing: Theme.smallGap
         horizontalItemAlignment: Grid.AlignHCenter
         verticalItemAlignment: Grid.AlignBottom
 
@@ -62,8 +63,8 @@ Item {
             delegate: OptionEntry {
                 required property bool present
                 visible: present
-                // A chip leaves room for its box on the same line.
-                lineWidth: nest.lineWidth / 2
+                // Each may take the whole line: side by side only when they fit as they are.
+                lineWidth: nest.lineWidth
                 onActed: (action, value) => nest.acted(action, value)
             }
         }
