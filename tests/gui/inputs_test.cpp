@@ -3,6 +3,7 @@
 // card and its picker by keyboard, delegates that outlive rebuilds, every control reachable by
 // Tab, and rows that scale down in a narrow column.
 
+#include <QFontInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlExpression>
@@ -28,6 +29,36 @@ QVariant rowData(KeyedListModel* model, const QString& rowId, int role) {
     if (index.data(KeyedListModel::RowIdRole).toString() == rowId) return index.data(role);
   }
   return {};
+}
+
+// Every visible, non-empty text under an item (plain texts and text inputs), with the pixel
+// size it is drawn at: its font's size times every scale on the way to the window.
+QList<QPair<QString, qreal>> drawnTexts(QQuickItem* root) {
+  QList<QPair<QString, qreal>> out;
+  if (!root || !root->isVisible()) return out;
+  const QMetaObject* meta = root->metaObject();
+  while (meta && qstrcmp(meta->className(), "QQuickText") != 0 &&
+         qstrcmp(meta->className(), "QQuickTextInput") != 0)
+    meta = meta->superClass();
+  const QString text = root->property("text").toString();
+  if (meta && !text.isEmpty()) {
+    const qreal scale = root->mapRectToScene({0, 0, 1, 1}).height();
+    const QFont font = root->property("font").value<QFont>();
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    out.append(qMakePair(text, pixels * scale));
+  }
+  for (QQuickItem* child : root->childItems()) out += drawnTexts(child);
+  return out;
+}
+
+// The items under root whose object names start with prefix, in tree order.
+QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& prefix) {
+  QList<QQuickItem*> out;
+  for (QQuickItem* child : root->childItems()) {
+    if (child->objectName().startsWith(prefix)) out.append(child);
+    out += itemsNamed(child, prefix);
+  }
+  return out;
 }
 
 QString accessibleName(QQuickItem* item) {
@@ -295,16 +326,25 @@ class InputsTest : public QObject {
   }
 
   void narrowColumnScalesRowsDownAndPortraitCovers() {
+    // A column as narrow as the grid's at 992 to 1400: the rows stand their parts one under
+    // the other at full size.
     equipment_->setWidth(300);
     character_->setSize({300, 900});
     render();
     QQuickItem* row = inEquipment("artifactRow.circlet");
     QVERIFY(row);
-    QVERIFY(row->property("factor").toReal() < 1);
+    QCOMPARE(row->property("factor").toReal(), 1.0);
+    QVERIFY(row->property("stacked").toBool());
     QQuickItem* box = row->childItems().value(0);  // the scaled content
     QVERIFY(box->mapRectToItem(equipment_, {0, 0, box->width(), box->height()}).right() <= 300);
     QQuickItem* setB = inEquipment("card.equipment.setB");
     QVERIFY(setB->mapRectToItem(equipment_, {0, 0, setB->width(), setB->height()}).right() <= 300);
+    // Narrower than the rows' least width, they are scaled down as a whole.
+    equipment_->setWidth(180);
+    render();
+    QVERIFY(row->property("factor").toReal() < 1);
+    QVERIFY(box->mapRectToItem(equipment_, {0, 0, box->width(), box->height()}).right() <= 180);
+    equipment_->setWidth(300);
     QQuickItem* sliders = inCharacter("characterSliders");
     QVERIFY(sliders->width() <= 300);
     QQuickItem* portrait = inCharacter("portrait");
@@ -318,6 +358,71 @@ class InputsTest : public QObject {
     QTRY_VERIFY(scroll->property("contentHeight").toReal() > scroll->height());
     QVERIFY(focusSlider(equipment_, "artifacts.circlet.lv"));
     QTRY_VERIFY(scroll->property("contentY").toReal() > 0);
+  }
+
+  // In the app's own grid, at the widths players use in each language: no text of the
+  // character and equipment panels is drawn smaller than 11 px, every main stat a dropdown can
+  // show stands whole in its box, and every sub-stat card line (the prompt included) stays
+  // inside its card.
+  void inputColumnsStayReadableAtEveryWidth() {
+    delete character_;
+    delete equipment_;
+    const QList<QSize> sizes = {{390, 844}, {992, 900}, {1200, 900}, {1400, 900}};
+    const QStringList mainStatSlots = {"sands", "goblet", "circlet"};
+    for (const QString& locale : {QString("en"), QString("ja-JP"), QString("zh-Hans")}) {
+      page().setlanguage(locale);
+      for (const QSize& size : sizes) {
+        window()->resize(size);
+        const QString where = locale + " " + QString::number(size.width());
+        for (int code = 1; code <= 11; ++code) {
+          for (const QString& slot : mainStatSlots) {
+            const QString id = "artifacts." + slot + ".mainstat";
+            const auto options =
+                rowData(page().panel("artifacts"), id, KeyedListModel::OptionsRole).toList();
+            if (code > options.size()) continue;
+            page().act(
+                rowData(page().panel("artifacts"), id, KeyedListModel::ActionRole).toString(),
+                code);
+          }
+          render();
+          for (const QString& slot : mainStatSlots) {
+            QQuickItem* box = findItem(
+                findItem(window(), "dropdown.artifacts." + slot + ".mainstat"), "dropdown");
+            QVERIFY2(box, qPrintable(where));
+            auto* text = box->property("contentItem").value<QQuickItem*>();
+            const qreal room = text->width() - text->property("leftPadding").toReal() -
+                               text->property("rightPadding").toReal();
+            QVERIFY2(text->property("contentWidth").toReal() <= room + 0.5,
+                     qPrintable(where + " " + slot + " shows " +
+                                box->property("displayText").toString() + " cut"));
+          }
+          // The sizes of texts do not depend on the item chosen: look once per width.
+          if (code > 1) continue;
+          for (const QString& panel : {QString("panel.character"), QString("panel.equipment")}) {
+            for (const auto& [text, pixels] : drawnTexts(findItem(window(), panel))) {
+              QVERIFY2(pixels >= 11 - 0.01,
+                       qPrintable(
+                           QString("%1 %2: \"%3\" at %4 px").arg(where, panel, text).arg(pixels)));
+            }
+          }
+          for (const QString& slot : {QString("flower"), QString("sands")}) {
+            QQuickItem* card = findItem(window(), "card.artifacts." + slot + ".substats");
+            QVERIFY(card);
+            const QRectF inside = card->mapRectToScene({0, 0, card->width(), card->height()});
+            int lines = 0;
+            for (QQuickItem* line : itemsNamed(card, "line.")) {
+              ++lines;
+              QQuickItem* drawn = line->childItems().value(0);  // the plain text
+              const qreal width = drawn->property("contentWidth").toReal();
+              const QRectF shown =
+                  drawn->mapRectToScene({(drawn->width() - width) / 2, 0, width, drawn->height()});
+              QVERIFY2(inside.contains(shown), qPrintable(where + " " + slot + " card line"));
+            }
+            QVERIFY(lines > 0);
+          }
+        }
+      }
+    }
   }
 };
 

@@ -137,6 +137,71 @@ class OptionsTest : public QObject {
     QVERIFY(selected(chip(panel, "buffs.pyro2On")));
   }
 
+  void layoutRowsKeepTheirControlsTogether_data() {
+    QTest::addColumn<qreal>("width");
+    QTest::newRow("a phone's column") << qreal(380);
+    QTest::newRow("a desktop grid's column") << qreal(230);
+  }
+  // Xiao's five controls stand one under the other; a manual adjustment's chip is followed by
+  // its own box, on its line or right under it, never by another's; a supporting character's
+  // row is centred.
+  void layoutRowsKeepTheirControlsTogether() {
+    QFETCH(qreal, width);
+    page().act("selectcharacter/xiao", {});
+    QQuickItem* panel = showPanel();
+    panel->setWidth(width);
+    toggle(panel, "manual");
+    toggle(panel, "buffs");
+    nextFrame();
+    auto rect = [&](const QString& id) {
+      QQuickItem* item = chipOf(findItem(panel, "option.options." + id));
+      if (!item) item = findItem(panel, "option.options." + id);
+      return item ? item->mapRectToScene({0, 0, item->width(), item->height()}) : QRectF();
+    };
+
+    const QStringList xiao = {"xiaoqOn", "xiao.conqueror", "xiaotalent1value.5", "xiao.dissolution",
+                              "xiaotalent2value.0"};
+    for (int i = 1; i < xiao.size(); ++i) {
+      QVERIFY2(rect("character." + xiao[i]).top() >= rect("character." + xiao[i - 1]).bottom(),
+               qPrintable(xiao[i]));
+    }
+    QCOMPARE(rect("character.xiaotalent1value.10").top(),
+             rect("character.xiaotalent1value.5").top());
+
+    const qreal gap = 4;  // within a unit
+    for (const char* field :
+         {"manualatk", "manualCRpercent", "manualatkpercent", "manualCDpercent", "manualEM",
+          "manualDMGpercent", "manualresdebuff", "manualbasicatk"}) {
+      const QRectF chipRect = rect(QString("manual.") + field + "On");
+      const QRectF box = rect(QString("manual.") + field);
+      QVERIFY(!chipRect.isEmpty() && !box.isEmpty());
+      const bool sameLine = qFuzzyCompare(box.bottom(), chipRect.bottom()) &&
+                            qAbs(box.left() - chipRect.right() - gap) < 1;
+      const bool under = box.top() >= chipRect.bottom() &&
+                         box.top() - chipRect.bottom() < gap + 1 && box.left() < chipRect.right() &&
+                         box.right() > chipRect.left();
+      QVERIFY2(sameLine || under, field);
+      QVERIFY2(box.right() <= panel->mapRectToScene({0, 0, width, 1}).right(), field);
+    }
+
+    // Kazuha's chip and box stand centred: together where they fit on one line, else each.
+    QQuickItem* row = findItem(panel, "option.options.buffs.group.kazuha");
+    QVERIFY(row);
+    const QRectF line = row->mapRectToScene({0, 0, row->width(), row->height()});
+    auto centred = [&](qreal left, qreal right) {
+      return qAbs((left - line.left()) - (line.right() - right)) < 1;
+    };
+    const QRectF kazuhaChip = rect("buffs.kazuhatOn");
+    const QRectF kazuhaBox = rect("buffs.kazuhaem");
+    if (kazuhaBox.top() >= kazuhaChip.bottom()) {
+      QVERIFY(centred(kazuhaChip.left(), kazuhaChip.right()));
+      QVERIFY(centred(kazuhaBox.left(), kazuhaBox.right()));
+    } else {
+      QVERIFY(kazuhaBox.left() > kazuhaChip.right());
+      QVERIFY(centred(kazuhaChip.left(), kazuhaBox.right()));
+    }
+  }
+
   void typingInADigitBoxRecomputesThePageAndKeepsTheBox() {
     page().setState([](MyHomePageState& s) { s.manualatkOn = true; });
     QQuickItem* panel = showPanel();
@@ -185,6 +250,19 @@ class OptionsTest : public QObject {
     input->setFocus(false);
     findItem(panel, "row.options.title")->forceActiveFocus();
     QTRY_COMPARE(input->property("text").toString(), QString("321"));
+
+    // The label floats over the box while it holds text or the focus, and rests inside it
+    // while it is empty and left.
+    QQuickItem* label = findItem(chip(panel, "manual.manualatk"), "digitLabel");
+    QCOMPARE(label->property("opacity").toReal(), 1.0);
+    QCOMPARE(input->property("placeholderText").toString(), QString());
+    page().setState([](MyHomePageState& s) { s.manualatkcontroller = ""; });
+    QTRY_COMPARE(input->property("text").toString(), QString());
+    QCOMPARE(label->property("opacity").toReal(), 0.0);
+    QCOMPARE(input->property("placeholderText").toString(), QString("Bonus ATK:"));
+    input->forceActiveFocus();
+    QCOMPARE(label->property("opacity").toReal(), 1.0);
+    QCOMPARE(input->property("placeholderText").toString(), QString());
   }
 
   // A change of weapon shows exactly the new weapon's controls, in its order, in the controls

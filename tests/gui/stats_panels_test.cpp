@@ -176,6 +176,47 @@ class StatsPanelsTest : public QObject {
     QCOMPARE(textOf(panel, "value.enemyresistance.resistances.Cryo"), QString("10"));
   }
 
+  // A caption stands in one centred row beside its control where both fit, and above it
+  // where they do not.
+  void enemyCaptionsStandBesideTheirControlsWhereTheyFit() {
+    page().setState([](MyHomePageState& s) { s.enemydefinput = 20; });
+    QQuickItem* resistance = show("enemy/EnemyResistancePanel.qml", 360);
+    QQuickItem* defence = show("enemy/EnemyDefencePanel.qml", 360);
+    defence->setY(resistance->height() + 10);
+    struct Pair {
+      QQuickItem* panel;
+      QString row, caption, control;
+    };
+    const Pair pairs[] = {
+        {resistance, "row.enemyresistance.enemytype", "dropdownCaption", "dropdown"},
+        {defence, "row.enemydefence.enemylv", "sliderLabel", "slider"},
+        {defence, "row.enemydefence.enemydefinput", "sliderLabel", "slider"},
+    };
+    for (qreal width : {qreal(360), qreal(200)}) {
+      resistance->setWidth(width);
+      defence->setWidth(width);
+      QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+      window()->update();
+      QVERIFY(frames.wait(2000));
+      for (const Pair& pair : pairs) {
+        QQuickItem* row = findItem(pair.panel, pair.row);
+        const QRectF line = sceneRect(row);
+        const QRectF caption = sceneRect(findItem(row, pair.caption));
+        const QRectF control = sceneRect(findItem(row, pair.control));
+        const QString where = QString("%1 at %2").arg(pair.row).arg(width);
+        if (width == 360) {
+          QVERIFY2(caption.right() <= control.left() && caption.bottom() > control.top() &&
+                       caption.top() < control.bottom(),
+                   qPrintable(where));
+          QVERIFY2(qAbs((caption.left() - line.left()) - (line.right() - control.right())) < 1,
+                   qPrintable(where));
+        } else {
+          QVERIFY2(caption.bottom() <= control.top(), qPrintable(where));
+        }
+      }
+    }
+  }
+
   void enemyLevelSliderByKeyboardChangesTheCaption() {
     page().act("selectcharacter/hutao");
     QQuickItem* panel = show("enemy/EnemyDefencePanel.qml");

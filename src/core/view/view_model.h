@@ -52,6 +52,8 @@ struct Option {
 //               checked, action, number (the chip's own value, which it reports)
 //   "digits"    a digits-only text field: text (floating label), value (the text it starts
 //               with), number (its maximum length), action (reports the whole text on every edit)
+//   "group"     entries: controls laid out as one centred wrapping row of their own
+//   "unit"      entries: controls that stand side by side and wrap as one (a chip and its box)
 //   "button"    text (label), image (icon name: "upload", "download", "share", "paste"), action
 //               (a tap, no value)
 // Rows a kind does not use keep their defaults, so two builds of the same state compare equal.

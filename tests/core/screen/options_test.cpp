@@ -339,15 +339,36 @@ TEST(OptionsPanel, PartyBuffsAndManualAdjustments) {
   EXPECT_EQ(raidenLevel.options.back(), (screen::Option{"13", 13}));
   EXPECT_EQ(findRow(panel, "options.buffs.geo2On").text, "2 Geo: DMG +15% Enemy GEO res -20%");
 
-  std::string manual;
-  for (const Row& row : sectionOf(panel, "manual").entries) {
-    if (row.kind == "chip") manual += row.text + " | ";
-    if (row.kind == "digits") manual += row.text + std::to_string(int(row.number)) + "; ";
+  // Four centred rows "[...]" of two adjustments, each a chip and its box kept as one "(...)".
+  std::function<std::string(const std::vector<Row>&)> layout = [&](const std::vector<Row>& rows) {
+    std::string out;
+    for (const Row& row : rows) {
+      if (row.kind == "chip") out += row.text + " | ";
+      if (row.kind == "digits") out += row.text + std::to_string(int(row.number));
+      if (row.kind == "group") out += "[" + layout(row.entries) + "]";
+      if (row.kind == "unit") out += "(" + layout(row.entries) + ")";
+    }
+    return out;
+  };
+  EXPECT_EQ(layout(sectionOf(panel, "manual").entries),
+            "[(ATK | Bonus atk:4)(Crit Rate% | Bonus Crit Rate%:2)]"
+            "[(ATK% | Bonus atk%:3)(Crit Damage% | Bonus Crit Damage%:3)]"
+            "[(EM | Bonus EM:3)(Damage Bonus% | Damage Bonus%:3)]"
+            "[(RES debuff | Enemy Res Decrease:2)(Basic ATK | Bonus basic atk:4)]");
+
+  // Each supporting character's controls make one centred row of their own.
+  std::string groups;
+  for (const Row& row : sectionOf(panel, "buffs").entries) {
+    if (row.kind != "group") continue;
+    groups += row.id.substr(std::string("options.buffs.group.").size()) + ":";
+    for (const Row& control : row.entries) groups += " " + control.kind;
+    groups += "; ";
   }
-  EXPECT_EQ(manual,
-            "ATK | Bonus atk:4; Crit Rate% | Bonus Crit Rate%:2; ATK% | Bonus atk%:3; "
-            "Crit Damage% | Bonus Crit Damage%:3; EM | Bonus EM:3; Damage Bonus% | "
-            "Damage Bonus%:3; RES debuff | Enemy Res Decrease:2; Basic ATK | Bonus basic atk:4; ");
+  EXPECT_EQ(groups,
+            "bennet: chip chip digits dropdown; kujo: chip digits dropdown; kazuha: chip digits; "
+            "mona: chip dropdown; raiden: chip dropdown; gorou: chip chip chip dropdown; "
+            "yunjin: chip chip digits dropdown dropdown; "
+            "shenhe: chip chip digits dropdown chip dropdown; ");
 
   // Raiden's own row leaves while she is the character; its switch stays.
   TestPage raiden(kRaiden);

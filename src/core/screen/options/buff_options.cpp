@@ -1,6 +1,7 @@
 // The party-buff and manual-adjustment sections: resonances, shared effects, the supporting
 // characters with their stats and talent levels, and the eight manual bonuses.
 
+#include <iterator>
 #include <string>
 
 #include "screen/options/option_rows.h"
@@ -47,12 +48,6 @@ Row buffSection(const PanelContext& c) {
   auto chip = [&](std::string_view field, std::string_view key, bool on) {
     e.switchChip(field, c.tr(key), on);
   };
-  auto field = [&](std::string_view name, std::string_view key, const std::string& text,
-                   int maxLength) { e.digits(name, c.tr(key) + ":", text, maxLength); };
-  auto level = [&](std::string_view name, std::string_view key, std::int64_t value,
-                   std::int64_t last = 13) {
-    e.levelDropdown(name, c.tr(key) + ":", value, 1, last);
-  };
 
   e.header(c.tr("Elemental Resonance"));
   e.switchChip("pyro2On", c.tr("2 Pyro") + ": " + c.tr("ATK") + " + 25%", s.pyro2On);
@@ -71,51 +66,68 @@ Row buffSection(const PanelContext& c) {
   chip("nob4pOn", "Noblesse Oblige 4: ATK +20%", s.nob4pOn);
   e.gap();
 
-  chip("bennetqOn", "Bennet(burst)", s.bennetqOn);
-  chip("bennetc1On", "Bennet(C1)", s.bennetc1On);
-  field("bennetbasicatk", "Bennet Basic atk", s.bennetbasicatkcontroller, 3);
-  level("bennetqlv", "Bennet Burst lv", s.bennetqlv);
+  // One centred wrapping row per supporting character.
+  e.group("bennet", [&](EntryList& g) {
+    g.switchChip("bennetqOn", c.tr("Bennet(burst)"), s.bennetqOn);
+    g.switchChip("bennetc1On", c.tr("Bennet(C1)"), s.bennetc1On);
+    g.digits("bennetbasicatk", c.tr("Bennet Basic atk") + ":", s.bennetbasicatkcontroller, 3);
+    g.levelDropdown("bennetqlv", c.tr("Bennet Burst lv") + ":", s.bennetqlv, 1, 13);
+  });
   e.gap();
 
-  chip("kujoeOn", "Kujo(skill)", s.kujoeOn);
-  field("kujobasicatk", "Kujo Basic atk", s.kujobasicatkcontroller, 3);
-  level("kujoelv", "Kujo Skill lv", s.kujoelv);
+  e.group("kujo", [&](EntryList& g) {
+    g.switchChip("kujoeOn", c.tr("Kujo(skill)"), s.kujoeOn);
+    g.digits("kujobasicatk", c.tr("Kujo Basic atk") + ":", s.kujobasicatkcontroller, 3);
+    g.levelDropdown("kujoelv", c.tr("Kujo Skill lv") + ":", s.kujoelv, 1, 13);
+  });
   e.gap();
 
-  chip("kazuhatOn", "Kazuha(talent)", s.kazuhatOn);
-  field("kazuhaem", "Kazuha EM", s.kazuhaemcontroller, 4);
+  e.group("kazuha", [&](EntryList& g) {
+    g.switchChip("kazuhatOn", c.tr("Kazuha(talent)"), s.kazuhatOn);
+    g.digits("kazuhaem", c.tr("Kazuha EM") + ":", s.kazuhaemcontroller, 4);
+  });
   e.gap();
 
-  chip("monaqOn", "Mona(burst)", s.monaqOn);
-  level("monaqlv", "Mona Burst lv", s.monaqlv);
+  e.group("mona", [&](EntryList& g) {
+    g.switchChip("monaqOn", c.tr("Mona(burst)"), s.monaqOn);
+    g.levelDropdown("monaqlv", c.tr("Mona Burst lv") + ":", s.monaqlv, 1, 13);
+  });
   e.gap();
 
   // Raiden's own burst ignores this buff, so her row leaves while she is the character.
   if (s.currentcharacter != "raiden") {
-    chip("raideneOn", "Raiden(skill)", s.raideneOn);
-    level("raidenelv", "Raiden skill lv", s.raidenelv);
+    e.group("raiden", [&](EntryList& g) {
+      g.switchChip("raideneOn", c.tr("Raiden(skill)"), s.raideneOn);
+      g.levelDropdown("raidenelv", c.tr("Raiden skill lv") + ":", s.raidenelv, 1, 13);
+    });
   }
   e.gap();
 
-  chip("goroue1On", "Gorou(skill:1 geo)", s.goroue1On);
-  e.ownChip("goroue3On", c.tr("Gorou(skill:3 geo)"), s.goroue3On, "gorou3geochipselected");
-  chip("goroutalentOn", "Gorou(talent)", s.goroutalentOn);
-  level("gorouelv", "Gorou skill lv", s.gorouelv);
+  e.group("gorou", [&](EntryList& g) {
+    g.switchChip("goroue1On", c.tr("Gorou(skill:1 geo)"), s.goroue1On);
+    g.ownChip("goroue3On", c.tr("Gorou(skill:3 geo)"), s.goroue3On, "gorou3geochipselected");
+    g.switchChip("goroutalentOn", c.tr("Gorou(talent)"), s.goroutalentOn);
+    g.levelDropdown("gorouelv", c.tr("Gorou skill lv") + ":", s.gorouelv, 1, 13);
+  });
   e.gap();
 
-  chip("yunjinqOn", "Yun Jin(burst)", s.yunjinqOn);
-  chip("yunjinc2On", "Yun Jin(Constellation2)", s.yunjinc2On);
-  field("yunjindef", "Yun Jin def", s.yunjindefcontroller, 4);
-  level("yunjinqlv", "Yun Jin Burst lv", s.yunjinqlv);
-  level("yunjinpartynum", "Party Elemental Types", s.yunjinpartynum, 4);
+  e.group("yunjin", [&](EntryList& g) {
+    g.switchChip("yunjinqOn", c.tr("Yun Jin(burst)"), s.yunjinqOn);
+    g.switchChip("yunjinc2On", c.tr("Yun Jin(Constellation2)"), s.yunjinc2On);
+    g.digits("yunjindef", c.tr("Yun Jin def") + ":", s.yunjindefcontroller, 4);
+    g.levelDropdown("yunjinqlv", c.tr("Yun Jin Burst lv") + ":", s.yunjinqlv, 1, 13);
+    g.levelDropdown("yunjinpartynum", c.tr("Party Elemental Types") + ":", s.yunjinpartynum, 1, 4);
+  });
   e.gap();
 
-  chip("shenheepressOn", "Shenhe(skill:press)", s.shenheepressOn);
-  chip("shenheeholdOn", "Shenhe(skill:hold)", s.shenheeholdOn);
-  field("shenheatk", "Shenhe atk", s.shenheatkcontroller, 4);
-  level("shenheelv", "Shenhe Skill lv", s.shenheelv);
-  chip("shenheqOn", "Shenhe(burst)", s.shenheqOn);
-  level("shenheqlv", "Shenhe Burst lv", s.shenheqlv);
+  e.group("shenhe", [&](EntryList& g) {
+    g.switchChip("shenheepressOn", c.tr("Shenhe(skill:press)"), s.shenheepressOn);
+    g.switchChip("shenheeholdOn", c.tr("Shenhe(skill:hold)"), s.shenheeholdOn);
+    g.digits("shenheatk", c.tr("Shenhe atk") + ":", s.shenheatkcontroller, 4);
+    g.levelDropdown("shenheelv", c.tr("Shenhe Skill lv") + ":", s.shenheelv, 1, 13);
+    g.switchChip("shenheqOn", c.tr("Shenhe(burst)"), s.shenheqOn);
+    g.levelDropdown("shenheqlv", c.tr("Shenhe Burst lv") + ":", s.shenheqlv, 1, 13);
+  });
   e.gap();
 
   return sectionRow("options.buffs", c.tr("Usual Buffs"), false, e.take());
@@ -124,13 +136,17 @@ Row buffSection(const PanelContext& c) {
 Row manualSection(const PanelContext& c) {
   const S& s = c.state;
   EntryList e("options.manual");
-  int index = 0;
-  for (const Manual& m : kManual) {
-    const std::string field(m.field);
-    e.switchChip(field + "On", c.tr(m.chipKey) + std::string(m.chipSuffix), s.*m.on);
-    e.digits(field, c.tr(m.fieldKey) + std::string(m.fieldSuffix), s.*m.text, m.maxLength);
-    // Two pairs to a line.
-    if (++index % 2 == 0) e.gap(0);
+  // Four centred wrapping rows of two adjustments each; a chip and its box wrap as one.
+  for (std::size_t first = 0; first < std::size(kManual); first += 2) {
+    e.group(std::string(kManual[first].field), [&](EntryList& g) {
+      for (const Manual& m : {kManual[first], kManual[first + 1]}) {
+        const std::string field(m.field);
+        g.unit(field, [&](EntryList& u) {
+          u.switchChip(field + "On", c.tr(m.chipKey) + std::string(m.chipSuffix), s.*m.on);
+          u.digits(field, c.tr(m.fieldKey) + std::string(m.fieldSuffix), s.*m.text, m.maxLength);
+        });
+      }
+    });
   }
   e.gap();
   return sectionRow("options.manual", c.tr("Manual Adjusts"), false, e.take());

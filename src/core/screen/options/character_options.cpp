@@ -66,19 +66,23 @@ void talents(const PanelContext& c, EntryList& e) {
                       "Itto's DEF"),
                  s.ittotalent2On);
   } else if (who == "xiao") {
+    // Xiao's five controls stand one under the other: each value group under its caption.
     e.switchChip("xiaoqOn",
                  c.tr("Bane of All Evil: Normal/Charged/Plunging Attack DMG + ") +
                      formatShortest(s.baneofallevilbonusdmgpercent) + "%",
                  s.xiaoqOn);
+    e.gap(0);
     e.displayChip("xiao.conqueror",
                   c.tr("Conqueror of Evil: DMG + ") + formatWhole(s.xiaotalent1value) + "%",
                   s.xiaoqOn);
+    e.gap(0);
     e.choiceChips("xiaotalent1value", s.xiaotalent1value, {5, 10, 15, 20, 25},
                   "valuechipselected/xiaotalent1value");
     e.gap();
     e.displayChip("xiao.dissolution",
                   c.tr("Dissolution Eon: Skill DMG + ") + formatWhole(s.xiaotalent2value) + "%",
                   true);
+    e.gap(0);
     e.choiceChips("xiaotalent2value", s.xiaotalent2value, {0, 15, 30, 45},
                   "valuechipselected/xiaotalent2value");
   } else if (who == "zhongli") {

@@ -83,6 +83,23 @@ void EntryList::digits(std::string_view field, std::string label, std::string te
   r.action = "numberfieldchanged/" + std::string(field);
 }
 
+void EntryList::nest(std::string name, std::string kind,
+                     const std::function<void(EntryList&)>& fill) {
+  // The inner controls keep the ids they would have at the top: "<section>.<field>".
+  EntryList inner(prefix_);
+  fill(inner);
+  Row& r = add(std::move(name), std::move(kind));
+  r.entries = inner.take();
+}
+
+void EntryList::group(std::string_view name, const std::function<void(EntryList&)>& fill) {
+  nest("group." + std::string(name), "group", fill);
+}
+
+void EntryList::unit(std::string_view name, const std::function<void(EntryList&)>& fill) {
+  nest("unit." + std::string(name), "unit", fill);
+}
+
 Row sectionRow(std::string id, std::string title, bool open, std::vector<Row> entries) {
   Row r;
   r.id = std::move(id);

@@ -5,6 +5,7 @@
 // so that ids stay unique and stable from one rebuild to the next.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +43,17 @@ class EntryList {
   void levelDropdown(std::string_view field, std::string label, std::int64_t value,
                      std::int64_t first, std::int64_t last);
   void digits(std::string_view field, std::string label, std::string text, int maxLength);
+  // A centred wrapping row of its own, holding the controls that fill adds; it ends the line
+  // before it.
+  void group(std::string_view name, const std::function<void(EntryList&)>& fill);
+  // Controls that stay side by side and wrap as one (a chip and its number box).
+  void unit(std::string_view name, const std::function<void(EntryList&)>& fill);
 
   std::vector<Row> take() { return std::move(rows_); }
 
  private:
   Row& add(std::string name, std::string kind);
+  void nest(std::string name, std::string kind, const std::function<void(EntryList&)>& fill);
 
   std::string prefix_;
   std::vector<Row> rows_;

@@ -14,10 +14,22 @@ Item {
     required property var options
     // For assistive tools; a dropdown without a label of its own needs one.
     property string accessibleName: text
+    // The caption and the box stand in one centred row where the caption and the shown item
+    // both fit; otherwise the caption stands above the box.
+    property bool besideWhenRoom: false
 
     signal activated(var value)
 
     readonly property int shownIndex: indexOfValue(number)
+    readonly property real captionNeeds: Math.ceil(caption.implicitWidth) + Theme.gap
+    // The box that shows the current item whole.
+    readonly property real shownItemWidth: Math.ceil(shownMetrics.advanceWidth) + box.leftPadding
+                                           + box.rightPadding + Theme.smallGap
+    readonly property bool beside: besideWhenRoom && caption.visible
+                                   && captionNeeds + shownItemWidth <= width
+    readonly property real boxWidth: beside ? Math.min(width - captionNeeds,
+                                                       Math.max(shownItemWidth, Theme.controlWidth))
+                                            : width
 
     function indexOfValue(value: real): int {
         for (let i = 0; i < options.length; ++i) {
@@ -27,16 +39,27 @@ Item {
         return -1;
     }
 
-    implicitWidth: Theme.controlWidth
+    // As wide as its caption on one line, or as the widest option when that is wider.
+    implicitWidth: Math.max(caption.visible ? caption.implicitWidth : 0, box.implicitWidth)
     implicitHeight: column.implicitHeight
 
-    Column {
+    TextMetrics {
+        id: shownMetrics
+        font: box.font
+        text: box.displayText
+    }
+
+    Grid {
         id: column
-        width: control.width
+        x: control.beside ? (control.width - control.captionNeeds - control.boxWidth) / 2 : 0
+        columns: control.beside ? 2 : 1
+        verticalItemAlignment: Grid.AlignVCenter
 
         SelectableText {
+            id: caption
+            objectName: "dropdownCaption"
             visible: control.text.length > 0
-            width: parent.width
+            width: control.beside ? control.captionNeeds : control.width
             text: control.text
             wrapMode: Text.Wrap
         }
@@ -44,10 +67,12 @@ Item {
         ComboBox {
             id: box
             objectName: "dropdown"
-            width: parent.width
+            width: control.boxWidth
             model: control.options
             textRole: "text"
             valueRole: "value"
+            // The chosen item is shown whole: the box is at least as wide as its widest item.
+            implicitContentWidthPolicy: ComboBox.WidestText
             currentIndex: control.shownIndex
             displayText: currentIndex >= 0 ? currentText : String(control.number)
             focusPolicy: Qt.StrongFocus

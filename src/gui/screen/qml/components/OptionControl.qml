@@ -25,6 +25,8 @@ Item {
     required property int steps
     required property bool checked
     required property var options
+    // A dropdown's caption stands beside it where both fit.
+    property bool captionsBeside: false
 
     signal acted(string action, var value)
 
@@ -70,6 +72,7 @@ Item {
             text: control.text
             number: control.number
             options: control.options
+            besideWhenRoom: control.captionsBeside
             onActivated: (value) => control.acted(control.action, value)
         }
     }

@@ -14,6 +14,7 @@ Item {
     property int pixelSize: Theme.textSize
     property bool bold: false
     property alias wrapMode: plain.wrapMode
+    property alias horizontalAlignment: plain.horizontalAlignment
     // Text.PlainText or Text.StyledText (shown as rich text while selecting).
     property alias textFormat: plain.textFormat
     property string accessibleName: selectable.text

@@ -19,6 +19,11 @@ Item {
     required property int steps
     // 0: the label stands above the slider; more: beside it, this wide.
     property real labelWidth: 0
+    // With labelWidth 0: the label and the slider stand in one centred row where both fit, the
+    // label at its own width (the slider at least sliderLeast, at most sliderMost wide).
+    property bool besideWhenRoom: false
+    property real sliderLeast: 100
+    property real sliderMost: 200
     // false: the text only names the slider for assistive tools (its owner shows it).
     property bool labelShown: true
     // The track before and after the handle (the handle takes the first).
@@ -28,7 +33,15 @@ Item {
     signal moved(var position)
 
     readonly property bool stepped: steps > 0
-    readonly property bool besideLabel: labelWidth > 0
+    readonly property real labelNeeds: Math.ceil(label.implicitWidth) + Theme.gap
+    readonly property bool roomBeside: besideWhenRoom && labelWidth <= 0 && labelShown
+                                       && text.length > 0 && labelNeeds + sliderLeast <= width
+    readonly property bool besideLabel: labelWidth > 0 || roomBeside
+    readonly property real shownLabelWidth: labelWidth > 0 ? labelWidth
+                                          : roomBeside ? labelNeeds : width
+    readonly property real sliderShownWidth: labelWidth > 0 ? width - labelWidth
+                                           : roomBeside ? Math.min(sliderMost, width - labelNeeds)
+                                           : width
     readonly property real shownPosition: !stepped ? number
                                                    : max > min ? (number - min) / (max - min) * steps
                                                                : 0
@@ -64,13 +77,15 @@ Item {
 
     Grid {
         id: grid
-        width: control.width
+        x: control.roomBeside ? (control.width - control.shownLabelWidth - control.sliderShownWidth) / 2 : 0
         columns: control.besideLabel ? 2 : 1
         verticalItemAlignment: Grid.AlignVCenter
 
         SelectableText {
+            id: label
+            objectName: "sliderLabel"
             visible: control.labelShown && control.text.length > 0
-            width: control.besideLabel ? control.labelWidth : control.width
+            width: control.shownLabelWidth
             text: control.text
             wrapMode: Text.Wrap
         }
@@ -78,7 +93,7 @@ Item {
         Slider {
             id: slider
             objectName: "slider"
-            width: control.besideLabel ? control.width - control.labelWidth : control.width
+            width: control.sliderShownWidth
             from: control.stepped ? 0 : control.min
             to: control.stepped ? control.steps : control.max
             // A continuous slider holds a whole-number field: a key press moves it by one.

@@ -7,5 +7,6 @@ RowsPanel {
     rows: Page.panel("enemydefence")
     sliderActiveColor: Page.primaryColor
     sliderInactiveColor: Page.lightPrimaryColor
+    captionsBeside: true
     onActed: (action, value) => Page.act(action, value)
 }

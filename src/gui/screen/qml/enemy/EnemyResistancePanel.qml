@@ -5,5 +5,6 @@ import Drovank
 RowsPanel {
     objectName: "panel.enemyresistance"
     rows: Page.panel("enemyresistance")
+    captionsBeside: true
     onActed: (action, value) => Page.act(action, value)
 }

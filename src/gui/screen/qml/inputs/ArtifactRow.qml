@@ -4,8 +4,10 @@ import Drovank
 
 // One artifact slot's row of the equipment panel: the slot column (icon card, label, main
 // stat), the star and level sliders, and the sub-stat card. Its rows come from the artifacts
-// panel's model by their ids; what the player does comes out as acted(action, value). The row
-// keeps its natural size and is scaled down as a whole when narrower.
+// panel's model by their ids; what the player does comes out as acted(action, value). Side by
+// side where the width allows, otherwise the three parts stand one under the other at the
+// column's width, so their text keeps its size; narrower still, the row keeps its least width
+// and is scaled down as a whole.
 FitToWidth {
     id: row
 
@@ -17,17 +19,35 @@ FitToWidth {
     // The slot's label names its icon card and main-stat dropdown for assistive tools.
     readonly property string label: labels.count > 0 ? (labels.itemAt(0) as SelectableText).text : ""
 
+    // The parts' widths side by side; the main-stat dropdown shows its widest item whole. The
+    // panel may give every row the widest slot column, so the rows' sliders line up.
+    readonly property real slotWidthWanted: Math.max(130, Math.ceil(mainStatWidth))
+    property real slotWidth: slotWidthWanted
+    property real mainStatWidth: 0
+    readonly property int sliderWidth: 240
+    readonly property int cardWidth: 170
+    readonly property real sideBySideWidth: slotWidth + sliderWidth + cardWidth + 2 * Theme.gap
+    // One under the other: the column's width, but no less than this, nor than the main-stat
+    // dropdown needs to show its widest item.
+    readonly property real leastWidth: Math.max(200, slotWidth)
+    readonly property bool stacked: width < sideBySideWidth
+    readonly property real stackWidth: Math.max(leastWidth, width)
+
     signal acted(string action, var value)
 
     objectName: "artifactRow." + slot
 
-    Row {
+    Grid {
         id: parts
+        columns: row.stacked ? 1 : 3
         spacing: Theme.gap
+        horizontalItemAlignment: Grid.AlignHCenter
+        verticalItemAlignment: Grid.AlignVCenter
 
         Column {
             id: slotColumn
-            width: 130
+            objectName: "slotColumn"
+            width: row.stacked ? row.stackWidth : row.slotWidth
             spacing: Theme.smallGap
 
             Repeater {
@@ -81,6 +101,7 @@ FitToWidth {
                     required property string action
                     objectName: "dropdown." + rowId
                     width: slotColumn.width
+                    Component.onCompleted: row.mainStatWidth = Qt.binding(() => implicitWidth)
                     accessibleName: row.label
                     onActivated: (value) => row.acted(action, value)
                 }
@@ -88,7 +109,7 @@ FitToWidth {
         }
 
         Column {
-            anchors.verticalCenter: parent.verticalCenter
+            objectName: "sliderColumn"
             spacing: Theme.smallGap
 
             Repeater {
@@ -100,7 +121,7 @@ FitToWidth {
                     required property string rowId
                     required property string action
                     objectName: "slider." + rowId
-                    width: 240
+                    width: row.stacked ? row.stackWidth : row.sliderWidth
                     labelWidth: 80
                     activeColor: Page.primaryColor
                     inactiveColor: Page.lightPrimaryColor
@@ -121,8 +142,7 @@ FitToWidth {
                 required property string action
                 required property var entries
                 objectName: "card." + rowId
-                y: (parts.height - height) / 2
-                width: 170
+                width: row.cardWidth
                 height: Math.max(100, lines.implicitHeight + 2 * Theme.smallGap)
                 accessibleName: row.label
                 onTapped: row.acted(action, undefined)
@@ -134,11 +154,15 @@ FitToWidth {
 
                     Repeater {
                         model: card.entries
+                        // A line longer than the card (the prompt, in some languages)
+                        // wraps within it.
                         delegate: SelectableText {
                             required property string rowId
                             objectName: "line." + rowId
-                            x: (lines.width - width) / 2
+                            width: lines.width
                             pixelSize: Theme.legendSize
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignHCenter
                         }
                     }
                 }

@@ -8,9 +8,13 @@ import Drovank
 Rectangle {
     id: panel
 
-    // The slider card's rows: a label beside a slider.
+    // The slider card's rows: a label beside a slider, or over it where the card is narrower,
+    // down to the least width; narrower still they are scaled down as a whole.
     readonly property int labelWidth: 240
     readonly property int sliderWidth: 200
+    readonly property int leastWidth: 160
+    readonly property real sliderRoom: sliderCard.width - 2 * Theme.padding
+    readonly property bool labelsBeside: sliderRoom >= labelWidth + sliderWidth
 
     objectName: "panel.character"
     implicitWidth: column.implicitWidth + 2 * Theme.padding
@@ -122,8 +126,9 @@ Rectangle {
                             required property string rowId
                             required property string action
                             objectName: "slider." + rowId
-                            width: panel.labelWidth + panel.sliderWidth
-                            labelWidth: panel.labelWidth
+                            width: panel.labelsBeside ? panel.labelWidth + panel.sliderWidth
+                                                      : Math.max(panel.leastWidth, panel.sliderRoom)
+                            labelWidth: panel.labelsBeside ? panel.labelWidth : 0
                             activeColor: Page.primaryColor
                             inactiveColor: Page.lightPrimaryColor
                             onMoved: (position) => Page.act(action, position)

@@ -15,6 +15,10 @@ Rectangle {
     radius: Theme.cardRadius
     color: Qt.rgba(1, 1, 1, 0.8)
 
+    // The set cards: 150 square, smaller where two do not fit side by side; their captions
+    // keep their size.
+    readonly property real setCardSide: Math.max(60, Math.min(150, (content.width - 2 * Theme.padding) / 2))
+
     // A picture card with its caption under it.
     component SetCard: Column {
         id: setCard
@@ -28,8 +32,8 @@ Rectangle {
 
         InputCard {
             objectName: "card." + setCard.rowId
-            width: 150
-            height: 150
+            width: panel.setCardSide
+            height: panel.setCardSide
             image: setCard.image
             accessibleName: setCard.value
             accessibleDescription: setCard.text
@@ -44,17 +48,19 @@ Rectangle {
         }
     }
 
-    // A slider row at its natural size, scaled down when the column is narrower.
+    // A slider row: its label beside the slider, or over it where the column is narrower;
+    // narrower than the least width it is scaled down.
     component WeaponSlider: FitToWidth {
         id: weaponSlider
         required property var model
+        readonly property bool labelBeside: content.width >= 320
         x: (content.width - width) / 2
         width: Math.min(content.width, contentWidth)
 
         SliderControl {
             objectName: "slider." + weaponSlider.model.rowId
-            width: 320
-            labelWidth: 120
+            width: weaponSlider.labelBeside ? 320 : Math.max(160, content.width)
+            labelWidth: weaponSlider.labelBeside ? 120 : 0
             text: weaponSlider.model.text
             value: weaponSlider.model.value
             number: weaponSlider.model.number
@@ -161,12 +167,23 @@ Rectangle {
                 }
             }
 
-            // The artifact rows in slot order.
+            // The artifact rows in slot order, their slot columns as wide as the widest.
             Repeater {
+                id: artifactRows
+                readonly property real slotWidth: {
+                    let widest = 0;
+                    for (let i = 0; i < count; ++i) {
+                        const row = itemAt(i) as ArtifactRow;
+                        if (row)
+                            widest = Math.max(widest, row.slotWidthWanted);
+                    }
+                    return widest;
+                }
                 model: ["flower", "plume", "sands", "goblet", "circlet"]
                 delegate: ArtifactRow {
                     required property string modelData
                     width: content.width
+                    slotWidth: artifactRows.slotWidth
                     slot: modelData
                     rows: Page.panel("artifacts")
                     onActed: (action, value) => Page.act(action, value)

@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Drovank
 
-// A digits-only text box under its label. What comes in is filtered to its digits, then cut to
-// maxLength (a pasted "12ab34" gives "1234" in a box of four); typing into a full box changes
-// nothing. Every edit is reported whole through edited(text). The text given from outside is
-// taken only while the box has no focus, so a rebuild never disturbs what the user is typing;
-// the box catches up when the focus leaves.
+// A digits-only text box with a floating label: over the box, in the style of a dropdown's
+// caption so the two read alike side by side, while the box holds text or the focus; inside
+// it, where the text would be, while it is empty and left. The box is as wide as the label,
+// within bounds. What comes in is filtered to its digits, then cut to maxLength (a pasted
+// "12ab34" gives "1234" in a box of four); typing into a full box changes nothing. Every edit
+// is reported whole through edited(text). The text given from outside is taken only while the
+// box has no focus, so a rebuild never disturbs what the user is typing; the box catches up
+// when the focus leaves.
 Column {
     id: field
 
@@ -17,6 +20,7 @@ Column {
     signal edited(string text)
 
     property string accepted: ""
+    readonly property bool labelFloats: input.length > 0 || input.activeFocus
 
     function take(raw: string) {
         const cursor = input.cursorPosition;
@@ -47,16 +51,23 @@ Column {
         field.accepted = field.shownText;
     }
 
-    Text {
+    width: Math.min(Theme.controlWidth, Math.max(Theme.controlWidth / 2, Math.ceil(caption.implicitWidth)))
+
+    SelectableText {
+        id: caption
+        objectName: "digitLabel"
+        width: field.width
         text: field.label
-        font.pixelSize: Theme.legendSize
-        color: Theme.textColor
+        wrapMode: Text.Wrap
+        // Keeps its room while resting in the box, so nothing moves when it floats up.
+        opacity: field.labelFloats ? 1 : 0
     }
     TextField {
         id: input
         objectName: "digitInput"
-        width: Math.max(Theme.controlWidth / 2, implicitWidth)
+        width: field.width
         inputMethodHints: Qt.ImhDigitsOnly
+        placeholderText: field.labelFloats ? "" : field.label
         selectByMouse: true
         Accessible.name: field.label
         onTextEdited: field.take(input.text)

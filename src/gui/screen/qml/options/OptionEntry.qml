@@ -4,10 +4,11 @@ import QtQuick.Controls
 import Drovank
 
 // One control of an options section, drawn by its row's kind: "chip" (reports the state it asks
-// for), "choice" (a chip that reports its own value), "digits" (a digits-only box), and whatever
-// OptionControl draws ("slider", "dropdown", "header", "gap"). Chips wrap their labels within
-// the line. Headers and gaps take the whole width, so inside a Flow they
-// end the line. An inert chip (no action) reports nothing. A chip's value is its tooltip,
+// for), "choice" (a chip that reports its own value), "digits" (a digits-only box), "group" (its
+// entries as a centred wrapping row of their own), "unit" (its entries kept together, wrapping
+// as one; see OptionNest), and whatever OptionControl draws ("slider", "dropdown", "header",
+// "gap"). Chips wrap their labels within the line. Headers, gaps and groups take the whole
+// width, so inside a Flow they end the line. An inert chip (no action) reports nothing. A chip's value is its tooltip,
 // shown above it while hovered.
 Item {
     id: entry
@@ -24,17 +25,22 @@ Item {
     required property int steps
     required property bool checked
     required property var options
+    // A group's or unit's controls.
+    required property var entries
     // The width of a whole line.
     property real lineWidth: 0
 
     signal acted(string action, var value)
 
     readonly property bool wholeLine: kind === "header" || kind === "gap" || kind === "text"
+                                      || kind === "group"
     readonly property Component chosen: {
         switch (kind) {
         case "chip": return chipKind;
         case "choice": return choiceKind;
         case "digits": return digitsKind;
+        case "group":
+        case "unit": return nestKind;
         default: return optionKind;
         }
     }
@@ -46,11 +52,17 @@ Item {
     }
 
     objectName: "option." + rowId
+    // A dropdown of levels is as wide as its caption, within bounds, like a digits box.
     width: wholeLine ? lineWidth
-                     : kind === "slider" || kind === "dropdown" ? Math.min(lineWidth, Theme.controlWidth)
-                                                                : (shown ? shown.implicitWidth : 0)
+                     : kind === "slider" ? Math.min(lineWidth, Theme.controlWidth)
+                     : kind === "dropdown" ? Math.min(lineWidth, Theme.controlWidth,
+                                                      Math.max(Theme.controlWidth / 2,
+                                                               Math.ceil(shown ? shown.implicitWidth : 0)))
+                     : (shown ? shown.implicitWidth : 0)
     implicitHeight: shown ? shown.implicitHeight : 0
-    height: implicitHeight
+    // A positioner leaves out an item of no height: a line break of no height keeps one pixel,
+    // so it still ends its line.
+    height: kind === "gap" ? Math.max(1, implicitHeight) : implicitHeight
 
     HoverHandler {
         id: hover
@@ -90,6 +102,20 @@ Item {
             shownText: entry.value
             maxLength: entry.number
             onEdited: (text) => entry.report(text)
+        }
+    }
+    // By address: the nested controls are entries again, which a type may not hold of itself.
+    Component {
+        id: nestKind
+        Loader {
+            source: "OptionNest.qml"
+            onLoaded: {
+                const nest = item as OptionNest;
+                nest.kind = Qt.binding(() => entry.kind);
+                nest.entries = Qt.binding(() => entry.entries);
+                nest.lineWidth = Qt.binding(() => entry.lineWidth);
+                nest.acted.connect(entry.acted);
+            }
         }
     }
     Component {

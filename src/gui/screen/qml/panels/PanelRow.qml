@@ -40,6 +40,7 @@ Item {
     required property bool present
 
     property bool scrollingBlocks: true
+    property bool captionsBeside: false
     property color sliderActiveColor
     property color sliderInactiveColor
 
@@ -119,6 +120,7 @@ Item {
             min: row.min
             max: row.max
             steps: row.steps
+            besideWhenRoom: row.captionsBeside
             activeColor: row.sliderActiveColor
             inactiveColor: row.sliderInactiveColor
             onMoved: (position) => row.acted(row.action, position)
@@ -166,6 +168,7 @@ Item {
             steps: row.steps
             checked: row.checked
             options: row.options
+            captionsBeside: row.captionsBeside
             onActed: (action, value) => row.acted(action, value)
         }
     }

@@ -13,6 +13,8 @@ PanelCard {
     required property var rows
     // Breakdowns scroll sideways in a frame of their own, or stand in the column as they are.
     property bool scrollingBlocks: true
+    // Sliders and dropdowns put their caption beside them where both fit.
+    property bool captionsBeside: false
     // The sliders' track: the part left of the handle and the rest.
     property color sliderActiveColor: Material.accentColor
     property color sliderInactiveColor: Qt.rgba(sliderActiveColor.r, sliderActiveColor.g,
@@ -29,6 +31,7 @@ PanelCard {
         delegate: PanelRow {
             width: parent ? parent.width : 0
             scrollingBlocks: panel.scrollingBlocks
+            captionsBeside: panel.captionsBeside
             sliderActiveColor: panel.sliderActiveColor
             sliderInactiveColor: panel.sliderInactiveColor
             onActed: (action, value) => panel.acted(action, value)

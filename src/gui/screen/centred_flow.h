@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QQuickItem>
+
+namespace drovank {
+
+// Lays its visible children out left to right in lines as wide as itself, each line centred,
+// and wraps before a child that would pass the right edge; a child wider than a line stands
+// alone at its left. Its implicit height is the height of all the lines.
+class CentredFlow : public QQuickItem {
+  Q_OBJECT
+  QML_ELEMENT
+  // Between two children of a line, and between two lines.
+  Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
+
+ public:
+  explicit CentredFlow(QQuickItem* parent = nullptr);
+
+  qreal spacing() const { return spacing_; }
+  void setSpacing(qreal spacing);
+
+ signals:
+  void spacingChanged();
+
+ protected:
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  void updatePolish() override;
+
+ private:
+  void watch(QQuickItem* child);
+
+  qreal spacing_ = 0;
+};
+
+}  // namespace drovank
