@@ -190,7 +190,7 @@ class DamagePanelsTest : public QObject {
     for (const char* locale : {"en", "zh-Hans", "ja-JP"}) {
       page().setlanguage(locale);
       for (const char* character : kCharacters) {
-        page().selectcharacter(character);
+        page().act(QString("selectcharacter/") + character);
         settle();
         const QList<QQuickItem*> tiles = findItems(window()->contentItem(), [](QQuickItem* i) {
           return QByteArray(i->metaObject()->className()).startsWith("DamageTile");

@@ -342,7 +342,7 @@ class FrameTest : public QObject {
   }
 
   void dropdownListHasABackground() {
-    QQuickWindow* window = start({1400, 1100});
+    QQuickWindow* window = start({1400, 1800});
     // An artifact's main stat, in sight at this size.
     const QList<QQuickItem*> shown =
         testing::findItems(window->contentItem(), [window](QQuickItem* i) {

@@ -156,7 +156,7 @@ class PageTourTest : public QObject {
       page().setlanguage(locale);
       settle();
       for (const char* character : kCharacters) {
-        page().selectcharacter(character);
+        page().act(QString("selectcharacter/") + character);
         settle();
         openEverySection();
         checkChipLabels(qPrintable(QString("%1 %2").arg(locale, character)));
@@ -169,9 +169,9 @@ class PageTourTest : public QObject {
     openAndClose([this] { page()._showSimpleDialogasB(); }, "setPickerB");
     if (QTest::currentTestFailed()) return;
     const std::function<void()> editors[] = {
-        [this] { page()._showSimpleDialog(); },  [this] { page()._showSimpleDialog2(); },
-        [this] { page()._showSimpleDialog3(); }, [this] { page()._showSimpleDialog4(); },
-        [this] { page()._showSimpleDialog5(); },
+        [this] { page().act("_showSimpleDialog"); },  [this] { page().act("_showSimpleDialog2"); },
+        [this] { page().act("_showSimpleDialog3"); }, [this] { page().act("_showSimpleDialog4"); },
+        [this] { page().act("_showSimpleDialog5"); },
     };
     for (const auto& editor : editors) {
       openAndClose(editor, "subStatEditor");

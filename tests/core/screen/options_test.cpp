@@ -345,8 +345,9 @@ TEST(OptionsPanel, PartyBuffsAndManualAdjustments) {
     for (const Row& row : rows) {
       if (row.kind == "chip") out += row.text + " | ";
       if (row.kind == "digits") out += row.text + std::to_string(int(row.number));
-      if (row.kind == "group") out += "[" + layout(row.entries) + "]";
-      if (row.kind == "unit") out += "(" + layout(row.entries) + ")";
+      // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on "[" + text + "]".
+      if (row.kind == "group") out.append("[").append(layout(row.entries)).append("]");
+      if (row.kind == "unit") out.append("(").append(layout(row.entries)).append(")");
     }
     return out;
   };
