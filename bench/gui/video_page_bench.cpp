@@ -7,33 +7,26 @@
 //                 end: the longest the window did not answer (target: under 100); of which
 //   open_gap_ms   the longest while opening and
 //   scroll_gap_ms the longest while scrolling
-//   open_ms       from the opening to the first card on screen
-//   scroll_ms     from there to the last card on screen at the end of the list
+//   open_ms       from the opening to the first row of cards on screen
+//   scroll_ms     from there to the last row on screen at the end of the list
 //   rss_start_mb  the app's resident memory after start-up, before the first opening
 //   rss_growth_mb the peak of resident memory over rss_start_mb (target: at most 50)
-//   cards         the cards alive at the end
+//   rows_made     the rows of cards alive at the end (in view, in the cache and kept for reuse)
 // Run it with QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software (set by default); pinned to
 // one core (taskset -c 3 video_page_bench) the figures are the steadier ones.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -44,6 +37,8 @@
 #include "canned_http_server.h"
 #include "exchange/content_settings.h"
 #include "screen/page.h"
+#include "thumbnail.h"
+#include "window_app.h"
 
 Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 
@@ -62,25 +57,6 @@ double residentMegabytes() {
   if (!statm.open(QIODevice::ReadOnly)) return 0;
   const QList<QByteArray> fields = statm.readAll().split(' ');
   return fields.value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-// A 320×180 PNG; `n` varies the colours so that the images are not all alike.
-QByteArray thumbnail(int n) {
-  QImage image(320, 180, QImage::Format_RGB32);
-  QPainter painter(&image);
-  QLinearGradient gradient(0, 0, 320, 180);
-  gradient.setColorAt(0, QColor::fromHsv(n * 360 / kDistinctImages, 160, 230));
-  gradient.setColorAt(1, QColor::fromHsv((n * 360 / kDistinctImages + 90) % 360, 200, 90));
-  painter.fillRect(image.rect(), gradient);
-  painter.setBrush(QColor(255, 255, 255, 200));
-  painter.setPen(Qt::NoPen);
-  painter.drawEllipse(QPointF(160, 90), 40 + n, 40 + n);
-  painter.end();
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return png;
 }
 
 // Videos of every kind of card, each thumbnail at an address of its own (so each is loaded and
@@ -107,7 +83,11 @@ QByteArray videoList(const QString& address) {
 class ServiceThread {
  public:
   ServiceThread() {
-    for (int n = 0; n < kDistinctImages; ++n) images_.push_back(thumbnail(n));
+    for (int n = 0; n < kDistinctImages; ++n) {
+      images_.push_back(drovank::http::thumbnailPng(
+          QSize(320, 180), QColor::fromHsv(n * 360 / kDistinctImages, 180, 200),
+          QString("A rotation explained, part %1").arg(n + 1), QString("video %1").arg(n + 1)));
+    }
     server_ = std::make_unique<drovank::http::CannedServer>();
     thread_.start();
     server_->moveToThread(&thread_);
@@ -138,36 +118,21 @@ class ServiceThread {
   std::unique_ptr<drovank::http::CannedServer> server_;
 };
 
-QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
-  if (!root) return nullptr;
-  if (root->objectName() == objectName) return root;
-  for (QQuickItem* child : root->childItems()) {
-    if (QQuickItem* found = findItem(child, objectName)) return found;
-  }
-  return nullptr;
-}
-
 QObject* videoPage() {
   return gRoot->window()->findChild<QObject*>("videoPage");
 }
 
-QQuickItem* pageItem(const QString& objectName) {
-  QObject* page = videoPage();
-  return page ? findItem(page->property("contentItem").value<QQuickItem*>(), objectName) : nullptr;
-}
-
-// On screen: made and inside the body's view.
-bool onScreen(QQuickItem* card, QQuickItem* body) {
-  if (!card || !body || !card->isVisible()) return false;
-  const QRectF shown = card->mapRectToItem(body, QRectF(0, 0, card->width(), card->height()));
-  return shown.bottom() > 0 && shown.top() < body->height();
-}
-
-int cardsAlive(QQuickItem* root) {
-  if (!root) return 0;
-  int count = root->objectName().startsWith("videoCard.") ? 1 : 0;
-  for (QQuickItem* child : root->childItems()) count += cardsAlive(child);
-  return count;
+// The row of the grid at `row` (a negative row counts from the end) when it is made and inside
+// the body's view, else null.
+QQuickItem* rowInView(QQuickItem* body, int row) {
+  if (!body) return nullptr;
+  const int rows = body->property("count").toInt();
+  QQuickItem* item = nullptr;
+  QMetaObject::invokeMethod(body, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                            Q_ARG(int, row < 0 ? rows + row : row));
+  if (!item || !item->isVisible()) return nullptr;
+  const QRectF shown = item->mapRectToItem(body, QRectF(0, 0, item->width(), item->height()));
+  return shown.bottom() > 0 && shown.top() < body->height() ? item : nullptr;
 }
 
 void BM_OpenAndScrollToEnd(benchmark::State& bench) {
@@ -177,7 +142,7 @@ void BM_OpenAndScrollToEnd(benchmark::State& bench) {
   double rssPeak = rssStart;
   std::vector<double> opens;
   std::vector<double> scrolls;
-  int cards = 0;
+  int rowsMade = 0;
   for (auto _ : bench) {
     QElapsedTimer clock;
     clock.start();
@@ -199,19 +164,18 @@ void BM_OpenAndScrollToEnd(benchmark::State& bench) {
     phase = 0;
     gRoot->page().act(QStringLiteral("openvideopage"));
     QQuickItem* body = nullptr;
-    const QString last = QString("videoCard.%1").arg(kVideos - 1);
-    // Open: the first card on screen.
+    // Open: the first row on screen.
     while (clock.elapsed() < 60000) {
-      body = pageItem("videoBody");
-      if (onScreen(pageItem("videoCard.0"), body)) break;
+      body = videoPage() ? videoPage()->findChild<QQuickItem*>("videoBody") : nullptr;
+      if (rowInView(body, 0)) break;
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     const qint64 opened = clock.nsecsElapsed();
-    if (!onScreen(pageItem("videoCard.0"), body)) {
+    if (!rowInView(body, 0)) {
       bench.SkipWithError("no card came");
       break;
     }
-    // Scroll one view height per 16 ms until the last card is on screen.
+    // Scroll one view height per 16 ms until the last row is on screen.
     phase = 1;
     QTimer scroller;
     scroller.setInterval(16);
@@ -222,17 +186,18 @@ void BM_OpenAndScrollToEnd(benchmark::State& bench) {
       body->setProperty("contentY", std::min(end, y + body->height()));
     });
     scroller.start();
-    while (!onScreen(pageItem(last), body) && clock.elapsed() < 120000) {
+    while (!rowInView(body, -1) && clock.elapsed() < 120000) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     scroller.stop();
     const qint64 scrolled = clock.nsecsElapsed();
-    if (!onScreen(pageItem(last), body)) {
+    if (!rowInView(body, -1)) {
       bench.SkipWithError("the end of the list was not reached");
       break;
     }
     ticks.stop();
-    cards = cardsAlive(videoPage()->property("contentItem").value<QQuickItem*>());
+    rowsMade =
+        static_cast<int>(body->property("contentItem").value<QQuickItem*>()->childItems().size());
     opens.push_back(static_cast<double>(opened) / 1e6);
     scrolls.push_back(static_cast<double>(scrolled - opened) / 1e6);
     bench.SetIterationTime(static_cast<double>(scrolled) / 1e9);
@@ -253,7 +218,7 @@ void BM_OpenAndScrollToEnd(benchmark::State& bench) {
   bench.counters["scroll_ms"] = median(scrolls);
   bench.counters["rss_start_mb"] = rssStart;
   bench.counters["rss_growth_mb"] = rssPeak - rssStart;
-  bench.counters["cards"] = cards;
+  bench.counters["rows_made"] = rowsMade;
 }
 
 int iterations() {
@@ -269,33 +234,11 @@ BENCHMARK(BM_OpenAndScrollToEnd)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+  drovank::bench::useOffscreenSoftwareRendering();
   QGuiApplication app(argc, argv);
-  // The benchmark keeps its preferences apart from the user's.
-  QStandardPaths::setTestModeEnabled(true);
-  QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-
   ServiceThread service;
   qputenv(drovank::kContentServiceEnv, service.address().toUtf8());
-
-  drovank::AppRootOptions options;
-  options.platform = drovank::Platform::Linux;
-  options.deviceLocale = [] { return QLocale(QLocale::English); };
-  options.windowSize = QSize(1400, 1000);
-  drovank::AppRoot root(options);
-  if (!root.start()) return 1;
-  gRoot = &root;
-  root.window()->show();
-  // Start-up settles before the figures start.
-  QElapsedTimer warmUp;
-  warmUp.start();
-  while (warmUp.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  drovank::bench::WindowApp window;
+  gRoot = &window.root();
+  return drovank::bench::runBenchmarks(argc, argv);
 }
