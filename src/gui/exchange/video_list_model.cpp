@@ -27,7 +27,6 @@ int VideoListModel::regroup(int columns, int row) {
     beginResetModel();
     columns_ = columns;
     endResetModel();
-    emit columnsChanged();
   }
   return first / columns_;
 }

@@ -18,7 +18,6 @@ class VideoListModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("The video feed's list")
-  Q_PROPERTY(int columns READ columns NOTIFY columnsChanged)
 
  public:
   enum Role {
@@ -28,8 +27,6 @@ class VideoListModel : public QAbstractListModel {
   using QAbstractListModel::QAbstractListModel;
 
   void setVideos(std::vector<exchange::DVideo> videos);
-  std::size_t videoCount() const { return videos_.size(); }
-  int columns() const { return columns_; }
 
   // Groups the videos into rows of `columns` cards (at least one) and returns the row that
   // now holds the first video of `row` as they were grouped before: the row to keep in view.
@@ -38,9 +35,6 @@ class VideoListModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-
- signals:
-  void columnsChanged();
 
  private:
   // What the card of the video at `index` shows: index (in the list), title, user, image (the
