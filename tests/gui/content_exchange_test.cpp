@@ -57,6 +57,24 @@ QPoint centreOf(QQuickItem* item) {
   return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
+// The text an item shows, as drawn: its first text item's. A control's label keeps the text it
+// was given (with its mnemonic "&") in a "text" of its own and draws the text item's "text".
+QString shownText(QQuickItem* item) {
+  if (item->inherits("QQuickText")) {
+    const QMetaObject* type = item->metaObject();
+    while (qstrcmp(type->className(), "QQuickText") != 0) type = type->superClass();
+    return type->property(type->indexOfProperty("text")).read(item).toString();
+  }
+  for (QQuickItem* child : item->childItems()) {
+    if (const QString text = shownText(child); !text.isEmpty()) return text;
+  }
+  return {};
+}
+
+QRectF sceneRect(QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 // A video list answer: one element per attributes object, in this order.
 QByteArray videoList(const QList<QJsonObject>& items) {
   QJsonArray data;
@@ -328,6 +346,100 @@ class ContentExchangeTest : public QObject {
     QVERIFY(!bars().showing());
   }
 
+  // A server that misbehaves: the upload ends in its red bar without a share dialog, after
+  // one POST; the video page ends in its failure text; the app goes on.
+  void misbehavingServerEndsInAFailure_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("message");  // the upload's red bar; the list shows its failure
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    const QByteArray video =
+        videoList({{{"title", "Alpha"}, {"videolink", "https://v.example/1"}}});
+    const QByteArray stored = R"({"data":{"id":42}})";
+    const QByteArray upload = "/api/dbuilds/";
+    const QByteArray list = "/api/d-videos";
+    const QString unreachable = "Could not reach the content service";
+    const QString tooLarge = "The content service's answer is too large";
+
+    QTest::newRow("upload cut after the headers")
+        << upload << Answer::cut(200, "application/json", stored) << unreachable;
+    QTest::newRow("list cut after the headers")
+        << list << Answer::cut(200, "application/json", video) << QString();
+    // Within the upload answer's size limit.
+    QTest::newRow("upload nested 5000 deep")
+        << upload
+        << Answer::json(200, R"({"data":{"id":42,"more":)" + deep.mid(100000 - 5000, 10000) + "}}")
+        << "The service's answer is not JSON";
+    QTest::newRow("list nested 100000 deep")
+        << list << Answer::json(200, R"({"data":[)" + deep + "]}") << QString();
+    QTest::newRow("upload answer over its limit")
+        << upload
+        << Answer::json(200, stored.chopped(1) + ",\"pad\":\"" +
+                                 QByteArray(exchange::kMaxUploadAnswerBytes, 'x') + "\"}")
+        << tooLarge;
+    QTest::newRow("list over its limit")
+        << list
+        << Answer::json(200, video.chopped(1) + ",\"pad\":\"" +
+                                 QByteArray(exchange::kMaxVideoListBytes, 'x') + "\"}")
+        << QString();
+    QTest::newRow("upload closed without an answer") << upload << Answer::drop() << unreachable;
+  }
+
+  void misbehavingServerEndsInAFailure() {
+    QFETCH(QByteArray, path);
+    QFETCH(Answer, answer);
+    QFETCH(QString, message);
+    server_->setAnswer(path, answer);
+    if (message.isEmpty()) {
+      page().act("openvideopage");
+      QTRY_VERIFY(findItem(window(), "videoFailure")->isVisible());
+      QCOMPARE(findItem(window(), "videoFailureText")->property("text").toString(),
+               QString("The video list could not be loaded."));
+      QVERIFY(!findItem(window(), "videoCard.0"));
+      return;
+    }
+    page().act("sharebuild");
+    QTRY_COMPARE(bars().color(), Page::errorColour());
+    QCOMPARE(bars().text(), message);
+    QTest::qWait(100);  // a second POST would have come by now
+    QCOMPARE(server_->requests().size(), 1);
+    QVERIFY(!popup("shareLinkDialog"));
+    QVERIFY(nothingModalOpen());
+  }
+
+  // Pasted text with a long unterminated string: the bar gives the reader's message alone, in
+  // a bar inside the window whose "×" the mouse and the keyboard reach. A bar handed such a
+  // text whole stays a bar of a few lines.
+  void aLongBadPasteKeepsItsBarInsideTheWindow() {
+    const QString tail(200000, 'a');
+    QGuiApplication::clipboard()->setText("{\"character\":\"" + tail);
+    page().act("pastebuild");
+    QTRY_VERIFY(bars().showing());
+    QCOMPARE(bars().text(),
+             QString("Error: syntax error while parsing value - invalid string: missing closing "
+                     "quote"));
+    bars().show("Error: " + tail, Page::errorColour());
+
+    const QRectF inside(0, 0, window()->width(), window()->height());
+    QQuickItem* bar = findItem(window(), "messageBar");
+    QQuickItem* close = findItem(bar, "messageBarClose");
+    for (int shown = 0; shown < 2; ++shown) {
+      waitForFrame();
+      QVERIFY(bar->isVisible());
+      QVERIFY2(inside.contains(sceneRect(bar)), qPrintable(QString::number(bar->height())));
+      QVERIFY(bar->height() < window()->height() / 4);
+      QVERIFY(inside.contains(sceneRect(close)));
+    }
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(close));
+    QCOMPARE(bars().text(), "Error: " + tail);
+    waitForFrame();
+    QVERIFY(inside.contains(sceneRect(close)));
+    QVERIFY(close->property("activeFocusOnTab").toBool());
+    close->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Space);
+    QVERIFY(!bars().showing());
+  }
+
   void videoPageListsTheCardsInTheAnswersOrder() {
     window()->resize(1300, 900);
     const QByteArray list = videoList({
@@ -523,6 +635,10 @@ class ContentExchangeTest : public QObject {
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
     QTRY_VERIFY(findItem(window(), "drawer.video"));
     QQuickItem* entry = findItem(findItem(window(), "drawer.video"), "drawerEntry");
+    // Shown with its "&", which a control would take for a keyboard mnemonic.
+    QCOMPARE(shownText(entry), QString::fromUtf8("推荐视频&专栏"));
+    // The console gets the locale's subtags joined by "_".
+    QTest::ignoreMessage(QtInfoMsg, "zh_Hans");
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(entry));
 
     QTRY_VERIFY(findItem(window(), "videoCard.0"));

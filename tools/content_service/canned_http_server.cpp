@@ -169,14 +169,17 @@ void CannedServer::respond(QTcpSocket* socket, const Request& request) {
     case Answer::Kind::Silent:
       return;  // the socket stays open until the client gives up or the server goes
     case Answer::Kind::Reply:
+    case Answer::Kind::Cut:
       break;
   }
+  // A cut answer promises more than it sends.
+  const qsizetype declared = answer.body.size() + (answer.kind == Answer::Kind::Cut ? 100 : 0);
   QByteArray out =
       "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status) + "\r\n";
   if (!answer.contentType.isEmpty()) out += "Content-Type: " + answer.contentType + "\r\n";
   if (!answer.location.isEmpty()) out += "Location: " + answer.location + "\r\n";
-  out += "Content-Length: " + QByteArray::number(answer.body.size()) +
-         "\r\nConnection: close\r\n\r\n" + answer.body;
+  out += "Content-Length: " + QByteArray::number(declared) + "\r\nConnection: close\r\n\r\n" +
+         answer.body;
   socket->write(out);
   socket->disconnectFromHost();
 }

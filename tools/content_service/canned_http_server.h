@@ -33,9 +33,10 @@ struct Request {
 // What the server does with a request.
 struct Answer {
   enum class Kind {
-    Reply,  // status, content type and body
-    Drop,   // closes the connection without a word
-    Silent  // keeps the connection open and never answers
+    Reply,   // status, content type and body
+    Drop,    // closes the connection without a word
+    Silent,  // keeps the connection open and never answers
+    Cut      // sends the headers and the body, then closes short of the length it declared
   };
   Kind kind = Kind::Reply;
   int status = 200;
@@ -50,6 +51,9 @@ struct Answer {
   }
   static Answer drop() { return {Kind::Drop, 0, {}, {}, {}}; }
   static Answer silent() { return {Kind::Silent, 0, {}, {}, {}}; }
+  static Answer cut(int status, QByteArray contentType, QByteArray body) {
+    return {Kind::Cut, status, std::move(contentType), std::move(body), {}};
+  }
 };
 
 // A small HTTP/1.1 server on the loopback address only, answering each request from a table of

@@ -18,18 +18,18 @@
 // then its fields and choices, a rebuild, then its actions. --import applies a build record
 // before everything else, as "Import Data" does.
 //
-// Exit status: 0 done; 2 bad option, unreadable file or bad settings; 3 refused build record.
+// Exit status: 0 done; 2 bad option, unreadable file or bad settings; 3 refused build record
+// (also a record file over 1 MiB or not UTF-8, as the app refuses it).
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +42,7 @@
 #include "equipment/set_effects.h"
 #include "equipment/weapon_table.h"
 #include "exchange/build_record.h"
+#include "exchange/record_file.h"
 #include "screen/actions.h"
 #include "screen/panel_context.h"
 #include "screen/view_model_json.h"
@@ -71,7 +72,11 @@ constexpr std::string_view kUsage =
     "  --record       print the build record text, exactly as exported\n"
     "  --import FILE  apply a build record before the settings\n"
     "  --lang LOCALE  en, zh-Hans or ja-JP (also zh_Hans, ja_JP); default en\n"
-    "  SETTINGS       a JSON settings file; - or none reads standard input\n";
+    "  SETTINGS       a JSON settings file; - or none reads standard input\n"
+    "exit status:\n"
+    "  0  done\n"
+    "  2  bad option, unreadable file or bad settings\n"
+    "  3  refused build record (also a record file over 1 MiB or not UTF-8)\n";
 
 // A failure with its exit status; the message goes to standard error.
 struct Failure {
@@ -167,23 +172,29 @@ std::optional<Failure> parseOptions(int argc, char** argv, Options& options) {
   return std::nullopt;
 }
 
-// The whole file, or standard input for "-".
-std::optional<Failure> readText(const std::string& path, std::string& text) {
-  if (path == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    if (std::cin.bad()) return Failure{kBadInput, "cannot read standard input"};
-    return std::nullopt;
+// The file, or standard input for "-", up to `limit` bytes: a stream without end (/dev/zero)
+// stops there.
+std::optional<Failure> readText(const std::string& path, std::string& text,
+                                std::size_t limit = std::numeric_limits<std::size_t>::max()) {
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (path != "-") {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+      return Failure{kBadInput, "cannot read " + path + ": it is a directory"};
+    }
+    file.open(path, std::ios::binary);
+    if (!file) return Failure{kBadInput, "cannot read " + path};
+    in = &file;
   }
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    return Failure{kBadInput, "cannot read " + path + ": it is a directory"};
+  text.clear();
+  char chunk[64 * 1024];
+  while (text.size() < limit && *in) {
+    in->read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, limit - text.size())));
+    text.append(chunk, static_cast<std::size_t>(in->gcount()));
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Failure{kBadInput, "cannot read " + path};
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return Failure{kBadInput, "cannot read " + path};
-  text = buffer.str();
+  if (in->bad())
+    return Failure{kBadInput, "cannot read " + (path == "-" ? "standard input" : path)};
   return std::nullopt;
 }
 
@@ -386,14 +397,20 @@ std::optional<Failure> run(const Options& options, std::string& output) {
     return Failure{kBadInput, "the settings contain a NUL byte"};
   }
   if (settingsText.find_first_not_of(" \t\r\n") == std::string::npos) settingsText = "{}";
-  const Json settings = Json::parse(settingsText, nullptr, false);
-  if (settings.is_discarded()) return Failure{kBadInput, "the settings are not valid JSON"};
+  const drovank::ReadJson<Json> read = drovank::readJsonText<Json>(settingsText);
+  if (!read.ok()) return Failure{kBadInput, "the settings are not valid JSON: " + read.error};
+  const Json& settings = read.value;
 
   if (options.importFile) {
-    std::string record;
-    if (auto failure = readText(*options.importFile, record)) return failure;
+    // As much as the app reads of a picked file: the record's limit, a byte-order mark and one
+    // byte more, so that a larger file is refused as the app refuses it.
+    std::string bytes;
+    if (auto failure = readText(*options.importFile, bytes, drovank::exchange::kMaxRecordBytes + 4))
+      return failure;
+    const drovank::exchange::DecodedText record = drovank::exchange::recordTextFromFile(bytes);
+    if (!record.ok()) return Failure{kRefusedRecord, "Error: " + record.error};
     const drovank::exchange::ImportResult imported =
-        drovank::exchange::setbuild(session.state, record);
+        drovank::exchange::setbuild(session.state, record.text);
     for (const std::string& line : imported.console) std::cerr << line << "\n";
     if (!imported.ok) return Failure{kRefusedRecord, "Error: " + imported.error};
     session.themeId = *imported.themeId;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "common/json_text.h"
 #include "common/number_format.h"
 #include "equipment/set_effects.h"
 #include "equipment/weapon_table.h"
@@ -273,13 +274,12 @@ ImportResult setbuild(MyHomePageState& s, std::string_view text) {
     result.error = "the build record is larger than 1 MiB";
     return result;
   }
-  Json record;
-  try {
-    record = Json::parse(text);
-  } catch (const Json::exception& e) {
-    result.error = jsonErrorMessage(e);
+  ReadJson<Json> read = readJsonText<Json>(text);
+  if (!read.ok()) {
+    result.error = std::move(read.error);
     return result;
   }
+  Json& record = read.value;
   const std::optional<int> themeId = checkRecord(record, result.error);
   if (!themeId) return result;
 

@@ -94,28 +94,6 @@ bool isValidUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string jsonErrorMessage(const std::exception& e) {
-  std::string_view what = e.what();
-  const std::size_t end = what.find("] ");
-  if (what.starts_with("[json.exception") && end != std::string_view::npos) {
-    what.remove_prefix(end + 2);
-  }
-  // The message quotes the bytes last read, which can end inside a character.
-  std::string out;
-  out.reserve(what.size());
-  for (std::size_t i = 0; i < what.size();) {
-    const std::size_t n = sequenceLength(what, i);
-    if (n == 0) {
-      out += "\xEF\xBF\xBD";  // U+FFFD REPLACEMENT CHARACTER
-      ++i;
-    } else {
-      out += what.substr(i, n);
-      i += n;
-    }
-  }
-  return out;
-}
-
 std::optional<std::string> jsonDouble(double x) {
   if (!std::isfinite(x)) return std::nullopt;
   std::string out = std::signbit(x) ? "-" : "";

@@ -2,9 +2,8 @@
 
 // Text forms of the build exchange. The compact JSON it writes: strings escaped only where JSON
 // requires it (non-ASCII and "/" unchanged), doubles in their shortest round-trip form with a
-// fraction part. The UTF-8 check of the texts it reads, and the JSON reader's messages.
+// fraction part. The UTF-8 check of the texts it reads.
 
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,10 +22,5 @@ std::optional<std::string> jsonDouble(double x);
 // Whether `bytes` are well-formed UTF-8: no overlong forms, surrogates or code points beyond
 // U+10FFFF, no cut sequence at the end.
 bool isValidUtf8(std::string_view bytes);
-
-// The JSON reader's message without its "[json.exception...] " prefix, as UTF-8 text: a byte
-// that is not part of a well-formed character (the message can quote half of one) becomes
-// U+FFFD.
-std::string jsonErrorMessage(const std::exception& e);
 
 }  // namespace drovank::exchange

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "common/json_text.h"
 #include "exchange/build_record.h"
 #include "exchange/compact_json.h"
 
@@ -54,6 +55,26 @@ Charset charsetNamed(std::string_view name) {
     if (n == alias) return Charset::Ascii;
   }
   return Charset::Latin1;  // ISO-8859-1 by name, and every name we do not know
+}
+
+// The console line of a video list element: its kind and, for an object, its member names and
+// the title it carries. Never the element written out: an answer can nest it without end.
+std::string elementSummary(const Json& item) {
+  if (!item.is_object()) return item.type_name();
+  std::string line = "object {";
+  for (auto it = item.begin(); it != item.end() && line.size() < 200; ++it) {
+    if (it != item.begin()) line += ", ";
+    line += it.key();
+  }
+  line += '}';
+  if (const auto attributes = item.find("attributes");
+      attributes != item.end() && attributes->is_object()) {
+    if (const auto title = attributes->find("title");
+        title != attributes->end() && title->is_string()) {
+      line += " \"" + title->get_ref<const std::string&>() + '"';
+    }
+  }
+  return consoleSummary(line);
 }
 
 }  // namespace
@@ -145,11 +166,12 @@ UploadOutcome readUploadAnswer(int status, std::string_view bodyText) {
     outcome.error = "Failed to post " + std::to_string(status);
     return outcome;
   }
-  const Json answer = Json::parse(bodyText, nullptr, false);
-  if (answer.is_discarded()) {
+  ReadJson<Json> read = readJsonText<Json>(bodyText);
+  if (!read.ok()) {
     outcome.error = "The service's answer is not JSON";
     return outcome;
   }
+  const Json& answer = read.value;
   if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_object()) {
     outcome.error = "The service's answer has no \"data\" object";
     return outcome;
@@ -259,13 +281,12 @@ std::string consoleSummary(std::string_view text, std::size_t limit) {
 
 VideoList readVideoList(int status, std::string_view bodyText) {
   VideoList list;
-  Json answer;
-  try {
-    answer = Json::parse(bodyText);
-  } catch (const Json::exception& e) {
-    list.error = "the video list is not JSON: " + jsonErrorMessage(e);
+  ReadJson<Json> read = readJsonText<Json>(bodyText);
+  if (!read.ok()) {
+    list.error = "the video list is not JSON: " + read.error;
     return list;
   }
+  const Json& answer = read.value;
   if (status != 200) {
     list.error = "Failed to load";
     return list;
@@ -277,7 +298,7 @@ VideoList readVideoList(int status, std::string_view bodyText) {
   std::size_t index = 0;
   for (const Json& item : answer["data"]) {
     const std::string where = "video " + std::to_string(index++);
-    list.console.push_back(where + ": " + consoleSummary(item.dump()));
+    list.console.push_back(where + ": " + elementSummary(item));
     if (!item.is_object() || !item.contains("attributes") || !item["attributes"].is_object()) {
       list.error = where + " has no \"attributes\" object";
       list.videos.clear();

@@ -26,6 +26,8 @@ bool isWebLink(std::string_view link);
 // ---- Build upload ----
 
 inline constexpr std::string_view kUploadPath = "/api/dbuilds/";
+// The most an upload's answer may hold (it carries one id); a larger one is given up.
+inline constexpr std::size_t kMaxUploadAnswerBytes = 16 * 1024;
 
 struct UploadRequest {
   std::string path;                                          // appended to the service address
@@ -72,6 +74,8 @@ std::string consoleSummary(std::string_view text, std::size_t limit = 200);
 
 inline constexpr std::string_view kVideoListPath =
     "/api/d-videos?populate=*&sort[0]=updatedAt%3Adesc";
+// The most a video list may hold, some thousands of videos; a larger one is given up.
+inline constexpr std::size_t kMaxVideoListBytes = 4 * 1024 * 1024;
 
 struct DVideo {
   std::optional<std::string> title;

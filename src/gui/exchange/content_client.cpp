@@ -78,8 +78,8 @@ void ContentClient::shareBuild() {
   // Each press is an upload of its own: no shared state, no cancelling an earlier one.
   const int loadingBar = page_.messages()->show(
       page_.translate("Loading....."), QColor::fromRgb(materialColor("blue", 500).value_or(0)));
-  QNetworkReply* reply = network_->post(request, bytes(upload.body));
-  limitTime(*reply, timeout_);
+  QNetworkReply* reply = postOnce(*network_, request, bytes(upload.body));
+  watchReply(*reply, timeout_, exchange::kMaxUploadAnswerBytes);
   connect(reply, &QNetworkReply::finished, this,
           [this, reply, loadingBar] { onUploadFinished(reply, loadingBar); });
 }
@@ -91,8 +91,9 @@ void ContentClient::onUploadFinished(QNetworkReply* reply, int loadingBar) {
   const HttpAnswer answer = readAnswer(*reply);
   if (!answer.answered()) {
     qInfo().noquote() << "Upload failed:" << answer.transportError;
-    showError(page_.translate(answer.timedOut ? "The content service did not answer in time"
-                                              : "Could not reach the content service"));
+    showError(page_.translate(answer.timedOut   ? "The content service did not answer in time"
+                              : answer.tooLarge ? "The content service's answer is too large"
+                                                : "Could not reach the content service"));
     return;
   }
   if (!answer.body.ok()) {
@@ -123,7 +124,7 @@ void ContentClient::openShareLink(const QString& buildId) {
 }
 
 void ContentClient::openVideoPage() {
-  qInfo().noquote() << page_.localeTag();
+  qInfo().noquote() << page_.localeName();
   auto* feed = new VideoFeed(page_);
   QObject* videoPage = page_.openDialog(QUrl("qrc:/Drovank/exchange/qml/VideoPage.qml"),
                                         {{"feed", QVariant::fromValue(feed)}});

@@ -49,7 +49,7 @@ void VideoFeed::fetch(QNetworkAccessManager& network, const ContentSettings& set
   }
   QNetworkRequest request(QUrl(settings.address + qs(exchange::kVideoListPath)));
   reply_ = network.get(request);
-  limitTime(*reply_, timeout);
+  watchReply(*reply_, timeout, exchange::kMaxVideoListBytes);
   connect(reply_, &QNetworkReply::finished, this, &VideoFeed::onFinished);
 }
 
@@ -58,6 +58,11 @@ void VideoFeed::onFinished() {
   reply_ = nullptr;
   reply->deleteLater();
   const HttpAnswer answer = readAnswer(*reply);
+  if (answer.tooLarge) {
+    fail(QStringLiteral("the video list is larger than %1 MiB")
+             .arg(exchange::kMaxVideoListBytes >> 20));
+    return;
+  }
   if (!answer.answered()) {
     fail(answer.transportError);
     return;

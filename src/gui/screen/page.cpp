@@ -280,6 +280,10 @@ bool Page::importRecord(const std::string& text) {
   return true;
 }
 
+QString Page::localeName() const {
+  return localization_.locale().storageName();
+}
+
 void Page::showExchangeError(const std::string& reason) {
   screen::ActionEffect effect;
   effect.errorMessage = "Error: " + reason;

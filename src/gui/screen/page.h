@@ -127,6 +127,8 @@ class Page : public QObject {
   QColor primaryColor() const { return published_.primaryColor; }
   QColor lightPrimaryColor() const { return published_.lightPrimaryColor; }
   QString localeTag() const { return published_.localeTag; }
+  // The locale's subtags joined by "_" ("zh_Hans"), as the console shows it.
+  QString localeName() const;
   QString dialogLabel() const { return published_.dialogLabel; }
   bool bannerLoaded() const { return published_.bannerLoaded; }
   // The drawer's labels (its sections and the character names) by translation key; changes

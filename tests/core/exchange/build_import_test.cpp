@@ -282,12 +282,12 @@ TEST(BuildImport, RefusedRecordsChangeNothing) {
     const char* error;  // the message, or a part of it
   };
   const Case cases[] = {
-      {"not JSON", "{\"character\":", "parse error"},
-      {"empty text", "", "parse error"},
-      {"bad UTF-8", "{\"character\":\"hu\xff\"}", "parse error"},
-      // The reader quotes what it read last: here half of "é", which must not reach the screen.
+      // The reader's message alone: no position, no quote of what it read last.
+      {"not JSON", "{\"character\":", "syntax error while parsing value - unexpected end of input"},
+      {"empty text", "", "syntax error while parsing value - unexpected end of input"},
+      {"bad UTF-8", "{\"character\":\"hu\xff\"}", "invalid string: ill-formed UTF-8 byte"},
       {"a character cut by the reason", "{\"character\":\xC3\xA9}",
-       "last read: '\"character\":\xEF\xBF\xBD'"},
+       "syntax error while parsing value - invalid literal"},
       {"a number too large", withText("\"stat1hppercent\":1e400"), "number overflow"},
       {"an array", "[]", "the build record is not a JSON object"},
       {"null", "null", "the build record is not a JSON object"},
@@ -307,7 +307,7 @@ TEST(BuildImport, RefusedRecordsChangeNothing) {
       {"over 1 MiB", padded, "the build record is larger than 1 MiB"},
       {"deeply nested",
        std::string(kMaxRecordBytes / 2, '[') + std::string(kMaxRecordBytes / 2, ']'),
-       "the build record is not a JSON object"},
+       "the JSON text is nested more than 64 levels deep"},
   };
   for (const Case& c : cases) {
     MyHomePageState s = busyState();
@@ -316,7 +316,9 @@ TEST(BuildImport, RefusedRecordsChangeNothing) {
     EXPECT_FALSE(r.ok) << c.what;
     EXPECT_FALSE(r.themeId.has_value()) << c.what;
     EXPECT_NE(r.error.find(c.error), std::string::npos) << c.what << ": " << r.error;
-    EXPECT_EQ(r.error.find("[json.exception"), std::string::npos) << c.what;
+    for (const char* excerpt : {"[json.exception", "parse error", "line ", "last read", "1e400"}) {
+      EXPECT_EQ(r.error.find(excerpt), std::string::npos) << c.what << ": " << r.error;
+    }
     EXPECT_TRUE(isValidUtf8(r.error)) << c.what;
     EXPECT_EQ(differingFields(wholeState(s), before), std::vector<std::string>{}) << c.what;
   }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common/json_text.h"
 #include "engine/rebuild.h"
 #include "exchange/build_record.h"
 #include "exchange/compact_json.h"
@@ -253,14 +254,49 @@ TEST(VideoList, PrintsEachElementBeforeReadingIt) {
       200, R"({"data":[{"attributes":{"title":"a\nb"}},{"id":2},{"attributes":{}}]})");
   EXPECT_FALSE(list.ok());
   // The failing element is the last one printed; control characters do not reach the console.
-  const std::vector<std::string> console = {R"(video 0: {"attributes":{"title":"a\nb"}})",
-                                            R"(video 1: {"id":2})"};
+  const std::vector<std::string> console = {R"(video 0: object {attributes} "a b")",
+                                            R"(video 1: object {id})"};
   EXPECT_EQ(list.console, console);
+  EXPECT_EQ(readVideoList(200, R"({"data":[[[1]]]})").console,
+            std::vector<std::string>{"video 0: array"});
   const std::string longTitle(1000, 'x');
   const VideoList one =
       readVideoList(200, R"({"data":[{"attributes":{"title":")" + longTitle + R"("}}]})");
   ASSERT_EQ(one.console.size(), 1u);
   EXPECT_LT(one.console[0].size(), 250u);
+}
+
+// Every reader of outside JSON refuses a text nested past the bound, with its message, and
+// reads one at the bound. A text nested 100,000 deep parses without recursion; what went wrong
+// before was a recursive walk of the value afterwards.
+TEST(OutsideJson, DepthBound) {
+  const auto nested = [](std::size_t depth, std::string_view inner = "1") {
+    return std::string(depth, '[') + std::string(inner) + std::string(depth, ']');
+  };
+  EXPECT_TRUE(readJsonText<nlohmann::json>(nested(kMaxJsonDepth)).ok());
+  const ReadJson<nlohmann::json> over = readJsonText<nlohmann::json>(nested(kMaxJsonDepth + 1));
+  EXPECT_EQ(over.error, "the JSON text is nested more than 64 levels deep");
+  EXPECT_TRUE(over.value.is_null());
+  // Objects count as arrays do, mixed or not, wherever they stand.
+  std::string objects;
+  for (std::size_t i = 0; i < kMaxJsonDepth; ++i) objects += R"({"a":[)";
+  EXPECT_FALSE(readJsonText<nlohmann::ordered_json>(objects).ok());
+  EXPECT_EQ(readJsonText<nlohmann::json>(R"([{"a":)" + nested(kMaxJsonDepth - 2) + "}]").error, "");
+  EXPECT_FALSE(readJsonText<nlohmann::json>(R"([{"a":)" + nested(kMaxJsonDepth - 1) + "}]").ok());
+  // Garbage after the value is an error, as before.
+  EXPECT_EQ(readJsonText<nlohmann::json>("[1] x").error,
+            "syntax error while parsing value - invalid literal; expected end of input");
+
+  const std::string deep = nested(100000, "{}");
+  const VideoList list = readVideoList(200, R"({"data":[)" + deep + "]}");
+  EXPECT_EQ(list.error,
+            "the video list is not JSON: the JSON text is nested more than 64 levels deep");
+  EXPECT_TRUE(list.videos.empty());
+  EXPECT_EQ(readUploadAnswer(200, R"({"data":{"id":42,"more":)" + deep + "}}").error,
+            "The service's answer is not JSON");
+  MyHomePageState state;
+  EXPECT_EQ(setbuild(state, R"({"character":"hutao","x":)" + deep + "}").error,
+            "the JSON text is nested more than 64 levels deep");
 }
 
 TEST(VideoPage, GridWidths) {

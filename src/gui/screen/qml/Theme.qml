@@ -54,6 +54,8 @@ QtObject {
 
     // Message bars
     readonly property int messageBarHeight: 48
+    // The most lines a message bar shows before it cuts its text.
+    readonly property int messageBarLines: 3
     readonly property color messageTextColor: "white"
 
     // A plain text turns selectable after a press this long.

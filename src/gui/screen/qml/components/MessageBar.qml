@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 import Drovank
 
 // A message along the bottom of the window: a text on the given colour and, when it is
-// closable, a white "×" that asks to close it. How long it stays is the owner's business.
+// closable, a white "×" that asks to close it (also from the keyboard: Tab, then Return, Enter
+// or Space). How long it stays is the owner's business.
 Rectangle {
     id: bar
 
@@ -32,6 +33,9 @@ Rectangle {
         color: Theme.messageTextColor
         font.pixelSize: Theme.textSize
         wrapMode: Text.Wrap
+        // Whatever it is handed, the bar stays a bar: a few lines, then "…".
+        maximumLineCount: Theme.messageBarLines
+        elide: Text.ElideRight
     }
 
     ToolButton {

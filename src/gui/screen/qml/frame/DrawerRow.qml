@@ -112,7 +112,8 @@ Item {
         anchors.fill: parent
         visible: row.isEntry
         enabled: row.isEntry
-        text: row.text
+        // A control reads "&" as a keyboard mnemonic: doubled, it shows as itself.
+        text: row.text.replace(/&/g, "&&")
         highlighted: row.checked
         leftPadding: 16
         font.pixelSize: Theme.textSize
