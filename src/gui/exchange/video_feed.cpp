@@ -57,7 +57,7 @@ void VideoFeed::onFinished() {
   QNetworkReply* reply = reply_;
   reply_ = nullptr;
   reply->deleteLater();
-  const HttpAnswer answer = readAnswer(*reply);
+  HttpAnswer answer = readAnswer(*reply);
   if (answer.tooLarge) {
     fail(QStringLiteral("the video list is larger than %1 MiB")
              .arg(exchange::kMaxVideoListBytes >> 20));
