@@ -28,6 +28,7 @@
 #include "exchange/build_record.h"
 #include "exchange/compact_json.h"
 #include "exchange/record_file.h"
+#include "promise.h"
 #include "screen/panels.h"
 #include "state/field_registry.h"
 #include "state/state.h"
@@ -36,15 +37,8 @@ namespace {
 
 using namespace drovank;
 
-[[noreturn]] void broken(const char* promise, std::string_view detail = {}) {
-  std::fprintf(stderr, "record reader: broken promise: %s%s%.*s\n", promise,
-               detail.empty() ? "" : ": ", static_cast<int>(detail.size()), detail.data());
-  __builtin_trap();
-}
-
-void require(bool holds, const char* promise, std::string_view detail = {}) {
-  if (!holds) broken(promise, detail);
-}
+using fuzz::broken;
+using fuzz::require;
 
 // The first field in which two states differ, or nullptr. Doubles compare by their bits, so a
 // NaN equals itself and -0.0 differs from 0.0; curves and the banner compare by identity. The
@@ -218,12 +212,6 @@ void run(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  try {
-    run(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const std::exception& e) {
-    broken("nothing throws", e.what());
-  } catch (...) {
-    broken("nothing throws", "an exception that is not a std::exception");
-  }
+  fuzz::nothingThrows([&] { run(std::string_view(reinterpret_cast<const char*>(data), size)); });
   return 0;
 }

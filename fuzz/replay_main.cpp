@@ -1,6 +1,6 @@
 // Runs a fuzz target over saved inputs without libFuzzer, so the normal build and its tests
 // replay the seed corpus and every crash kept in it.
-//   record_reader_replay PATH...   each PATH a file or a folder of files
+//   <target>_replay PATH...   each PATH a file or a folder of files
 // Exits 2 when a path cannot be read or a folder is empty; a broken promise of the target
 // stops the process on the spot (the last "replay" line names the input).
 

@@ -16,17 +16,14 @@
 #include <QGuiApplication>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "app/app_root.h"
 #include "screen/page.h"
 #include "state/roster.h"
+#include "window_app.h"
 
 Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 
@@ -168,30 +165,9 @@ BENCHMARK(BM_LanguageChange)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+  drovank::bench::useOffscreenSoftwareRendering();
   QGuiApplication app(argc, argv);
-  // The benchmark keeps its preferences apart from the user's.
-  QStandardPaths::setTestModeEnabled(true);
-  QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-
-  drovank::AppRootOptions options;
-  options.platform = drovank::Platform::Linux;
-  options.deviceLocale = [] { return QLocale(QLocale::English); };
-  options.windowSize = QSize(1400, 1000);
-  drovank::AppRoot root(options);
-  if (!root.start()) return 1;
-  gRoot = &root;
-  root.window()->show();
-  // The first frames build every delegate; measure changes, not start-up.
-  QElapsedTimer warmUp;
-  warmUp.start();
-  while (warmUp.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  drovank::bench::WindowApp window;
+  gRoot = &window.root();
+  return drovank::bench::runBenchmarks(argc, argv);
 }

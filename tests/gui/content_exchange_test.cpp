@@ -83,6 +83,16 @@ QByteArray videoList(const QList<QJsonObject>& items) {
   return QJsonDocument(QJsonObject{{"data", data}}).toJson(QJsonDocument::Compact);
 }
 
+// The video cards shown under `item`: made and not hidden (a list view keeps some hidden for
+// reuse).
+QList<QQuickItem*> shownCards(QQuickItem* item) {
+  QList<QQuickItem*> cards;
+  if (!item || !item->isVisible()) return cards;
+  if (item->objectName().startsWith("videoCard.")) cards << item;
+  for (QQuickItem* child : item->childItems()) cards << shownCards(child);
+  return cards;
+}
+
 }  // namespace
 
 class ContentExchangeTest : public QObject {
@@ -489,13 +499,15 @@ class ContentExchangeTest : public QObject {
       QCOMPARE(findItem(card, "cardDescription")->isVisible(), expected[i].description);
       QCOMPARE(findItem(card, "openBuildButton")->isVisible(), expected[i].openBuild);
       QCOMPARE(card->width(), grid.cardWidth);
-      const QPointF at = card->mapToItem(findItem(window(), "videoGrid"), QPointF(0, 0));
+      const QPointF at = card->mapToItem(body, QPointF(0, 0));
       QVERIFY(qAbs(at.x() - grid.cardX(static_cast<std::size_t>(i))) < 0.01);
     }
-    const auto top = [&](int i) { return cards[i]->mapToScene(QPointF(0, 0)).y(); };
+    // Each card keeps its own height; a row is as tall as its tallest card.
+    const auto top = [&](int i) { return cards[i]->mapToItem(body, QPointF(0, 0)).y(); };
     QCOMPARE(top(1), top(0));
     QCOMPARE(top(2), top(0));
-    QTRY_VERIFY_WITH_TIMEOUT(top(3) >= top(0) + cards[0]->height(), 3000);
+    QVERIFY(cards[1]->height() < cards[2]->height() && cards[2]->height() < cards[0]->height());
+    QTRY_COMPARE_WITH_TIMEOUT(top(3), top(0) + cards[0]->height() + grid.rowSpacing, 3000);
     // Only web thumbnails are loaded: a file: link gets the placeholder.
     QVERIFY(findItem(cards[0], "thumbnailPlaceholder")->isVisible());
 
@@ -553,6 +565,61 @@ class ContentExchangeTest : public QObject {
     QTRY_VERIFY(!findItem(window(), "videoBusy")->isVisible());
     QVERIFY(!findItem(window(), "videoFailure")->isVisible());
     QVERIFY(!findItem(window(), "videoCard.0"));
+  }
+
+  // A long list makes the cards of the rows in view (and a few beyond), and the others as
+  // they scroll into view; a change of the column count keeps the card at the top in view.
+  void aLongListMakesCardsAsTheyScrollIntoView() {
+    window()->resize(1300, 900);
+    QList<QJsonObject> items;
+    for (int i = 0; i < 301; ++i) {
+      items << QJsonObject{{"title", QString("Video %1").arg(i)},
+                           {"videolink", QString("https://v.example/%1").arg(i)}};
+    }
+    server_->setAnswer("/api/d-videos", Answer::json(200, videoList(items)));
+    page().act("openvideopage");
+    QQuickItem* body = findItem(window(), "videoBody");
+    const auto cards = [&] { return shownCards(body); };
+    // The card of video `i` when it is made and inside the view, else null.
+    const auto inView = [&](int i) -> QQuickItem* {
+      for (QQuickItem* card : cards()) {
+        const QRectF at = card->mapRectToItem(body, QRectF(0, 0, card->width(), card->height()));
+        if (card->objectName() == QString("videoCard.%1").arg(i) && at.bottom() > 0 &&
+            at.top() < body->height()) {
+          return card;
+        }
+      }
+      return nullptr;
+    };
+    QTRY_VERIFY(inView(0));
+    waitForFrame();
+    // 101 rows of up to three cards; a few fit in the view.
+    QVERIFY2(cards().size() <= 30, qPrintable(QString::number(cards().size())));
+
+    QMetaObject::invokeMethod(body, "positionViewAtEnd");
+    QTRY_VERIFY(inView(300));
+    QVERIFY(!inView(0));
+    QVERIFY(cards().size() <= 30);
+    // The last row holds the one card left, at the row's start.
+    const exchange::VideoGrid grid = exchange::videoGrid(body->width());
+    QCOMPARE(grid.columns, 3);
+    QVERIFY(qAbs(inView(300)->mapToItem(body, QPointF(0, 0)).x() - grid.cardX(0)) < 0.01);
+    QVERIFY(inView(300)->mapToItem(body, QPointF(0, 0)).y() >
+            inView(299)->mapToItem(body, QPointF(0, 0)).y());
+
+    // Row 50 (videos 150 to 152) at the top, then two columns: video 150 stays in view.
+    QMetaObject::invokeMethod(body, "positionViewAtIndex", Q_ARG(int, 50),
+                              Q_ARG(int, 1 /* ListView.Beginning */));
+    QTRY_VERIFY(inView(150));
+    window()->resize(900, 900);
+    QTRY_COMPARE(exchange::videoGrid(body->width()).columns, 2);
+    QTRY_VERIFY(inView(150));
+    QCOMPARE(inView(151)->mapToItem(body, QPointF(0, 0)).y(),
+             inView(150)->mapToItem(body, QPointF(0, 0)).y());
+
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup("videoPage"));
+    window()->resize(800, 900);
   }
 
   void theDrawersVideoEntryOpensThePageInChinese() {

@@ -7,23 +7,19 @@
 // DROVANK_CONTENT_TOKEN; it is never printed. Without one, every upload is refused with 401.
 // The video list holds a few canned videos whose thumbnails are drawn at start-up.
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QUrlQuery>
 #include <iostream>
 #include <map>
 
 #include "canned_http_server.h"
+#include "thumbnail.h"
 
 namespace {
 
@@ -45,42 +41,6 @@ const Video kVideos[] = {
     {"雷电将军 配装思路", "示例用户", QColor(0x6a, 0x1b, 0x9a), true, false},
     {"Zhongli shield uptime in a minute", "Drovank Team", QColor(0xef, 0x6c, 0x00), false, false},
 };
-
-QByteArray thumbnail(const Video& video, int number) {
-  QImage image(400, 225, QImage::Format_RGB32);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient gradient(0, 0, 400, 225);
-  gradient.setColorAt(0, video.colour.lighter(130));
-  gradient.setColorAt(1, video.colour.darker(160));
-  painter.fillRect(image.rect(), gradient);
-  // A play mark in a ring.
-  painter.setPen(QPen(QColor(255, 255, 255, 220), 6));
-  painter.drawEllipse(QPointF(200, 96), 44, 44);
-  QPainterPath play;
-  play.moveTo(186, 74);
-  play.lineTo(224, 96);
-  play.lineTo(186, 118);
-  play.closeSubpath();
-  painter.fillPath(play, QColor(255, 255, 255, 230));
-  painter.setPen(Qt::white);
-  QFont font = painter.font();
-  font.setPixelSize(18);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.drawText(QRect(12, 150, 376, 60), Qt::AlignCenter | Qt::TextWordWrap,
-                   QString::fromUtf8(video.title));
-  font.setPixelSize(12);
-  font.setBold(false);
-  painter.setFont(font);
-  painter.drawText(QRect(8, 4, 384, 20), Qt::AlignRight, QString("sample %1").arg(number));
-  painter.end();
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return png;
-}
 
 QByteArray videoList(const QString& base) {
   QJsonArray data;
@@ -165,7 +125,10 @@ int main(int argc, char* argv[]) {
   for (const Video& video : kVideos) {
     ++number;
     server.setAnswer(QString("/thumbnails/%1.png").arg(number).toUtf8(),
-                     Answer::reply(200, "image/png", thumbnail(video, number)));
+                     Answer::reply(200, "image/png",
+                                   drovank::http::thumbnailPng(QSize(400, 225), video.colour,
+                                                               QString::fromUtf8(video.title),
+                                                               QString("sample %1").arg(number))));
   }
   server.setAnswer("/api/d-videos", Answer::json(200, videoList(base)));
 

@@ -1,10 +1,13 @@
 #include "exchange/video_feed.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThreadPool>
 #include <QUrl>
 #include <QtDebug>
+#include <memory>
 
 #include "exchange/content_service.h"
 #include "exchange/http_answer.h"
@@ -54,7 +57,7 @@ void VideoFeed::onFinished() {
   QNetworkReply* reply = reply_;
   reply_ = nullptr;
   reply->deleteLater();
-  const HttpAnswer answer = readAnswer(*reply);
+  HttpAnswer answer = readAnswer(*reply);
   if (answer.tooLarge) {
     fail(QStringLiteral("the video list is larger than %1 MiB")
              .arg(exchange::kMaxVideoListBytes >> 20));
@@ -68,7 +71,19 @@ void VideoFeed::onFinished() {
     fail(qs(answer.body.error));
     return;
   }
-  exchange::VideoList list = exchange::readVideoList(answer.status, answer.body.text);
+  // A long list takes a while to read: on a worker thread, so that the window goes on
+  // answering meanwhile. The list comes back to the event loop, to this feed if the page is
+  // still open.
+  QThreadPool::globalInstance()->start([feed = QPointer<VideoFeed>(this), status = answer.status,
+                                        text = std::move(answer.body.text)] {
+    auto list = std::make_shared<exchange::VideoList>(exchange::readVideoList(status, text));
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [feed, list] {
+      if (feed) feed->onListRead(std::move(*list));
+    });
+  });
+}
+
+void VideoFeed::onListRead(exchange::VideoList list) {
   for (const std::string& line : list.console) qInfo().noquote() << qs(line);
   if (!list.ok()) {
     fail(qs(list.error));

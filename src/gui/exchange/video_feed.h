@@ -2,7 +2,6 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -29,7 +28,7 @@ class VideoFeed : public QObject {
   Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
   Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
   Q_PROPERTY(QString failureDetail READ failureDetail NOTIFY stateChanged)
-  Q_PROPERTY(QAbstractItemModel* videos READ videos CONSTANT)
+  Q_PROPERTY(drovank::VideoListModel* videos READ videos CONSTANT)
   // The page's own texts, translated once: the drawer, where the locale is chosen, lies
   // under the page while it is open.
   Q_PROPERTY(QString titleText MEMBER titleText_ CONSTANT)
@@ -50,7 +49,7 @@ class VideoFeed : public QObject {
   bool failed() const { return state_ == State::Failed; }
   // Why the list failed, as the rules put it (shown small under the failure text).
   QString failureDetail() const { return failureDetail_; }
-  QAbstractItemModel* videos() { return &videos_; }
+  VideoListModel* videos() { return &videos_; }
 
   // The grid for a view this wide: {columns, cardWidth, gap, rowSpacing}.
   Q_INVOKABLE QVariantMap grid(double width) const;
@@ -65,6 +64,7 @@ class VideoFeed : public QObject {
 
   void fail(const QString& detail);
   void onFinished();
+  void onListRead(exchange::VideoList list);
 
   Page& page_;
   State state_ = State::Loading;

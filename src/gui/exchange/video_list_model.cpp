@@ -1,6 +1,7 @@
 #include "exchange/video_list_model.h"
 
 #include <QUrl>
+#include <algorithm>
 
 namespace drovank {
 namespace {
@@ -13,60 +14,61 @@ QString text(const std::optional<std::string>& value) {
 }  // namespace
 
 void VideoListModel::setVideos(std::vector<exchange::DVideo> videos) {
-  if (!videos_.empty()) {
-    beginRemoveRows({}, 0, static_cast<int>(videos_.size()) - 1);
-    videos_.clear();
-    endRemoveRows();
-  }
-  if (videos.empty()) return;
-  beginInsertRows({}, 0, static_cast<int>(videos.size()) - 1);
+  beginResetModel();
   videos_ = std::move(videos);
-  endInsertRows();
+  endResetModel();
+}
+
+int VideoListModel::regroup(int columns, int row) {
+  columns = std::max(columns, 1);
+  const int first = std::max(row, 0) * columns_;
+  if (columns != columns_) {
+    // Every row changes: the rows are made anew.
+    beginResetModel();
+    columns_ = columns;
+    endResetModel();
+  }
+  return first / columns_;
+}
+
+QVariantMap VideoListModel::card(std::size_t index) const {
+  const exchange::DVideo& video = videos_[index];
+  const exchange::VideoCardParts parts = exchange::videoCardParts(video);
+  // Only web images: a file: or qrc: address from the service is not loaded.
+  const bool webImage = video.videoimagelink && exchange::isWebLink(*video.videoimagelink);
+  return {{"index", static_cast<int>(index)},
+          {"title", text(video.title)},
+          {"user", text(video.user)},
+          {"videoLink", text(video.videolink)},
+          {"image", webImage ? QUrl(text(video.videoimagelink)) : QUrl()},
+          {"description", text(video.description)},
+          {"buildLink", text(video.buildlink)},
+          {"showDescription", parts.description},
+          {"showOpenBuild", parts.openBuild}};
 }
 
 int VideoListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(videos_.size());
+  if (parent.isValid()) return 0;
+  const auto columns = static_cast<std::size_t>(columns_);
+  return static_cast<int>((videos_.size() + columns - 1) / columns);
 }
 
 QVariant VideoListModel::data(const QModelIndex& index, int role) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
+      role != VideosRole) {
     return {};
   }
-  const exchange::DVideo& video = videos_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case TitleRole:
-      return text(video.title);
-    case UserRole:
-      return text(video.user);
-    case VideoLinkRole:
-      return text(video.videolink);
-    case ImageRole:
-      // Only web images: a file: or qrc: address from the service is not loaded.
-      return video.videoimagelink && exchange::isWebLink(*video.videoimagelink)
-                 ? QUrl(text(video.videoimagelink))
-                 : QUrl();
-    case DescriptionRole:
-      return text(video.description);
-    case BuildLinkRole:
-      return text(video.buildlink);
-    case ShowDescriptionRole:
-      return exchange::videoCardParts(video).description;
-    case ShowOpenBuildRole:
-      return exchange::videoCardParts(video).openBuild;
-    default:
-      return {};
+  const auto columns = static_cast<std::size_t>(columns_);
+  const std::size_t first = static_cast<std::size_t>(index.row()) * columns;
+  QVariantList cards;
+  for (std::size_t i = first; i < std::min(first + columns, videos_.size()); ++i) {
+    cards.append(card(i));
   }
+  return cards;
 }
 
 QHash<int, QByteArray> VideoListModel::roleNames() const {
-  return {{TitleRole, "title"},
-          {UserRole, "user"},
-          {VideoLinkRole, "videoLink"},
-          {ImageRole, "image"},
-          {DescriptionRole, "description"},
-          {BuildLinkRole, "buildLink"},
-          {ShowDescriptionRole, "showDescription"},
-          {ShowOpenBuildRole, "showOpenBuild"}};
+  return {{VideosRole, "videos"}};
 }
 
 }  // namespace drovank

@@ -106,71 +106,90 @@ Popup {
         }
     }
 
-    // A plain Flickable, so the mouse drags it like a finger.
-    Flickable {
+    // A list of the grid's rows, so only the rows in view (and a little beyond) have their
+    // cards made: a long list opens at once and scrolls without making every card. A row
+    // holds as many cards as the grid has columns, each at its own height; the row is as
+    // tall as its tallest card. A row that leaves the view is kept for the next one to come
+    // in, which only changes its cards' texts. A list view drags with the mouse like a finger.
+    ListView {
         id: body
         objectName: "videoBody"
+
+        readonly property var geometry: videoPage.feed.grid(width)
+        readonly property int columns: geometry.columns
+        // What a card place past the end of the last row shows: nothing, it is hidden.
+        readonly property var noCard: ({
+                index: -1,
+                title: "",
+                user: "",
+                image: "",
+                videoLink: "",
+                description: "",
+                buildLink: "",
+                showDescription: false,
+                showOpenBuild: false
+            })
+
+        // The row at the top of the view (the next one when the top is between two rows).
+        function topRow(): int {
+            const x = geometry.gap + geometry.cardWidth / 2;
+            const row = indexAt(x, contentY);
+            return row >= 0 ? row : indexAt(x, contentY + spacing + 1);
+        }
+
         anchors.top: appBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        contentWidth: width
-        contentHeight: grid.height
-        flickableDirection: Flickable.VerticalFlick
+        model: videoPage.feed.videos
+        reuseItems: true
+        topMargin: geometry.rowSpacing
+        bottomMargin: geometry.rowSpacing
+        spacing: geometry.rowSpacing
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
-        // Each cell is a card and the gap after it; the row starts with one gap more. The
-        // half unit of slack keeps a row whose widths add up to the view's from wrapping
-        // on a rounding error; it is far too little for another card.
-        Flow {
-            id: grid
-            objectName: "videoGrid"
+        // A new column count regroups the rows: the row that holds the first card in view
+        // stays in view.
+        onColumnsChanged: {
+            const row = videoPage.feed.videos.regroup(columns, topRow());
+            if (row > 0)
+                positionViewAtIndex(row, ListView.Beginning);
+        }
+        Component.onCompleted: videoPage.feed.videos.regroup(columns, 0)
 
-            readonly property var geometry: videoPage.feed.grid(body.width)
+        delegate: Row {
+            id: gridRow
 
-            width: body.width + 0.5
-            leftPadding: geometry.gap
-            topPadding: geometry.rowSpacing
+            required property var videos
+
+            x: body.geometry.gap
+            spacing: body.geometry.gap
 
             Repeater {
-                model: videoPage.feed.videos
+                model: body.columns
 
-                delegate: Item {
-                    id: cell
-
+                delegate: VideoCard {
                     required property int index
-                    required property string title
-                    required property string user
-                    required property url image
-                    required property string videoLink
-                    required property string description
-                    required property string buildLink
-                    required property bool showDescription
-                    required property bool showOpenBuild
+                    readonly property var video: gridRow.videos[index] ?? body.noCard
 
-                    width: grid.geometry.cardWidth + grid.geometry.gap
-                    height: videoCard.height + grid.geometry.rowSpacing
-
-                    VideoCard {
-                        id: videoCard
-                        objectName: "videoCard." + cell.index
-                        width: grid.geometry.cardWidth
-                        height: implicitHeight
-                        title: cell.title
-                        user: cell.user
-                        image: cell.image
-                        videoLink: cell.videoLink
-                        description: cell.description
-                        buildLink: cell.buildLink
-                        showDescription: cell.showDescription
-                        showOpenBuild: cell.showOpenBuild
-                        openVideoLabel: videoPage.feed.openVideoLabel
-                        openBuildLabel: videoPage.feed.openBuildLabel
-                        fill: Page.primaryColor
-                        onOpenRequested: link => videoPage.feed.open(link)
-                    }
+                    objectName: "videoCard." + video.index
+                    visible: video.index >= 0
+                    width: body.geometry.cardWidth
+                    height: implicitHeight
+                    title: video.title
+                    user: video.user
+                    image: video.image
+                    videoLink: video.videoLink
+                    description: video.description
+                    buildLink: video.buildLink
+                    showDescription: video.showDescription
+                    showOpenBuild: video.showOpenBuild
+                    openVideoLabel: videoPage.feed.openVideoLabel
+                    openBuildLabel: videoPage.feed.openBuildLabel
+                    fill: Page.primaryColor
+                    onOpenRequested: link => videoPage.feed.open(link)
                 }
             }
         }

@@ -1,0 +1,62 @@
+#pragma once
+
+// What the benchmarks of the real window share: offscreen rendering with the software renderer
+// (unless the environment names others), preferences apart from the user's, and the app on a
+// 1400×1000 Linux desktop in English, settled after start-up.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/app_root.h"
+
+namespace drovank::bench {
+
+// Before the application object is made.
+inline void useOffscreenSoftwareRendering() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+}
+
+// The started app, its window shown and its first frames drawn (they build every delegate:
+// the benchmarks measure what comes after start-up).
+class WindowApp {
+ public:
+  WindowApp() {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    AppRootOptions options;
+    options.platform = Platform::Linux;
+    options.deviceLocale = [] { return QLocale(QLocale::English); };
+    options.windowSize = QSize(1400, 1000);
+    root_ = std::make_unique<AppRoot>(options);
+    if (!root_->start()) qFatal("the app did not start");
+    root_->window()->show();
+    QElapsedTimer warmUp;
+    warmUp.start();
+    while (warmUp.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+
+  AppRoot& root() { return *root_; }
+
+ private:
+  QTemporaryDir settings_;
+  std::unique_ptr<AppRoot> root_;
+};
+
+inline int runBenchmarks(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace drovank::bench
