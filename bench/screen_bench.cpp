@@ -1,8 +1,9 @@
 // A change as the screen sees it: the engine's rebuild followed by every panel's view model,
-// in English and in Chinese (longer keys, other glyphs, same work).
+// for every character in each language (other keys and glyphs, same work).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,6 +25,15 @@ drovank::Translator loadTable(const std::string& tag) {
   return translator;
 }
 
+// DROVANK_BENCH_ITERATIONS fixes the number of iterations, for instruction counts: under
+// callgrind, two runs' difference over their difference in iterations is the steady cost of one,
+// without the set-up and the first, cold, iteration.
+void fixedIterations(benchmark::internal::Benchmark* bench) {
+  const char* asked = std::getenv("DROVANK_BENCH_ITERATIONS");
+  const long n = asked ? std::strtol(asked, nullptr, 10) : 0;
+  if (n > 0) bench->Iterations(n);
+}
+
 void rebuildAndDescribe(benchmark::State& bench, const std::string& tag) {
   const int themeId = static_cast<int>(bench.range(0));
   const drovank::Translator translator = loadTable(tag);
@@ -40,12 +50,17 @@ void rebuildAndDescribe(benchmark::State& bench, const std::string& tag) {
 void BM_RebuildAndPanels(benchmark::State& bench) {
   rebuildAndDescribe(bench, "en");
 }
-BENCHMARK(BM_RebuildAndPanels)->DenseRange(0, 9)->ArgName("theme");
+BENCHMARK(BM_RebuildAndPanels)->DenseRange(0, 9)->ArgName("theme")->Apply(fixedIterations);
 
 void BM_RebuildAndPanelsChinese(benchmark::State& bench) {
   rebuildAndDescribe(bench, "zh-Hans");
 }
-BENCHMARK(BM_RebuildAndPanelsChinese)->Arg(0)->ArgName("theme");
+BENCHMARK(BM_RebuildAndPanelsChinese)->DenseRange(0, 9)->ArgName("theme")->Apply(fixedIterations);
+
+void BM_RebuildAndPanelsJapanese(benchmark::State& bench) {
+  rebuildAndDescribe(bench, "ja-JP");
+}
+BENCHMARK(BM_RebuildAndPanelsJapanese)->DenseRange(0, 9)->ArgName("theme")->Apply(fixedIterations);
 
 // One panel's builder alone, on the default build of the first character: where the time of
 // the figure above goes.

@@ -46,6 +46,9 @@ TEST(NumberFormat, FixedRoundsTheExactBinaryValueHalfAwayFromZero) {
       {1.005, 2, "1.00"},  // 1.00499999...
       {0, 2, "0.00"},
       {2.5, 0, "3"},
+      {0.5, 0, "1"},                                // a tie below one
+      {9.5, 0, "10"},                               // a tie that carries into a new digit
+      {4503599627370494.5, 0, "4503599627370495"},  // a tie at 2^52, the last one with a half
       {std::nan(""), 1, "NaN"},
       {inf, 1, "Infinity"},
       {-inf, 1, "-Infinity"},

@@ -36,6 +36,7 @@ void expectValues(const std::vector<ValueCase>& cases) {
     EXPECT_EQ(n->v, c.value);
     EXPECT_EQ(n->isInt, c.isInt);
     EXPECT_EQ(talentValue(*table, c.label, c.level), c.value);
+    EXPECT_EQ(TalentRow(*table, c.label).at(c.level), c.value);
   }
 }
 
@@ -288,11 +289,31 @@ TEST(TalentTables, MissesGiveZeroAndLeaveTheTableAlone) {
     ASSERT_NE(table, nullptr);
     const std::size_t rows = table->size();
     EXPECT_EQ(talentValue(*table, c.label, c.level), 0.0);
+    EXPECT_EQ(TalentRow(*table, c.label).at(c.level), 0.0);
     EXPECT_EQ(table->size(), rows);
     if (const LevelMap* row = table->find(std::string_view(c.label))) {
       EXPECT_EQ(row->size(), 15u);
     }
   }
+}
+
+// A row kept for indexed reads answers as the label scan does, also for a row whose levels are
+// not 1..n in order (a gap, a repeat, a shuffle), where the level's index is the wrong entry.
+TEST(TalentTables, KeptRowReadsAsTheScanAtEveryLevel) {
+  const NamedLevelMap table{
+      {"dense", {{1, 10.5}, {2, 20}, {3, 30.25}}},   {"gap", {{1, 1.5}, {3, 3.5}, {4, 4.5}}},
+      {"repeat", {{1, 1.5}, {1, 9.5}, {2, 2.5}}},    {"shuffled", {{2, 2.5}, {1, 1.5}, {3, 3.5}}},
+      {"from zero", {{0, 0.5}, {1, 1.5}, {2, 2.5}}}, {"empty", {}},
+  };
+  const std::int64_t levels[] = {std::numeric_limits<std::int64_t>::min(), -1, 0, 1, 2, 3, 4, 5,
+                                 std::numeric_limits<std::int64_t>::max()};
+  for (const char* label : {"dense", "gap", "repeat", "shuffled", "from zero", "empty", "none"}) {
+    const TalentRow row(table, label);
+    for (std::int64_t level : levels) {
+      EXPECT_EQ(row.at(level), talentValue(table, label, level)) << label << " @" << level;
+    }
+  }
+  EXPECT_EQ(TalentRow().at(1), 0.0);
 }
 
 TEST(TalentTables, UnknownCharacterHasNoTable) {

@@ -76,6 +76,18 @@ class ServicesTest : public QObject {
     QCOMPARE(restarted.locale().tag(), QString("ja-JP"));
   }
 
+  // Tables are kept once parsed: back and forth, each language still reads from its own.
+  void eachLanguageKeepsItsOwnTable() {
+    const std::pair<const char*, const char*> languagesEntry[] = {
+        {"en", "Languages"}, {"ja-JP", "言語"}, {"zh-Hans", "语言"}};
+    for (int round = 0; round < 2; ++round) {
+      for (const auto& [tag, text] : languagesEntry) {
+        const Translator table = loadTranslationTable(*supportedLocaleByTag(tag));
+        QCOMPARE(QString::fromStdString(table.tr("Languages")), QString::fromUtf8(text));
+      }
+    }
+  }
+
   void aPendingChoiceIsWrittenWhenTheAppQuits() {
     PreferenceStore store;
     ThemeSwitcher themes(store);

@@ -1,8 +1,11 @@
 #include "common/number_format.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace drovank {
@@ -21,37 +24,57 @@ bool nonFinite(double x, std::string& out) {
   return false;
 }
 
-// The exact decimal expansion of |x| cut to `decimals` digits, rounded half
-// away from zero. A double has at most 1074 digits after the point, so asking
-// for 1100 gives its exact expansion, which makes the tie test exact.
+// Digits after the point of the longest exact expansion of a double (2^-1074's).
+constexpr int kExactDigits = 1074;
+
+// Whether |x| lies exactly halfway between two numbers of `decimals` decimals. With |x| =
+// m * 2^p, m odd, |x| * 10^decimals = m * 5^decimals * 2^(p + decimals): its fraction is a half
+// exactly when p + decimals = -1, as m * 5^decimals is odd.
+bool isDecimalTie(double magnitude, int decimals) {
+  if (magnitude == 0.0) return false;
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  const auto biased = static_cast<int>(bits >> 52);
+  int exponent = -1074;  // a subnormal is mantissa * 2^-1074
+  if (biased != 0) {
+    mantissa |= std::uint64_t{1} << 52;
+    exponent = biased - 1075;
+  }
+  return exponent + std::countr_zero(mantissa) == -(decimals + 1);
+}
+
+// |x| with `decimals` digits after the point, rounded half away from zero. to_chars rounds the
+// exact binary value to nearest, which is the answer unless |x| is an exact tie (to_chars then
+// goes to even); a tie has exactly decimals + 1 digits, the last a 5, so it is written in full
+// and rounded up by hand.
 std::string roundMagnitude(double magnitude, int decimals) {
-  static constexpr int kExactDigits = 1100;
-  std::array<char, 1500> buf{};
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed,
-                           kExactDigits);
-  std::string digits(buf.data(), res.ptr);
-  if (decimals >= kExactDigits) {
-    // Every digit past the exact expansion is a zero: nothing to round.
-    digits.append(static_cast<std::size_t>(decimals - kExactDigits), '0');
+  // The integer part (at most 309 digits), the point, the exact digits.
+  std::array<char, 309 + 1 + kExactDigits> buf;
+  const int shown = std::min(decimals, kExactDigits);
+  if (!isDecimalTie(magnitude, shown)) {
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                                   std::chars_format::fixed, shown);
+    std::string digits(buf.data(), res.ptr);
+    // Every digit past the exact expansion is a zero.
+    digits.append(static_cast<std::size_t>(decimals - shown), '0');
     return digits;
   }
-  const std::size_t point = digits.find('.');
-  const std::size_t cut = point + 1 + static_cast<std::size_t>(decimals);
-  const bool roundUp = digits[cut] >= '5';
-  std::string kept = digits.substr(0, decimals > 0 ? cut : point);
-  if (roundUp) {
-    int i = static_cast<int>(kept.size()) - 1;
-    for (; i >= 0; --i) {
-      if (kept[i] == '.') continue;
-      if (kept[i] == '9') {
-        kept[i] = '0';
-      } else {
-        ++kept[i];
-        break;
-      }
+  // A tie has at most kExactDigits digits, so decimals + 1 <= kExactDigits here.
+  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                                 std::chars_format::fixed, decimals + 1);
+  // Without the final 5, and without the point when no decimal is kept.
+  std::string kept(buf.data(), res.ptr - (decimals > 0 ? 1 : 2));
+  int i = static_cast<int>(kept.size()) - 1;
+  for (; i >= 0; --i) {
+    if (kept[i] == '.') continue;
+    if (kept[i] == '9') {
+      kept[i] = '0';
+    } else {
+      ++kept[i];
+      break;
     }
-    if (i < 0) kept.insert(kept.begin(), '1');
   }
+  if (i < 0) kept.insert(kept.begin(), '1');
   return kept;
 }
 

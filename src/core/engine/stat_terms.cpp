@@ -166,9 +166,9 @@ Term widsithAtk(const S& s, double r) {
   return Term{s.weapon == "widsith" && s.widsithsong == 1, percentOf(baseAtk(s), 15 * r + 45)};
 }
 Term paramitaAtk(const S& s) {
+  static const game::TalentRow paramita(game::hutaotalentmap(), "paramita atk increase");
   return Term{s.currentcharacter == "hutao" && s.hutaoeOn,
-              percentOf(s.allHP, game::talentValue(game::hutaotalentmap(), "paramita atk increase",
-                                                   s.eskilllv))};
+              percentOf(s.allHP, paramita.at(s.eskilllv))};
 }
 double engulfingAtkPercent(const S& s, double r) {
   const double v = (s.allER - 100) * (7 * r + 21) / 100;

@@ -39,12 +39,6 @@ std::int64_t levelOf(const S& s, Level level) {
   return 0;
 }
 
-void copyRows(S& s, const NamedLevelMap& table, std::span<const TalentRead> reads) {
-  for (const TalentRead& read : reads) {
-    s.*(read.field) = game::talentValue(table, read.row, levelOf(s, read.level));
-  }
-}
-
 // The generic rows, all read at the normal attack level; which of them a
 // character's table holds.
 struct GenericRows {
@@ -55,20 +49,25 @@ struct GenericRows {
   bool aim;
 };
 
-void copyGenericRows(S& s, const NamedLevelMap& table, const GenericRows& rows) {
-  const std::int64_t n = s.normalatklv;
-  s.hit1dmgpercent = game::talentValue(table, "1hitDMG", n);
-  s.hit2dmgpercent = game::talentValue(table, "2hitDMG", n);
-  s.hit3dmgpercent = game::talentValue(table, "3hitDMG", n);
-  if (rows.hit4) s.hit4dmgpercent = game::talentValue(table, "4hitDMG", n);
-  if (rows.hit5) s.hit5dmgpercent = game::talentValue(table, "5hitDMG", n);
-  if (rows.hit6) s.hit6dmgpercent = game::talentValue(table, "6hitDMG", n);
-  if (rows.charged) s.chargedattackdmgpercent = game::talentValue(table, "ChargedAttackDMG", n);
-  s.plungedmgpercent = game::talentValue(table, "PlungeDMG", n);
-  s.lplungedmgpercent = game::talentValue(table, "LPlungeDMG", n);
-  s.hplungedmgpercent = game::talentValue(table, "HPlungeDMG", n);
-  if (rows.aim) s.aimdmgpercent = game::talentValue(table, "AimShootDMG", n);
-}
+struct GenericRead {
+  double S::*field;
+  std::string_view row;
+  bool GenericRows::*held;  // nullptr: every table holds the row
+};
+
+constexpr GenericRead kGeneric[] = {
+    {&S::hit1dmgpercent, "1hitDMG", nullptr},
+    {&S::hit2dmgpercent, "2hitDMG", nullptr},
+    {&S::hit3dmgpercent, "3hitDMG", nullptr},
+    {&S::hit4dmgpercent, "4hitDMG", &GenericRows::hit4},
+    {&S::hit5dmgpercent, "5hitDMG", &GenericRows::hit5},
+    {&S::hit6dmgpercent, "6hitDMG", &GenericRows::hit6},
+    {&S::chargedattackdmgpercent, "ChargedAttackDMG", &GenericRows::charged},
+    {&S::plungedmgpercent, "PlungeDMG", nullptr},
+    {&S::lplungedmgpercent, "LPlungeDMG", nullptr},
+    {&S::hplungedmgpercent, "HPlungeDMG", nullptr},
+    {&S::aimdmgpercent, "AimShootDMG", &GenericRows::aim},
+};
 
 constexpr TalentRead kYoimiya[] = {
     {&S::yoimiyacaimdmgpercent, "ChargedAimShootDMG", Level::Normal},
@@ -191,17 +190,46 @@ constexpr std::array<CharacterTalents, 10> kCharacters = {{
     {"yae", &game::yaetalentmap, {false, false, false, true, false}, kYae},
 }};
 
+constexpr std::size_t kMostOwnReads = [] {
+  std::size_t most = 0;
+  for (const CharacterTalents& c : kCharacters) most = std::max(most, c.own.size());
+  return most;
+}();
+
+// Every read's row, found by its label once, in the order of kGeneric and of the character's
+// own reads. Fixed arrays: a rebuild allocates nothing, not even the first.
+struct CharacterRows {
+  std::array<game::TalentRow, std::size(kGeneric)> generic;
+  std::array<game::TalentRow, kMostOwnReads> own;
+};
+
+const CharacterRows& rowsOf(std::size_t character) {
+  static const std::array<CharacterRows, kCharacters.size()> rows = [] {
+    std::array<CharacterRows, kCharacters.size()> all;
+    for (std::size_t i = 0; i < kCharacters.size(); ++i) {
+      const NamedLevelMap& table = kCharacters[i].table();
+      for (std::size_t g = 0; g < std::size(kGeneric); ++g) {
+        all[i].generic[g] = game::TalentRow(table, kGeneric[g].row);
+      }
+      for (std::size_t k = 0; k < kCharacters[i].own.size(); ++k) {
+        all[i].own[k] = game::TalentRow(table, kCharacters[i].own[k].row);
+      }
+    }
+    return all;
+  }();
+  return rows[character];
+}
+
 }  // namespace
 
 void readHeadTalentValues(MyHomePageState& s) {
-  s.royaldescentbeholdittotheevildef2atkpercent = game::talentValue(
-      game::ittotalentmap(), "Royal Descent:Behold, Itto the Evil DEF2ATK", s.eburstlv);
-  s.baneofallevilbonusdmgpercent =
-      game::talentValue(game::xiaotalentmap(), "Bane of All Evil DMG Bonus", s.eburstlv);
-  if (s.currentcharacter == "raiden") {
-    s.transcendenceburstbuff =
-        game::talentValue(game::raidentalentmap(), "transcendencebuff", s.eskilllv);
-  }
+  static const game::TalentRow def2Atk(game::ittotalentmap(),
+                                       "Royal Descent:Behold, Itto the Evil DEF2ATK");
+  static const game::TalentRow baneOfAllEvil(game::xiaotalentmap(), "Bane of All Evil DMG Bonus");
+  static const game::TalentRow transcendenceBuff(game::raidentalentmap(), "transcendencebuff");
+  s.royaldescentbeholdittotheevildef2atkpercent = def2Atk.at(s.eburstlv);
+  s.baneofallevilbonusdmgpercent = baneOfAllEvil.at(s.eburstlv);
+  if (s.currentcharacter == "raiden") s.transcendenceburstbuff = transcendenceBuff.at(s.eskilllv);
   if (s.currentcharacter == "eula") {
     // The one talent value kept as an integer.
     s.icetideresdecreasepercent =
@@ -217,11 +245,19 @@ void copyTalentValues(MyHomePageState& s) {
   s.hit6dmgc = 0.0;
   s.hit6dmgpercent = 0.0;
 
-  for (const CharacterTalents& c : kCharacters) {
+  for (std::size_t i = 0; i < kCharacters.size(); ++i) {
+    const CharacterTalents& c = kCharacters[i];
     if (s.currentcharacter != c.id) continue;
-    const NamedLevelMap& table = c.table();
-    copyGenericRows(s, table, c.generic);
-    copyRows(s, table, c.own);
+    const CharacterRows& rows = rowsOf(i);
+    for (std::size_t g = 0; g < std::size(kGeneric); ++g) {
+      const GenericRead& read = kGeneric[g];
+      if (read.held == nullptr || c.generic.*read.held) {
+        s.*(read.field) = rows.generic[g].at(s.normalatklv);
+      }
+    }
+    for (std::size_t k = 0; k < c.own.size(); ++k) {
+      s.*(c.own[k].field) = rows.own[k].at(levelOf(s, c.own[k].level));
+    }
     if (c.id == "yae") s.sesshousakuradmgpercent = sesshouSakuraValue(s);
     return;
   }

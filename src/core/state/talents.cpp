@@ -24,4 +24,21 @@ double talentValue(const NamedLevelMap& table, std::string_view label, std::int6
   return lookupNum(table, label, level, 0.0);
 }
 
+TalentRow::TalentRow(const NamedLevelMap& table, std::string_view label)
+    : levels_(table.find(label)) {
+  if (levels_ == nullptr) return;
+  dense_ = true;
+  std::int64_t expected = 1;
+  for (const auto& entry : *levels_) dense_ = dense_ && entry.first == expected++;
+}
+
+double TalentRow::at(std::int64_t level) const {
+  if (levels_ == nullptr) return 0.0;
+  if (dense_) {
+    if (level < 1 || level > static_cast<std::int64_t>(levels_->size())) return 0.0;
+    return levels_->entries()[static_cast<std::size_t>(level - 1)].second.v;
+  }
+  return lookupNum(*levels_, level, 0.0);
+}
+
 }  // namespace drovank::game

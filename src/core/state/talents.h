@@ -15,4 +15,22 @@ const NamedLevelMap* talentTableFor(std::string_view characterId);
 // a level outside 1..15 gives 0.0; never throws, never inserts.
 double talentValue(const NamedLevelMap& table, std::string_view label, std::int64_t level);
 
+// One row of a talent table, found by its label once, so that reading it on every rebuild is
+// an index instead of a string scan. The tables never change, so a row may be kept for the
+// program's life. Reads as talentValue does: a row the table lacks, or a level it lacks, gives
+// 0.0.
+class TalentRow {
+ public:
+  TalentRow() = default;
+  TalentRow(const NamedLevelMap& table, std::string_view label);
+
+  double at(std::int64_t level) const;
+
+ private:
+  const LevelMap* levels_ = nullptr;
+  // Whether the row holds levels 1..n in that order (every shipped table does): then a
+  // level's entry is at index level - 1 and cannot appear earlier.
+  bool dense_ = false;
+};
+
 }  // namespace drovank::game

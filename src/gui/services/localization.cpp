@@ -1,6 +1,7 @@
 #include "services/localization.h"
 
 #include <QFile>
+#include <QHash>
 #include <QtDebug>
 
 #include "common/languages.h"
@@ -65,17 +66,24 @@ const AppLocale& localeForDevice(const QLocale& device) {
 }
 
 Translator loadTranslationTable(const AppLocale& locale) {
-  const QString path = ":/langs/" + locale.tag() + ".json";
+  // The bundle cannot change while the app runs: each table is parsed once, and every later
+  // change to that language shares it (copies of a Translator share their table).
+  static QHash<QString, Translator> parsed;
+  const QString tag = locale.tag();
+  if (const auto it = parsed.constFind(tag); it != parsed.constEnd()) return *it;
+
+  const QString path = ":/langs/" + tag + ".json";
   Translator translator;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     qWarning().noquote() << "Translation table" << path << "is missing";
-    return translator;
+  } else {
+    const QByteArray text = file.readAll();
+    if (!translator.loadFromText(std::string_view(text.constData(), text.size()))) {
+      qWarning().noquote() << "Translation table" << path << "is not a JSON object";
+    }
   }
-  const QByteArray text = file.readAll();
-  if (!translator.loadFromText(std::string_view(text.constData(), text.size()))) {
-    qWarning().noquote() << "Translation table" << path << "is not a JSON object";
-  }
+  parsed.insert(tag, translator);
   return translator;
 }
 

@@ -38,8 +38,9 @@ std::optional<AppLocale> parseSavedLocale(const QVariant& saved);
 // The supported locale that matches the device's language, else English.
 const AppLocale& localeForDevice(const QLocale& device);
 
-// The translation table of a locale from the bundle (qrc:/langs/<tag>.json). A missing or
-// broken table gives an empty one, so keys show as themselves.
+// The translation table of a locale from the bundle (qrc:/langs/<tag>.json), parsed on first use
+// and kept, so a change of language does not parse it again. A missing or broken table gives an
+// empty one, so keys show as themselves. For the GUI thread.
 Translator loadTranslationTable(const AppLocale& locale);
 
 // The font families for a locale, most preferred first. Chinese and Japanese share code points
