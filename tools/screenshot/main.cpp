@@ -533,7 +533,7 @@ int main(int argc, char* argv[]) {
       std::cerr << "--import " << importFile.toStdString() << ": the record was refused\n";
       return 2;
     }
-    std::cout << "imported " << importFile.toStdString() << ": " << page.characterId().toStdString()
+    std::cout << "imported " << importFile.toStdString() << ": " << page.state().currentcharacter
               << '\n';
   }
   for (const drovank::screen::JsonAction& action : actions) {
