@@ -23,6 +23,18 @@ using S = MyHomePageState;
 constexpr std::array<std::string_view, 5> kWindowTasks = {
     "importbuildfile", "exportbuildfile", "sharebuild", "pastebuild", "openvideopage"};
 
+// The equipment cards' taps, each opening its picker.
+struct PickerCard {
+  std::string_view handler;
+  dialogs::PickerKind kind;
+};
+constexpr std::array<PickerCard, 3> kPickerCards = {{
+    {"_showSimpleDialogw", dialogs::PickerKind::Weapon},
+    {"_showSimpleDialogasA", dialogs::PickerKind::SetA},
+    {"_showSimpleDialogasB", dialogs::PickerKind::SetB},
+}};
+constexpr std::string_view kAnalysisButton = "_showSimpleDialogC";
+
 // Names each entry by its member, so the id and the field cannot drift apart.
 #define DROVANK_FIELD(name) #name, &S::name
 
@@ -479,6 +491,17 @@ ActionEffect act(MyHomePageState& state, std::string_view action, const ActionVa
     e.subStatEditor = *slot;
     return e;
   }
+  for (const PickerCard& card : kPickerCards) {
+    if (handler != card.handler) continue;
+    ActionEffect e;
+    e.picker = card.kind;
+    return e;
+  }
+  if (handler == kAnalysisButton) {
+    ActionEffect e;
+    e.analysis = true;
+    return e;
+  }
   if (handler == "cardtapped") {
     ActionEffect e;
     e.console = "Card tapped.";
@@ -526,6 +549,8 @@ std::vector<std::string> actionIds() {
   for (int slot = 1; slot <= dialogs::kArtifactSlots; ++slot) {
     ids.push_back(slot == 1 ? "_showSimpleDialog" : "_showSimpleDialog" + std::to_string(slot));
   }
+  for (const PickerCard& card : kPickerCards) ids.emplace_back(card.handler);
+  ids.emplace_back(kAnalysisButton);
   for (int slot = 1; slot <= dialogs::kArtifactSlots; ++slot) {
     for (std::size_t row = 0; row < dialogs::subStatKinds().size(); ++row) {
       for (auto control : {dialogs::SubStatControl::Switch, dialogs::SubStatControl::Up,

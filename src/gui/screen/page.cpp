@@ -323,17 +323,9 @@ void Page::carryOut(const screen::ActionEffect& effect) {
   }
   if (effect.errorMessage) emit messageRequested(translate(*effect.errorMessage), errorColour());
   if (effect.subStatEditor) openSubStatEditor(*effect.subStatEditor);
+  if (effect.picker) openPicker(*effect.picker);
+  if (effect.analysis) openAnalysis();
   if (effect.windowTask) emit windowTaskRequested(qs(*effect.windowTask));
-}
-
-void Page::_showSimpleDialogw() {
-  openPicker(dialogs::PickerKind::Weapon);
-}
-void Page::_showSimpleDialogasA() {
-  openPicker(dialogs::PickerKind::SetA);
-}
-void Page::_showSimpleDialogasB() {
-  openPicker(dialogs::PickerKind::SetB);
 }
 
 void Page::openSubStatEditor(int slot) {
@@ -356,7 +348,7 @@ void Page::openSubStatEditor(int slot) {
   if (!dialog) subStatEditorSlot_ = 0;
 }
 
-void Page::_showSimpleDialogC() {
+void Page::openAnalysis() {
   openDialog(analysisDialogUrl(), analysisDialogProperties(dialogs::analyse(state_, translator_),
                                                            themeDarkPrimaryColor(themeId_)));
 }

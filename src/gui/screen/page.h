@@ -146,19 +146,12 @@ class Page : public QObject {
   Q_INVOKABLE void panMoved(double dx, double dy);
   Q_INVOKABLE void panEnded();
 
-  // The weapon and set pickers, opened by the equipment cards.
-  Q_INVOKABLE void _showSimpleDialogw();
-  Q_INVOKABLE void _showSimpleDialogasA();
-  Q_INVOKABLE void _showSimpleDialogasB();
   // The open sub-stat editor (its sub-stat card's action opens it): the dialog's controls act
   // on the slot's fields at once, each change refreshing the page and the editor's rows.
   KeyedListModel* subStatEditor() const { return subStatEditor_.get(); }
   // The slot whose editor is open; 0 when none is.
   int subStatEditorSlot() const { return subStatEditorSlot_; }
 
-  // The floating button's panel analysis of the current character, built from the state as
-  // the last rebuild left it; pressing its option refreshes the page, dismissing it does not.
-  Q_INVOKABLE void _showSimpleDialogC();
   // An option's tap: applies the choice while the dialog is still open, without a rebuild
   // (the page rebuilds once the dialog has closed with its result).
   Q_INVOKABLE void pick(const QString& picker, const QString& id);
@@ -192,6 +185,9 @@ class Page : public QObject {
   void publishPanels();
   void onSpoilerGesture(bool traced);
   void openPicker(dialogs::PickerKind kind);
+  // The floating button's panel analysis of the current character, built from the state as
+  // the last rebuild left it; pressing its option refreshes the page, dismissing it does not.
+  void openAnalysis();
   void openSubStatEditor(int slot);
   void publishSubStatEditor();
   // Takes the new values first and signals afterwards, so no binding sees half a rebuild.

@@ -21,7 +21,8 @@ RoundButton {
     ToolTip.visible: hovered || visualFocus
     ToolTip.delay: 500
     ToolTip.text: tip
-    onClicked: Page._showSimpleDialogC()
+    // The button is the frame's own, with no row to carry its id.
+    onClicked: Page.act("_showSimpleDialogC")
 
     // An "insights" mark of our own: a rising line through four points, with a spark above.
     contentItem: Canvas {
