@@ -133,7 +133,7 @@ class DamagePanelsTest : public QObject {
     QQuickItem* panel = show("damage/NormalAttackPanel.qml");
     const auto choose = [this](const char* weapon) {
       page().pick("weapon", weapon);
-      page()._setLabel("user1");
+      page().setState([](MyHomePageState& s) { s.dialoglabel = "user1"; });
       settle();
     };
     choose("skywardharp");

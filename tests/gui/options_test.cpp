@@ -233,7 +233,7 @@ class OptionsTest : public QObject {
     };
     const auto choose = [this](const char* weapon) {
       page().pick("weapon", weapon);
-      page()._setLabel("user1");
+      page().setState([](MyHomePageState& s) { s.dialoglabel = "user1"; });
       nextFrame();
     };
     const QStringList amos = shownIds();
