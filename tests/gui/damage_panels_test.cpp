@@ -132,7 +132,7 @@ class DamagePanelsTest : public QObject {
   void aWeaponsTileIsKeptForItsReturnUntilTheLanguageChanges() {
     QQuickItem* panel = show("damage/NormalAttackPanel.qml");
     const auto choose = [this](const char* weapon) {
-      page().pick("weapon", weapon);
+      page().act("pick/weapon", QString(weapon));
       page().setState([](MyHomePageState& s) { s.dialoglabel = "user1"; });
       settle();
     };

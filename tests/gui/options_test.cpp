@@ -232,7 +232,7 @@ class OptionsTest : public QObject {
       return ids;
     };
     const auto choose = [this](const char* weapon) {
-      page().pick("weapon", weapon);
+      page().act("pick/weapon", QString(weapon));
       page().setState([](MyHomePageState& s) { s.dialoglabel = "user1"; });
       nextFrame();
     };

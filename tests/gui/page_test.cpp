@@ -106,7 +106,7 @@ const std::vector<AnnounceCase>& announceCases() {
       {"a dialog result", [](Page& p) { PageDialogs(p).closedWith("user1"); }, {"dialogLabel"}},
       {"a weapon pick, then the rebuild",
        [](Page& p) {
-         p.pick("weapon", "skywardharp");
+         p.act("pick/weapon", QString("skywardharp"));
          p.refresh();
        },
        {}},

@@ -404,6 +404,16 @@ std::optional<int> editorSlot(std::string_view handler) {
   return std::nullopt;
 }
 
+// A picker option's id, applied while the picker is still open.
+ActionEffect pick(MyHomePageState& s, std::string_view picker, const ActionValue& value) {
+  const std::optional<dialogs::PickerKind> kind = dialogs::pickerKindByName(picker);
+  if (!kind) return unknown();
+  const std::string* id = std::get_if<std::string>(&value);
+  if (id == nullptr) return refused();
+  dialogs::applyPick(*kind, s, *id);
+  return ActionEffect{};
+}
+
 // "<slot>/<kind>/<control>": the sub-stat editor's controls.
 ActionEffect subStat(MyHomePageState& s, std::string_view field, const ActionValue& value) {
   using dialogs::SubStatControl;
@@ -474,6 +484,7 @@ ActionEffect act(MyHomePageState& state, std::string_view action, const ActionVa
     if (handler == "selectcharacter") return selectCharacter(state, field);
     if (handler == "setlanguage") return setLanguage(field);
     if (handler == "substat") return subStat(state, field, value);
+    if (handler == "pick") return pick(state, field, value);
     return unknown();
   }
 
@@ -550,6 +561,7 @@ std::vector<std::string> actionIds() {
     ids.push_back(slot == 1 ? "_showSimpleDialog" : "_showSimpleDialog" + std::to_string(slot));
   }
   for (const PickerCard& card : kPickerCards) ids.emplace_back(card.handler);
+  for (std::string_view picker : {"weapon", "setA", "setB"}) add("pick", picker);
   ids.emplace_back(kAnalysisButton);
   for (int slot = 1; slot <= dialogs::kArtifactSlots; ++slot) {
     for (std::size_t row = 0; row < dialogs::subStatKinds().size(); ++row) {

@@ -38,6 +38,10 @@
 //                                  the weapon and set cards' taps: open their picker (see
 //                                  ActionEffect::picker); no rebuild
 //   _showSimpleDialogC             the analysis button: opens the panel analysis; no rebuild
+//   pick/weapon, pick/setA, pick/setB
+//                                  a picker option's tap: its id (text), applied as
+//                                  dialogs/pickers.h's applyPick does; no rebuild (the page
+//                                  rebuilds once the picker closes with its result)
 //   substat/<slot>/<kind>/switch   the check box's new state (bool)
 //   substat/<slot>/<kind>/up, .../down, .../press
 //                                  taps

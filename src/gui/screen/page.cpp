@@ -298,15 +298,6 @@ void Page::carryOut(const screen::ActionEffect& effect) {
   if (effect.windowTask) emit windowTaskRequested(qs(*effect.windowTask));
 }
 
-void Page::pick(const QString& picker, const QString& id) {
-  const auto kind = dialogs::pickerKindByName(picker.toStdString());
-  if (!kind) {
-    qWarning().noquote() << "Unknown picker" << picker;
-    return;
-  }
-  dialogs::applyPick(*kind, state_, id.toStdString());
-}
-
 void Page::onThemeChanged(int themeId) {
   themeId_ = themeId;
   refresh();

@@ -133,10 +133,6 @@ class Page : public QObject {
   Q_INVOKABLE void panMoved(double dx, double dy);
   Q_INVOKABLE void panEnded();
 
-  // An option's tap: applies the choice while the dialog is still open, without a rebuild
-  // (the page rebuilds once the dialog has closed with its result).
-  Q_INVOKABLE void pick(const QString& picker, const QString& id);
-
  signals:
   // After every rebuild, once the properties are published.
   void refreshed();

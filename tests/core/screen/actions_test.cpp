@@ -274,6 +274,32 @@ TEST(Actions, EquipmentCardsAndTheAnalysisButtonOpenTheirDialogs) {
   }
 }
 
+TEST(Actions, PickerOptionsApplyTheirChoiceWithoutARebuild) {
+  MyHomePageState s;
+  rebuild(s, 0);
+  ActionEffect e = act(s, "pick/weapon", std::string("skywardharp"));
+  EXPECT_TRUE(e.known && e.accepted);
+  EXPECT_FALSE(e.rebuild);
+  EXPECT_EQ(s.weapon, "skywardharp");
+  act(s, "pick/setA", std::string("royal"));
+  act(s, "pick/setB", std::string("gladiator"));
+  EXPECT_EQ(s.artifactAselect, "royal");
+  EXPECT_EQ(s.artifactBselect, "gladiator");
+  EXPECT_TRUE(s.royal2pOn && s.gladiator2pOn);
+
+  // An option reports its id as text: any other value changes nothing.
+  const std::string before = dump(s);
+  for (const ActionValue& value :
+       {ActionValue{}, ActionValue{true}, ActionValue{std::int64_t{2}}}) {
+    e = act(s, "pick/weapon", value);
+    EXPECT_TRUE(e.known);
+    EXPECT_FALSE(e.accepted);
+  }
+  EXPECT_FALSE(act(s, "pick/setC", std::string("royal")).known);
+  EXPECT_FALSE(act(s, "pick", std::string("amos")).known);
+  EXPECT_EQ(dump(s), before);
+}
+
 // Every control of the screen and of the sub-stat editor reports its row's action id to the
 // dispatcher: walked over every row, nested entries and bars included, of every panel for each
 // character, with the hidden mode off and on (it shows more rows).
