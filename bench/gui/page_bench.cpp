@@ -113,9 +113,9 @@ BENCHMARK(BM_OptionChip)
 
 void BM_WeaponPick(benchmark::State& bench) {
   measure(bench, [](drovank::Page& page, bool flip) {
-    page.pick(QStringLiteral("weapon"),
-              flip ? QStringLiteral("skywardharp") : QStringLiteral("amos"));
-    page._setLabel("user1");
+    page.act(QStringLiteral("pick/weapon"),
+             flip ? QStringLiteral("skywardharp") : QStringLiteral("amos"));
+    page.setState([](drovank::MyHomePageState& s) { s.dialoglabel = "user1"; });
   });
 }
 BENCHMARK(BM_WeaponPick)

@@ -12,6 +12,7 @@
 #include "common/palette.h"
 #include "gui_test_support.h"
 #include "screen/page.h"
+#include "screen/page_dialogs.h"
 #include "services/backend_options.h"
 #include "services/backend_service.h"
 #include "services/preference_store.h"
@@ -287,7 +288,7 @@ class AppStartupTest : public QObject {
     const QUrl url = QUrl::fromLocalFile(DROVANK_GUI_TEST_DATA "/ResultDialog.qml");
     Page& page = root.page();
 
-    page.openDialog(url);
+    root.dialogs().open(url);
     QPointer<QObject> dialog = window->contentItem()->findChild<QObject*>("resultDialog");
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->property("opened").toBool());
@@ -300,7 +301,7 @@ class AppStartupTest : public QObject {
     QTRY_VERIFY(!dialog);  // the opener deletes a dialog once it has closed
 
     // Dismissed by a tap outside: no result, no refresh, the label keeps its value.
-    page.openDialog(url);
+    root.dialogs().open(url);
     QPointer<QObject> second = window->contentItem()->findChild<QObject*>("resultDialog");
     QTRY_VERIFY(second && second->property("opened").toBool());
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(5, window->height() - 5));

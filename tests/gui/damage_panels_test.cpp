@@ -151,8 +151,8 @@ class DamagePanelsTest : public QObject {
   void aWeaponsTileIsKeptForItsReturnUntilTheLanguageChanges() {
     QQuickItem* panel = show("damage/NormalAttackPanel.qml");
     const auto choose = [this](const char* weapon) {
-      page().pick("weapon", weapon);
-      page()._setLabel("user1");
+      page().act("pick/weapon", QString(weapon));
+      page().setState([](MyHomePageState& s) { s.dialoglabel = "user1"; });
       settle();
     };
     choose("skywardharp");

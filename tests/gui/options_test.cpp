@@ -310,8 +310,8 @@ class OptionsTest : public QObject {
       return ids;
     };
     const auto choose = [this](const char* weapon) {
-      page().pick("weapon", weapon);
-      page()._setLabel("user1");
+      page().act("pick/weapon", QString(weapon));
+      page().setState([](MyHomePageState& s) { s.dialoglabel = "user1"; });
       nextFrame();
     };
     const QStringList amos = shownIds();

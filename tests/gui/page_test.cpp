@@ -1,4 +1,5 @@
-// The page bridge without a window: refresh on _setLabel, the banner flow through a fake ad
+// The page bridge without a window: the dialogs it asks for and the refresh on their results,
+// the banner flow through a fake ad
 // service, and the page following the theme switcher and the localisation.
 
 #include "screen/page.h"
@@ -12,6 +13,7 @@
 #include "common/palette.h"
 #include "gui_test_support.h"
 #include "screen/action_value.h"
+#include "screen/page_dialogs.h"
 #include "services/ad_service.h"
 #include "services/localization.h"
 #include "services/preference_store.h"
@@ -101,10 +103,10 @@ struct AnnounceCase {
 const std::vector<AnnounceCase>& announceCases() {
   static const std::vector<AnnounceCase> cases = {
       {"a rebuild that changes nothing", [](Page& p) { p.refresh(); }, {}},
-      {"a dialog result", [](Page& p) { p._setLabel("user1"); }, {"dialogLabel"}},
+      {"a dialog result", [](Page& p) { PageDialogs(p).closedWith("user1"); }, {"dialogLabel"}},
       {"a weapon pick, then the rebuild",
        [](Page& p) {
-         p.pick("weapon", "skywardharp");
+         p.act("pick/weapon", QString("skywardharp"));
          p.refresh();
        },
        {}},
@@ -190,7 +192,7 @@ class PageTest : public QObject {
     QFETCH(QString, result);
     page_->state().dialoglabel = before.toStdString();
     QSignalSpy refreshed(page_.get(), &Page::refreshed);
-    page_->_setLabel(result.toStdString());
+    PageDialogs(*page_).closedWith(result.toStdString());
     QCOMPARE(QString::fromStdString(page_->state().dialoglabel), result);
     QCOMPARE(refreshed.count(), 1);
   }
@@ -198,9 +200,33 @@ class PageTest : public QObject {
   void setLabelIgnoresAbsentResult() {
     page_->state().dialoglabel = "user1";
     QSignalSpy refreshed(page_.get(), &Page::refreshed);
-    page_->_setLabel(std::nullopt);
+    PageDialogs(*page_).closedWith(std::nullopt);
     QCOMPARE(page_->state().dialoglabel, std::string("user1"));
     QCOMPARE(refreshed.count(), 0);
+  }
+
+  // The cards' and the button's actions ask for their dialog by a signal and leave the page
+  // as it is; with no window there is nothing to open them over, and no editor counts as open.
+  void dialogActionsAskForTheirDialog() {
+    PageDialogs dialogs(*page_);
+    QSignalSpy pickers(page_.get(), &Page::pickerRequested);
+    QSignalSpy analyses(page_.get(), &Page::analysisRequested);
+    QSignalSpy editors(page_.get(), &Page::subStatEditorRequested);
+    QSignalSpy refreshed(page_.get(), &Page::refreshed);
+    for (const char* action : {"_showSimpleDialogw", "_showSimpleDialogasA", "_showSimpleDialogasB",
+                               "_showSimpleDialogC", "_showSimpleDialog3"}) {
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No window to open"));
+      page_->act(action);
+    }
+    QCOMPARE(pickers.count(), 3);
+    QCOMPARE(pickers.at(0).at(0).value<dialogs::PickerKind>(), dialogs::PickerKind::Weapon);
+    QCOMPARE(pickers.at(1).at(0).value<dialogs::PickerKind>(), dialogs::PickerKind::SetA);
+    QCOMPARE(pickers.at(2).at(0).value<dialogs::PickerKind>(), dialogs::PickerKind::SetB);
+    QCOMPARE(analyses.count(), 1);
+    QCOMPARE(editors.count(), 1);
+    QCOMPARE(editors.at(0).at(0).toInt(), 3);
+    QCOMPARE(refreshed.count(), 0);
+    QCOMPARE(dialogs.subStatEditorSlot(), 0);
   }
 
   void noBannerIsRequestedWithoutAdUnit() {

@@ -52,9 +52,10 @@ class PickersTest : public QObject {
     return toVariant(dialogs::pickerChoice(kind, page().state(), page().translator()));
   }
 
-  // Opens a picker as its card does and waits until it is fully open.
-  QObject* openPicker(void (Page::*opener)(), const QString& objectName) {
-    (page().*opener)();
+  // Opens a picker by pressing its card ("equipment.weapon") and waits until it is fully open.
+  QObject* openPicker(const QString& card, const QString& objectName) {
+    QQuickItem* item = findItem(window(), "card." + card);
+    if (!item || !QMetaObject::invokeMethod(item, "press")) return nullptr;
     QObject* dialog = window()->contentItem()->findChild<QObject*>(objectName);
     if (!dialog) return nullptr;
     if (!QTest::qWaitFor([&] { return dialog->property("opened").toBool(); })) return nullptr;
@@ -84,7 +85,7 @@ class PickersTest : public QObject {
   void cleanup() { root_.reset(); }
 
   void weaponPickAppliesAtOnceAndRefreshesAfterClosing() {
-    QPointer<QObject> dialog = openPicker(&Page::_showSimpleDialogw, "weaponPicker");
+    QPointer<QObject> dialog = openPicker("equipment.weapon", "weaponPicker");
     QVERIFY(dialog);
     QCOMPARE(findItem(window(), "pickerTitle")->property("text").toString(),
              QString("Select Weapon:"));
@@ -110,7 +111,7 @@ class PickersTest : public QObject {
     QCOMPARE(choice(dialogs::PickerKind::Weapon).value("text").toString(), QString("Skyward Harp"));
 
     // A second session dismissed by a tap outside: no pick, no refresh.
-    QPointer<QObject> second = openPicker(&Page::_showSimpleDialogw, "weaponPicker");
+    QPointer<QObject> second = openPicker("equipment.weapon", "weaponPicker");
     QVERIFY(second);
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, QPoint(5, window()->height() - 5));
     QTRY_VERIFY(!second);
@@ -121,7 +122,7 @@ class PickersTest : public QObject {
 
   void customClaymoreHasNoStats() {
     page().act("selectcharacter/eula");
-    QPointer<QObject> dialog = openPicker(&Page::_showSimpleDialogw, "weaponPicker");
+    QPointer<QObject> dialog = openPicker("equipment.weapon", "weaponPicker");
     QVERIFY(dialog);
     const Listed listed = listedOptions(dialog);
     QCOMPARE(listed.ids.size(), 9);
@@ -165,8 +166,8 @@ class PickersTest : public QObject {
       (a ? s.artifactBselect : s.artifactAselect) = other.toStdString();
     });
 
-    QPointer<QObject> dialog = openPicker(
-        a ? &Page::_showSimpleDialogasA : &Page::_showSimpleDialogasB, "setPicker" + slot);
+    QPointer<QObject> dialog =
+        openPicker(a ? "equipment.setA" : "equipment.setB", "setPicker" + slot);
     QVERIFY(dialog);
     QCOMPARE(findItem(window(), "pickerTitle")->property("text").toString(),
              QString("Select Artifact 2-Set %1:").arg(slot));
@@ -207,7 +208,7 @@ class PickersTest : public QObject {
   void keyboardPicksTheCurrentOption() {
     QFETCH(QList<int>, keys);
     QFETCH(int, picked);
-    QPointer<QObject> dialog = openPicker(&Page::_showSimpleDialogasA, "setPickerA");
+    QPointer<QObject> dialog = openPicker("equipment.setA", "setPickerA");
     QVERIFY(dialog);
     const Listed listed = listedOptions(dialog);
     QSignalSpy refreshed(&page(), &Page::refreshed);
@@ -224,7 +225,7 @@ class PickersTest : public QObject {
   }
 
   void setPickerDismissedByEscapeChangesNothing() {
-    QPointer<QObject> dialog = openPicker(&Page::_showSimpleDialogasB, "setPickerB");
+    QPointer<QObject> dialog = openPicker("equipment.setB", "setPickerB");
     QVERIFY(dialog);
     QSignalSpy refreshed(&page(), &Page::refreshed);
     QTest::keyClick(window(), Qt::Key_Escape);

@@ -14,6 +14,7 @@
 #include "common/number_format.h"
 #include "gui_test_support.h"
 #include "screen/page.h"
+#include "screen/page_dialogs.h"
 
 using namespace drovank;
 using drovank::testing::findItem;
@@ -96,7 +97,7 @@ class SubStatEditorTest : public QObject {
   void plumeTakesFourSwitchesAndRefusesAFifth() {
     QPointer<QObject> dialog = openFromCard("plume");
     QVERIFY(dialog);
-    QCOMPARE(page().subStatEditorSlot(), 2);
+    QCOMPARE(root_->dialogs().subStatEditorSlot(), 2);
     QCOMPARE(findItem(window(), "subStatEditorTitle")->property("text").toString(),
              QString("Set artifact stats:"));
 
@@ -175,7 +176,7 @@ class SubStatEditorTest : public QObject {
 
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, QPoint(5, window()->height() - 5));
     QTRY_VERIFY(!dialog);
-    QCOMPARE(page().subStatEditorSlot(), 0);
+    QCOMPARE(root_->dialogs().subStatEditorSlot(), 0);
     QCOMPARE(page().state().stat2ERpercent, 40.0);
     QVERIFY(page().state().stat2ERpercentOn);
   }

@@ -51,6 +51,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -67,6 +68,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -121,41 +123,46 @@ std::optional<Dialog> parseDialog(const QString& text) {
   return std::nullopt;
 }
 
-// Closes the open dialogs (not the drawer); true when there was one.
-bool closeDialogs(QQuickWindow& window) {
-  bool closed = false;
+// The dialogs open over the page (not the drawer).
+QList<QObject*> openDialogs(QQuickWindow& window) {
+  QList<QObject*> open;
   for (QObject* child : window.contentItem()->children()) {
     if (child->inherits("QQuickPopup") && child->objectName() != "drawer" &&
         child->property("opened").toBool()) {
-      QMetaObject::invokeMethod(child, "close");
-      closed = true;
+      open << child;
     }
   }
-  return closed;
+  return open;
 }
 
-// Opens the dialog the way its card or button does.
+// Closes the open dialogs (not the drawer); true when there was one.
+bool closeDialogs(QQuickWindow& window) {
+  const QList<QObject*> open = openDialogs(window);
+  for (QObject* dialog : open) QMetaObject::invokeMethod(dialog, "close");
+  return !open.isEmpty();
+}
+
+// Opens the dialog the way its card or button does: by the control's action.
 void openDialog(drovank::Page& page, const Dialog& dialog) {
-  if (dialog.analysis) {
-    page._showSimpleDialogC();
-  } else if (dialog.subStatSlot > 0) {
-    static const char* const kCards[] = {"_showSimpleDialog", "_showSimpleDialog2",
-                                         "_showSimpleDialog3", "_showSimpleDialog4",
-                                         "_showSimpleDialog5"};
-    QMetaObject::invokeMethod(&page, kCards[dialog.subStatSlot - 1]);
-  } else {
+  std::string action = "_showSimpleDialogC";
+  if (dialog.subStatSlot > 1) {
+    action = "_showSimpleDialog" + std::to_string(dialog.subStatSlot);
+  } else if (dialog.subStatSlot == 1) {
+    action = "_showSimpleDialog";
+  } else if (dialog.picker) {
     switch (*dialog.picker) {
       case drovank::dialogs::PickerKind::Weapon:
-        page._showSimpleDialogw();
+        action = "_showSimpleDialogw";
         break;
       case drovank::dialogs::PickerKind::SetA:
-        page._showSimpleDialogasA();
+        action = "_showSimpleDialogasA";
         break;
       case drovank::dialogs::PickerKind::SetB:
-        page._showSimpleDialogasB();
+        action = "_showSimpleDialogasB";
         break;
     }
   }
+  page.apply(action, std::monostate{});
 }
 
 QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
@@ -573,6 +580,18 @@ int main(int argc, char* argv[]) {
       if (closeDialogs(*window)) settle();
       openDialog(page, *dialog);
       settle();
+      // A loaded machine may take longer than the transition's course.
+      QElapsedTimer waited;
+      waited.start();
+      while (openDialogs(*window).isEmpty() && waited.elapsed() < 10000) {
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+      }
+      if (openDialogs(*window).isEmpty()) {
+        std::cerr << "--dialog " << parser.value("dialog").toStdString() << ": it did not open\n";
+        return 1;
+      }
     }
     if (window->size() != shot.size) {
       window->resize(shot.size);

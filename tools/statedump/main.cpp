@@ -280,6 +280,11 @@ std::optional<std::string> applyAction(Session& session,
   }
   if (effect.subStatEditor)
     std::cerr << "open the sub-stat editor of slot " << *effect.subStatEditor << "\n";
+  if (effect.picker) {
+    static constexpr const char* kPickers[] = {"weapon", "setA", "setB"};
+    std::cerr << "open the " << kPickers[static_cast<int>(*effect.picker)] << " picker\n";
+  }
+  if (effect.analysis) std::cerr << "open the panel analysis\n";
   if (effect.themeId) session.themeId = *effect.themeId;
   if (effect.locale) {
     if (!loadTable(*effect.locale, session.translator)) {

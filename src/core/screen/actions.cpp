@@ -23,6 +23,18 @@ using S = MyHomePageState;
 constexpr std::array<std::string_view, 5> kWindowTasks = {
     "importbuildfile", "exportbuildfile", "sharebuild", "pastebuild", "openvideopage"};
 
+// The equipment cards' taps, each opening its picker.
+struct PickerCard {
+  std::string_view handler;
+  dialogs::PickerKind kind;
+};
+constexpr std::array<PickerCard, 3> kPickerCards = {{
+    {"_showSimpleDialogw", dialogs::PickerKind::Weapon},
+    {"_showSimpleDialogasA", dialogs::PickerKind::SetA},
+    {"_showSimpleDialogasB", dialogs::PickerKind::SetB},
+}};
+constexpr std::string_view kAnalysisButton = "_showSimpleDialogC";
+
 // Names each entry by its member, so the id and the field cannot drift apart.
 #define DROVANK_FIELD(name) #name, &S::name
 
@@ -392,6 +404,16 @@ std::optional<int> editorSlot(std::string_view handler) {
   return std::nullopt;
 }
 
+// A picker option's id, applied while the picker is still open.
+ActionEffect pick(MyHomePageState& s, std::string_view picker, const ActionValue& value) {
+  const std::optional<dialogs::PickerKind> kind = dialogs::pickerKindByName(picker);
+  if (!kind) return unknown();
+  const std::string* id = std::get_if<std::string>(&value);
+  if (id == nullptr) return refused();
+  dialogs::applyPick(*kind, s, *id);
+  return ActionEffect{};
+}
+
 // "<slot>/<kind>/<control>": the sub-stat editor's controls.
 ActionEffect subStat(MyHomePageState& s, std::string_view field, const ActionValue& value) {
   using dialogs::SubStatControl;
@@ -462,6 +484,7 @@ ActionEffect act(MyHomePageState& state, std::string_view action, const ActionVa
     if (handler == "selectcharacter") return selectCharacter(state, field);
     if (handler == "setlanguage") return setLanguage(field);
     if (handler == "substat") return subStat(state, field, value);
+    if (handler == "pick") return pick(state, field, value);
     return unknown();
   }
 
@@ -477,6 +500,17 @@ ActionEffect act(MyHomePageState& state, std::string_view action, const ActionVa
   if (const std::optional<int> slot = editorSlot(handler)) {
     ActionEffect e;
     e.subStatEditor = *slot;
+    return e;
+  }
+  for (const PickerCard& card : kPickerCards) {
+    if (handler != card.handler) continue;
+    ActionEffect e;
+    e.picker = card.kind;
+    return e;
+  }
+  if (handler == kAnalysisButton) {
+    ActionEffect e;
+    e.analysis = true;
     return e;
   }
   if (handler == "cardtapped") {
@@ -526,6 +560,9 @@ std::vector<std::string> actionIds() {
   for (int slot = 1; slot <= dialogs::kArtifactSlots; ++slot) {
     ids.push_back(slot == 1 ? "_showSimpleDialog" : "_showSimpleDialog" + std::to_string(slot));
   }
+  for (const PickerCard& card : kPickerCards) ids.emplace_back(card.handler);
+  for (std::string_view picker : {"weapon", "setA", "setB"}) add("pick", picker);
+  ids.emplace_back(kAnalysisButton);
   for (int slot = 1; slot <= dialogs::kArtifactSlots; ++slot) {
     for (std::size_t row = 0; row < dialogs::subStatKinds().size(); ++row) {
       for (auto control : {dialogs::SubStatControl::Switch, dialogs::SubStatControl::Up,

@@ -34,6 +34,14 @@
 //   _showSimpleDialog, _showSimpleDialog2 ... _showSimpleDialog5
 //                                  a sub-stat card's tap: opens the slot's editor (see
 //                                  ActionEffect::subStatEditor); no rebuild
+//   _showSimpleDialogw, _showSimpleDialogasA, _showSimpleDialogasB
+//                                  the weapon and set cards' taps: open their picker (see
+//                                  ActionEffect::picker); no rebuild
+//   _showSimpleDialogC             the analysis button: opens the panel analysis; no rebuild
+//   pick/weapon, pick/setA, pick/setB
+//                                  a picker option's tap: its id (text), applied as
+//                                  dialogs/pickers.h's applyPick does; no rebuild (the page
+//                                  rebuilds once the picker closes with its result)
 //   substat/<slot>/<kind>/switch   the check box's new state (bool)
 //   substat/<slot>/<kind>/up, .../down, .../press
 //                                  taps
@@ -52,6 +60,7 @@
 #include <variant>
 #include <vector>
 
+#include "dialogs/pickers.h"
 #include "state/state.h"
 
 namespace drovank::screen {
@@ -76,6 +85,10 @@ struct ActionEffect {
   std::optional<std::string> errorMessage;
   // Open the sub-stat editor of this artifact slot (1..5).
   std::optional<int> subStatEditor;
+  // Open this picker; the page rebuilds once it closes with a choice.
+  std::optional<dialogs::PickerKind> picker;
+  // Open the panel analysis of the current character.
+  bool analysis = false;
   // Work the window carries out itself (files, clipboard, network, another page), named by its
   // handler: "importbuildfile", "exportbuildfile", "sharebuild", "pastebuild", "openvideopage".
   std::optional<std::string> windowTask;

@@ -11,6 +11,7 @@
 #include "exchange/content_client.h"
 #include "screen/dialog_opener.h"
 #include "screen/page.h"
+#include "screen/page_dialogs.h"
 #include "services/ad_service.h"
 #include "services/bundled_images.h"
 #include "services/preference_store.h"
@@ -61,7 +62,8 @@ bool AppRoot::start() {
   page_ = std::make_unique<Page>(*themes_, *localization_);
   page_->setUrlLauncher(options_.urlLauncher);
   page_->initState(*options_.ads);
-  content_ = std::make_unique<ContentClient>(*page_, *preferences_);
+  dialogs_ = std::make_unique<PageDialogs>(*page_);
+  content_ = std::make_unique<ContentClient>(*page_, *dialogs_, *preferences_);
   page_->refresh();         // first rebuild, on theme 0
   themes_->restoreSaved();  // a saved character rebuilds the page once more
 
@@ -99,7 +101,7 @@ bool AppRoot::start() {
           [this] { applyLocaleFont(*window_, localization_->locale()); });
   if (!options_.windowSize.isEmpty()) window_->resize(options_.windowSize);
   dialogOpener_ = std::make_unique<DialogOpener>(*engine_, *window_->contentItem());
-  page_->setDialogOpener(dialogOpener_.get());
+  dialogs_->setOpener(dialogOpener_.get());
   return true;
 }
 

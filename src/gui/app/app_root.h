@@ -18,6 +18,7 @@ class AdService;
 class ContentClient;
 class DialogOpener;
 class Page;
+class PageDialogs;
 class PreferenceStore;
 class ThemeSwitcher;
 class UrlLauncher;
@@ -53,6 +54,7 @@ class AppRoot : public QObject {
   ThemeSwitcher& themes() { return *themes_; }
   Localization& localization() { return *localization_; }
   Page& page() { return *page_; }
+  PageDialogs& dialogs() { return *dialogs_; }
   ContentClient& content() { return *content_; }
   QQmlApplicationEngine* engine() { return engine_.get(); }
   QQuickWindow* window() const { return window_; }
@@ -67,6 +69,8 @@ class AppRoot : public QObject {
   std::unique_ptr<ThemeSwitcher> themes_;
   std::unique_ptr<Localization> localization_;
   std::unique_ptr<Page> page_;
+  // Opens the dialogs the page's actions ask for, once the window is there.
+  std::unique_ptr<PageDialogs> dialogs_;
   // Shares builds and opens the video page when the page asks for it.
   std::unique_ptr<ContentClient> content_;
   // Declared after the page: the QML goes first, as it binds to the page.

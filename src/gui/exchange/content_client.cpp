@@ -11,6 +11,7 @@
 #include "exchange/share_link.h"
 #include "exchange/video_feed.h"
 #include "screen/page.h"
+#include "screen/page_dialogs.h"
 
 namespace drovank {
 namespace {
@@ -25,9 +26,11 @@ QByteArray bytes(const std::string& text) {
 
 }  // namespace
 
-ContentClient::ContentClient(Page& page, PreferenceStore& preferences, QObject* parent)
+ContentClient::ContentClient(Page& page, PageDialogs& dialogs, PreferenceStore& preferences,
+                             QObject* parent)
     : QObject(parent),
       page_(page),
+      dialogs_(dialogs),
       preferences_(preferences),
       network_(new QNetworkAccessManager(this)) {
   connect(&page_, &Page::windowTaskRequested, this, &ContentClient::onWindowTask);
@@ -114,8 +117,8 @@ void ContentClient::onUploadFinished(QNetworkReply* reply, int loadingBar) {
 
 void ContentClient::openShareLink(const QString& buildId) {
   auto* link = new ShareLink(page_, settings().shareBase, buildId);
-  QObject* dialog = page_.openDialog(QUrl("qrc:/Drovank/exchange/qml/ShareLinkDialog.qml"),
-                                     {{"session", QVariant::fromValue(link)}});
+  QObject* dialog = dialogs_.open(QUrl("qrc:/Drovank/exchange/qml/ShareLinkDialog.qml"),
+                                  {{"session", QVariant::fromValue(link)}});
   if (!dialog) {
     delete link;
     return;
@@ -126,8 +129,8 @@ void ContentClient::openShareLink(const QString& buildId) {
 void ContentClient::openVideoPage() {
   qInfo().noquote() << page_.localeName();
   auto* feed = new VideoFeed(page_);
-  QObject* videoPage = page_.openDialog(QUrl("qrc:/Drovank/exchange/qml/VideoPage.qml"),
-                                        {{"feed", QVariant::fromValue(feed)}});
+  QObject* videoPage = dialogs_.open(QUrl("qrc:/Drovank/exchange/qml/VideoPage.qml"),
+                                     {{"feed", QVariant::fromValue(feed)}});
   if (!videoPage) {
     delete feed;
     return;

@@ -13,6 +13,7 @@ class QNetworkReply;
 namespace drovank {
 
 class Page;
+class PageDialogs;
 class PreferenceStore;
 
 // The window's side of the content service: "Share Build" uploads the current build and
@@ -25,7 +26,8 @@ class ContentClient : public QObject {
  public:
   static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
 
-  ContentClient(Page& page, PreferenceStore& preferences, QObject* parent = nullptr);
+  ContentClient(Page& page, PageDialogs& dialogs, PreferenceStore& preferences,
+                QObject* parent = nullptr);
   ~ContentClient() override;
 
   // How long a request may take before it is given up (tests shorten it).
@@ -50,6 +52,7 @@ class ContentClient : public QObject {
   void showError(const QString& text);
 
   Page& page_;
+  PageDialogs& dialogs_;
   PreferenceStore& preferences_;
   QNetworkAccessManager* network_;
   std::chrono::milliseconds timeout_ = kDefaultTimeout;

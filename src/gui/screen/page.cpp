@@ -1,19 +1,16 @@
 #include "screen/page.h"
 
 #include <QJSEngine>
+#include <QPointer>
 #include <QtDebug>
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "common/palette.h"
-#include "dialogs/analysis_dialog.h"
-#include "dialogs/picker_dialogs.h"
-#include "dialogs/substat_editor.h"
 #include "engine/rebuild.h"
 #include "exchange/build_record.h"
 #include "screen/action_value.h"
-#include "screen/dialog_opener.h"
 #include "screen/frame/layout.h"
 #include "screen/panels.h"
 #include "services/ad_service.h"
@@ -54,7 +51,6 @@ Page::Page(ThemeSwitcher& themes, Localization& localization, QObject* parent)
       localization_(localization),
       translator_(loadTranslationTable(localization.locale())),
       themeId_(themes.themeId()),
-      subStatEditor_(std::make_unique<KeyedListModel>(this)),
       messages_(std::make_unique<MessageHost>(this)),
       spoilerDetector_(screen::spoilerStrokes(),
                        [this](bool traced) { onSpoilerGesture(traced); }) {
@@ -110,14 +106,6 @@ void Page::publishPanels() {
                                      localization_.locale().tag().toStdString()};
   const std::vector<screen::PanelDef>& defs = screen::panels();
   for (std::size_t i = 0; i < defs.size(); ++i) panels_[i]->setRows(defs[i].build(context).rows);
-  publishSubStatEditor();
-}
-
-void Page::publishSubStatEditor() {
-  if (subStatEditorSlot_ == 0) return;  // no editor open: nothing to keep up to date
-  const screen::PanelContext context{state_, translator_,
-                                     localization_.locale().tag().toStdString()};
-  subStatEditor_->setRows(dialogs::buildSubStatEditor(context, subStatEditorSlot_).rows);
 }
 
 KeyedListModel* Page::panel(const QString& id) const {
@@ -194,11 +182,6 @@ void Page::publish() {
   notify(&Published::texts, &Page::textsChanged);
 }
 
-void Page::_setLabel(std::optional<std::string> result) {
-  if (!result) return;
-  setState([&](MyHomePageState& s) { s.dialoglabel = std::move(*result); });
-}
-
 void Page::initState(AdService& ads) {
   const std::optional<std::string> unit = ads.bannerAdUnitId();
   if (!unit) return;  // no ads on this platform: no banner is requested
@@ -216,10 +199,6 @@ void Page::initState(AdService& ads) {
   };
   state_.bannerad = ads.createBanner(BannerRequest{*unit, 320, 50}, std::move(listener));
   if (state_.bannerad) state_.bannerad->load();
-}
-
-void Page::setDialogOpener(DialogOpener* opener) {
-  dialogOpener_ = opener;
 }
 
 void Page::setUrlLauncher(UrlLauncher* launcher) {
@@ -279,15 +258,6 @@ void Page::setlanguage(const QString& localeTag) {
   localization_.setLocale(*locale);
 }
 
-QObject* Page::openDialog(const QUrl& url, const QVariantMap& properties) {
-  if (!dialogOpener_) {
-    qWarning().noquote() << "No window to open" << url.toString() << "over";
-    return nullptr;
-  }
-  return dialogOpener_->open(
-      url, properties, [this](std::optional<std::string> result) { _setLabel(std::move(result)); });
-}
-
 void Page::act(const QString& action, const QVariant& value) {
   const std::optional<screen::ActionValue> converted = toActionValue(value);
   if (!converted) {
@@ -322,58 +292,10 @@ void Page::carryOut(const screen::ActionEffect& effect) {
     }
   }
   if (effect.errorMessage) emit messageRequested(translate(*effect.errorMessage), errorColour());
-  if (effect.subStatEditor) openSubStatEditor(*effect.subStatEditor);
+  if (effect.subStatEditor) emit subStatEditorRequested(*effect.subStatEditor);
+  if (effect.picker) emit pickerRequested(*effect.picker);
+  if (effect.analysis) emit analysisRequested();
   if (effect.windowTask) emit windowTaskRequested(qs(*effect.windowTask));
-}
-
-void Page::_showSimpleDialogw() {
-  openPicker(dialogs::PickerKind::Weapon);
-}
-void Page::_showSimpleDialogasA() {
-  openPicker(dialogs::PickerKind::SetA);
-}
-void Page::_showSimpleDialogasB() {
-  openPicker(dialogs::PickerKind::SetB);
-}
-
-void Page::openSubStatEditor(int slot) {
-  if (!dialogOpener_) {
-    qWarning("No window to open the sub-stat editor over");
-    return;
-  }
-  if (subStatEditorSlot_ != 0) return;  // the editor is modal: one at a time
-  subStatEditorSlot_ = slot;
-  publishSubStatEditor();  // the dialog's rows are there before it is made
-  const screen::PanelContext context{state_, translator_,
-                                     localization_.locale().tag().toStdString()};
-  const QObject* dialog =
-      dialogOpener_->open(QUrl("qrc:/Drovank/dialogs/qml/SubStatEditor.qml"),
-                          {{"titleText", qs(dialogs::subStatEditorTitle(context))}, {"slot", slot}},
-                          [this](std::optional<std::string> result) {
-                            subStatEditorSlot_ = 0;
-                            _setLabel(std::move(result));
-                          });
-  if (!dialog) subStatEditorSlot_ = 0;
-}
-
-void Page::_showSimpleDialogC() {
-  openDialog(analysisDialogUrl(), analysisDialogProperties(dialogs::analyse(state_, translator_),
-                                                           themeDarkPrimaryColor(themeId_)));
-}
-
-void Page::openPicker(dialogs::PickerKind kind) {
-  openDialog(
-      pickerDialogUrl(kind),
-      pickerDialogProperties(kind, dialogs::pickerOptions(kind, state_, translator_), translator_));
-}
-
-void Page::pick(const QString& picker, const QString& id) {
-  const auto kind = dialogs::pickerKindByName(picker.toStdString());
-  if (!kind) {
-    qWarning().noquote() << "Unknown picker" << picker;
-    return;
-  }
-  dialogs::applyPick(*kind, state_, id.toStdString());
 }
 
 void Page::onThemeChanged(int themeId) {

@@ -4,14 +4,11 @@
 
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <QVariant>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +26,6 @@ class QQmlEngine;
 namespace drovank {
 
 class AdService;
-class DialogOpener;
 class Localization;
 class ThemeSwitcher;
 class UrlLauncher;
@@ -49,9 +45,6 @@ class Page : public QObject {
   Q_PROPERTY(bool bannerLoaded READ bannerLoaded NOTIFY bannerLoadedChanged)
   Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
   Q_PROPERTY(bool softwareRenderer READ softwareRenderer NOTIFY softwareRendererChanged)
-  // The open sub-stat editor's rows (empty while none is open); the same model for the page's
-  // whole life.
-  Q_PROPERTY(drovank::KeyedListModel* subStatEditor READ subStatEditor CONSTANT)
   // The message bars over the page, one at a time in the order raised.
   Q_PROPERTY(drovank::MessageHost* messages READ messages CONSTANT)
 
@@ -73,14 +66,9 @@ class Page : public QObject {
   // Rebuilds the state from its inputs and the theme id, then republishes.
   void refresh();
 
-  // The dialogs' page refresh: a present result (the empty text too) is stored in
-  // dialoglabel and rebuilds the page; an absent one (a dismissed dialog) changes nothing.
-  void _setLabel(std::optional<std::string> result);
-
   // Requests the page's 320x50 banner where the platform has an ad unit.
   void initState(AdService& ads);
 
-  void setDialogOpener(DialogOpener* opener);
   void setUrlLauncher(UrlLauncher* launcher);
   UrlLauncher* urlLauncher() const { return urlLauncher_; }
   MessageHost* messages() const { return messages_.get(); }
@@ -117,6 +105,8 @@ class Page : public QObject {
   // with the locale only.
   QVariantMap texts() const { return published_.texts; }
   bool softwareRenderer() const { return softwareRenderer_; }
+  // The theme id, which names the current character.
+  int themeId() const { return themeId_; }
   // The current locale's table tag: "en", "zh-Hans", "ja-JP".
   QString localeTag() const;
   // The locale's subtags joined by "_" ("zh_Hans"), as the console shows it.
@@ -124,9 +114,6 @@ class Page : public QObject {
 
   // Switches the locale (saved) by its table tag, as the drawer's language tiles do.
   void setlanguage(const QString& localeTag);
-  // The dialog-opener pattern: opens the QML dialog and hands its result to _setLabel. Returns
-  // the dialog (owned by the window, gone once closed), or null when it cannot be opened.
-  QObject* openDialog(const QUrl& url, const QVariantMap& properties = {});
   // Entry point of the screen's controls: runs the action's handler on the state, then
   // carries out its effect.
   Q_INVOKABLE void act(const QString& action, const QVariant& value = {});
@@ -146,29 +133,16 @@ class Page : public QObject {
   Q_INVOKABLE void panMoved(double dx, double dy);
   Q_INVOKABLE void panEnded();
 
-  // The weapon and set pickers, opened by the equipment cards.
-  Q_INVOKABLE void _showSimpleDialogw();
-  Q_INVOKABLE void _showSimpleDialogasA();
-  Q_INVOKABLE void _showSimpleDialogasB();
-  // The open sub-stat editor (its sub-stat card's action opens it): the dialog's controls act
-  // on the slot's fields at once, each change refreshing the page and the editor's rows.
-  KeyedListModel* subStatEditor() const { return subStatEditor_.get(); }
-  // The slot whose editor is open; 0 when none is.
-  int subStatEditorSlot() const { return subStatEditorSlot_; }
-
-  // The floating button's panel analysis of the current character, built from the state as
-  // the last rebuild left it; pressing its option refreshes the page, dismissing it does not.
-  Q_INVOKABLE void _showSimpleDialogC();
-  // An option's tap: applies the choice while the dialog is still open, without a rebuild
-  // (the page rebuilds once the dialog has closed with its result).
-  Q_INVOKABLE void pick(const QString& picker, const QString& id);
-
  signals:
   // After every rebuild, once the properties are published.
   void refreshed();
   // A control asked for work the window does itself: "importbuildfile", "exportbuildfile",
   // "sharebuild", "pastebuild" or "openvideopage".
   void windowTaskRequested(const QString& task);
+  // Dialogs an action asked for, opened by whoever holds the window's dialogs.
+  void pickerRequested(drovank::dialogs::PickerKind kind);
+  void analysisRequested();
+  void subStatEditorRequested(int slot);
   void primaryColorChanged();
   void lightPrimaryColorChanged();
   void dialogLabelChanged();
@@ -191,9 +165,6 @@ class Page : public QObject {
   Published collect() const;
   void publishPanels();
   void onSpoilerGesture(bool traced);
-  void openPicker(dialogs::PickerKind kind);
-  void openSubStatEditor(int slot);
-  void publishSubStatEditor();
   // Takes the new values first and signals afterwards, so no binding sees half a rebuild.
   void publish();
   void onThemeChanged(int themeId);
@@ -207,13 +178,10 @@ class Page : public QObject {
   int rebuilds_ = 0;
   Published published_;
   bool softwareRenderer_ = false;
-  QPointer<DialogOpener> dialogOpener_;
   UrlLauncher* urlLauncher_ = nullptr;
   // One model per panel, in the order of the panel list.
   std::vector<std::unique_ptr<KeyedListModel>> panels_;
-  std::unique_ptr<KeyedListModel> subStatEditor_;
   std::unique_ptr<MessageHost> messages_;
-  int subStatEditorSlot_ = 0;
   screen::CustomGestureDetector spoilerDetector_;
 };
 

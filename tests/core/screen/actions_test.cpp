@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "dialogs/substat_editor.h"
 #include "engine/rebuild.h"
+#include "screen/panels.h"
+#include "screen_fixture.h"
 #include "state/field_registry.h"
 #include "state/state_json.h"
 
@@ -237,6 +242,99 @@ TEST(Actions, EveryListedIdIsKnown) {
     sliders += id.starts_with("sliderchanged/");
   }
   EXPECT_EQ(sliders, 27);
+}
+
+TEST(Actions, EquipmentCardsAndTheAnalysisButtonOpenTheirDialogs) {
+  struct Case {
+    const char* action;
+    std::optional<dialogs::PickerKind> picker;
+    bool analysis;
+  };
+  const Case cases[] = {
+      {"_showSimpleDialogw", dialogs::PickerKind::Weapon, false},
+      {"_showSimpleDialogasA", dialogs::PickerKind::SetA, false},
+      {"_showSimpleDialogasB", dialogs::PickerKind::SetB, false},
+      {"_showSimpleDialogC", std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    MyHomePageState s;
+    const ActionEffect e = act(s, c.action, std::monostate{});
+    EXPECT_TRUE(e.known && e.accepted) << c.action;
+    EXPECT_EQ(e.picker, c.picker) << c.action;
+    EXPECT_EQ(e.analysis, c.analysis) << c.action;
+    // The dialog opens over the page as it stands: no rebuild, no other dialog.
+    EXPECT_FALSE(e.rebuild || e.subStatEditor || e.windowTask) << c.action;
+    EXPECT_EQ(dump(s), dump(MyHomePageState{})) << c.action;
+  }
+  // Near misses of those ids are not cards.
+  MyHomePageState s;
+  for (const char* id : {"_showSimpleDialogW", "_showSimpleDialogasC", "_showSimpleDialog6",
+                         "_showSimpleDialogc", "_showSimpleDialogw/x"}) {
+    EXPECT_FALSE(act(s, id, std::monostate{}).known) << id;
+  }
+}
+
+TEST(Actions, PickerOptionsApplyTheirChoiceWithoutARebuild) {
+  MyHomePageState s;
+  rebuild(s, 0);
+  ActionEffect e = act(s, "pick/weapon", std::string("skywardharp"));
+  EXPECT_TRUE(e.known && e.accepted);
+  EXPECT_FALSE(e.rebuild);
+  EXPECT_EQ(s.weapon, "skywardharp");
+  act(s, "pick/setA", std::string("royal"));
+  act(s, "pick/setB", std::string("gladiator"));
+  EXPECT_EQ(s.artifactAselect, "royal");
+  EXPECT_EQ(s.artifactBselect, "gladiator");
+  EXPECT_TRUE(s.royal2pOn && s.gladiator2pOn);
+
+  // An option reports its id as text: any other value changes nothing.
+  const std::string before = dump(s);
+  for (const ActionValue& value :
+       {ActionValue{}, ActionValue{true}, ActionValue{std::int64_t{2}}}) {
+    e = act(s, "pick/weapon", value);
+    EXPECT_TRUE(e.known);
+    EXPECT_FALSE(e.accepted);
+  }
+  EXPECT_FALSE(act(s, "pick/setC", std::string("royal")).known);
+  EXPECT_FALSE(act(s, "pick", std::string("amos")).known);
+  EXPECT_EQ(dump(s), before);
+}
+
+// Every control of the screen and of the sub-stat editor reports its row's action id to the
+// dispatcher: walked over every row, nested entries and bars included, of every panel for each
+// character, with the hidden mode off and on (it shows more rows).
+TEST(Actions, EveryRowsActionIsKnown) {
+  const std::vector<std::string> listed = actionIds();
+  int walked = 0;
+  for (const game::RosterEntry& character : game::kRoster) {
+    for (bool spoiler : {false, true}) {
+      test::TestPage page(character.themeId);
+      page.state.spoilermode = spoiler;
+      page.rebuildNow();
+      std::vector<screen::Panel> all = buildAllPanels(page.context());
+      for (int slot = 1; slot <= dialogs::kArtifactSlots; ++slot) {
+        all.push_back(dialogs::buildSubStatEditor(page.context(), slot));
+      }
+      std::vector<const Row*> pending;
+      for (const Panel& panel : all) {
+        for (const Row& row : panel.rows) pending.push_back(&row);
+      }
+      while (!pending.empty()) {
+        const Row& row = *pending.back();
+        pending.pop_back();
+        for (const Row& inner : row.entries) pending.push_back(&inner);
+        for (const Row& inner : row.bars) pending.push_back(&inner);
+        if (row.action.empty()) continue;
+        ++walked;
+        MyHomePageState copy = page.state;
+        EXPECT_TRUE(act(copy, row.action, std::monostate{}).known)
+            << character.character << ": " << row.id << " reports " << row.action;
+        EXPECT_NE(std::find(listed.begin(), listed.end(), row.action), listed.end())
+            << row.action << " is missing from the id list";
+      }
+    }
+  }
+  EXPECT_GT(walked, 0);
 }
 
 TEST(Actions, ThroughTheRebuild) {

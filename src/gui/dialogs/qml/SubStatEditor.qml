@@ -6,7 +6,7 @@ import Drovank
 
 // The sub-stat editor of one artifact slot: ten options, each a check box, two arrows around
 // the label and a slider. Every control acts on the state at once and the page rebuilds behind
-// the dialog; the rows come back through Page.subStatEditor, so the dialog redraws from the
+// the dialog; the rows come back through the rows model, so the dialog redraws from the
 // stored values. There is no button: only a dismissal closes it, and it gives no result.
 Dialog {
     id: dialog
@@ -15,6 +15,8 @@ Dialog {
     property var dialogResult
     required property string titleText
     required property int slot
+    // The open editor's rows, kept up to date by every rebuild.
+    required property KeyedListModel rows
 
     objectName: "subStatEditor"
     anchors.centerIn: parent
@@ -174,7 +176,7 @@ Dialog {
         implicitHeight: contentHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: Page.subStatEditor
+        model: dialog.rows
         ScrollBar.vertical: ScrollBar {}
 
         delegate: SubStatOption {}

@@ -17,7 +17,8 @@ RoundButton {
     ToolTip.visible: hovered || visualFocus
     ToolTip.delay: 500
     ToolTip.text: tip
-    onClicked: Page._showSimpleDialogC()
+    // The button is the frame's own, with no row to carry its id.
+    onClicked: Page.act("_showSimpleDialogC")
 
     // Our own face, as the tools column's buttons have: the style's disc is drawn through a
     // shadow layer that Qt 6.4 turns on whatever the elevation, and the software renderer then

@@ -122,12 +122,13 @@ Rectangle {
                     required image
                     // The current weapon, by name.
                     required property string value
+                    required property string action
                     objectName: "card." + rowId
                     x: (content.width - width) / 2
                     width: 200
                     height: 200
                     accessibleName: value
-                    onTapped: Page._showSimpleDialogw()
+                    onTapped: Page.act(action)
                 }
             }
             Repeater {
@@ -152,7 +153,8 @@ Rectangle {
                             ids: ["equipment.setA"]
                         }
                         delegate: SetCard {
-                            onTapped: Page._showSimpleDialogasA()
+                            required property string action
+                            onTapped: Page.act(action)
                         }
                     }
                     Repeater {
@@ -161,7 +163,8 @@ Rectangle {
                             ids: ["equipment.setB"]
                         }
                         delegate: SetCard {
-                            onTapped: Page._showSimpleDialogasB()
+                            required property string action
+                            onTapped: Page.act(action)
                         }
                     }
                 }
