@@ -164,9 +164,9 @@ class PageTourTest : public QObject {
       }
     }
 
-    openAndClose([this] { page()._showSimpleDialogw(); }, "weaponPicker");
-    openAndClose([this] { page()._showSimpleDialogasA(); }, "setPickerA");
-    openAndClose([this] { page()._showSimpleDialogasB(); }, "setPickerB");
+    openAndClose([this] { page().act("_showSimpleDialogw"); }, "weaponPicker");
+    openAndClose([this] { page().act("_showSimpleDialogasA"); }, "setPickerA");
+    openAndClose([this] { page().act("_showSimpleDialogasB"); }, "setPickerB");
     if (QTest::currentTestFailed()) return;
     const std::function<void()> editors[] = {
         [this] { page().act("_showSimpleDialog"); },  [this] { page().act("_showSimpleDialog2"); },
