@@ -88,11 +88,21 @@ inline AppRootOptions englishDesktop(QSize size, AppRootOptions options = {}) {
   return options;
 }
 
-// The real app started the way the app starts, its window shown.
+// Waits until the page columns have made the panels they make after the first frame.
+inline bool waitForLaterPanels(QQuickWindow* window) {
+  return QTest::qWaitFor([window] {
+    return findItems(window->contentItem(),
+                     [](QQuickItem* item) { return item->property("laterPending").toBool(); })
+        .isEmpty();
+  });
+}
+
+// The real app started the way the app starts, its window shown with every panel made.
 inline std::unique_ptr<AppRoot> startApp(const AppRootOptions& options) {
   auto root = std::make_unique<AppRoot>(options);
   if (!root->start()) qFatal("the app root did not start");
   if (!QTest::qWaitForWindowExposed(root->window())) qFatal("the window was not shown");
+  if (!waitForLaterPanels(root->window())) qFatal("the panels below the fold were not made");
   return root;
 }
 

@@ -9,6 +9,13 @@
 //   through a filter model);
 // - every panel card named panel.<id> is there, and every Image has loaded.
 // The line ends with what was counted, and the first frame is counted as frame=1.
+//
+// With STARTUP_PROBE_MODE=above-fold the figure is instead the first frame in which the panels
+// that lie in sight in the complete frame are complete (with everything outside a panel card
+// and the panels drawn without one), provided every panel is complete within the next 200 ms;
+// otherwise the probe reports an error. The line then ends with mode=above-fold, all_ms (the
+// complete frame), rest_ms (the time between the two), the panels in sight, and fold_frame, the
+// number of the frame taken (under callgrind each frame's swap dumps the counts so far).
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -20,8 +27,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "app/app_root.h"
 #include "first_frame.h"
@@ -43,9 +52,17 @@ struct SceneCount {
   int repeaters = 0;
   int delegates = 0;
   int images = 0;
-  QStringList missing;  // what is not there yet
+  QStringList missing;       // what is not there yet
+  QSet<QString> incomplete;  // the panels with something missing ("" outside a panel card)
   QSet<const QAbstractItemModel*> drawnModels;
+
+  void miss(const QString& panel, const QString& what) {
+    missing << what;
+    incomplete.insert(panel);
+  }
 };
+
+constexpr double kRestWithinMs = 200;
 
 QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
   if (root->objectName() == objectName) return root;
@@ -63,18 +80,31 @@ const QAbstractItemModel* sourceOf(const QAbstractItemModel* model) {
   return model;
 }
 
-void countScene(QQuickItem* item, SceneCount& count) {
+// Whether any of the item is in sight: inside the window and inside every clipping item
+// above it.
+bool inSight(QQuickItem* item) {
+  if (!item->isVisible()) return false;
+  QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  shown &= QRectF(QPointF(0, 0), item->window()->size());
+  for (QQuickItem* up = item->parentItem(); up && !shown.isEmpty(); up = up->parentItem()) {
+    if (up->clip()) shown &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+  }
+  return !shown.isEmpty();
+}
+
+void countScene(QQuickItem* item, SceneCount& count, QString panel = {}) {
   ++count.items;
+  if (item->objectName().startsWith("panel.")) panel = item->objectName().mid(6);
   if (item->inherits("QQuickRepeater")) {
     ++count.repeaters;
     const int made = item->property("count").toInt();
     auto* model = qvariant_cast<QAbstractItemModel*>(item->property("model"));
     if (model) {
       if (model->rowCount() != made) {
-        count.missing << QString("repeater %1/%2 in %3")
-                             .arg(made)
-                             .arg(model->rowCount())
-                             .arg(item->parentItem() ? item->parentItem()->objectName() : "");
+        count.miss(panel, QString("repeater %1/%2 in %3")
+                              .arg(made)
+                              .arg(model->rowCount())
+                              .arg(item->parentItem() ? item->parentItem()->objectName() : ""));
       }
       count.drawnModels.insert(sourceOf(model));
     }
@@ -84,7 +114,7 @@ void countScene(QQuickItem* item, SceneCount& count) {
       if (delegate) {
         ++count.delegates;
       } else {
-        count.missing << QString("delegate %1 of a repeater").arg(i);
+        count.miss(panel, QString("delegate %1 of a repeater").arg(i));
       }
     }
   } else if (item->inherits("QQuickImage")) {
@@ -92,10 +122,10 @@ void countScene(QQuickItem* item, SceneCount& count) {
     // QQuickImageBase::Status: Null (no source) 0, Ready 1, Loading 2, Error 3.
     const int status = item->property("status").toInt();
     if (status == 2 || status == 3) {
-      count.missing << "image " + item->property("source").toString();
+      count.miss(panel, "image " + item->property("source").toString());
     }
   }
-  for (QQuickItem* child : item->childItems()) countScene(child, count);
+  for (QQuickItem* child : item->childItems()) countScene(child, count, panel);
 }
 
 }  // namespace
@@ -121,6 +151,10 @@ int main(int argc, char* argv[]) {
   QQuickWindow& window = *root.window();
   drovank::Page& page = root.page();
 
+  const bool aboveFold = qgetenv("STARTUP_PROBE_MODE") == "above-fold";
+  // Each check's incomplete panels, and at the complete check the panel cards in sight.
+  std::vector<std::pair<int, QSet<QString>>> incompleteAt;
+  QStringList inSightIds;
   QStringList firstMissing;  // at the first check that failed
   int checks = 0;
   double checkMs = 0;  // the checks run inside the frames and are part of the figure
@@ -134,13 +168,24 @@ int main(int argc, char* argv[]) {
       if (def.id == "drawer") continue;
       const drovank::KeyedListModel* model = page.panel(id);
       if (model && model->rowCount() > 0 && !count.drawnModels.contains(model)) {
-        count.missing << "rows of " + id;
+        count.miss(id, "rows of " + id);
       }
       if (hasCard(def.id) && !findItem(window.contentItem(), "panel." + id)) {
-        count.missing << "card panel." + id;
+        count.miss(id, "card panel." + id);
       }
     }
     if (firstMissing.isEmpty()) firstMissing = count.missing;
+    if (aboveFold) {
+      incompleteAt.emplace_back(watchPtr->checkNumber(), count.incomplete);
+      if (count.missing.isEmpty()) {
+        for (const drovank::screen::PanelDef& def : drovank::screen::panels()) {
+          const QString id =
+              QString::fromUtf8(def.id.data(), static_cast<qsizetype>(def.id.size()));
+          QQuickItem* card = findItem(window.contentItem(), "panel." + id);
+          if (card && inSight(card)) inSightIds << id;
+        }
+      }
+    }
     ++checks;
     checkMs += drovank::bench::msSinceProcessStart() - start;
     watchPtr->setDetail(
@@ -155,6 +200,45 @@ int main(int argc, char* argv[]) {
   };
   drovank::bench::FirstFrameWatch watch(window, ready);
   watchPtr = &watch;
+  if (aboveFold) {
+    watch.setHeadline([&](double& ms, QString& detail) {
+      // The first check at which every panel in sight, every panel without a card and
+      // everything outside the cards was complete.
+      const auto needed = [&](const QString& id) {
+        if (id.isEmpty() || inSightIds.contains(id)) return true;
+        for (const drovank::screen::PanelDef& def : drovank::screen::panels()) {
+          if (QString::fromUtf8(def.id.data(), static_cast<qsizetype>(def.id.size())) == id) {
+            return !hasCard(def.id);
+          }
+        }
+        return true;
+      };
+      double foldMs = -1;
+      int foldFrame = 0;
+      for (const auto& [check, incomplete] : incompleteAt) {
+        if (std::none_of(incomplete.begin(), incomplete.end(), needed)) {
+          foldMs = watch.swapMsOfCheck(check, &foldFrame);
+          break;
+        }
+      }
+      if (foldMs < 0) {
+        detail = "the panels in sight were never complete before the whole page";
+        return false;
+      }
+      const double restMs = ms - foldMs;
+      detail = QString("mode=above-fold fold_frame=%4 all_ms=%1 rest_ms=%2 in_sight=%3")
+                   .arg(ms, 0, 'f', 2)
+                   .arg(restMs, 0, 'f', 2)
+                   .arg(inSightIds.join(','))
+                   .arg(foldFrame);
+      if (restMs > kRestWithinMs) {
+        detail = QString("the rest took over %1 ms: ").arg(kRestWithinMs) + detail;
+        return false;
+      }
+      ms = foldMs;
+      return true;
+    });
+  }
   watch.setMarks(mainMs, appMs, drovank::bench::msSinceProcessStart());
   const int status = QGuiApplication::exec();
   if (!firstMissing.isEmpty()) {

@@ -11,6 +11,12 @@
 #include <cstdio>
 #include <ctime>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 namespace drovank::bench {
 
 namespace {
@@ -99,16 +105,27 @@ FirstFrameWatch::FirstFrameWatch(QQuickWindow& window, std::function<bool()> rea
     : window_(window), ready_(std::move(ready)) {
   processStart();  // read before anything else can run late
   // Gui thread, before the frame's polish and sync.
-  connect(&window, &QQuickWindow::afterAnimating, this, [this] { readyNow_ = !done_ && ready_(); });
+  connect(&window, &QQuickWindow::afterAnimating, this, [this] {
+    ++checks_;
+    readyNow_ = !done_ && ready_();
+  });
   // Render thread (or the gui thread with the basic and software loops), gui thread blocked.
   connect(
       &window, &QQuickWindow::beforeSynchronizing, this,
-      [this] { readyAtSync_ = readyNow_.load(); }, Qt::DirectConnection);
+      [this] {
+        readyAtSync_ = readyNow_.load();
+        checkAtSync_ = checks_;
+      },
+      Qt::DirectConnection);
   connect(
       &window, &QQuickWindow::frameSwapped, this,
       [this] {
         if (done_) return;
         ++frames_;
+        swaps_.emplace_back(checkAtSync_.load(), msSinceProcessStart());
+        // Under callgrind, one dump per frame: the instructions up to frame N are the sum of
+        // the first N dumps.
+        CALLGRIND_DUMP_STATS_AT("frame swapped");
         if (!readyAtSync_) {
           QMetaObject::invokeMethod(&window_, "requestUpdate", Qt::QueuedConnection);
           return;
@@ -139,7 +156,23 @@ void FirstFrameWatch::setMarks(double mainMs, double appMs, double loadedMs) {
   marks_[2] = loadedMs;
 }
 
+double FirstFrameWatch::swapMsOfCheck(int check, int* frame) const {
+  for (std::size_t i = 0; i < swaps_.size(); ++i) {
+    if (swaps_[i].first != check) continue;
+    if (frame) *frame = static_cast<int>(i) + 1;
+    return swaps_[i].second;
+  }
+  return -1;
+}
+
 void FirstFrameWatch::report() {
+  QString extra;
+  if (headline_ && !headline_(swapMs_, extra)) {
+    std::printf("first-frame: error %s\n", qPrintable(extra));
+    std::fflush(stdout);
+    QCoreApplication::exit(1);
+    return;
+  }
   QString line =
       QString("first-frame: ms=%1 cpu_ms=%7 peak_mib=%2 frame=%3 width=%4 height=%5 renderer=%6")
           .arg(swapMs_, 0, 'f', 2)
@@ -155,6 +188,7 @@ void FirstFrameWatch::report() {
               .arg(marks_[2], 0, 'f', 2)
               .arg(processStartSource());
   if (!detail_.isEmpty()) line += " " + detail_;
+  if (!extra.isEmpty()) line += " " + extra;
   std::printf("%s\n", qPrintable(line));
   std::fflush(stdout);
   QCoreApplication::exit(0);

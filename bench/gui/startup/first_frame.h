@@ -3,6 +3,8 @@
 #include <QObject>
 #include <atomic>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QQuickWindow;
 
@@ -40,6 +42,15 @@ class FirstFrameWatch : public QObject {
   void setMarks(double mainMs, double appMs, double loadedMs);
   // Extra text put at the end of the result line.
   void setDetail(QString detail) { detail_ = std::move(detail); }
+  // The number of the check `ready()` is running (from 1), and the swap time of the frame that
+  // check was made for (-1 when that frame was not swapped), with that frame's number.
+  int checkNumber() const { return checks_; }
+  double swapMsOfCheck(int check, int* frame = nullptr) const;
+  // Run as the result is printed: may move the figure to an earlier frame's swap time and add
+  // to the line; false prints the line as "first-frame: error <detail>" and exits with 1.
+  void setHeadline(std::function<bool(double& ms, QString& detail)> headline) {
+    headline_ = std::move(headline);
+  }
 
  private:
   void report();
@@ -53,6 +64,11 @@ class FirstFrameWatch : public QObject {
   std::atomic<bool> readyAtSync_{false};
   std::atomic<int> frames_{0};
   std::atomic<bool> done_{false};
+  int checks_ = 0;  // gui thread
+  std::atomic<int> checkAtSync_{0};
+  // Each swapped frame's check and swap time; written on the render thread until done_.
+  std::vector<std::pair<int, double>> swaps_;
+  std::function<bool(double&, QString&)> headline_;
   double swapMs_ = 0;
   double cpuMs_ = 0;
   double peakMiB_ = 0;

@@ -147,20 +147,31 @@ ApplicationWindow {
                     objectName: "panel.damageplus"
                     width: parent.width
                 }
-                ReactionPanel {
-                    objectName: "panel.reaction"
+                LaterPanel {
                     width: parent.width
+                    laterPanel: Component {
+                        ReactionPanel {
+                            objectName: "panel.reaction"
+                        }
+                    }
                 }
-                EnemyResistancePanel {
-                    objectName: "panel.enemyresistance"
+                LaterPanel {
                     width: parent.width
+                    laterPanel: Component {
+                        EnemyResistancePanel {
+                            objectName: "panel.enemyresistance"
+                        }
+                    }
                 }
                 EnemyDefencePanel {
                     objectName: "panel.enemydefence"
                     width: parent.width
                 }
-                OptionsPanel {
+                LaterPanel {
                     width: parent.width
+                    laterPanel: Component {
+                        OptionsPanel {}
+                    }
                 }
             }
 
@@ -178,12 +189,19 @@ ApplicationWindow {
                 SkillPanel {
                     width: parent.width
                 }
-                BurstPanel {
+                LaterPanel {
                     width: parent.width
+                    laterPanel: Component {
+                        BurstPanel {}
+                    }
                 }
-                ElementalReactionsPanel {
-                    objectName: "panel.elementalreactions"
+                LaterPanel {
                     width: parent.width
+                    laterPanel: Component {
+                        ElementalReactionsPanel {
+                            objectName: "panel.elementalreactions"
+                        }
+                    }
                 }
             }
 
