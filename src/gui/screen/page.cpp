@@ -430,7 +430,8 @@ void Page::_showSimpleDialogC() {
 void Page::openPicker(dialogs::PickerKind kind) {
   openDialog(
       pickerDialogUrl(kind),
-      pickerDialogProperties(kind, dialogs::pickerOptions(kind, state_, translator_), translator_));
+      pickerDialogProperties(kind, dialogs::pickerOptions(kind, state_, translator_),
+                             dialogs::pickerChoice(kind, state_, translator_).id, translator_));
 }
 
 QVariantList Page::pickerOptions(const QString& picker) const {
