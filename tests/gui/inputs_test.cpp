@@ -231,7 +231,7 @@ class InputsTest : public QObject {
   void slotIconCardOnlyPrints() {
     QQuickItem* icon = inEquipment("card.artifacts.goblet.icon");
     QVERIFY(icon);
-    QCOMPARE(accessibleName(icon), QString("Goblet:"));
+    QCOMPARE(accessibleName(icon), QString("Goblet"));
     QSignalSpy refreshed(&page(), &Page::refreshed);
     icon->forceActiveFocus(Qt::TabFocusReason);
     QTest::ignoreMessage(QtInfoMsg, "Card tapped.");

@@ -1,6 +1,9 @@
 #include "screen/page.h"
 
+#include <QtQml/qqml.h>
+
 #include <QJSEngine>
+#include <QMetaType>
 #include <QtDebug>
 #include <algorithm>
 #include <array>
@@ -36,7 +39,7 @@ QPointer<Page>& qmlInstance() {
 }
 
 // The frame's labels besides the character names.
-constexpr std::array<std::string_view, 10> kFrameTextKeys = {"character",
+constexpr std::array<std::string_view, 13> kFrameTextKeys = {"character",
                                                              "Languages",
                                                              "Select Weapon:",
                                                              "Select Artifact 2-Set A:",
@@ -45,7 +48,10 @@ constexpr std::array<std::string_view, 10> kFrameTextKeys = {"character",
                                                              "Copy",
                                                              "Select All",
                                                              "Close",
-                                                             "Menu"};
+                                                             "Menu",
+                                                             "%1: star",
+                                                             "%1: level",
+                                                             "%1: sub-stats"};
 
 }  // namespace
 
@@ -330,6 +336,15 @@ void Page::setLabel(const QVariant& result) {
   } else {
     _setLabel(std::nullopt);
   }
+}
+
+void Page::nameForAssistiveTools(QObject* item, const QString& name) const {
+  // The type behind QML's `Accessible`, found by its registered name: Qt keeps it private.
+  const QMetaObject* accessible = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
+  if (!item || !accessible) return;
+  QObject* attached =
+      qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(item, accessible), true);
+  if (attached) attached->setProperty("name", name);
 }
 
 QObject* Page::openDialog(const QUrl& url, const QVariantMap& properties) {

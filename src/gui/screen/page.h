@@ -149,6 +149,9 @@ class Page : public QObject {
   // The dialog-opener pattern: opens the QML dialog and hands its result to _setLabel. Returns
   // the dialog (owned by the window, gone once closed), or null when it cannot be opened.
   Q_INVOKABLE QObject* openDialog(const QUrl& url, const QVariantMap& properties = {});
+  // Names an item for assistive tools as `Accessible.name` would, for items QML cannot attach
+  // it to: a drawer's own popup item, which takes no title.
+  Q_INVOKABLE void nameForAssistiveTools(QObject* item, const QString& name) const;
   // Entry point of the screen's controls: runs the action's handler on the state, then
   // carries out its effect.
   Q_INVOKABLE void act(const QString& action, const QVariant& value = {});

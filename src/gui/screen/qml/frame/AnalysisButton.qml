@@ -21,6 +21,8 @@ RoundButton {
     ToolTip.visible: hovered || visualFocus
     ToolTip.delay: 500
     ToolTip.text: tip
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
     onClicked: Page._showSimpleDialogC()
 
     // An "insights" mark of our own: a rising line through four points, with a spark above.

@@ -14,8 +14,13 @@ FitToWidth {
     required property string slot
 
     readonly property string prefix: "artifacts." + slot + "."
-    // The slot's label names its icon card and main-stat dropdown for assistive tools.
+    // The slot's label names its main-stat dropdown for assistive tools; its name without the
+    // colon, its icon card, and with the part's own word, each of its other controls.
     readonly property string label: labels.count > 0 ? (labels.itemAt(0) as SelectableText).text : ""
+    readonly property string slotName: label.replace(/\s*[:\uFF1A]\s*$/, "")
+    function partName(key: string): string {
+        return (Page.texts[key] ?? key).replace("%1", slotName);
+    }
 
     signal acted(string action, var value)
 
@@ -42,7 +47,7 @@ FitToWidth {
                     objectName: "card." + rowId
                     width: 50
                     height: 50
-                    accessibleName: row.label
+                    accessibleName: row.slotName
                     onTapped: row.acted(action, undefined)
                 }
             }
@@ -100,6 +105,8 @@ FitToWidth {
                     required property string rowId
                     required property string action
                     objectName: "slider." + rowId
+                    accessibleName: row.partName(rowId === row.prefix + "star" ? "%1: star"
+                                                                              : "%1: level")
                     width: 240
                     labelWidth: 80
                     activeColor: Page.primaryColor
@@ -124,7 +131,7 @@ FitToWidth {
                 y: (parts.height - height) / 2
                 width: 170
                 height: Math.max(100, lines.implicitHeight + 2 * Theme.smallGap)
-                accessibleName: row.label
+                accessibleName: row.partName("%1: sub-stats")
                 onTapped: row.acted(action, undefined)
 
                 Column {
