@@ -154,7 +154,9 @@ class FrameTest : public QObject {
       QVERIFY2(item, kColumns[c]);
       const QRectF want = expected[c];
       const QRectF got(item->x(), item->y(), item->width(), item->height());
-      const QByteArray where = QByteArray(kColumns[c]) + " at " + QTest::toString(got);
+      // QTest::toString hands over a new[] string: the test owns it.
+      const std::unique_ptr<char[]> shown(QTest::toString(got));
+      const QByteArray where = QByteArray(kColumns[c]) + " at " + shown.get();
       QCOMPARE_GT(got.height(), 0);
       QVERIFY2(qFuzzyCompare(got.x() + 1, want.x() + 1), where);
       QVERIFY2(qFuzzyCompare(got.width(), want.width()), where);
