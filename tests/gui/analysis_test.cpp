@@ -103,6 +103,20 @@ class AnalysisTest : public QObject {
     QVERIFY(option->height() > 0);
   }
 
+  // Return and Enter open the analysis as Space does.
+  void keysOpenTheAnalysis() {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+      button_->forceActiveFocus(Qt::TabFocusReason);
+      QTest::keyClick(window(), key);
+      QPointer<QObject> dialog;
+      QTRY_VERIFY2((dialog = window()->contentItem()->findChild<QObject*>("analysisDialog")) &&
+                       dialog->property("opened").toBool(),
+                   qPrintable(QString::number(key)));
+      QTest::keyClick(window(), Qt::Key_Escape);
+      QTRY_VERIFY(!dialog);
+    }
+  }
+
   void zhongliShowsTheNotice() {
     page().act("selectcharacter/zhongli");
     QPointer<QObject> dialog = openFromButton();

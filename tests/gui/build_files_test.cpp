@@ -118,9 +118,13 @@ class BuildFilesTest : public QObject {
 
     press("tools.import");
     QTRY_VERIFY(dialog->property("visible").toBool());
+    // The list fills asynchronously: until it shows the new folder, delegate 0 is the old
+    // folder's first file.
     dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    const QUrl file = QUrl::fromLocalFile(folder.filePath("hutao.txt"));
     QQuickItem* entry = nullptr;
-    QTRY_VERIFY((entry = findItem(window(), "fileDialogDelegate0")));
+    QTRY_VERIFY((entry = findItem(window(), "fileDialogDelegate0")) &&
+                entry->property("fileUrl").toUrl() == file);
     entry->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(window(), Qt::Key_Return);
     QTRY_VERIFY(!dialog->property("visible").toBool());

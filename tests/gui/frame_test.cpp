@@ -154,7 +154,9 @@ class FrameTest : public QObject {
       QVERIFY2(item, kColumns[c]);
       const QRectF want = expected[c];
       const QRectF got(item->x(), item->y(), item->width(), item->height());
-      const QByteArray where = QByteArray(kColumns[c]) + " at " + QTest::toString(got);
+      // QTest::toString hands over a new[] string: the test owns it.
+      const std::unique_ptr<char[]> shown(QTest::toString(got));
+      const QByteArray where = QByteArray(kColumns[c]) + " at " + shown.get();
       QCOMPARE_GT(got.height(), 0);
       QVERIFY2(qFuzzyCompare(got.x() + 1, want.x() + 1), where);
       QVERIFY2(qFuzzyCompare(got.width(), want.width()), where);
@@ -247,6 +249,57 @@ class FrameTest : public QObject {
              QString("すべて選択"));
     QVERIFY(QMetaObject::invokeMethod(selectable, "stopSelecting"));
     QCOMPARE(findItem(window, "messageBar")->property("closeLabel").toString(), QString("閉じる"));
+  }
+
+  // The menu button opens the drawer with Return and Enter as with Space.
+  void menuButtonOpensTheDrawerFromTheKeyboard() {
+    QQuickWindow* window = start({1400, 1100});
+    QObject* drawer = window->findChild<QObject*>("drawer");
+    QQuickItem* button = findItem(window, "menuButton");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+      button->forceActiveFocus(Qt::TabFocusReason);
+      QTest::keyClick(window, key);
+      QTRY_VERIFY2(drawer->property("opened").toBool(), qPrintable(QString::number(key)));
+      QMetaObject::invokeMethod(drawer, "close");
+      QTRY_VERIFY(!drawer->property("visible").toBool());
+    }
+  }
+
+  // Assistive tools can tell the five artifact slots' controls apart, in the current language;
+  // the drawer has a name too.
+  void controlsNameTheirSlot() {
+    QQuickWindow* window = start({1400, 1100});
+    auto nameOf = [&](const QString& objectName) {
+      QQuickItem* item = findItem(window, objectName);
+      if (QQuickItem* inner = findItem(item, "slider")) item = inner;
+      return item ? accessibleName(item) : "<no " + objectName + ">";
+    };
+    auto drawerName = [&] {
+      QObject* drawer = window->findChild<QObject*>("drawer");
+      auto* content = drawer->property("contentItem").value<QQuickItem*>();
+      return content ? accessibleName(content->parentItem()) : QString("<no drawer>");
+    };
+    QCOMPARE(drawerName(), QString("Menu"));
+    struct Expected {
+      const char* objectName;
+      const char* english;
+      const char* japanese;
+    };
+    const Expected expected[] = {
+        {"card.artifacts.flower.icon", "Flower", "生の花"},
+        {"slider.artifacts.flower.star", "Flower: star", "生の花：星"},
+        {"slider.artifacts.flower.lv", "Flower: level", "生の花：レベル"},
+        {"card.artifacts.flower.substats", "Flower: sub-stats", "生の花：サブステータス"},
+        {"slider.artifacts.circlet.star", "Circlet: star", "理の冠：星"},
+        {"card.artifacts.goblet.substats", "Goblet: sub-stats", "空の杯：サブステータス"},
+    };
+    for (const Expected& e : expected) QCOMPARE(nameOf(e.objectName), QString(e.english));
+
+    root_->localization().setLocale(*supportedLocaleByTag("ja-JP"));
+    for (const Expected& e : expected) {
+      QTRY_COMPARE(nameOf(e.objectName), QString::fromUtf8(e.japanese));
+    }
+    QCOMPARE(drawerName(), QString("メニュー"));
   }
 
   void drawerWorksFromTheKeyboard() {
@@ -372,6 +425,29 @@ class FrameTest : public QObject {
             .toPoint();
     QVERIFY2(shot.pixelColor(inside * shot.devicePixelRatio()) != QColor(Qt::red),
              "the list shows the page behind it");
+  }
+
+  // A message bar lifts the floating analysis button above it, at every width.
+  void messageBarNeverCoversTheAnalysisButton() {
+    QQuickWindow* window = start({1400, 1100});
+    QQuickItem* bar = findItem(window, "messageBar");
+    QQuickItem* button = findItem(window, "analysisButton");
+    auto rectOf = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const QRectF alone = rectOf(button);
+    emit page().messageRequested("A message long enough to wrap on a narrow window, and then some",
+                                 swatch("red", 500));
+    for (QSize size : {QSize(1400, 1100), QSize(400, 800)}) {
+      window->resize(size);
+      QTRY_COMPARE(window->size(), size);
+      QTRY_VERIFY(bar->isVisible());
+      QTRY_VERIFY2(!rectOf(button).intersects(rectOf(bar)),
+                   qPrintable(QString::number(size.width())));
+    }
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centreOf(findItem(bar, "messageBarClose")));
+    QVERIFY(!bar->isVisible());
+    window->resize(1400, 1100);
+    QTRY_COMPARE(rectOf(button), alone);
   }
 
   void keyboardFocusScrollsThePage() {

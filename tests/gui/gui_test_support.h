@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -23,14 +24,35 @@ Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 
 namespace drovank::testing {
 
+// Every test process lives in an empty home of its own, made before main() and so before the
+// application reads any path: what the tests see (the file dialogs' folder, documents,
+// preferences) never depends on the user's files, and a home full of exported builds changes
+// nothing.
+class PrivateHome {
+ public:
+  PrivateHome() {
+    if (!folder_.isValid()) qFatal("no temporary home: %s", qPrintable(folder_.errorString()));
+    qputenv("HOME", QFile::encodeName(folder_.path()));
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                             "XDG_DOCUMENTS_DIR"}) {
+      qunsetenv(name);
+    }
+  }
+  QString path() const { return folder_.path(); }
+
+ private:
+  QTemporaryDir folder_;
+};
+inline const PrivateHome privateHome;
+
 // Tests keep their preferences apart from the user's: test mode for every standard path, and
-// the preference store in a folder of this process alone, so test binaries running side by
-// side (and other builds' tests) never clear each other's preferences.
+// the preference store in this process's own home, so test binaries running side by side (and
+// other builds' tests) never clear each other's preferences.
 inline void usePrivateSettings() {
   QStandardPaths::setTestModeEnabled(true);
-  static QTemporaryDir folder;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+  const QString folder = privateHome.path() + "/.config";
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
   QCoreApplication::setOrganizationName("Drovank");
   QCoreApplication::setApplicationName("Drovank");
 }

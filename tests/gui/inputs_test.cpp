@@ -210,8 +210,7 @@ class InputsTest : public QObject {
     QPointer<QObject> dialog = window()->contentItem()->findChild<QObject*>("weaponPicker");
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->property("opened").toBool());
-    // No option is current until a key moves to one: the first Down goes to Amos' Bow.
-    QTest::keyClick(window(), Qt::Key_Down);
+    // The list starts on the current weapon, Amos' Bow: the first Down goes to the next.
     QTest::keyClick(window(), Qt::Key_Down);
     QTest::keyClick(window(), Qt::Key_Return);
     QTRY_VERIFY(!dialog);
@@ -271,7 +270,7 @@ class InputsTest : public QObject {
   void slotIconCardOnlyPrints() {
     QQuickItem* icon = inEquipment("card.artifacts.goblet.icon");
     QVERIFY(icon);
-    QCOMPARE(accessibleName(icon), QString("Goblet:"));
+    QCOMPARE(accessibleName(icon), QString("Goblet"));
     QSignalSpy refreshed(&page(), &Page::refreshed);
     icon->forceActiveFocus(Qt::TabFocusReason);
     QTest::ignoreMessage(QtInfoMsg, "Card tapped.");

@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 
+#include "gui_test_support.h"
 #include "screen/row_filter_model.h"
 
 using namespace drovank;

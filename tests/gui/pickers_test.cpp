@@ -2,6 +2,8 @@
 // type lists, a tap that applies the choice while the dialog is open and rebuilds the page
 // once it has closed, and a dismissed dialog that changes nothing.
 
+#include "dialogs/pickers.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -192,36 +194,69 @@ class PickersTest : public QObject {
     QCOMPARE(s.dialoglabel, std::string("user1"));
   }
 
-  // The list has the keyboard from the moment it opens; no option is current until a key
-  // moves to one.
-  void keyboardPicksTheCurrentOption_data() {
+  // The list has the keyboard from the moment it opens, on the current choice, which is in
+  // view; nothing is framed until a key moves.
+  void keyboardStartsOnTheCurrentChoice_data() {
+    QTest::addColumn<QString>("picker");  // "weapon" or "setA"
+    QTest::addColumn<int>("current");     // the option chosen before opening
     QTest::addColumn<QList<int>>("keys");
-    QTest::addColumn<int>("picked");  // -1: none, the dialog stays open
+    QTest::addColumn<int>("picked");
     using K = QList<int>;
-    QTest::newRow("down, down, up, space")
-        << K{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Space} << 0;
-    QTest::newRow("down three times, return")
-        << K{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << 2;
-    QTest::newRow("end, enter") << K{Qt::Key_End, Qt::Key_Enter} << 16;
-    QTest::newRow("return before any move") << K{Qt::Key_Return} << -1;
+    QTest::newRow("set: down, return") << "setA" << 12 << K{Qt::Key_Down, Qt::Key_Return} << 13;
+    QTest::newRow("set: up, up, down, space")
+        << "setA" << 12 << K{Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space} << 11;
+    QTest::newRow("set: home, enter") << "setA" << 12 << K{Qt::Key_Home, Qt::Key_Enter} << 0;
+    QTest::newRow("set: end, enter") << "setA" << 3 << K{Qt::Key_End, Qt::Key_Enter} << 16;
+    QTest::newRow("set: return at once") << "setA" << 9 << K{Qt::Key_Return} << 9;
+    QTest::newRow("weapon: down, return") << "weapon" << 5 << K{Qt::Key_Down, Qt::Key_Return} << 6;
   }
-  void keyboardPicksTheCurrentOption() {
+  void keyboardStartsOnTheCurrentChoice() {
+    QFETCH(QString, picker);
+    QFETCH(int, current);
     QFETCH(QList<int>, keys);
     QFETCH(int, picked);
-    QPointer<QObject> dialog = openPicker("equipment.setA", "setPickerA");
+    const bool weapon = picker == "weapon";
+    const dialogs::PickerKind kind =
+        weapon ? dialogs::PickerKind::Weapon : dialogs::PickerKind::SetA;
+    QStringList ids;
+    for (const dialogs::PickerOption& option :
+         dialogs::pickerOptions(kind, page().state(), page().translator())) {
+      ids << QString::fromStdString(option.id);
+    }
+    page().act("pick/" + picker, ids.at(current));
+    QCOMPARE(dialogs::pickerChoice(kind, page().state(), page().translator()).id,
+             ids.at(current).toStdString());
+
+    QPointer<QObject> dialog = openPicker(weapon ? "equipment.weapon" : "equipment.setA",
+                                          weapon ? "weaponPicker" : "setPickerA");
     QVERIFY(dialog);
-    const Listed listed = listedOptions(dialog);
+    QQuickItem* list = findItem(window(), "pickerList");
+    QCOMPARE(list->property("currentIndex").toInt(), current);
+    QQuickItem* shown = findItem(window(), "pickerOption." + ids.at(current));
+    QVERIFY(shown);
+    const QRectF inList = shown->mapRectToItem(list, shown->boundingRect());
+    QCOMPARE_GE(inList.top(), 0.0);
+    QCOMPARE_LE(inList.bottom(), list->height());
+    QVERIFY(!findItem(window(), "pickerHighlight")->isVisible());
+
     QSignalSpy refreshed(&page(), &Page::refreshed);
     for (int key : keys) QTest::keyClick(window(), Qt::Key(key));
-    if (picked < 0) {
-      QVERIFY(dialog && dialog->property("opened").toBool());
-      QCOMPARE(page().state().artifactAselect, std::string("blizzard"));
-      return;
-    }
     QTRY_VERIFY(!dialog);
-    QCOMPARE(page().state().artifactAselect, listed.ids.at(picked).toStdString());
-    QCOMPARE(page().state().dialoglabel, std::string("user1"));
+    const MyHomePageState& s = page().state();
+    QCOMPARE(weapon ? s.weapon : s.artifactAselect, ids.at(picked).toStdString());
+    QCOMPARE(s.dialoglabel, std::string("user1"));
     QCOMPARE(refreshed.count(), 1);
+  }
+
+  // A key frames the option it moves to.
+  void aKeyFramesTheOption() {
+    QPointer<QObject> dialog = openPicker("equipment.setA", "setPickerA");
+    QVERIFY(dialog);
+    QQuickItem* frame = findItem(window(), "pickerHighlight");
+    QVERIFY(frame && !frame->isVisible());
+    QTest::keyClick(window(), Qt::Key_Down);
+    QVERIFY(frame->isVisible());
+    QCOMPARE(findItem(window(), "pickerList")->property("currentIndex").toInt(), 1);
   }
 
   void setPickerDismissedByEscapeChangesNothing() {

@@ -161,6 +161,53 @@ class SubStatEditorTest : public QObject {
     QTRY_COMPARE(page().state().stat2atkpercent, dialogs::toOneDecimal(percent + 0.1));
   }
 
+  // On a window too short for the ten options, every control that Tab reaches is scrolled
+  // into view, down to the last option's; Return and Enter press an arrow as Space does.
+  void keyboardReachesEveryOptionAndPressesTheArrows() {
+    window()->resize(900, 600);
+    QTRY_COMPARE(window()->height(), 600);
+    page()._showSimpleDialog2();
+    QPointer<QObject> dialog = window()->contentItem()->findChild<QObject*>("subStatEditor");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QQuickItem* list = findItem(window(), "subStatList");
+    QVERIFY(list->height() < list->property("contentHeight").toReal());
+    KeyedListModel* options = page().subStatEditor();
+    QCOMPARE(options->rowCount(), 10);
+    const QString last = options->data(options->index(9), KeyedListModel::RowIdRole).toString();
+
+    QQuickItem* lastOption = nullptr;
+    for (int i = 0; i < 60 && !lastOption; ++i) {
+      QTest::keyClick(window(), Qt::Key_Tab);
+      QQuickItem* focused = window()->activeFocusItem();
+      QVERIFY(focused);
+      const QRectF shown = focused->mapRectToItem(list, focused->boundingRect());
+      QVERIFY2(shown.top() >= 0 && shown.bottom() <= list->height(),
+               qPrintable(focused->objectName()));
+      QQuickItem* option = findItem(window(), "option." + last);
+      for (QQuickItem* p = focused; p && option; p = p->parentItem()) {
+        if (p == option) lastOption = option;
+      }
+    }
+    QVERIFY2(lastOption, "Tab never reached the last option");
+
+    // Focus brings the first option back into view.
+    checkBox("atkpercent")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Space);
+    QTRY_VERIFY(page().state().stat2atkpercentOn);
+    QQuickItem* up = findItem(window(), "arrow.substat.2.atkpercent.up");
+    double expected = page().state().stat2atkpercent;
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+      up->forceActiveFocus(Qt::TabFocusReason);
+      QTest::keyClick(window(), key);
+      expected = dialogs::toOneDecimal(expected + 0.1);
+      QTRY_COMPARE(page().state().stat2atkpercent, expected);
+    }
+    findItem(window(), "arrow.substat.2.atkpercent.down")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Enter);
+    QTRY_COMPARE(page().state().stat2atkpercent, dialogs::toOneDecimal(expected - 0.1));
+  }
+
   void importedValueBeyondTheSliderSurvivesOpeningAndClosing() {
     page().setState([](MyHomePageState& s) {
       s.stat2ERpercent = 40.0;

@@ -11,9 +11,10 @@ QUrl pickerDialogUrl(dialogs::PickerKind kind) {
 
 QVariantMap pickerDialogProperties(dialogs::PickerKind kind,
                                    const std::vector<dialogs::PickerOption>& options,
-                                   const Translator& tr) {
+                                   const std::string& currentId, const Translator& tr) {
   const char* titleKey = "Select Weapon:";
-  QVariantMap properties{{"options", toVariant(options)}};
+  QVariantMap properties{{"options", toVariant(options)},
+                         {"currentId", QString::fromStdString(currentId)}};
   if (kind == dialogs::PickerKind::SetA) {
     titleKey = "Select Artifact 2-Set A:";
     properties.insert("slot", "A");

@@ -1,6 +1,9 @@
 #include "screen/page.h"
 
+#include <QtQml/qqml.h>
+
 #include <QJSEngine>
+#include <QMetaType>
 #include <QPointer>
 #include <QtDebug>
 #include <algorithm>
@@ -32,7 +35,7 @@ QPointer<Page>& qmlInstance() {
 }
 
 // The frame's labels besides the character names.
-constexpr std::array<std::string_view, 10> kFrameTextKeys = {"character",
+constexpr std::array<std::string_view, 13> kFrameTextKeys = {"character",
                                                              "Languages",
                                                              "Select Weapon:",
                                                              "Select Artifact 2-Set A:",
@@ -41,7 +44,10 @@ constexpr std::array<std::string_view, 10> kFrameTextKeys = {"character",
                                                              "Copy",
                                                              "Select All",
                                                              "Close",
-                                                             "Menu"};
+                                                             "Menu",
+                                                             "%1: star",
+                                                             "%1: level",
+                                                             "%1: sub-stats"};
 
 }  // namespace
 
@@ -256,6 +262,15 @@ void Page::setlanguage(const QString& localeTag) {
     return;
   }
   localization_.setLocale(*locale);
+}
+
+void Page::nameForAssistiveTools(QObject* item, const QString& name) const {
+  // The type behind QML's `Accessible`, found by its registered name: Qt keeps it private.
+  const QMetaObject* accessible = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
+  if (!item || !accessible) return;
+  QObject* attached =
+      qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(item, accessible), true);
+  if (attached) attached->setProperty("name", name);
 }
 
 void Page::act(const QString& action, const QVariant& value) {

@@ -47,6 +47,7 @@ void PageDialogs::closedWith(std::optional<std::string> result) {
 void PageDialogs::openPicker(dialogs::PickerKind kind) {
   open(pickerDialogUrl(kind),
        pickerDialogProperties(kind, dialogs::pickerOptions(kind, page_.state(), page_.translator()),
+                              dialogs::pickerChoice(kind, page_.state(), page_.translator()).id,
                               page_.translator()));
 }
 

@@ -819,7 +819,8 @@ TEST(StatPanels, TextsFollowTheCurrentTable) {
     st.stat1atkpercentOn = true;
     st.stat1atkpercent = 5.8;
   });
-  const Row* flower = find(rowOf(basicPanel(flowerAtk, none), "basic.atk").entries, "basic.atk.6");
+  const Panel panel = basicPanel(flowerAtk, none);
+  const Row* flower = find(rowOf(panel, "basic.atk").entries, "basic.atk.6");
   ASSERT_NE(flower, nullptr);
   EXPECT_EQ(flower->text, "a1%(5.8)");
 }

@@ -5,7 +5,8 @@ import QtQuick.Controls.Material
 // A picker: a modal, scrolling list of options over the page. Tapping an option reports it
 // through picked() and closes the dialog with "user1"; a dialog dismissed by a tap outside or
 // the back action leaves dialogResult undefined, so nothing is refreshed. The keyboard works
-// the list from the moment it opens: arrows move, Return or Space picks, Escape dismisses.
+// the list from the moment it opens, on the current choice: arrows move, Return or Space
+// picks, Escape dismisses.
 Dialog {
     id: dialog
 
@@ -15,6 +16,8 @@ Dialog {
     // lose the scroll.
     required property var options
     required property string titleText
+    // The option chosen now (none when the list does not hold it).
+    property string currentId
     // No elevation shadow (see the window's flatElevation).
     required property bool flatElevation
     property real optionWidth: 400
@@ -23,6 +26,18 @@ Dialog {
 
     // Before the dialog closes: the choice applies while it is still open.
     signal picked(string optionId)
+
+    // The keyboard starts on the current choice, shown in the middle of the list.
+    function focusCurrent() {
+        const list = contentItem as ListView;
+        for (let i = 0; i < options.length; ++i) {
+            if (options[i].id === currentId) {
+                list.currentIndex = i;
+                list.positionViewAtIndex(i, ListView.Center);
+                return;
+            }
+        }
+    }
 
     function choose(optionId: string) {
         if (dialogResult !== undefined)
@@ -72,11 +87,12 @@ Dialog {
 
         focus: true
         keyNavigationEnabled: true
-        // No option is current until a key moves to one, so a tap-only session looks as
-        // before; from then on the current option is framed.
         currentIndex: -1
         highlightMoveDuration: 0
+        // Hidden until a key moves or picks, so a tap-only session shows no option marked.
         highlight: Rectangle {
+            objectName: "pickerHighlight"
+            visible: false
             z: 2  // a frame over the option, not under its picture
             color: "transparent"
             radius: 4
@@ -88,6 +104,8 @@ Dialog {
 
         // Up and Down go on to the list; Escape goes on to the dialog, which closes.
         Keys.onPressed: (event) => {
+            if (highlightItem)
+                highlightItem.visible = true;
             switch (event.key) {
             case Qt.Key_Return:
             case Qt.Key_Enter:
@@ -107,4 +125,6 @@ Dialog {
             }
         }
     }
+
+    onAboutToShow: focusCurrent()
 }

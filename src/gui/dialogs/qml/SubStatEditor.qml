@@ -55,6 +55,8 @@ Dialog {
         implicitHeight: 40
         focusPolicy: Qt.StrongFocus
         Accessible.name: model.text
+        Keys.onReturnPressed: arrow.clicked()
+        Keys.onEnterPressed: arrow.clicked()
         onClicked: Page.act(arrow.model.action)
 
         background: Rectangle {
@@ -174,11 +176,18 @@ Dialog {
         objectName: "subStatList"
         implicitWidth: 470
         implicitHeight: contentHeight
+        // All ten options exist from the start, so Tab reaches those below the fold.
+        cacheBuffer: 2000
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: dialog.rows
         ScrollBar.vertical: ScrollBar {}
 
         delegate: SubStatOption {}
+    }
+
+    // A control that Tab reaches below the fold scrolls into view.
+    FocusFollower {
+        flickables: [dialog.contentItem as Flickable]
     }
 }

@@ -243,16 +243,19 @@ ApplicationWindow {
     }
 
     // The floating button over the page's lower right corner, above the messages' place.
+    // Above the message bar while one shows, as the bar would otherwise cover it.
     AnalysisButton {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        anchors.bottomMargin: messageBar.visible ? messageBar.height + 16 : 16
         z: 1
     }
 
     // The page's messages, one at a time in the order raised: the page's message host keeps
     // the queue and says which bar is showing.
     MessageBar {
+        id: messageBar
         objectName: "messageBar"
         anchors.left: parent.left
         anchors.right: parent.right

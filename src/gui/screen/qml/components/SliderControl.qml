@@ -26,6 +26,8 @@ Item {
     property real sliderMost: 200
     // false: the text only names the slider for assistive tools (its owner shows it).
     property bool labelShown: true
+    // What assistive tools call the slider, where the text alone does not tell it apart.
+    property string accessibleName: text
     // The track before and after the handle (the handle takes the first).
     property color activeColor: control.Material.accent
     property color inactiveColor: Qt.rgba(activeColor.r, activeColor.g, activeColor.b, 0.33)
@@ -102,7 +104,7 @@ Item {
             value: control.shownPosition
             focusPolicy: Qt.StrongFocus
             Material.accent: control.activeColor
-            Accessible.name: control.text
+            Accessible.name: control.accessibleName
 
             // Keys step from stop to stop over the stored value (Qt's own step would go one
             // index from a value off the grid and skip the nearer stop).

@@ -18,6 +18,8 @@ RoundButton {
     ToolTip.delay: 500
     ToolTip.text: tip
     // The button is the frame's own, with no row to carry its id.
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
     onClicked: Page.act("_showSimpleDialogC")
 
     // Our own face, as the tools column's buttons have: the style's disc is drawn through a

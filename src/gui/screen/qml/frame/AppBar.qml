@@ -30,6 +30,8 @@ ToolBar {
         font.pixelSize: Theme.titleSize
         focusPolicy: Qt.StrongFocus
         Accessible.name: bar.texts["Menu"] ?? "Menu"
+        Keys.onReturnPressed: menuButton.clicked()
+        Keys.onEnterPressed: menuButton.clicked()
         onClicked: bar.menuRequested()
     }
 

@@ -16,6 +16,13 @@ Drawer {
     // The keyboard starts on the current character's entry.
     onOpened: list.focusEntry()
 
+    // Assistive tools name the drawer after the button that opens it, on the popup's own item.
+    readonly property var texts: Page.texts
+    readonly property string accessibleName: texts["Menu"] ?? "Menu"
+    readonly property Item carrier: contentItem ? contentItem.parent : null
+    onCarrierChanged: Page.nameForAssistiveTools(carrier, accessibleName)
+    onAccessibleNameChanged: Page.nameForAssistiveTools(carrier, accessibleName)
+
     // A plain Flickable underneath, so the mouse drags it like a finger.
     ListView {
         id: list

@@ -16,8 +16,13 @@ FitToWidth {
     required property string slot
 
     readonly property string prefix: "artifacts." + slot + "."
-    // The slot's label names its icon card and main-stat dropdown for assistive tools.
+    // The slot's label names its main-stat dropdown for assistive tools; its name without the
+    // colon, its icon card, and with the part's own word, each of its other controls.
     readonly property string label: labels.count > 0 ? (labels.itemAt(0) as SelectableText).text : ""
+    readonly property string slotName: label.replace(/\s*[:\uFF1A]\s*$/, "")
+    function partName(key: string): string {
+        return (Page.texts[key] ?? key).replace("%1", slotName);
+    }
 
     // The parts' widths side by side; the main-stat dropdown shows its widest item whole. The
     // panel may give every row the widest slot column, so the rows' sliders line up.
@@ -62,7 +67,7 @@ FitToWidth {
                     objectName: "card." + rowId
                     width: 50
                     height: 50
-                    accessibleName: row.label
+                    accessibleName: row.slotName
                     onTapped: row.acted(action, undefined)
                 }
             }
@@ -121,6 +126,8 @@ FitToWidth {
                     required property string rowId
                     required property string action
                     objectName: "slider." + rowId
+                    accessibleName: row.partName(rowId === row.prefix + "star" ? "%1: star"
+                                                                              : "%1: level")
                     width: row.stacked ? row.stackWidth : row.sliderWidth
                     labelWidth: 80
                     activeColor: Page.primaryColor
@@ -144,7 +151,7 @@ FitToWidth {
                 objectName: "card." + rowId
                 width: row.cardWidth
                 height: Math.max(100, lines.implicitHeight + 2 * Theme.smallGap)
-                accessibleName: row.label
+                accessibleName: row.partName("%1: sub-stats")
                 onTapped: row.acted(action, undefined)
 
                 Column {
