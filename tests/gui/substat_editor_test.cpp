@@ -166,13 +166,13 @@ class SubStatEditorTest : public QObject {
   void keyboardReachesEveryOptionAndPressesTheArrows() {
     window()->resize(900, 600);
     QTRY_COMPARE(window()->height(), 600);
-    page()._showSimpleDialog2();
+    page().act("_showSimpleDialog2");
     QPointer<QObject> dialog = window()->contentItem()->findChild<QObject*>("subStatEditor");
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->property("opened").toBool());
     QQuickItem* list = findItem(window(), "subStatList");
     QVERIFY(list->height() < list->property("contentHeight").toReal());
-    KeyedListModel* options = page().subStatEditor();
+    KeyedListModel* options = root_->dialogs().subStatEditor();
     QCOMPARE(options->rowCount(), 10);
     const QString last = options->data(options->index(9), KeyedListModel::RowIdRole).toString();
 
