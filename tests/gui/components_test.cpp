@@ -457,6 +457,22 @@ Column {
     QVERIFY(findItem(find("tools.statscale"), "slider"));
   }
 
+  // Runs are plain text: what styling would read as markup is shown as it stands, each
+  // coloured run in its colour, and the words alone name the line.
+  void runTextStylesItsRunsAndEscapesTheirText() {
+    const QVariantList runs = {
+        QVariantMap{{"text", "Crit & <b>"}},
+        QVariantMap{{"text", "\"2.0\""}, {"color", QColor(0x0288d1)}},
+        QVariantMap{{"text", ""}, {"color", QColor(0xf44336)}},
+    };
+    QQuickItem* text = show("import QtQuick\nimport Drovank\nRunText {}", {{"runs", runs}});
+    QVERIFY(text);
+    QCOMPARE(text->property("text").toString(),
+             QString("Crit &amp; &lt;b&gt;<font color=\"#0288d1\">&quot;2.0&quot;</font>"
+                     "<font color=\"#f44336\"></font>"));
+    QCOMPARE(text->property("accessibleName").toString(), QString("Crit & <b>\"2.0\""));
+  }
+
   void selectableTextOffersCopyAndSelectAllOnly() {
     QQuickItem* text =
         show("import QtQuick\nimport Drovank\nSelectableText {}", {{"text", "Crit: 1649.3"}});

@@ -24,9 +24,8 @@ Item {
     required property color color2
     required property color color3
     required property color color4
-    // The value line of a "line" or "damage" row, styled and plain.
-    required property string valueLine
-    required property string valueLineName
+    // The value line of a "line" or "damage" row, as pieces of runs.
+    required property var valuePieces
     required property string action
     required property real number
     required property real min
@@ -97,8 +96,7 @@ Item {
         id: lineKind
         StatLine {
             width: row.width
-            valueLine: row.valueLine
-            valueLineName: row.valueLineName
+            valuePieces: row.valuePieces
             color: row.color
             barWidth: row.model.width
         }
@@ -132,10 +130,7 @@ Item {
             width: row.width
             text: row.text
             color: row.color
-            valueLine: row.valueLine
-            valueLineName: row.valueLineName
-            valueParts: row.model.valueParts
-            valuePartNames: row.model.valuePartNames
+            valuePieces: row.valuePieces
             color2: row.color2
             color3: row.color3
             color4: row.color4
