@@ -130,6 +130,18 @@ class KeyedListModelTest : public QObject {
                                  << Roles{KeyedListModel::Width3Role} << QVariant(-4.0);
     QTest::newRow("number") << Mutation([](Row& r) { r.number = 90; })
                             << Roles{KeyedListModel::NumberRole} << QVariant(90.0);
+    // A slider's new number moves its track and its key stops, in the same signal.
+    QTest::newRow("slider") << Mutation([](Row& r) {
+      r.kind = "slider";
+      r.number = 80;
+      r.min = 1;
+      r.max = 90;
+      r.steps = 9;
+    }) << Roles{KeyedListModel::KindRole,   KeyedListModel::NumberRole,
+                KeyedListModel::MinRole,    KeyedListModel::MaxRole,
+                KeyedListModel::StepsRole,  KeyedListModel::PositionRole,
+                KeyedListModel::StepUpRole, KeyedListModel::StepDownRole}
+                            << QVariant("slider");
     QTest::newRow("checked") << Mutation([](Row& r) { r.checked = true; })
                              << Roles{KeyedListModel::CheckedRole} << QVariant(true);
     QTest::newRow("kind") << Mutation([](Row& r) { r.kind = "bar"; })

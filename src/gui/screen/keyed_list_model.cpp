@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "screen/slider_steps.h"
 #include "services/bundled_images.h"
 #include "view/value_line.h"
 
@@ -48,6 +49,21 @@ QVariantList valuePieces(const Row& r) {
   return pieces;
 }
 
+// A slider row's track as the slider rules see it.
+screen::SliderDef sliderOf(const Row& r) {
+  return {.min = r.min, .max = r.max, .divisions = r.steps};
+}
+
+double sliderPosition(const Row& r) {
+  return r.kind == "slider" ? screen::sliderPosition(sliderOf(r), r.number) : 0;
+}
+
+int keyStop(const Row& r, bool up) {
+  if (r.kind != "slider") return -1;
+  const std::optional<std::int64_t> stop = screen::keyStop(sliderOf(r), r.number, up);
+  return stop ? static_cast<int>(*stop) : -1;
+}
+
 // The roles whose values differ between two rows of the same id. Fields are compared
 // directly: most rows of a rebuild are unchanged and must cost no conversions.
 QList<int> changedRoles(const Row& a, const Row& b) {
@@ -79,6 +95,9 @@ QList<int> changedRoles(const Row& a, const Row& b) {
   check(a.image != b.image, R::IconRole);
   check(a.options != b.options, R::OptionsRole);
   check(!(screen::valueLine(a) == screen::valueLine(b)), R::ValuePiecesRole);
+  check(!same(sliderPosition(a), sliderPosition(b)), R::PositionRole);
+  check(keyStop(a, true) != keyStop(b, true), R::StepUpRole);
+  check(keyStop(a, false) != keyStop(b, false), R::StepDownRole);
   return roles;
 }
 
@@ -347,6 +366,12 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
       return optionList(r.options);
     case ValuePiecesRole:
       return valuePieces(r);
+    case PositionRole:
+      return sliderPosition(r);
+    case StepUpRole:
+      return keyStop(r, true);
+    case StepDownRole:
+      return keyStop(r, false);
     case PresentRole:
       return index.row() < shown_;
     case EntriesRole:
@@ -386,6 +411,9 @@ QHash<int, QByteArray> KeyedListModel::roleNames() const {
       {BarsRole, "bars"},
       {IconRole, "icon"},
       {ValuePiecesRole, "valuePieces"},
+      {PositionRole, "position"},
+      {StepUpRole, "stepUp"},
+      {StepDownRole, "stepDown"},
       {PresentRole, "present"},
   };
   return names;

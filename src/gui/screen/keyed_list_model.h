@@ -65,6 +65,11 @@ class KeyedListModel : public QAbstractListModel {
     // list of runs {text, color}, color left out for a run in the text's own colour. Other
     // kinds: no pieces.
     ValuePiecesRole,
+    // Where a "slider" row's track stands for its number (see sliderPosition), and the stop a
+    // key press up or down moves it to (see keyStop), -1 where none. Other kinds: 0 and -1.
+    PositionRole,
+    StepUpRole,
+    StepDownRole,
     // False for a parked row: its delegate shows nothing and takes no room.
     PresentRole,
   };

@@ -31,6 +31,9 @@ Item {
     required property real min
     required property real max
     required property int steps
+    required property real position
+    required property int stepUp
+    required property int stepDown
     required property bool checked
     required property var options
     required property var entries
@@ -114,7 +117,9 @@ Item {
             width: row.width
             text: row.text
             value: row.value
-            number: row.number
+            position: row.position
+            stepUp: row.stepUp
+            stepDown: row.stepDown
             min: row.min
             max: row.max
             steps: row.steps
@@ -161,6 +166,9 @@ Item {
             min: row.min
             max: row.max
             steps: row.steps
+            position: row.position
+            stepUp: row.stepUp
+            stepDown: row.stepDown
             checked: row.checked
             options: row.options
             captionsBeside: row.captionsBeside
