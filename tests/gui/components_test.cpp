@@ -243,87 +243,47 @@ class ComponentsTest : public QObject {
     QCOMPARE(page->property("contentY").toReal(), 0.0);
   }
 
+  // The slider stands where its row says and reports only what the user does: a key goes to
+  // the row's stop on its side (none at an end), a drag or a continuous slider's key to where
+  // the handle lands.
   void sliderReportsOnlyUserMoves() {
-    QQuickItem* control =
-        show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", {{"text", "Lv: 80"},
-                                                                              {"value", "80"},
-                                                                              {"number", 80.0},
-                                                                              {"min", 1.0},
-                                                                              {"max", 90.0},
-                                                                              {"steps", 9}});
+    QQuickItem* control = show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }",
+                               {{"text", "Lv: 80"},
+                                {"value", "80"},
+                                {"position", 79.0 / 89.0 * 9.0},
+                                {"stepUp", 9},
+                                {"stepDown", 7},
+                                {"min", 1.0},
+                                {"max", 90.0},
+                                {"steps", 9}});
     QVERIFY(control);
     QQuickItem* slider = find("slider");
     QSignalSpy moved(control, SIGNAL(moved(QVariant)));
-
-    // 80 on 1..90 in 9 steps sits at index 79 / 89 × 9, off the grid: shown as it is.
     QCOMPARE(slider->property("value").toDouble(), 79.0 / 89.0 * 9.0);
-    // Out of range: the slider clamps, and nothing is sent back.
-    control->setProperty("number", 200.0);
+    control->setProperty("position", 9.0);
     QCOMPARE(slider->property("value").toDouble(), 9.0);
-    control->setProperty("number", -40.0);
-    QCOMPARE(slider->property("value").toDouble(), 0.0);
-    control->setProperty("steps", 0);  // continuous 1..90
-    control->setProperty("number", 1000.0);
-    QCOMPARE(slider->property("value").toDouble(), 90.0);
     QCOMPARE(moved.count(), 0);
 
-    // A user move reports its step index. 50 shows just below stop 5 (which stores 50), so
-    // one step right is stop 6.
-    control->setProperty("steps", 9);
-    control->setProperty("number", 50.0);
     slider->forceActiveFocus();
     QTest::keyClick(window_.get(), Qt::Key_Right);
-    QCOMPARE(moved.count(), 1);
-    QCOMPARE(moved.first().first().toDouble(), 6.0);
-    // The owner's next number shows again.
-    control->setProperty("number", 90.0);
-    QCOMPARE(slider->property("value").toDouble(), 9.0);
-    QCOMPARE(moved.count(), 1);
-  }
+    QTest::keyClick(window_.get(), Qt::Key_Down);
+    QCOMPARE(moved.count(), 2);
+    QCOMPARE(moved.at(0).first().toInt(), 9);
+    QCOMPARE(moved.at(1).first().toInt(), 7);
+    control->setProperty("stepUp", -1);
+    QTest::keyClick(window_.get(), Qt::Key_Up);
+    QCOMPARE(moved.count(), 2);
+    // The owner's next position shows.
+    control->setProperty("position", 4.0);
+    QCOMPARE(slider->property("value").toDouble(), 4.0);
 
-  // A key goes to the next stop on its side of the stored value, which the field keeps
-  // truncated (80 stands on stop 8, 80.11); a value off the grid goes to the nearer stop.
-  void sliderKeysStepFromStopToStop_data() {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<int>("steps");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("reported");  // -1: nothing
-    QTest::newRow("1..90 from 80, right") << 80.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Right) << 9;
-    QTest::newRow("1..90 from 90, left") << 90.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Left) << 8;
-    QTest::newRow("1..90 from 85, left") << 85.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Left) << 8;
-    QTest::newRow("1..90 from 85, right") << 85.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Right) << 9;
-    QTest::newRow("1..90 from 85, up") << 85.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Up) << 9;
-    QTest::newRow("1..90 from 200, left") << 200.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Left) << 8;
-    QTest::newRow("1..90 from 90, right") << 90.0 << 1.0 << 90.0 << 9 << int(Qt::Key_Right) << -1;
-    QTest::newRow("1..90 in 18 from 80, down")
-        << 80.0 << 1.0 << 90.0 << 18 << int(Qt::Key_Down) << 15;
-    QTest::newRow("1..20 from 4, left") << 4.0 << 1.0 << 20.0 << 5 << int(Qt::Key_Left) << 0;
-    QTest::newRow("1..20 from 5, left") << 5.0 << 1.0 << 20.0 << 5 << int(Qt::Key_Left) << 1;
-    QTest::newRow("1..20 from 1, left") << 1.0 << 1.0 << 20.0 << 5 << int(Qt::Key_Left) << -1;
-    QTest::newRow("0..6 from 0, right") << 0.0 << 0.0 << 6.0 << 6 << int(Qt::Key_Right) << 1;
-  }
-  void sliderKeysStepFromStopToStop() {
-    QFETCH(double, number);
-    QFETCH(double, min);
-    QFETCH(double, max);
-    QFETCH(int, steps);
-    QFETCH(int, key);
-    QFETCH(int, reported);
-    QQuickItem* control =
-        show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", {{"text", "Lv"},
-                                                                              {"value", ""},
-                                                                              {"number", number},
-                                                                              {"min", min},
-                                                                              {"max", max},
-                                                                              {"steps", steps}});
-    QVERIFY(control);
-    QSignalSpy moved(control, SIGNAL(moved(QVariant)));
-    find("slider")->forceActiveFocus();
-    QTest::keyClick(window_.get(), Qt::Key(key));
-    QCOMPARE(moved.count(), reported < 0 ? 0 : 1);
-    if (reported >= 0) QCOMPARE(moved.first().first().toInt(), reported);
+    // Continuous: Qt's own key moves one unit.
+    control->setProperty("steps", 0);
+    control->setProperty("position", 50.0);
+    QTest::keyClick(window_.get(), Qt::Key_Right);
+    QCOMPARE(moved.count(), 3);
+    QCOMPARE(moved.at(2).first().toDouble(), 51.0);
+    QCOMPARE(moved.count(), 3);
   }
 
   void dropdownShowsStoredValueAndReportsPicks() {
@@ -454,7 +414,31 @@ Column {
     QCOMPARE(find("options.rust"), chipControl);
     QTRY_COMPARE(chipControl->property("shown").value<QQuickItem*>()->property("text").toString(),
                  QString("Rust: off"));
-    QVERIFY(findItem(find("tools.statscale"), "slider"));
+    // The slider stands where its row's rules put it, and its keys go to the row's stops.
+    QQuickItem* statscale = findItem(find("tools.statscale"), "slider");
+    QVERIFY(statscale);
+    QCOMPARE(statscale->property("value").toDouble(), 9.0);
+    statscale->forceActiveFocus();
+    QTest::keyClick(window_.get(), Qt::Key_Right);  // at the end: nothing
+    QTest::keyClick(window_.get(), Qt::Key_Left);
+    QCOMPARE(list->property("reports").toList(),
+             (QVariantList{"switchchipselected/rustOn", true, "sliderchanged/statscale", 8}));
+  }
+
+  // Runs are plain text: what styling would read as markup is shown as it stands, each
+  // coloured run in its colour, and the words alone name the line.
+  void runTextStylesItsRunsAndEscapesTheirText() {
+    const QVariantList runs = {
+        QVariantMap{{"text", "Crit & <b>"}},
+        QVariantMap{{"text", "\"2.0\""}, {"color", QColor(0x0288d1)}},
+        QVariantMap{{"text", ""}, {"color", QColor(0xf44336)}},
+    };
+    QQuickItem* text = show("import QtQuick\nimport Drovank\nRunText {}", {{"runs", runs}});
+    QVERIFY(text);
+    QCOMPARE(text->property("text").toString(),
+             QString("Crit &amp; &lt;b&gt;<font color=\"#0288d1\">&quot;2.0&quot;</font>"
+                     "<font color=\"#f44336\"></font>"));
+    QCOMPARE(text->property("accessibleName").toString(), QString("Crit & <b>\"2.0\""));
   }
 
   void selectableTextOffersCopyAndSelectAllOnly() {

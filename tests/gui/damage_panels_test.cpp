@@ -27,7 +27,7 @@ const char* const kCharacters[] = {"ganyu", "yoimiya", "ayaka", "raiden",  "huta
 
 // The damage row (its sideways-scrolling frame) that holds an item.
 QQuickItem* damageRowOf(QQuickItem* item) {
-  while (item && !item->property("valueParts").isValid()) item = item->parentItem();
+  while (item && !item->property("valuePieces").isValid()) item = item->parentItem();
   return item;
 }
 
@@ -91,12 +91,17 @@ class DamagePanelsTest : public QObject {
                  .match(line)
                  .hasMatch(),
              qPrintable(line));
-    // The line is shown as its three pieces.
+    // The line is shown as its three pieces, each value in its bar's colour.
     QStringList shown;
     for (QQuickItem* piece : findItem(damage, "damageValues")->childItems()) {
-      shown.append(piece->property("text").toString());
+      shown.append(piece->property("accessibleName").toString());
     }
-    QCOMPARE(shown.join(u' '), damage->property("valueLine").toString());
+    QCOMPARE(shown.join(u' '), line);
+    const QString crit =
+        findItem(damage, "damageValues")->childItems().last()->property("text").toString();
+    QVERIFY2(crit.startsWith("Crit: <font color=\"" +
+                             damage->property("color4").value<QColor>().name() + "\">"),
+             qPrintable(crit));
     QVERIFY(damage->property("barWidth3").toReal() > damage->property("barWidth").toReal());
     QVERIFY(row->height() > 0);
     // The shield's line is there too.
@@ -119,14 +124,14 @@ class DamagePanelsTest : public QObject {
     QVERIFY(body->isVisible());
     QQuickItem* hit = findItem(tile, "row.normalattack.ganyu.caim.hit1");
     QVERIFY(hit);
-    const QString before = hit->property("valueLine").toString();
+    const QString before = hit->property("valueLineName").toString();
 
     page().act("sliderchanged/level", 0);  // level 1: every value drops
     settle();
     QCOMPARE(tileOf(panel, "normalattack.ganyu.caim"), tile.data());
     QCOMPARE(tile->property("open").toBool(), true);
     QCOMPARE(findItem(tile, "row.normalattack.ganyu.caim.hit1"), hit);
-    QVERIFY(hit->property("valueLine").toString() != before);
+    QVERIFY(hit->property("valueLineName").toString() != before);
 
     // Another character's tiles start closed; Ganyu's stay out of sight, kept for her return.
     page().act("selectcharacter/hutao");

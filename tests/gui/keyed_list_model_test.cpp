@@ -131,6 +131,18 @@ class KeyedListModelTest : public QObject {
                                  << Roles{KeyedListModel::Width3Role} << QVariant(-4.0);
     QTest::newRow("number") << Mutation([](Row& r) { r.number = 90; })
                             << Roles{KeyedListModel::NumberRole} << QVariant(90.0);
+    // A slider's new number moves its track and its key stops, in the same signal.
+    QTest::newRow("slider") << Mutation([](Row& r) {
+      r.kind = "slider";
+      r.number = 80;
+      r.min = 1;
+      r.max = 90;
+      r.steps = 9;
+    }) << Roles{KeyedListModel::KindRole,   KeyedListModel::NumberRole,
+                KeyedListModel::MinRole,    KeyedListModel::MaxRole,
+                KeyedListModel::StepsRole,  KeyedListModel::PositionRole,
+                KeyedListModel::StepUpRole, KeyedListModel::StepDownRole}
+                            << QVariant("slider");
     QTest::newRow("checked") << Mutation([](Row& r) { r.checked = true; })
                              << Roles{KeyedListModel::CheckedRole} << QVariant(true);
     QTest::newRow("kind") << Mutation([](Row& r) { r.kind = "bar"; })
@@ -144,15 +156,15 @@ class KeyedListModelTest : public QObject {
     QTest::newRow("damage value") << Mutation([](Row& r) {
       r.kind = "damage";
       r.value3 = "9.9";
-    }) << Roles{KeyedListModel::KindRole,       KeyedListModel::Value3Role,
-                KeyedListModel::ValueLineRole,  KeyedListModel::ValueLineNameRole,
-                KeyedListModel::ValuePartsRole, KeyedListModel::ValuePartNamesRole}
+    })
+                                  << Roles{KeyedListModel::KindRole, KeyedListModel::Value3Role,
+                                           KeyedListModel::ValuePiecesRole}
                                   << QVariant("damage");
   }
 
-  // A damage or stat line's labels and values come made: styled once per change with each
-  // value in its colour and every text escaped, and plain for assistive tools.
-  void valueLineShowsLabelsAndColouredValues() {
+  // A damage or stat line's value line comes as pieces of runs, each run's text plain and a
+  // value in its colour; it is renewed when what it shows changes, and only then.
+  void valuePiecesHoldRunsOfTextInTheirColours() {
     Row damage = row("skill.hit");
     damage.kind = "damage";
     damage.value = "1.0";
@@ -170,24 +182,25 @@ class KeyedListModelTest : public QObject {
     KeyedListModel model;
     model.setRows({damage, line, row("legend")});
 
-    const auto at = [&model](int index, int role) {
-      return model.data(model.index(index), role).toString();
+    // Each piece as "text|text@colour|...".
+    const auto pieces = [&model](int index) {
+      QStringList shown;
+      for (const QVariant& piece :
+           model.data(model.index(index), KeyedListModel::ValuePiecesRole).toList()) {
+        QStringList runs;
+        for (const QVariant& run : piece.toList()) {
+          const QVariantMap map = run.toMap();
+          runs << map["text"].toString() +
+                      (map.contains("color") ? "@" + map["color"].value<QColor>().name() : "");
+        }
+        shown << runs.join(u'|');
+      }
+      return shown;
     };
-    QCOMPARE(at(0, KeyedListModel::ValueLineRole),
-             QString("Non-Crit: <font color=\"#81d4fa\">1.0</font> "
-                     "Expectation: <font color=\"#29b6f6\">1.5</font> "
-                     "Crit &amp; more: <font color=\"#0288d1\">&lt;2.0&gt;</font>"));
-    QCOMPARE(at(0, KeyedListModel::ValueLineNameRole),
-             QString("Non-Crit: 1.0 Expectation: 1.5 Crit & more: <2.0>"));
-    QCOMPARE(at(1, KeyedListModel::ValueLineRole),
-             QString("Cryo RES:<font color=\"#f44336\">10%</font>"));
-    QCOMPARE(at(1, KeyedListModel::ValueLineNameRole), QString("Cryo RES:10%"));
-    QCOMPARE(at(2, KeyedListModel::ValueLineRole), QString());
-    // The same parts one by one, for a row that wraps between them.
-    QCOMPARE(model.data(model.index(0), KeyedListModel::ValuePartNamesRole).toStringList(),
-             (QStringList{"Non-Crit: 1.0", "Expectation: 1.5", "Crit & more: <2.0>"}));
-    QCOMPARE(model.data(model.index(0), KeyedListModel::ValuePartsRole).toStringList().join(u' '),
-             at(0, KeyedListModel::ValueLineRole));
+    QCOMPARE(pieces(0), (QStringList{"Non-Crit|: |1.0@#81d4fa", "Expectation|: |1.5@#29b6f6",
+                                     "Crit & more|: |<2.0>@#0288d1"}));
+    QCOMPARE(pieces(1), (QStringList{"Cryo RES:|10%@#f44336|"}));
+    QCOMPARE(pieces(2), QStringList());
 
     // A change of a caption renews the line; a change of the bar alone does not.
     SignalLog log(&model);
@@ -197,9 +210,11 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(log.changed.count(), 1);
     QCOMPARE(log.changed.first().at(2).value<Roles>(),
              (Roles{KeyedListModel::WidthRole, KeyedListModel::OptionsRole,
-                    KeyedListModel::ValueLineRole, KeyedListModel::ValueLineNameRole,
-                    KeyedListModel::ValuePartsRole, KeyedListModel::ValuePartNamesRole}));
-    QVERIFY(at(0, KeyedListModel::ValueLineNameRole).endsWith("Krit: <2.0>"));
+                    KeyedListModel::ValuePiecesRole}));
+    QCOMPARE(pieces(0).last(), QString("Krit|: |<2.0>@#0288d1"));
+    damage.width = 4;
+    model.setRows({damage, line, row("legend")});
+    QCOMPARE(log.changed.last().at(2).value<Roles>(), Roles{KeyedListModel::WidthRole});
   }
   void changedFieldNamesOnlyItsRole() {
     QFETCH(Mutation, change);

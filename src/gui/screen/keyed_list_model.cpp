@@ -6,12 +6,13 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
 
+#include "screen/slider_steps.h"
 #include "services/bundled_images.h"
+#include "view/value_line.h"
 
 namespace drovank {
 
@@ -31,66 +32,36 @@ QColor rgb(screen::Rgb c) {
   return QColor(QRgb(c));
 }
 
-// The parts of a row's value line: a label, then a value in its colour.
-struct ValuePart {
-  std::string_view label;
-  std::string_view suffix;
-  std::string_view value;
-  screen::Rgb colour;
-  bool operator==(const ValuePart&) const = default;
-};
-
-// A row's value line as parts; empty for kinds without one. Kept off the heap: every row of
-// every rebuild is compared through it.
-struct ValueParts {
-  std::array<ValuePart, 3> parts{};
-  size_t size = 0;
-  const ValuePart* begin() const { return parts.data(); }
-  const ValuePart* end() const { return parts.data() + size; }
-  bool operator==(const ValueParts& o) const {
-    return std::equal(begin(), end(), o.begin(), o.end());
+// A value line's pieces for QML: lists of runs, each {text, color}; a run in the text's own
+// colour has none.
+QVariantList valuePieces(const Row& r) {
+  QVariantList pieces;
+  for (const screen::ValuePiece& piece : screen::valueLine(r)) {
+    QVariantList runs;
+    for (const screen::TextRun& run : piece) {
+      QVariantMap shown{
+          {"text", QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size()))}};
+      if (run.color) shown.insert("color", rgb(*run.color));
+      runs.append(shown);
+    }
+    pieces.append(QVariant(runs));
   }
-};
-
-ValueParts valueParts(const Row& r) {
-  if (r.kind == "line") return {{{{r.text, {}, r.value, r.valueColor}}}, 1};
-  if (r.kind != "damage") return {};
-  // The captions come in the row's options, in the order of the values.
-  const auto caption = [&r](size_t i) -> std::string_view {
-    return i < r.options.size() ? std::string_view(r.options[i].text) : std::string_view();
-  };
-  return {{{{caption(0), ": ", r.value, r.color2},
-            {caption(1), ": ", r.value2, r.color3},
-            {caption(2), ": ", r.value3, r.color4}}},
-          3};
+  return pieces;
 }
 
-QString escaped(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toHtmlEscaped();
+// A slider row's track as the slider rules see it.
+screen::SliderDef sliderOf(const Row& r) {
+  return {.min = r.min, .max = r.max, .divisions = r.steps};
 }
 
-QString styledPart(const ValuePart& part) {
-  return escaped(part.label) + escaped(part.suffix) + QStringLiteral("<font color=\"") +
-         QColor(QRgb(part.colour)).name() + QStringLiteral("\">") + escaped(part.value) +
-         QStringLiteral("</font>");
+double sliderPosition(const Row& r) {
+  return r.kind == "slider" ? screen::sliderPosition(sliderOf(r), r.number) : 0;
 }
 
-QString plainPart(const ValuePart& part) {
-  std::string text;
-  text.append(part.label).append(part.suffix).append(part.value);
-  return QString::fromStdString(text);
-}
-
-QStringList styledValueParts(const Row& r) {
-  QStringList parts;
-  for (const ValuePart& part : valueParts(r)) parts.append(styledPart(part));
-  return parts;
-}
-
-QStringList plainValueParts(const Row& r) {
-  QStringList parts;
-  for (const ValuePart& part : valueParts(r)) parts.append(plainPart(part));
-  return parts;
+int keyStop(const Row& r, bool up) {
+  if (r.kind != "slider") return -1;
+  const std::optional<std::int64_t> stop = screen::keyStop(sliderOf(r), r.number, up);
+  return stop ? static_cast<int>(*stop) : -1;
 }
 
 // The roles whose values differ between two rows of the same id. Fields are compared
@@ -123,12 +94,10 @@ QList<int> changedRoles(const Row& a, const Row& b) {
   check(a.image != b.image, R::ImageRole);
   check(a.image != b.image, R::IconRole);
   check(a.options != b.options, R::OptionsRole);
-  if (!(valueParts(a) == valueParts(b))) {
-    roles.append(R::ValueLineRole);
-    roles.append(R::ValueLineNameRole);
-    roles.append(R::ValuePartsRole);
-    roles.append(R::ValuePartNamesRole);
-  }
+  check(!(screen::valueLine(a) == screen::valueLine(b)), R::ValuePiecesRole);
+  check(!same(sliderPosition(a), sliderPosition(b)), R::PositionRole);
+  check(keyStop(a, true) != keyStop(b, true), R::StepUpRole);
+  check(keyStop(a, false) != keyStop(b, false), R::StepDownRole);
   return roles;
 }
 
@@ -395,14 +364,14 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
       return text(r.image);
     case OptionsRole:
       return optionList(r.options);
-    case ValueLineRole:
-      return styledValueParts(r).join(u' ');
-    case ValueLineNameRole:
-      return plainValueParts(r).join(u' ');
-    case ValuePartsRole:
-      return styledValueParts(r);
-    case ValuePartNamesRole:
-      return plainValueParts(r);
+    case ValuePiecesRole:
+      return valuePieces(r);
+    case PositionRole:
+      return sliderPosition(r);
+    case StepUpRole:
+      return keyStop(r, true);
+    case StepDownRole:
+      return keyStop(r, false);
     case PresentRole:
       return index.row() < shown_;
     case EntriesRole:
@@ -441,10 +410,10 @@ QHash<int, QByteArray> KeyedListModel::roleNames() const {
       {EntriesRole, "entries"},
       {BarsRole, "bars"},
       {IconRole, "icon"},
-      {ValueLineRole, "valueLine"},
-      {ValueLineNameRole, "valueLineName"},
-      {ValuePartsRole, "valueParts"},
-      {ValuePartNamesRole, "valuePartNames"},
+      {ValuePiecesRole, "valuePieces"},
+      {PositionRole, "position"},
+      {StepUpRole, "stepUp"},
+      {StepDownRole, "stepDown"},
       {PresentRole, "present"},
   };
   return names;

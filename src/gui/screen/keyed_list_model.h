@@ -61,16 +61,15 @@ class KeyedListModel : public QAbstractListModel {
     // The row's image as the plain name it is, for rows whose image names an icon (a button's
     // "upload") rather than a bundled picture.
     IconRole,
-    // What a "damage" or "line" row shows on its value line, made here once per change rather
-    // than by a binding that a change of each of its parts would run again: the labels each
-    // followed by its value in the value's colour, as styled text, and the same words plain,
-    // for assistive tools. Other kinds: empty.
-    ValueLineRole,
-    ValueLineNameRole,
-    // The same line cut into its parts (a label with its value), styled and plain: a damage row
-    // lays them out as pieces that wrap between each other, never inside one.
-    ValuePartsRole,
-    ValuePartNamesRole,
+    // What a "damage" or "line" row shows on its value line (see valueLine): its pieces, each a
+    // list of runs {text, color}, color left out for a run in the text's own colour. Other
+    // kinds: no pieces.
+    ValuePiecesRole,
+    // Where a "slider" row's track stands for its number (see sliderPosition), and the stop a
+    // key press up or down moves it to (see keyStop), -1 where none. Other kinds: 0 and -1.
+    PositionRole,
+    StepUpRole,
+    StepDownRole,
     // False for a parked row: its delegate shows nothing and takes no room.
     PresentRole,
   };

@@ -11,12 +11,11 @@ ScrollFrame {
 
     required property string text
     required property color color
-    // The captions each followed by its value in its bar's colour, made by the model (styled,
-    // and plain for assistive tools): the whole line, and the pieces shown.
-    required property string valueLine
-    required property string valueLineName
-    required property var valueParts
-    required property var valuePartNames
+    // The captions each followed by its value in its bar's colour: three pieces of runs (see
+    // RunText), and their words as one line.
+    required property var valuePieces
+    readonly property string valueLineName: nonCrit.accessibleName + " "
+                                            + expectation.accessibleName + " " + crit.accessibleName
     required property color color2
     required property color color3
     required property color color4
@@ -38,23 +37,17 @@ ScrollFrame {
                         crit.implicitWidth)
         spacing: Theme.smallGap
 
-        SelectableText {
+        RunText {
             id: nonCrit
-            text: row.valueParts[0] ?? ""
-            textFormat: Text.StyledText
-            accessibleName: row.valuePartNames[0] ?? ""
+            runs: row.valuePieces[0] ?? []
         }
-        SelectableText {
+        RunText {
             id: expectation
-            text: row.valueParts[1] ?? ""
-            textFormat: Text.StyledText
-            accessibleName: row.valuePartNames[1] ?? ""
+            runs: row.valuePieces[1] ?? []
         }
-        SelectableText {
+        RunText {
             id: crit
-            text: row.valueParts[2] ?? ""
-            textFormat: Text.StyledText
-            accessibleName: row.valuePartNames[2] ?? ""
+            runs: row.valuePieces[2] ?? []
         }
     }
 

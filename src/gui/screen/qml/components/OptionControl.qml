@@ -23,6 +23,10 @@ Item {
     required property real min
     required property real max
     required property int steps
+    // A slider's track position and key stops.
+    required property real position
+    required property int stepUp
+    required property int stepDown
     required property bool checked
     required property var options
     // A dropdown's caption stands beside it where both fit.
@@ -58,7 +62,9 @@ Item {
             width: control.width
             text: control.text
             value: control.value
-            number: control.number
+            position: control.position
+            stepUp: control.stepUp
+            stepDown: control.stepDown
             min: control.min
             max: control.max
             steps: control.steps

@@ -5,15 +5,20 @@ import Drovank
 
 // A labelled slider. With steps > 0 it runs over the step indices 0..steps and reports the
 // index the user moved to; with steps 0 it runs from min to max and reports the position.
-// It shows `number` wherever that falls, and reports only what the user did: a value set from
-// outside, or clamped into range, is never sent back.
+// It stands at `position` and its keys go to `stepUp` and `stepDown`, worked out by the row
+// from the stored value; it reports only what the user did: a value set from outside, or
+// clamped into range, is never sent back.
 Item {
     id: control
 
     required property string text
     // The bubble over the handle while dragging.
     required property string value
-    required property real number
+    // Where the track stands, in step indices when stepped; the stops a key press up or down
+    // goes to, -1 at an end.
+    required property real position
+    required property int stepUp
+    required property int stepDown
     required property real min
     required property real max
     required property int steps
@@ -44,31 +49,15 @@ Item {
     readonly property real sliderShownWidth: labelWidth > 0 ? width - labelWidth
                                            : roomBeside ? Math.min(sliderMost, width - labelNeeds)
                                            : width
-    readonly property real shownPosition: !stepped ? number
-                                                   : max > min ? (number - min) / (max - min) * steps
-                                                               : 0
 
     // A user move breaks the slider's binding to the shown position; tie it again once the
     // move has been reported, so the next rebuild shows the stored value.
     function follow() {
-        slider.value = Qt.binding(() => control.shownPosition);
-    }
-
-    // The next stop up or down from where the slider stands, or -1 at an end. The field keeps
-    // a stop's value truncated, so a stored value stands on the stop that lies less than one
-    // unit above it; a value off the grid (85 on a 1, 10, 20 ... 90 slider, from an imported
-    // build) stands between two stops, and a key press goes to the nearer one on its side.
-    function nextStop(up: bool): int {
-        const at = slider.value;
-        const unit = max > min ? steps / (max - min) : steps;
-        const above = Math.ceil(at - 1e-9);
-        const onStop = above - at < unit;
-        const target = onStop ? above + (up ? 1 : -1) : (up ? above : Math.floor(at));
-        return target < 0 || target > steps ? -1 : target;
+        slider.value = Qt.binding(() => control.position);
     }
 
     function step(up: bool): bool {
-        const target = nextStop(up);
+        const target = up ? stepUp : stepDown;
         if (target >= 0)
             control.moved(target);
         return target >= 0;
@@ -101,7 +90,7 @@ Item {
             // A continuous slider holds a whole-number field: a key press moves it by one.
             stepSize: 1
             snapMode: control.stepped ? Slider.SnapAlways : Slider.NoSnap
-            value: control.shownPosition
+            value: control.position
             focusPolicy: Qt.StrongFocus
             Material.accent: control.activeColor
             Accessible.name: control.accessibleName

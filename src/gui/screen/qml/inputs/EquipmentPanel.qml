@@ -63,7 +63,9 @@ Rectangle {
             labelWidth: weaponSlider.labelBeside ? 120 : 0
             text: weaponSlider.model.text
             value: weaponSlider.model.value
-            number: weaponSlider.model.number
+            position: weaponSlider.model.position
+            stepUp: weaponSlider.model.stepUp
+            stepDown: weaponSlider.model.stepDown
             min: weaponSlider.model.min
             max: weaponSlider.model.max
             steps: weaponSlider.model.steps

@@ -23,6 +23,9 @@ Item {
     required property real min
     required property real max
     required property int steps
+    required property real position
+    required property int stepUp
+    required property int stepDown
     required property bool checked
     required property var options
     // A group's or unit's controls.
@@ -131,6 +134,9 @@ Item {
             min: entry.min
             max: entry.max
             steps: entry.steps
+            position: entry.position
+            stepUp: entry.stepUp
+            stepDown: entry.stepDown
             checked: entry.checked
             options: entry.options
             onActed: (action, value) => entry.report(value)

@@ -24,14 +24,16 @@ Item {
     required property color color2
     required property color color3
     required property color color4
-    // The value line of a "line" or "damage" row, styled and plain.
-    required property string valueLine
-    required property string valueLineName
+    // The value line of a "line" or "damage" row, as pieces of runs.
+    required property var valuePieces
     required property string action
     required property real number
     required property real min
     required property real max
     required property int steps
+    required property real position
+    required property int stepUp
+    required property int stepDown
     required property bool checked
     required property var options
     required property var entries
@@ -97,8 +99,7 @@ Item {
         id: lineKind
         StatLine {
             width: row.width
-            valueLine: row.valueLine
-            valueLineName: row.valueLineName
+            valuePieces: row.valuePieces
             color: row.color
             barWidth: row.model.width
         }
@@ -116,7 +117,9 @@ Item {
             width: row.width
             text: row.text
             value: row.value
-            number: row.number
+            position: row.position
+            stepUp: row.stepUp
+            stepDown: row.stepDown
             min: row.min
             max: row.max
             steps: row.steps
@@ -132,10 +135,7 @@ Item {
             width: row.width
             text: row.text
             color: row.color
-            valueLine: row.valueLine
-            valueLineName: row.valueLineName
-            valueParts: row.model.valueParts
-            valuePartNames: row.model.valuePartNames
+            valuePieces: row.valuePieces
             color2: row.color2
             color3: row.color3
             color4: row.color4
@@ -166,6 +166,9 @@ Item {
             min: row.min
             max: row.max
             steps: row.steps
+            position: row.position
+            stepUp: row.stepUp
+            stepDown: row.stepDown
             checked: row.checked
             options: row.options
             captionsBeside: row.captionsBeside

@@ -1,0 +1,50 @@
+#pragma once
+
+// A row's value line as the screen shows it: a few pieces that wrap between each other, each
+// made of runs of text, a run either in the text's own colour or in a colour of its own. Plain
+// text and colours only: whoever draws the runs styles them (and escapes what its styling
+// needs), so a caption or value is never read as markup.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "view/view_model.h"
+
+namespace drovank::screen {
+
+// Text in one colour; no colour: the text's own.
+struct TextRun {
+  std::string_view text;
+  std::optional<Rgb> color;
+  bool operator==(const TextRun&) const = default;
+};
+
+// One piece of a value line: a caption, its separator and the value in its colour. Runs that
+// a piece does not need stay empty.
+struct ValuePiece {
+  std::array<TextRun, 3> runs{};
+  const TextRun* begin() const { return runs.data(); }
+  const TextRun* end() const { return runs.data() + runs.size(); }
+  bool operator==(const ValuePiece&) const = default;
+};
+
+// A row's value line; no pieces for a kind without one. The runs view the row's own strings,
+// so the line lives no longer than its row, and comparing two lines costs no allocation: the
+// list model compares every row of every rebuild through it.
+struct ValueLine {
+  std::array<ValuePiece, 3> pieces{};
+  std::size_t size = 0;
+  const ValuePiece* begin() const { return pieces.data(); }
+  const ValuePiece* end() const { return pieces.data() + size; }
+  bool empty() const { return size == 0; }
+  bool operator==(const ValueLine& o) const;
+};
+
+// The value line of a "line" row (its text, then its value in valueColor: one piece) or a
+// "damage" row (each caption of its options with ": " and its value in that bar's colour:
+// three pieces, non-crit, expectation, crit).
+ValueLine valueLine(const Row& row);
+
+}  // namespace drovank::screen
