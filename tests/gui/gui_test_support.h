@@ -110,7 +110,7 @@ inline AppRootOptions englishDesktop(QSize size, AppRootOptions options = {}) {
   return options;
 }
 
-// Waits until the page columns have made the panels they make after the first frame.
+// Waits until every panel the page makes after its first frame is made.
 inline bool waitForLaterPanels(QQuickWindow* window) {
   return QTest::qWaitFor([window] {
     return findItems(window->contentItem(),

@@ -65,11 +65,9 @@ void PageDialogs::openSubStatEditor(int slot) {
   if (subStatEditorSlot_ != 0) return;  // the editor is modal: one at a time
   subStatEditorSlot_ = slot;
   publishSubStatEditor();  // the dialog's rows are there before it is made
-  const std::string locale = page_.localeTag().toStdString();
-  const screen::PanelContext context{page_.state(), page_.translator(), locale};
   const QObject* dialog =
       opener_->open(QUrl("qrc:/Drovank/dialogs/qml/SubStatEditor.qml"),
-                    {{"titleText", QString::fromStdString(dialogs::subStatEditorTitle(context))},
+                    {{"titleText", QString::fromStdString(dialogs::subStatEditorTitle(context()))},
                      {"slot", slot},
                      {"rows", QVariant::fromValue(subStatEditor_.get())}},
                     [this](std::optional<std::string> result) {
@@ -79,11 +77,13 @@ void PageDialogs::openSubStatEditor(int slot) {
   if (!dialog) subStatEditorSlot_ = 0;
 }
 
+screen::PanelContext PageDialogs::context() const {
+  return {page_.state(), page_.translator(), page_.localeTag().toStdString()};
+}
+
 void PageDialogs::publishSubStatEditor() {
   if (subStatEditorSlot_ == 0) return;  // no editor open: nothing to keep up to date
-  const std::string locale = page_.localeTag().toStdString();
-  const screen::PanelContext context{page_.state(), page_.translator(), locale};
-  subStatEditor_->setRows(dialogs::buildSubStatEditor(context, subStatEditorSlot_).rows);
+  subStatEditor_->setRows(dialogs::buildSubStatEditor(context(), subStatEditorSlot_).rows);
 }
 
 }  // namespace drovank

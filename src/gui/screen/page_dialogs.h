@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dialogs/pickers.h"
+#include "view/panel_context.h"
 
 namespace drovank {
 
@@ -51,6 +52,8 @@ class PageDialogs : public QObject {
   // change rebuilding the page and, through it, the editor's rows.
   void openSubStatEditor(int slot);
   void publishSubStatEditor();
+  // What the editor's builders read: the page's state, table and locale.
+  screen::PanelContext context() const;
 
   Page& page_;
   QPointer<DialogOpener> opener_;

@@ -15,8 +15,6 @@ Item {
     required property real panelHeight
     default property alias content: stack.data
     readonly property alias flickable: inner
-    // A LaterPanel's panel is still to be made.
-    property bool laterPending: true
     // The room inside the column's padding, for a panel that fills its column.
     readonly property real innerHeight: height - 2 * Theme.smallGap
     readonly property bool scrolls: placement.scrolls
@@ -25,20 +23,6 @@ Item {
     y: lineTop
     width: placement.span * segment
     height: placement.takesPanelHeight ? panelHeight : inner.contentHeight
-
-    // Each LaterPanel's panel made in its place after the first frame.
-    Connections {
-        target: column.Window.window
-        enabled: column.laterPending
-
-        function onFrameSwapped() {
-            column.laterPending = false;
-            for (let i = 0; i < stack.children.length; ++i) {
-                if (stack.children[i].laterPanel !== undefined)
-                    stack.children[i].make();
-            }
-        }
-    }
 
     Flickable {
         id: inner
