@@ -8,8 +8,8 @@ import Drovank
 // entries as a centred wrapping row of their own), "unit" (its entries kept together, wrapping
 // as one; see OptionNest), and whatever OptionControl draws ("slider", "dropdown", "header",
 // "gap"). Chips wrap their labels within the line. Headers, gaps and groups take the whole
-// width, so inside a Flow they end the line. An inert chip (no action) reports nothing. A chip's value is its tooltip,
-// shown above it while hovered.
+// width, so inside a Flow they end the line. An inert chip (no action) reports nothing. A chip's
+// value is its tooltip, shown above it while hovered.
 Item {
     id: entry
 
