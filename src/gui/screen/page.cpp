@@ -1,9 +1,6 @@
 #include "screen/page.h"
 
-#include <QtQml/qqml.h>
-
 #include <QJSEngine>
-#include <QMetaType>
 #include <QPointer>
 #include <QtDebug>
 #include <algorithm>
@@ -262,15 +259,6 @@ void Page::setlanguage(const QString& localeTag) {
     return;
   }
   localization_.setLocale(*locale);
-}
-
-void Page::nameForAssistiveTools(QObject* item, const QString& name) const {
-  // The type behind QML's `Accessible`, found by its registered name: Qt keeps it private.
-  const QMetaObject* accessible = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
-  if (!item || !accessible) return;
-  QObject* attached =
-      qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(item, accessible), true);
-  if (attached) attached->setProperty("name", name);
 }
 
 void Page::act(const QString& action, const QVariant& value) {

@@ -114,9 +114,6 @@ class Page : public QObject {
 
   // Switches the locale (saved) by its table tag, as the drawer's language tiles do.
   void setlanguage(const QString& localeTag);
-  // Names an item for assistive tools as `Accessible.name` would, for items QML cannot attach
-  // it to: a drawer's own popup item, which takes no title.
-  Q_INVOKABLE void nameForAssistiveTools(QObject* item, const QString& name) const;
   // Entry point of the screen's controls: runs the action's handler on the state, then
   // carries out its effect.
   Q_INVOKABLE void act(const QString& action, const QVariant& value = {});

@@ -17,11 +17,17 @@ Drawer {
     onOpened: list.focusEntry()
 
     // Assistive tools name the drawer after the button that opens it, on the popup's own item.
+    // That item is made by the popup, so nothing can declare `Accessible.name` on it: its
+    // attached object is reached through the item instead.
     readonly property var texts: Page.texts
     readonly property string accessibleName: texts["Menu"] ?? "Menu"
     readonly property Item carrier: contentItem ? contentItem.parent : null
-    onCarrierChanged: Page.nameForAssistiveTools(carrier, accessibleName)
-    onAccessibleNameChanged: Page.nameForAssistiveTools(carrier, accessibleName)
+    function nameCarrier() {
+        if (carrier)
+            carrier.Accessible.name = accessibleName;
+    }
+    onCarrierChanged: nameCarrier()
+    onAccessibleNameChanged: nameCarrier()
 
     // A plain Flickable underneath, so the mouse drags it like a finger.
     ListView {
