@@ -129,7 +129,7 @@ class BuildFilesTest : public QObject {
     QTest::keyClick(window(), Qt::Key_Return);
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
-    QCOMPARE(currentCharacter(page()), QString("hutao"));
+    QCOMPARE(currentCharacter(page().state()), QString("hutao"));
     QCOMPARE(root_->themes().themeId(), 4);
     QCOMPARE(QByteArray::fromStdString(recordOf(page())), record);
     QCOMPARE(findItem(window(), "tools.import")->property("fill").value<QColor>(),
@@ -173,7 +173,7 @@ class BuildFilesTest : public QObject {
   void aPastedRecordSwitchesThePageToItsCharacter() {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(hutaoRecord()));
     press("tools.paste");
-    QCOMPARE(currentCharacter(page()), QString("hutao"));
+    QCOMPARE(currentCharacter(page().state()), QString("hutao"));
     QCOMPARE(root_->themes().themeId(), 4);
     QVERIFY(!messageBar()->isVisible());
   }
@@ -218,7 +218,7 @@ class BuildFilesTest : public QObject {
     expectErrorBar();
     QCOMPARE(recordOf(page()), before);
     QCOMPARE(root_->themes().themeId(), themeBefore);
-    QCOMPARE(currentCharacter(page()), QString("raiden"));
+    QCOMPARE(currentCharacter(page().state()), QString("raiden"));
     QCOMPARE(page().state().statscale, 4);
   }
 

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "app/app_root.h"
-#include "screen/page.h"
+#include "state/state.h"
 
 // The app's QML module is linked in statically; each test binary has this header in its one
 // source file.
@@ -63,9 +63,9 @@ inline void clearSettings() {
   settings.sync();
 }
 
-// The character the page shows: the one its last rebuild derived from the theme id.
-inline QString currentCharacter(const Page& page) {
-  return QString::fromStdString(page.state().currentcharacter);
+// The character a page's state shows: the one its last rebuild derived from the theme id.
+inline QString currentCharacter(const MyHomePageState& state) {
+  return QString::fromStdString(state.currentcharacter);
 }
 
 inline QQuickItem* findItem(QQuickItem* root, const QString& objectName) {

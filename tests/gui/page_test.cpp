@@ -279,11 +279,11 @@ class PageTest : public QObject {
 
   void followsThemeSwitches() {
     // Start-up order: the first build on theme 0, then the saved id arrives.
-    QCOMPARE(testing::currentCharacter(*page_), QString("ganyu"));
+    QCOMPARE(testing::currentCharacter(page_->state()), QString("ganyu"));
     QCOMPARE(page_->primaryColor(), swatch("blue", 500));
     QSettings().setValue(ThemeSwitcher::kSettingsKey, 4);
     themes_->restoreSaved();
-    QCOMPARE(testing::currentCharacter(*page_), QString("hutao"));
+    QCOMPARE(testing::currentCharacter(page_->state()), QString("hutao"));
     QCOMPARE(page_->primaryColor(), swatch("red", 500));
     QCOMPARE(page_->lightPrimaryColor(), swatch("red", 100));
 
@@ -298,7 +298,7 @@ class PageTest : public QObject {
 
     QTest::ignoreMessage(QtWarningMsg, "Unknown action selectcharacter/nobody");
     page_->act("selectcharacter/nobody");
-    QCOMPARE(testing::currentCharacter(*page_), QString("itto"));
+    QCOMPARE(testing::currentCharacter(page_->state()), QString("itto"));
   }
 
   void followsLocaleSwitches() {
@@ -358,7 +358,7 @@ class PageTest : public QObject {
       e.themeId = 4;
     });
     QCOMPARE(refreshed.count(), 1);
-    QCOMPARE(testing::currentCharacter(*page_), QString("hutao"));
+    QCOMPARE(testing::currentCharacter(page_->state()), QString("hutao"));
     carryOut([](auto& e) {
       e.rebuild = true;
       e.themeId = 4;

@@ -15,6 +15,7 @@
 #include "exchange/content_service.h"
 #include "exchange/flat_file_dialogs.h"
 #include "exchange/record_file.h"
+#include "screen/page.h"
 
 namespace drovank {
 namespace {
@@ -40,6 +41,10 @@ QString localPath(const QUrl& file) {
 }  // namespace
 
 BuildFiles::BuildFiles(QObject* parent) : QObject(parent) {}
+
+Page* BuildFiles::page() const {
+  return page_;
+}
 
 void BuildFiles::setPage(Page* page) {
   if (page == page_) return;

@@ -8,9 +8,12 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "screen/page.h"
+// The page property's type, complete where moc registers it.
+Q_MOC_INCLUDE("screen/page.h")
 
 namespace drovank {
+
+class Page;
 
 // The tools column's file and clipboard exchange of a build record: "Import Data" reads a
 // picked file, "Export Data" writes the current record to a chosen file, "Paste Build" reads
@@ -28,7 +31,7 @@ class BuildFiles : public QObject {
  public:
   explicit BuildFiles(QObject* parent = nullptr);
 
-  Page* page() const { return page_; }
+  Page* page() const;
   void setPage(Page* page);
   QStringList nameFilters() const;
 
