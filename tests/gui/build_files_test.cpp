@@ -104,10 +104,12 @@ class BuildFilesTest : public QObject {
     const QByteArray record = hutaoRecord();
     writeFile(folder.filePath("hutao.txt"), "\xEF\xBB\xBF" + record);
     const std::string before = recordOf(page());
-    QObject* dialog = object("importDialog");
-    QVERIFY(dialog);
+    // The dialogs are made at the first press.
+    QVERIFY(!object("importDialog"));
 
     press("tools.import");
+    QObject* dialog = object("importDialog");
+    QVERIFY(dialog);
     QTRY_VERIFY(dialog->property("visible").toBool());
     QCOMPARE(dialog->property("title").toString(), QString("Import Data"));
     QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{"*.txt"});
@@ -142,10 +144,11 @@ class BuildFilesTest : public QObject {
   void exportThroughTheFileDialog() {
     QTest::failOnWarning(QRegularExpression("Dialogs|folderlistmodel|not installed"));
     QTemporaryDir folder;
-    QObject* dialog = object("exportDialog");
     page().act("selectcharacter/hutao");
 
     press("tools.export");
+    QObject* dialog = object("exportDialog");
+    QVERIFY(dialog);
     QTRY_VERIFY(dialog->property("visible").toBool());
     QCOMPARE(dialog->property("selectedFile").toUrl().fileName(), QString("hutao.txt"));
     QMetaObject::invokeMethod(dialog, "reject");
