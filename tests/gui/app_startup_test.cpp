@@ -174,6 +174,7 @@ class AppStartupTest : public QObject {
   void localeChangeRetranslatesAndIsRestored() {
     AppRoot& root = start();
     QQuickWindow* window = root.window();
+    QVERIFY(testing::openDrawer(window));
     QCOMPARE(textOf(window, "drawer.character.hutao"), QString("Hu Tao"));
 
     root.page().setlanguage("ja-JP");

@@ -195,6 +195,7 @@ class CjkFontTest : public QObject {
   // dialog's, takes the language's CJK font after a switch.
   void everyTextFollowsTheSwitch() {
     AppRoot& root = start("zh_Hans");
+    QVERIFY(testing::openDrawer(root.window()));
     root.page().act("_showSimpleDialogw");
     QTRY_VERIFY(findItem(root.window(), "pickerTitle"));
 

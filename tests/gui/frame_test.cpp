@@ -94,14 +94,7 @@ class FrameTest : public QObject {
     return findItem(root_->window(), QString("gridColumn.") + name);
   }
 
-  QObject* openDrawer() {
-    QObject* drawer = root_->window()->findChild<QObject*>("drawer");
-    QMetaObject::invokeMethod(drawer, "open");
-    if (!QTest::qWaitFor([&] { return drawer->property("opened").toBool(); })) {
-      return nullptr;
-    }
-    return drawer;
-  }
+  QObject* openDrawer() { return testing::openDrawer(root_->window()); }
 
   // A drawer entry's button, by its row id.
   QQuickItem* drawerEntry(const QString& rowId) {

@@ -101,6 +101,16 @@ inline QQuickItem* findItem(QQuickWindow* window, const QString& objectName) {
   return nullptr;
 }
 
+// Opens the side drawer and waits until it is open; null when it does not open. Its entries
+// are made the first time it shows.
+inline QObject* openDrawer(QQuickWindow* window) {
+  QObject* drawer = window->findChild<QObject*>("drawer");
+  if (!drawer) return nullptr;
+  QMetaObject::invokeMethod(drawer, "open");
+  if (!QTest::qWaitFor([&] { return drawer->property("opened").toBool(); })) return nullptr;
+  return drawer;
+}
+
 // The app as the gui tests run it: a Linux desktop in English, in a window of `size` (with any
 // services the options swap in).
 inline AppRootOptions englishDesktop(QSize size, AppRootOptions options = {}) {

@@ -16,6 +16,11 @@ Drawer {
     // The keyboard starts on the current character's entry.
     onOpened: list.focusEntry()
 
+    // The entries are made the first time the drawer shows, opened or dragged out: the first
+    // frame has no use for them.
+    property bool shownOnce: false
+    onAboutToShow: shownOnce = true
+
     // Assistive tools name the drawer after the button that opens it, on the popup's own item.
     // That item is made by the popup, so nothing can declare `Accessible.name` on it: its
     // attached object is reached through the item instead.
@@ -56,7 +61,7 @@ Drawer {
         anchors.fill: parent
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: Page.panel("drawer")
+        model: drawer.shownOnce ? Page.panel("drawer") : null
         delegate: DrawerRow {}
         ScrollBar.vertical: ScrollBar {}
     }
