@@ -28,15 +28,16 @@ QByteArray bytes(const std::string& text) {
 
 ContentClient::ContentClient(Page& page, PageDialogs& dialogs, PreferenceStore& preferences,
                              QObject* parent)
-    : QObject(parent),
-      page_(page),
-      dialogs_(dialogs),
-      preferences_(preferences),
-      network_(new QNetworkAccessManager(this)) {
+    : QObject(parent), page_(page), dialogs_(dialogs), preferences_(preferences) {
   connect(&page_, &Page::windowTaskRequested, this, &ContentClient::onWindowTask);
 }
 
 ContentClient::~ContentClient() = default;
+
+QNetworkAccessManager& ContentClient::network() {
+  if (!network_) network_ = new QNetworkAccessManager(this);
+  return *network_;
+}
 
 ContentSettings ContentClient::settings() const {
   return readContentSettings(preferences_);
@@ -81,7 +82,7 @@ void ContentClient::shareBuild() {
   // Each press is an upload of its own: no shared state, no cancelling an earlier one.
   const int loadingBar = page_.messages()->show(
       page_.translate("Loading....."), QColor::fromRgb(materialColor("blue", 500).value_or(0)));
-  QNetworkReply* reply = postOnce(*network_, request, bytes(upload.body));
+  QNetworkReply* reply = postOnce(network(), request, bytes(upload.body));
   watchReply(*reply, timeout_, exchange::kMaxUploadAnswerBytes);
   connect(reply, &QNetworkReply::finished, this,
           [this, reply, loadingBar] { onUploadFinished(reply, loadingBar); });
@@ -136,7 +137,7 @@ void ContentClient::openVideoPage() {
     return;
   }
   feed->setParent(videoPage);  // a page closed before its answer came lets the answer go
-  feed->fetch(*network_, settings(), timeout_);
+  feed->fetch(network(), settings(), timeout_);
 }
 
 }  // namespace drovank

@@ -44,17 +44,17 @@ class ContentClient : public QObject {
   // Opens the share-link dialog of a stored build (the answer of an upload).
   void openShareLink(const QString& buildId);
 
-  QNetworkAccessManager& network() { return *network_; }
-
  private:
   void onWindowTask(const QString& task);
   void onUploadFinished(QNetworkReply* reply, int loadingBar);
   void showError(const QString& text);
+  // Made at the first request: most runs never reach the content service.
+  QNetworkAccessManager& network();
 
   Page& page_;
   PageDialogs& dialogs_;
   PreferenceStore& preferences_;
-  QNetworkAccessManager* network_;
+  QNetworkAccessManager* network_ = nullptr;
   std::chrono::milliseconds timeout_ = kDefaultTimeout;
 };
 
