@@ -295,6 +295,22 @@ class FrameTest : public QObject {
     QCOMPARE(drawerName(), QString("メニュー"));
   }
 
+  // The drawer's entries are made when it first shows, also when it is dragged out from the
+  // window's left edge rather than opened by its button.
+  void drawerDraggedOutShowsItsEntries() {
+    QQuickWindow* window = start({1400, 1100});
+    QObject* drawer = window->findChild<QObject*>("drawer");
+    QVERIFY(!findItem(window, "drawer.character.ganyu"));
+    const QPoint edge(1, 500);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, edge);
+    for (int step = 1; step <= 10; ++step)
+      QTest::mouseMove(window, edge + QPoint(25 * step, 0), 10);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, edge + QPoint(250, 0), 10);
+    QTRY_VERIFY(drawer->property("opened").toBool());
+    QVERIFY(drawerEntry("drawer.character.ganyu"));
+    QCOMPARE(window->activeFocusItem(), drawerEntry("drawer.character.ganyu"));
+  }
+
   void drawerWorksFromTheKeyboard() {
     QQuickWindow* window = start({1400, 1100});
     QVERIFY(openDrawer());
