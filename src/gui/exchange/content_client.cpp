@@ -117,7 +117,8 @@ void ContentClient::onUploadFinished(QNetworkReply* reply, int loadingBar) {
 }
 
 void ContentClient::openShareLink(const QString& buildId) {
-  auto* link = new ShareLink(page_, settings().shareBase, buildId);
+  auto* link = new ShareLink(page_.translator(), page_.urlLauncher(), *page_.messages(),
+                             settings().shareBase, buildId);
   QObject* dialog = dialogs_.open(QUrl("qrc:/Drovank/exchange/qml/ShareLinkDialog.qml"),
                                   {{"session", QVariant::fromValue(link)}});
   if (!dialog) {
@@ -129,7 +130,7 @@ void ContentClient::openShareLink(const QString& buildId) {
 
 void ContentClient::openVideoPage() {
   qInfo().noquote() << page_.localeName();
-  auto* feed = new VideoFeed(page_);
+  auto* feed = new VideoFeed(page_.translator(), page_.urlLauncher());
   QObject* videoPage = dialogs_.open(QUrl("qrc:/Drovank/exchange/qml/VideoPage.qml"),
                                      {{"feed", QVariant::fromValue(feed)}});
   if (!videoPage) {

@@ -5,52 +5,60 @@
 #include <QUrl>
 #include <QtDebug>
 
+#include "common/translator.h"
 #include "exchange/content_service.h"
-#include "screen/page.h"
+#include "screen/message_host.h"
 #include "services/url_launcher.h"
 
 namespace drovank {
 
-ShareLink::ShareLink(Page& page, QString shareBase, QString buildId, QObject* parent)
+ShareLink::ShareLink(const Translator& translator, UrlLauncher* launcher, MessageHost& messages,
+                     QString shareBase, QString buildId, QObject* parent)
     : QObject(parent),
-      page_(page),
+      translator_(translator),
+      launcher_(launcher),
+      messages_(messages),
       shareBase_(std::move(shareBase)),
       buildId_(std::move(buildId)) {}
+
+QString ShareLink::tr(std::string_view key) const {
+  return QString::fromStdString(translator_.tr(key));
+}
 
 QString ShareLink::link() const {
   // A table may give a language a share page of its own; the id goes on unchanged (it was
   // checked to be letters, digits, "-" and "_" when the answer was read).
-  return page_.translate(exchange::shareLinkKey(shareBase_.toStdString())) + buildId_;
+  return tr(exchange::shareLinkKey(shareBase_.toStdString())) + buildId_;
 }
 
 QString ShareLink::titleText() const {
-  return page_.translate("Share Link:");
+  return tr("Share Link:");
 }
 QString ShareLink::openLabel() const {
-  return page_.translate("Open Link");
+  return tr("Open Link");
 }
 QString ShareLink::copyLabel() const {
-  return page_.translate("Copy Link");
+  return tr("Copy Link");
 }
 
 void ShareLink::openLink() {
-  UrlLauncher* launcher = page_.urlLauncher();
-  if (exchange::isWebLink(link().toStdString()) && launcher && launcher->canLaunch(QUrl(link()))) {
-    launcher->launch(QUrl(link()));
+  if (exchange::isWebLink(link().toStdString()) && launcher_ &&
+      launcher_->canLaunch(QUrl(link()))) {
+    launcher_->launch(QUrl(link()));
     return;
   }
   // The refusal names the link through a key of its own, so a table that moves the share page
   // elsewhere still leaves the build's own address here.
   std::string refusalKey = " ";
   refusalKey += exchange::shareLinkKey(shareBase_.toStdString());
-  qInfo().noquote() << "Could not launch" + page_.translate(refusalKey) + buildId_;
+  qInfo().noquote() << "Could not launch" + tr(refusalKey) + buildId_;
 }
 
 void ShareLink::copyLink() {
   // QClipboard's write is done when setText returns.
   QGuiApplication::clipboard()->setText(link());
-  page_.messages()->show(page_.translate("Copied to your clipboard !"), MessageHost::noticeColour(),
-                         MessageHost::kNoticeMs, false);
+  messages_.show(tr("Copied to your clipboard !"), MessageHost::noticeColour(),
+                 MessageHost::kNoticeMs, false);
 }
 
 }  // namespace drovank

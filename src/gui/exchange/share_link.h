@@ -4,10 +4,13 @@
 
 #include <QObject>
 #include <QString>
+#include <string_view>
 
 namespace drovank {
 
-class Page;
+class MessageHost;
+class Translator;
+class UrlLauncher;
 
 // What the share-link dialog shows and does for one stored build: the link (the translation of
 // the share page's key followed by the build id, formed anew for every use), "Open Link"
@@ -23,7 +26,9 @@ class ShareLink : public QObject {
   Q_PROPERTY(QString copyLabel READ copyLabel CONSTANT)
 
  public:
-  ShareLink(Page& page, QString shareBase, QString buildId, QObject* parent = nullptr);
+  // The translator is the page's, whose table follows the locale; the launcher may be null.
+  ShareLink(const Translator& translator, UrlLauncher* launcher, MessageHost& messages,
+            QString shareBase, QString buildId, QObject* parent = nullptr);
 
   QString link() const;
   QString titleText() const;
@@ -36,7 +41,11 @@ class ShareLink : public QObject {
   Q_INVOKABLE void copyLink();
 
  private:
-  Page& page_;
+  QString tr(std::string_view key) const;
+
+  const Translator& translator_;
+  UrlLauncher* launcher_;
+  MessageHost& messages_;
   QString shareBase_;
   QString buildId_;
 };

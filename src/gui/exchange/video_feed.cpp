@@ -9,9 +9,9 @@
 #include <QtDebug>
 #include <memory>
 
+#include "common/translator.h"
 #include "exchange/content_service.h"
 #include "exchange/http_answer.h"
-#include "screen/page.h"
 #include "services/url_launcher.h"
 
 namespace drovank {
@@ -23,14 +23,14 @@ QString qs(std::string_view text) {
 
 }  // namespace
 
-VideoFeed::VideoFeed(Page& page, QObject* parent)
+VideoFeed::VideoFeed(const Translator& translator, UrlLauncher* launcher, QObject* parent)
     : QObject(parent),
-      page_(page),
-      titleText_(page.translate("Recommended Video")),
-      openVideoLabel_(page.translate("Open Video")),
-      openBuildLabel_(page.translate("Open Build")),
-      failureText_(page.translate("The video list could not be loaded.")),
-      backLabel_(page.translate("Back")) {}
+      launcher_(launcher),
+      titleText_(qs(translator.tr("Recommended Video"))),
+      openVideoLabel_(qs(translator.tr("Open Video"))),
+      openBuildLabel_(qs(translator.tr("Open Build"))),
+      failureText_(qs(translator.tr("The video list could not be loaded."))),
+      backLabel_(qs(translator.tr("Back"))) {}
 
 VideoFeed::~VideoFeed() {
   // The page has closed: its answer, if it ever comes, is of no use.
@@ -110,9 +110,8 @@ QVariantMap VideoFeed::grid(double width) const {
 }
 
 void VideoFeed::open(const QString& link) {
-  UrlLauncher* launcher = page_.urlLauncher();
-  if (exchange::isWebLink(link.toStdString()) && launcher && launcher->canLaunch(QUrl(link))) {
-    launcher->launch(QUrl(link));
+  if (exchange::isWebLink(link.toStdString()) && launcher_ && launcher_->canLaunch(QUrl(link))) {
+    launcher_->launch(QUrl(link));
     return;
   }
   qInfo().noquote() << "Could not launch " + link;

@@ -16,7 +16,8 @@ class QNetworkReply;
 
 namespace drovank {
 
-class Page;
+class Translator;
+class UrlLauncher;
 
 // One opening of the video page: its one fetch of the list, the list once it has come, the
 // page's texts, the grid's geometry and the cards' open presses. Waiting: loading. Read: the
@@ -38,7 +39,8 @@ class VideoFeed : public QObject {
   Q_PROPERTY(QString backLabel MEMBER backLabel_ CONSTANT)
 
  public:
-  explicit VideoFeed(Page& page, QObject* parent = nullptr);
+  // The texts are translated here, once; the launcher may be null.
+  VideoFeed(const Translator& translator, UrlLauncher* launcher, QObject* parent = nullptr);
   ~VideoFeed() override;
 
   // Starts the fetch: a GET of the list at the service's address, without any header of ours.
@@ -66,7 +68,7 @@ class VideoFeed : public QObject {
   void onFinished();
   void onListRead(exchange::VideoList list);
 
-  Page& page_;
+  UrlLauncher* launcher_;
   State state_ = State::Loading;
   QString failureDetail_;
   VideoListModel videos_;
