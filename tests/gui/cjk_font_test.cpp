@@ -182,7 +182,6 @@ class CjkFontTest : public QObject {
 
     start("ja_JP");
     const QImage japanese = render(addShowcase(source.constData()));
-    japanese.save("/tmp/cjkout/started.png");
     QCOMPARE(differingPixels(japanese, switchedToJapanese), 0);
     QVERIFY(differingPixels(japanese, chinese) > 100);
 
