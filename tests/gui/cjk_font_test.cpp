@@ -25,11 +25,16 @@ namespace {
 // 直 has a different stroke inside in the Chinese and the Japanese forms.
 constexpr const char* kShowcase = "直";
 
+// A plain text takes its family from the theme, as every one in the app does.
 const char* kTextQml = R"(import QtQuick
+import Drovank
 Rectangle {
     color: "white"; width: 120; height: 120; z: 100
     property alias shown: glyph
-    Text { id: glyph; x: 12; y: 0; text: "%1"; color: "black"; font.pixelSize: 96 }
+    Text {
+        id: glyph; x: 12; y: 0; text: "%1"; color: "black"
+        font.family: Theme.fontFamily; font.pixelSize: 96
+    }
 })";
 
 const char* kLabelQml = R"(import QtQuick
