@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace drovank {
 
@@ -43,11 +45,51 @@ bool isDecimalTie(double magnitude, int decimals) {
   return exponent + std::countr_zero(mantissa) == -(decimals + 1);
 }
 
+// |x| with at most four decimals, by integer arithmetic, when |x| * 10^decimals stays below 2^64
+// (the screen's numbers): with |x| = m * 2^e (m < 2^53), m * 10^decimals is exact in 128 bits,
+// and shifting it right by -e leaves the integer part and a remainder that tells a half exactly.
+// Empty otherwise.
+std::optional<std::string> roundSmall(double magnitude, int decimals) {
+  static constexpr std::array<std::uint64_t, 5> kPowers{1, 10, 100, 1000, 10000};
+  if (decimals > 4 || !(magnitude < 1e15)) return std::nullopt;  // 1e15 * 10^4 < 2^64
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  const auto biased = static_cast<int>(bits >> 52);
+  int shift = 1074;  // a subnormal is mantissa * 2^-1074
+  if (biased != 0) {
+    mantissa |= std::uint64_t{1} << 52;
+    shift = 1075 - biased;  // positive: below 1e15 < 2^52 every value has a fraction bit
+  }
+  const unsigned __int128 scaled =
+      static_cast<unsigned __int128>(mantissa) * kPowers[static_cast<std::size_t>(decimals)];
+  std::uint64_t units = 0;
+  if (shift < 128) {
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    const unsigned __int128 rest = scaled & ((half << 1) - 1);
+    units = static_cast<std::uint64_t>(scaled >> shift) + (rest >= half ? 1 : 0);
+  }  // else scaled < 2^67 is far below half a unit: zero
+
+  std::array<char, 24> buf;
+  // Leading zeros so that one digit stands before the point.
+  char* const digits = buf.data() + 4;
+  std::fill(buf.data(), digits, '0');
+  const char* const end = std::to_chars(digits, buf.data() + buf.size(), units).ptr;
+  const char* first = std::min<const char*>(digits, end - decimals - 1);
+  const char* const point = end - decimals;
+  std::string out(first, point);
+  if (decimals > 0) {
+    out += '.';
+    out.append(point, end);
+  }
+  return out;
+}
+
 // |x| with `decimals` digits after the point, rounded half away from zero. to_chars rounds the
 // exact binary value to nearest, which is the answer unless |x| is an exact tie (to_chars then
 // goes to even); a tie has exactly decimals + 1 digits, the last a 5, so it is written in full
 // and rounded up by hand.
 std::string roundMagnitude(double magnitude, int decimals) {
+  if (std::optional<std::string> small = roundSmall(magnitude, decimals)) return *std::move(small);
   // The integer part (at most 309 digits), the point, the exact digits.
   std::array<char, 309 + 1 + kExactDigits> buf;
   const int shown = std::min(decimals, kExactDigits);
