@@ -134,37 +134,54 @@ std::string formatFixed(double x, int decimals) {
 std::string formatShortest(double x) {
   std::string special;
   if (nonFinite(x, special)) return special;
-  std::string out = std::signbit(x) ? "-" : "";
+  const bool negative = std::signbit(x);
   const double m = std::fabs(x);
-  if (m == 0) return out + "0.0";
+  if (m == 0) return negative ? "-0.0" : "0.0";
 
   // The shortest digits come from to_chars in scientific form: "d.ddde±xx". Its plain form
   // (to_chars without a format) would pick the exponent whenever that is shorter: "1e+05".
-  std::array<char, 40> buf{};
-  const auto res =
-      std::to_chars(buf.data(), buf.data() + buf.size(), m, std::chars_format::scientific);
-  const std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
-  const std::size_t e = sci.find('e');
-  std::string digits(sci.substr(0, e));
-  if (digits.size() > 1) digits.erase(1, 1);  // drop the point
-  int exponent = 0;
-  std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-  const int n = static_cast<int>(digits.size());
-
-  if (m < 1e-6 || m >= 1e21) {
-    out += digits[0];
-    if (n > 1) out += '.' + digits.substr(1);
-    out += exponent < 0 ? "e-" : "e+";
-    out += std::to_string(std::abs(exponent));
-  } else if (exponent >= n - 1) {
-    out += digits + std::string(static_cast<std::size_t>(exponent - n + 1), '0') + ".0";
-  } else if (exponent >= 0) {
-    const auto whole = static_cast<std::size_t>(exponent + 1);
-    out += digits.substr(0, whole) + '.' + digits.substr(whole);
-  } else {
-    out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  std::array<char, 40> sci;
+  const char* const sciEnd =
+      std::to_chars(sci.data(), sci.data() + sci.size(), m, std::chars_format::scientific).ptr;
+  const char* const e = std::find(static_cast<const char*>(sci.data()), sciEnd, 'e');
+  std::array<char, 20> digits;  // at most 17 significant digits
+  int n = 0;
+  for (const char* p = sci.data(); p != e; ++p) {
+    if (*p != '.') digits[static_cast<std::size_t>(n++)] = *p;
   }
-  return out;
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), sciEnd, exponent);
+  const char* const d = digits.data();
+
+  // Plain decimals run to 21 digits before the point or 6 zeros after it, plus 17 digits.
+  std::array<char, 64> buf;
+  char* o = buf.data();
+  if (negative) *o++ = '-';
+  if (m < 1e-6 || m >= 1e21) {
+    *o++ = d[0];
+    if (n > 1) {
+      *o++ = '.';
+      o = std::copy(d + 1, d + n, o);
+    }
+    *o++ = 'e';
+    *o++ = exponent < 0 ? '-' : '+';
+    o = std::to_chars(o, buf.data() + buf.size(), std::abs(exponent)).ptr;
+  } else if (exponent >= n - 1) {
+    o = std::copy(d, d + n, o);
+    o = std::fill_n(o, exponent - n + 1, '0');
+    *o++ = '.';
+    *o++ = '0';
+  } else if (exponent >= 0) {
+    o = std::copy(d, d + exponent + 1, o);
+    *o++ = '.';
+    o = std::copy(d + exponent + 1, d + n, o);
+  } else {
+    *o++ = '0';
+    *o++ = '.';
+    o = std::fill_n(o, -exponent - 1, '0');
+    o = std::copy(d, d + n, o);
+  }
+  return std::string(buf.data(), o);
 }
 
 std::string formatWhole(std::int64_t n) {
