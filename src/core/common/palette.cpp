@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "common/string_hash.h"
+
 namespace drovank {
 
 namespace {
@@ -145,20 +147,15 @@ std::optional<std::uint32_t> materialColor(std::string_view swatch, std::string_
 
 namespace {
 
-struct TransparentHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
 std::optional<std::uint32_t> parseColorName(std::string_view name);
 
 // Every name in its usual spelling ("grey", "grey 500", "teal accent", "red accent 400"),
 // resolved once: the screen names a colour for every bar and legend entry of every change.
 // Other spellings ("grey 0500") and unknown names go through the parse.
-const std::unordered_map<std::string, std::uint32_t, TransparentHash, std::equal_to<>>&
+const std::unordered_map<std::string, std::uint32_t, QuickStringHash, std::equal_to<>>&
 knownNames() {
   static const auto table = [] {
-    std::unordered_map<std::string, std::uint32_t, TransparentHash, std::equal_to<>> names;
+    std::unordered_map<std::string, std::uint32_t, QuickStringHash, std::equal_to<>> names;
     const auto add = [&](const std::string& name) {
       if (const std::optional<std::uint32_t> rgb = parseColorName(name)) names.emplace(name, *rgb);
     };

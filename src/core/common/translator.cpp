@@ -1,41 +1,15 @@
 #include "common/translator.h"
 
 #include <cstdint>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
+#include "common/string_hash.h"
+
 namespace drovank {
 
 namespace {
-
-std::uint64_t load64(const char* p) {
-  std::uint64_t v = 0;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
-  const unsigned __int128 product =
-      static_cast<unsigned __int128>(a ^ 0x9E3779B97F4A7C15u) * (b ^ 0xD1B54A32D192ED03u);
-  return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
-}
-
-// A quick hash of a key: eight bytes at a time, the short keys the screen asks for in one or
-// two multiplications. Not for untrusted input at scale; the keys here are the bundle's.
-std::uint64_t hashKey(std::string_view key) {
-  const char* p = key.data();
-  std::size_t n = key.size();
-  std::uint64_t h = n;
-  if (n >= 8) {
-    for (; n > 8; n -= 8, p += 8) h = mix(h, load64(p));
-    return mix(h, load64(key.data() + key.size() - 8));
-  }
-  std::uint64_t tail = 0;
-  std::memcpy(&tail, p, n);
-  return mix(h, tail);
-}
 
 // The top-level strings of a table, found by a string_view without building a std::string
 // and without a node per entry: open addressing over a power-of-two array at most half full.
@@ -48,7 +22,7 @@ class FlatIndex {
     slots_.assign(size, Slot{});
     // An object's keys are unique, so every entry takes a slot of its own.
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-      const std::uint64_t hash = hashKey(entries_[i].first);
+      const std::uint64_t hash = quickHash(entries_[i].first);
       std::size_t at = hash & (size - 1);
       while (slots_[at].entry != 0) at = (at + 1) & (size - 1);
       slots_[at] = Slot{hash, i + 1};
@@ -57,7 +31,7 @@ class FlatIndex {
 
   const std::string* find(std::string_view key) const {
     if (slots_.empty()) return nullptr;
-    const std::uint64_t hash = hashKey(key);
+    const std::uint64_t hash = quickHash(key);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask; slots_[at].entry != 0; at = (at + 1) & mask) {
       const auto& [k, v] = entries_[slots_[at].entry - 1];
