@@ -196,6 +196,27 @@ class CjkFontTest : public QObject {
     japanese.save(QString("cjk-%1-ja-JP.png").arg(QTest::currentDataTag()).replace(' ', '-'));
   }
 
+  // The plain texts are made with the theme's family before the window's font is bound to
+  // it: it must start as the application font's, or every text is laid out twice at start
+  // (and in another font first).
+  void themeFamilyStartsAsTheApplicationFont() {
+    const QFont saved = QGuiApplication::font();
+    QFont japanese = saved;
+    japanese.setFamilies({"Noto Sans CJK JP"});
+    QGuiApplication::setFont(japanese);
+    QQmlEngine engine;
+    engine.addImportPath("qrc:/");
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQml\nimport Drovank\nQtObject { property string family: "
+        "Theme.fontFamily }",
+        QUrl());
+    std::unique_ptr<QObject> probe(component.create());
+    QGuiApplication::setFont(saved);
+    QVERIFY2(probe, qPrintable(component.errorString()));
+    QCOMPARE(probe->property("family").toString(), QString("Noto Sans CJK JP"));
+  }
+
   // Every text the window holds, the drawer's, the app bar's, the panels' and an open
   // dialog's, takes the language's CJK font after a switch.
   void everyTextFollowsTheSwitch() {
