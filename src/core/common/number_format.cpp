@@ -29,19 +29,26 @@ bool nonFinite(double x, std::string& out) {
 // Digits after the point of the longest exact expansion of a double (2^-1074's).
 constexpr int kExactDigits = 1074;
 
+// A non-negative finite double as mantissa * 2^exponent, the mantissa below 2^53.
+struct BinaryParts {
+  std::uint64_t mantissa;
+  int exponent;
+};
+
+BinaryParts binaryParts(double magnitude) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const auto biased = static_cast<int>(bits >> 52);
+  if (biased == 0) return {fraction, -1074};  // subnormal
+  return {fraction | (std::uint64_t{1} << 52), biased - 1075};
+}
+
 // Whether |x| lies exactly halfway between two numbers of `decimals` decimals. With |x| =
 // m * 2^p, m odd, |x| * 10^decimals = m * 5^decimals * 2^(p + decimals): its fraction is a half
 // exactly when p + decimals = -1, as m * 5^decimals is odd.
 bool isDecimalTie(double magnitude, int decimals) {
   if (magnitude == 0.0) return false;
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-  const auto biased = static_cast<int>(bits >> 52);
-  int exponent = -1074;  // a subnormal is mantissa * 2^-1074
-  if (biased != 0) {
-    mantissa |= std::uint64_t{1} << 52;
-    exponent = biased - 1075;
-  }
+  const auto [mantissa, exponent] = binaryParts(magnitude);
   return exponent + std::countr_zero(mantissa) == -(decimals + 1);
 }
 
@@ -52,14 +59,8 @@ bool isDecimalTie(double magnitude, int decimals) {
 std::optional<std::string> roundSmall(double magnitude, int decimals) {
   static constexpr std::array<std::uint64_t, 5> kPowers{1, 10, 100, 1000, 10000};
   if (decimals > 4 || !(magnitude < 1e15)) return std::nullopt;  // 1e15 * 10^4 < 2^64
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-  const auto biased = static_cast<int>(bits >> 52);
-  int shift = 1074;  // a subnormal is mantissa * 2^-1074
-  if (biased != 0) {
-    mantissa |= std::uint64_t{1} << 52;
-    shift = 1075 - biased;  // positive: below 1e15 < 2^52 every value has a fraction bit
-  }
+  const auto [mantissa, exponent] = binaryParts(magnitude);
+  const int shift = -exponent;  // positive: below 1e15 < 2^52 every value has a fraction bit
   const unsigned __int128 scaled =
       static_cast<unsigned __int128>(mantissa) * kPowers[static_cast<std::size_t>(decimals)];
   std::uint64_t units = 0;
