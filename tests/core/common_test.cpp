@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "common/number_format.h"
 #include "common/ordered_table.h"
@@ -58,6 +62,70 @@ TEST(NumberFormat, FixedRoundsTheExactBinaryValueHalfAwayFromZero) {
   }
   EXPECT_EQ(formatOneDecimal(1649.25), "1649.3");
   EXPECT_EQ(formatTwoDecimals(12.5), "12.50");
+}
+
+// The exact decimal expansion of |x| (at most 1074 digits after the point), rounded half away
+// from zero by hand: what formatFixed must give, whichever way it gets there.
+std::string roundedExpansion(double x, int decimals) {
+  std::string exact(400 + 1074, '\0');
+  const auto res = std::to_chars(exact.data(), exact.data() + exact.size(), std::fabs(x),
+                                 std::chars_format::fixed, 1074);
+  exact.resize(static_cast<std::size_t>(res.ptr - exact.data()));
+  const std::size_t point = exact.find('.');
+  bool up = exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+  std::string kept = exact.substr(0, point + (decimals > 0 ? 1 + decimals : 0));
+  for (int i = static_cast<int>(kept.size()) - 1; up; --i) {
+    if (i < 0) {
+      kept.insert(kept.begin(), '1');
+      break;
+    }
+    if (kept[i] == '.') continue;
+    up = kept[i] == '9';
+    kept[i] = up ? '0' : static_cast<char>(kept[i] + 1);
+  }
+  return (std::signbit(x) ? "-" : "") + kept;
+}
+
+// Ties, values a unit of the last place either side of them, carries, subnormals, and the
+// edges of the range that fits a 64-bit count of the last decimal.
+TEST(NumberFormat, FixedMatchesTheExactExpansionAcrossMagnitudes) {
+  std::vector<double> values{0.0,
+                             5e-324,
+                             2.2250738585072014e-308,
+                             1e-5,
+                             0.0005,
+                             0.00005,
+                             0.99995,
+                             9.9995,
+                             999999.99995,
+                             1e15,
+                             1e15 - 0.125,
+                             1e16,
+                             999999999999999.9,
+                             4503599627370495.5,
+                             9007199254740993.0};
+  for (int k = 1; k < 4096; k += 7) {
+    for (int e : {-1, -2, -3, -4, -5, -9}) values.push_back(std::ldexp(k, e));  // ties
+    values.push_back(k * 0.001);
+    values.push_back(k * 12.345);
+    values.push_back(k * 1.1e11);
+  }
+  std::srand(22);
+  for (int i = 0; i < 4000; ++i) {
+    values.push_back(std::ldexp(std::rand() / double(RAND_MAX), std::rand() % 100 - 50));
+  }
+  for (double v : std::vector<double>(values)) {
+    values.push_back(std::nextafter(v, 0.0));
+    values.push_back(std::nextafter(v, 1e300));
+  }
+  for (double v : values) {
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+      for (double x : {v, -v}) {
+        ASSERT_EQ(formatFixed(x, decimals), roundedExpansion(x, decimals))
+            << std::setprecision(17) << x << " / " << decimals;
+      }
+    }
+  }
 }
 
 // A double has at most 1074 digits after the point; asking for more pads with zeros

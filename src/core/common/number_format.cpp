@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace drovank {
 
@@ -27,20 +29,60 @@ bool nonFinite(double x, std::string& out) {
 // Digits after the point of the longest exact expansion of a double (2^-1074's).
 constexpr int kExactDigits = 1074;
 
+// A non-negative finite double as mantissa * 2^exponent, the mantissa below 2^53.
+struct BinaryParts {
+  std::uint64_t mantissa;
+  int exponent;
+};
+
+BinaryParts binaryParts(double magnitude) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const auto biased = static_cast<int>(bits >> 52);
+  if (biased == 0) return {fraction, -1074};  // subnormal
+  return {fraction | (std::uint64_t{1} << 52), biased - 1075};
+}
+
 // Whether |x| lies exactly halfway between two numbers of `decimals` decimals. With |x| =
 // m * 2^p, m odd, |x| * 10^decimals = m * 5^decimals * 2^(p + decimals): its fraction is a half
 // exactly when p + decimals = -1, as m * 5^decimals is odd.
 bool isDecimalTie(double magnitude, int decimals) {
   if (magnitude == 0.0) return false;
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-  const auto biased = static_cast<int>(bits >> 52);
-  int exponent = -1074;  // a subnormal is mantissa * 2^-1074
-  if (biased != 0) {
-    mantissa |= std::uint64_t{1} << 52;
-    exponent = biased - 1075;
-  }
+  const auto [mantissa, exponent] = binaryParts(magnitude);
   return exponent + std::countr_zero(mantissa) == -(decimals + 1);
+}
+
+// |x| with at most four decimals, by integer arithmetic, when |x| * 10^decimals stays below 2^64
+// (the screen's numbers): with |x| = m * 2^e (m < 2^53), m * 10^decimals is exact in 128 bits,
+// and shifting it right by -e leaves the integer part and a remainder that tells a half exactly.
+// Empty otherwise.
+std::optional<std::string> roundSmall(double magnitude, int decimals) {
+  static constexpr std::array<std::uint64_t, 5> kPowers{1, 10, 100, 1000, 10000};
+  if (decimals > 4 || !(magnitude < 1e15)) return std::nullopt;  // 1e15 * 10^4 < 2^64
+  const auto [mantissa, exponent] = binaryParts(magnitude);
+  const int shift = -exponent;  // positive: below 1e15 < 2^52 every value has a fraction bit
+  const unsigned __int128 scaled =
+      static_cast<unsigned __int128>(mantissa) * kPowers[static_cast<std::size_t>(decimals)];
+  std::uint64_t units = 0;
+  if (shift < 128) {
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    const unsigned __int128 rest = scaled & ((half << 1) - 1);
+    units = static_cast<std::uint64_t>(scaled >> shift) + (rest >= half ? 1 : 0);
+  }  // else scaled < 2^67 is far below half a unit: zero
+
+  std::array<char, 24> buf;
+  // Leading zeros so that one digit stands before the point.
+  char* const digits = buf.data() + 4;
+  std::fill(buf.data(), digits, '0');
+  const char* const end = std::to_chars(digits, buf.data() + buf.size(), units).ptr;
+  const char* first = std::min<const char*>(digits, end - decimals - 1);
+  const char* const point = end - decimals;
+  std::string out(first, point);
+  if (decimals > 0) {
+    out += '.';
+    out.append(point, end);
+  }
+  return out;
 }
 
 // |x| with `decimals` digits after the point, rounded half away from zero. to_chars rounds the
@@ -48,6 +90,7 @@ bool isDecimalTie(double magnitude, int decimals) {
 // goes to even); a tie has exactly decimals + 1 digits, the last a 5, so it is written in full
 // and rounded up by hand.
 std::string roundMagnitude(double magnitude, int decimals) {
+  if (std::optional<std::string> small = roundSmall(magnitude, decimals)) return *std::move(small);
   // The integer part (at most 309 digits), the point, the exact digits.
   std::array<char, 309 + 1 + kExactDigits> buf;
   const int shown = std::min(decimals, kExactDigits);
@@ -92,37 +135,54 @@ std::string formatFixed(double x, int decimals) {
 std::string formatShortest(double x) {
   std::string special;
   if (nonFinite(x, special)) return special;
-  std::string out = std::signbit(x) ? "-" : "";
+  const bool negative = std::signbit(x);
   const double m = std::fabs(x);
-  if (m == 0) return out + "0.0";
+  if (m == 0) return negative ? "-0.0" : "0.0";
 
   // The shortest digits come from to_chars in scientific form: "d.ddde±xx". Its plain form
   // (to_chars without a format) would pick the exponent whenever that is shorter: "1e+05".
-  std::array<char, 40> buf{};
-  const auto res =
-      std::to_chars(buf.data(), buf.data() + buf.size(), m, std::chars_format::scientific);
-  const std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
-  const std::size_t e = sci.find('e');
-  std::string digits(sci.substr(0, e));
-  if (digits.size() > 1) digits.erase(1, 1);  // drop the point
-  int exponent = 0;
-  std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-  const int n = static_cast<int>(digits.size());
-
-  if (m < 1e-6 || m >= 1e21) {
-    out += digits[0];
-    if (n > 1) out += '.' + digits.substr(1);
-    out += exponent < 0 ? "e-" : "e+";
-    out += std::to_string(std::abs(exponent));
-  } else if (exponent >= n - 1) {
-    out += digits + std::string(static_cast<std::size_t>(exponent - n + 1), '0') + ".0";
-  } else if (exponent >= 0) {
-    const auto whole = static_cast<std::size_t>(exponent + 1);
-    out += digits.substr(0, whole) + '.' + digits.substr(whole);
-  } else {
-    out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  std::array<char, 40> sci;
+  const char* const sciEnd =
+      std::to_chars(sci.data(), sci.data() + sci.size(), m, std::chars_format::scientific).ptr;
+  const char* const e = std::find(static_cast<const char*>(sci.data()), sciEnd, 'e');
+  std::array<char, 20> digits;  // at most 17 significant digits
+  int n = 0;
+  for (const char* p = sci.data(); p != e; ++p) {
+    if (*p != '.') digits[static_cast<std::size_t>(n++)] = *p;
   }
-  return out;
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), sciEnd, exponent);
+  const char* const d = digits.data();
+
+  // Plain decimals run to 21 digits before the point or 6 zeros after it, plus 17 digits.
+  std::array<char, 64> buf;
+  char* o = buf.data();
+  if (negative) *o++ = '-';
+  if (m < 1e-6 || m >= 1e21) {
+    *o++ = d[0];
+    if (n > 1) {
+      *o++ = '.';
+      o = std::copy(d + 1, d + n, o);
+    }
+    *o++ = 'e';
+    *o++ = exponent < 0 ? '-' : '+';
+    o = std::to_chars(o, buf.data() + buf.size(), std::abs(exponent)).ptr;
+  } else if (exponent >= n - 1) {
+    o = std::copy(d, d + n, o);
+    o = std::fill_n(o, exponent - n + 1, '0');
+    *o++ = '.';
+    *o++ = '0';
+  } else if (exponent >= 0) {
+    o = std::copy(d, d + exponent + 1, o);
+    *o++ = '.';
+    o = std::copy(d + exponent + 1, d + n, o);
+  } else {
+    *o++ = '0';
+    *o++ = '.';
+    o = std::fill_n(o, -exponent - 1, '0');
+    o = std::copy(d, d + n, o);
+  }
+  return std::string(buf.data(), o);
 }
 
 std::string formatWhole(std::int64_t n) {

@@ -1,7 +1,11 @@
 #include "common/palette.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <unordered_map>
+
+#include "common/string_hash.h"
 
 namespace drovank {
 
@@ -141,8 +145,37 @@ std::optional<std::uint32_t> materialColor(std::string_view swatch, std::string_
   return shadeOf(*s, value);
 }
 
-std::optional<std::uint32_t> materialColor(std::string_view name) {
-  // "<swatch>[ accent][ <shade>]": "light blue 200", "teal accent", "red accent 400".
+namespace {
+
+std::optional<std::uint32_t> parseColorName(std::string_view name);
+
+// Every name in its usual spelling ("grey", "grey 500", "teal accent", "red accent 400"),
+// resolved once: the screen names a colour for every bar and legend entry of every change.
+// Other spellings ("grey 0500") and unknown names go through the parse.
+const std::unordered_map<std::string, std::uint32_t, QuickStringHash, std::equal_to<>>&
+knownNames() {
+  static const auto table = [] {
+    std::unordered_map<std::string, std::uint32_t, QuickStringHash, std::equal_to<>> names;
+    const auto add = [&](const std::string& name) {
+      if (const std::optional<std::uint32_t> rgb = parseColorName(name)) names.emplace(name, *rgb);
+    };
+    for (const Swatch& s : kSwatches) {
+      const std::string swatch(s.name);
+      add(swatch);
+      add(swatch + " accent");
+      for (const char* shade :
+           {"50", "100", "200", "300", "400", "500", "600", "700", "800", "900"}) {
+        add(swatch + " " + shade);
+      }
+      for (const char* accent : {"100", "200", "400", "700"}) add(swatch + " accent " + accent);
+    }
+    return names;
+  }();
+  return table;
+}
+
+// "<swatch>[ accent][ <shade>]": "light blue 200", "teal accent", "red accent 400".
+std::optional<std::uint32_t> parseColorName(std::string_view name) {
   std::string_view shade;
   const std::size_t space = name.rfind(' ');
   if (space != std::string_view::npos && space + 1 < name.size() && name[space + 1] >= '0' &&
@@ -160,6 +193,14 @@ std::optional<std::uint32_t> materialColor(std::string_view name) {
   }
   if (shade.empty()) return materialColor(name, 500);
   return materialColor(name, shade);
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> materialColor(std::string_view name) {
+  const auto& known = knownNames();
+  if (const auto it = known.find(name); it != known.end()) return it->second;
+  return parseColorName(name);
 }
 
 }  // namespace drovank

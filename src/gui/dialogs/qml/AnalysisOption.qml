@@ -81,6 +81,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: option.targetLine
                 color: "black"
+                font.family: Theme.fontFamily
                 font.pixelSize: 20
             }
             Text {
@@ -92,6 +93,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: option.subtitle
                 color: "black"
+                font.family: Theme.fontFamily
                 font.pixelSize: 10
             }
             Text {
@@ -104,6 +106,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: option.notice
                 color: "black"
+                font.family: Theme.fontFamily
                 font.pixelSize: 20
             }
             Repeater {
@@ -134,6 +137,7 @@ Item {
                                             + increment.index
                                 text: increment.modelData.label
                                 color: increment.textColor
+                                font.family: Theme.fontFamily
                                 font.pixelSize: 15
                             }
                             Text {
@@ -141,6 +145,7 @@ Item {
                                             + increment.index
                                 text: increment.modelData.gain
                                 color: increment.textColor
+                                font.family: Theme.fontFamily
                                 font.pixelSize: 15
                             }
                         }

@@ -67,6 +67,7 @@ Dialog {
         }
         contentItem: Text {
             text: arrow.pointsLeft ? "\u25C0" : "\u25B6"
+            font.family: Theme.fontFamily
             font.pixelSize: 22
             color: Page.primaryColor
             horizontalAlignment: Text.AlignHCenter

@@ -52,6 +52,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: chip.selected
             text: "\u2713"
+            font.family: Theme.fontFamily
             font.pixelSize: Theme.textSize
             color: Theme.textColor
         }
@@ -67,6 +68,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: chip.text
             wrapMode: Text.Wrap
+            font.family: Theme.fontFamily
             font.pixelSize: Theme.textSize
             color: Theme.textColor
         }

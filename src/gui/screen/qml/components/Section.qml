@@ -75,6 +75,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: Theme.textSize
                         text: section.open ? "\u25be" : "\u25b8"
+                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.textSize
                         color: Theme.textColor
                     }
@@ -82,6 +83,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: !section.customHeading
                         text: section.title
+                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.textSize
                         font.bold: true
                         color: Theme.textColor

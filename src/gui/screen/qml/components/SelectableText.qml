@@ -65,6 +65,7 @@ Item {
         visible: !selectable.selecting
         text: selectable.text
         color: Theme.textColor
+        font.family: Theme.fontFamily
         font.pixelSize: selectable.pixelSize
         font.bold: selectable.bold
         textFormat: Text.PlainText

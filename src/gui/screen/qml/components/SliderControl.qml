@@ -155,6 +155,7 @@ Item {
                     anchors.centerIn: parent
                     text: control.value
                     color: "white"
+                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.legendSize
                 }
             }

@@ -86,6 +86,7 @@ ToolBar {
                                 objectName: entry.rowId
                                 text: entry.text
                                 color: Page.primaryColor
+                                font.family: Theme.fontFamily
                                 font.pixelSize: Theme.textSize
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: entry.text

@@ -97,6 +97,7 @@ Item {
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: row.text
+            font.family: Theme.fontFamily
             font.pixelSize: Theme.textSize - 1
             font.bold: true
             color: Theme.textColor
