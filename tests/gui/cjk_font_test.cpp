@@ -25,16 +25,11 @@ namespace {
 // 直 has a different stroke inside in the Chinese and the Japanese forms.
 constexpr const char* kShowcase = "直";
 
-// A plain text takes its family from the theme, as every one in the app does.
 const char* kTextQml = R"(import QtQuick
-import Drovank
 Rectangle {
     color: "white"; width: 120; height: 120; z: 100
     property alias shown: glyph
-    Text {
-        id: glyph; x: 12; y: 0; text: "%1"; color: "black"
-        font.family: Theme.fontFamily; font.pixelSize: 96
-    }
+    Text { id: glyph; x: 12; y: 0; text: "%1"; color: "black"; font.pixelSize: 96 }
 })";
 
 const char* kLabelQml = R"(import QtQuick
@@ -193,27 +188,6 @@ class CjkFontTest : public QObject {
     // Kept for a look: QTest's working folder.
     chinese.save(QString("cjk-%1-zh-Hans.png").arg(QTest::currentDataTag()).replace(' ', '-'));
     japanese.save(QString("cjk-%1-ja-JP.png").arg(QTest::currentDataTag()).replace(' ', '-'));
-  }
-
-  // The plain texts are made with the theme's family before the window's font is bound to
-  // it: it must start as the application font's, or every text is laid out twice at start
-  // (and in another font first).
-  void themeFamilyStartsAsTheApplicationFont() {
-    const QFont saved = QGuiApplication::font();
-    QFont japanese = saved;
-    japanese.setFamilies({"Noto Sans CJK JP"});
-    QGuiApplication::setFont(japanese);
-    QQmlEngine engine;
-    engine.addImportPath("qrc:/");
-    QQmlComponent component(&engine);
-    component.setData(
-        "import QtQml\nimport Drovank\nQtObject { property string family: "
-        "Theme.fontFamily }",
-        QUrl());
-    std::unique_ptr<QObject> probe(component.create());
-    QGuiApplication::setFont(saved);
-    QVERIFY2(probe, qPrintable(component.errorString()));
-    QCOMPARE(probe->property("family").toString(), QString("Noto Sans CJK JP"));
   }
 
   // Every text the window holds, the drawer's, the app bar's, the panels' and an open

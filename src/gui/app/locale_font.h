@@ -6,12 +6,11 @@ namespace drovank {
 
 struct AppLocale;
 
-// Gives every text of the window the locale's font families (see fontFamiliesFor; the first
-// by name, the rest as its substitutes): the application font for items made from now on, and
-// the window's font, which its controls and popups (the drawer, the dialogs) inherit and which
-// the plain text items follow through Theme.fontFamily. Only the families change; sizes and
-// weights stay as each item has them. Nothing here visits the items: a change of language
-// sets these two fonts and no more.
+// Gives every text of the window the locale's font families (see fontFamiliesFor): the
+// application font for items made from now on, the window's font for its controls and
+// popups (the drawer, the dialogs), which inherit it, and the plain text items that exist
+// now, which keep the font they were made with. Only the families change; sizes and weights
+// stay as each item has them.
 void applyLocaleFont(QQuickWindow& window, const AppLocale& locale);
 
 // The application font part of the above alone, for start-up before the window's QML is made:

@@ -81,7 +81,6 @@ Item {
                 wrapMode: Text.Wrap
                 text: option.targetLine
                 color: "black"
-                font.family: Theme.fontFamily
                 font.pixelSize: 20
             }
             Text {
@@ -93,7 +92,6 @@ Item {
                 wrapMode: Text.Wrap
                 text: option.subtitle
                 color: "black"
-                font.family: Theme.fontFamily
                 font.pixelSize: 10
             }
             Text {
@@ -106,7 +104,6 @@ Item {
                 wrapMode: Text.Wrap
                 text: option.notice
                 color: "black"
-                font.family: Theme.fontFamily
                 font.pixelSize: 20
             }
             Repeater {
@@ -137,7 +134,6 @@ Item {
                                             + increment.index
                                 text: increment.modelData.label
                                 color: increment.textColor
-                                font.family: Theme.fontFamily
                                 font.pixelSize: 15
                             }
                             Text {
@@ -145,7 +141,6 @@ Item {
                                             + increment.index
                                 text: increment.modelData.gain
                                 color: increment.textColor
-                                font.family: Theme.fontFamily
                                 font.pixelSize: 15
                             }
                         }

@@ -33,7 +33,6 @@ PickerDialog {
             width: option.boxWidth - x
             text: option.modelData.text
             color: "black"
-            font.family: Theme.fontFamily
             font.pixelSize: 20
             wrapMode: Text.Wrap
         }

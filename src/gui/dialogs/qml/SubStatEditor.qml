@@ -67,7 +67,6 @@ Dialog {
         }
         contentItem: Text {
             text: arrow.pointsLeft ? "\u25C0" : "\u25B6"
-            font.family: Theme.fontFamily
             font.pixelSize: 22
             color: Page.primaryColor
             horizontalAlignment: Text.AlignHCenter

@@ -32,7 +32,6 @@ PickerDialog {
             width: 200
             text: option.modelData.text
             color: "black"
-            font.family: Theme.fontFamily
             font.pixelSize: 20
             wrapMode: Text.Wrap
         }

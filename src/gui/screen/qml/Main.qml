@@ -42,12 +42,6 @@ ApplicationWindow {
         property: "closeLabel"
         value: window.texts["Close"] ?? "Close"
     }
-    // The plain texts' font family, which follows the window's as the language changes.
-    Binding {
-        target: Theme
-        property: "fontFamily"
-        value: window.font.family
-    }
 
     header: AppBar {
         flatElevation: window.flatElevation
@@ -230,7 +224,6 @@ ApplicationWindow {
             objectName: "dialogLabel"
             text: Page.dialogLabel
             visible: false
-            font.family: Theme.fontFamily
         }
     }
 

@@ -9,15 +9,7 @@ QtObject {
     property string selectAllLabel: "Select All"
     property string closeLabel: "Close"
 
-    // Type. Every text item that is not a control (Text, TextEdit, TextInput) binds
-    // `font.family: Theme.fontFamily`; controls and labels take the window's font. On a change
-    // of language the window's font changes and this follows it, so one property moves every
-    // text. Only the first family of the language's list is named here: the rest of the list is
-    // registered as its substitutes (see locale_font.cpp), which QML's single family cannot hold.
-    // It starts as the application font's, which start-up sets before any QML is made (a font
-    // property given nothing is that font).
-    property font applicationFont
-    property string fontFamily: applicationFont.family
+    // Type
     readonly property int titleSize: 20
     readonly property int textSize: 15
     readonly property int legendSize: 12

@@ -52,7 +52,6 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: chip.selected
             text: "\u2713"
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.textSize
             color: Theme.textColor
         }
@@ -68,7 +67,6 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: chip.text
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.textSize
             color: Theme.textColor
         }

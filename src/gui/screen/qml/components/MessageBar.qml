@@ -31,7 +31,6 @@ Rectangle {
         anchors.rightMargin: Theme.gap
         text: bar.text
         color: Theme.messageTextColor
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.textSize
         wrapMode: Text.Wrap
         // Whatever it is handed, the bar stays a bar: a few lines, then "…".

@@ -75,7 +75,6 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: Theme.textSize
                         text: section.open ? "\u25be" : "\u25b8"
-                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.textSize
                         color: Theme.textColor
                     }
@@ -83,7 +82,6 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: !section.customHeading
                         text: section.title
-                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.textSize
                         font.bold: true
                         color: Theme.textColor

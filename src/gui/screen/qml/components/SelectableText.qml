@@ -65,7 +65,6 @@ Item {
         visible: !selectable.selecting
         text: selectable.text
         color: Theme.textColor
-        font.family: Theme.fontFamily
         font.pixelSize: selectable.pixelSize
         font.bold: selectable.bold
         textFormat: Text.PlainText

@@ -27,7 +27,6 @@ TextEdit {
     persistentSelection: true
     text: shownText
     color: shownColor
-    font.family: Theme.fontFamily
     font.pixelSize: pixelSize
     font.bold: bold
     wrapMode: plainWrapMode

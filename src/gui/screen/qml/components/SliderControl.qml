@@ -155,7 +155,6 @@ Item {
                     anchors.centerIn: parent
                     text: control.value
                     color: "white"
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.legendSize
                 }
             }

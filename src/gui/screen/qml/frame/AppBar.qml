@@ -86,7 +86,6 @@ ToolBar {
                                 objectName: entry.rowId
                                 text: entry.text
                                 color: Page.primaryColor
-                                font.family: Theme.fontFamily
                                 font.pixelSize: Theme.textSize
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: entry.text

@@ -97,7 +97,6 @@ Item {
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: row.text
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.textSize - 1
             font.bold: true
             color: Theme.textColor

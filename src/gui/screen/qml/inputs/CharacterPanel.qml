@@ -82,7 +82,6 @@ Rectangle {
                     height: parent.height
                     text: nameCard.text
                     color: "white"
-                    font.family: Theme.fontFamily
                     font.pixelSize: 32
                     font.bold: true
                     fontSizeMode: Text.HorizontalFit

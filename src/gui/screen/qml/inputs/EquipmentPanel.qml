@@ -42,7 +42,6 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: setCard.text
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.textSize
             color: Theme.textColor
             Accessible.ignored: true
