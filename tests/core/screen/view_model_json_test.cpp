@@ -14,38 +14,27 @@ namespace drovank::screen {
 namespace {
 
 TEST(ViewModelJson, RowKeepsItsFieldsAndLeavesDefaultsOut) {
-  Row bar;
-  bar.id = "basic.atk.bar";
-  bar.kind = "bar";
-  bar.color = 0x0000ff;
-  bar.width = NAN;
-  Row legend;
-  legend.id = "basic.atk.1";
-  legend.kind = "legend";
-  legend.text = "Base";
-  legend.value = "100.0";
-  Row block;
-  block.id = "basic.atk";
-  block.kind = "block";
-  block.text = "ATK";
-  block.entries = {legend};
-  block.bars = {bar};
-  Row dropdown;
-  dropdown.id = "artifacts.sands";
-  dropdown.kind = "dropdown";
-  dropdown.action = "mainstatchanged/x";
-  dropdown.number = 2;
-  dropdown.checked = true;
-  dropdown.options = {{"HP%", 1}, {"ATK%", 2}};
+  const Row bar{"basic.atk.bar", kinds::Bar{.color = 0x0000ff, .width = NAN}};
+  const Row legend{"basic.atk.1", kinds::Legend{.title = "Base", .value = "100.0"}};
+  const Row block{"basic.atk", kinds::Block{.header = "ATK", .entries = {legend}, .bars = {bar}}};
+  const Row dropdown{"artifacts.sands", kinds::Dropdown{.action = "mainstatchanged/x",
+                                                        .number = 2,
+                                                        .options = {{"HP%", 1}, {"ATK%", 2}}}};
+  const Row digits{"options.x", kinds::Digits{.label = "Lv", .maxLength = 3}};
+  const Row damage{"na.1", kinds::Damage{.title = "1-Hit", .captions = {"Non-Crit", "Crit"}}};
 
   EXPECT_EQ(toJsonText(rowToJson(block)),
-            R"({"id":"basic.atk","kind":"block","text":"ATK",)"
-            R"("entries":[{"id":"basic.atk.1","kind":"legend","text":"Base","value":"100.0"}],)"
+            R"({"id":"basic.atk","kind":"block","header":"ATK",)"
+            R"("entries":[{"id":"basic.atk.1","kind":"legend","title":"Base","value":"100.0"}],)"
             R"("bars":[{"id":"basic.atk.bar","kind":"bar","color":"#0000ff","width":null}]})");
   EXPECT_EQ(toJsonText(rowToJson(dropdown)),
             R"({"id":"artifacts.sands","kind":"dropdown","action":"mainstatchanged/x",)"
-            R"("number":2.0,"checked":true,"options":[{"text":"HP%","value":1},)"
+            R"("number":2.0,"options":[{"text":"HP%","value":1},)"
             R"({"text":"ATK%","value":2}]})");
+  EXPECT_EQ(toJsonText(rowToJson(digits)),
+            R"({"id":"options.x","kind":"digits","label":"Lv","maxLength":3})");
+  EXPECT_EQ(toJsonText(rowToJson(damage)),
+            R"({"id":"na.1","kind":"damage","title":"1-Hit","captions":["Non-Crit","Crit"]})");
   EXPECT_EQ(colourText(0xf44336), "#f44336");
   EXPECT_EQ(colourText(0x000001), "#000001");
 }

@@ -139,15 +139,15 @@ Row subStatCard(const PanelContext& context, const ArtifactSlot& slot, int slotN
                 const std::string& id) {
   const S& s = context.state;
   Row card = cardRow(id, "", "", editorAction(slotNumber));
+  Rows& lines = card.as<kinds::Card>().lines;
   for (const SubStatLine& line : slot.lines) {
     if (!(s.*line.on)) continue;
-    card.entries.push_back(
+    lines.push_back(
         textRow(id + "." + std::string(line.kind),
                 context.tr(line.labelKey) + std::string(line.separator) + subStatValue(s, line)));
   }
-  if (card.entries.empty()) {
-    card.entries.push_back(textRow(id + ".prompt", context.tr("Please click to set stats")));
-  }
+  if (lines.empty())
+    lines.push_back(textRow(id + ".prompt", context.tr("Please click to set stats")));
   return card;
 }
 

@@ -54,7 +54,7 @@ Dialog {
         implicitWidth: 40
         implicitHeight: 40
         focusPolicy: Qt.StrongFocus
-        Accessible.name: model.text
+        Accessible.name: model.label
         Keys.onReturnPressed: arrow.clicked()
         Keys.onEnterPressed: arrow.clicked()
         onClicked: Page.act(arrow.model.action)
@@ -78,7 +78,7 @@ Dialog {
     component SubStatOption: Item {
         id: option
         required property string rowId
-        required property string text
+        required property string label
         required property string action
         required property var entries
 
@@ -108,8 +108,8 @@ Dialog {
                     required property var model
                     objectName: "check." + model.rowId
                     anchors.verticalCenter: parent.verticalCenter
-                    checked: model.checked
-                    Accessible.name: model.text
+                    checked: model.selected
+                    Accessible.name: model.label
                     // The box never ticks itself: the stored switch decides, so a refused
                     // fifth stays unticked.
                     nextCheckState: function() { return box.checkState; }
@@ -137,7 +137,7 @@ Dialog {
                     Label {
                         objectName: "label." + option.rowId
                         anchors.centerIn: parent
-                        text: option.text
+                        text: option.label
                         font.pixelSize: Theme.textSize
                         color: Theme.textColor
                     }

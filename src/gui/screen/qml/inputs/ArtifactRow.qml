@@ -147,26 +147,26 @@ FitToWidth {
                 id: card
                 required property string rowId
                 required property string action
-                required property var entries
+                required property var lines
                 objectName: "card." + rowId
                 width: row.cardWidth
-                height: Math.max(100, lines.implicitHeight + 2 * Theme.smallGap)
+                height: Math.max(100, lineColumn.implicitHeight + 2 * Theme.smallGap)
                 accessibleName: row.partName("%1: sub-stats")
                 onTapped: row.acted(action, undefined)
 
                 Column {
-                    id: lines
+                    id: lineColumn
                     anchors.centerIn: parent
                     width: parent.width - 2 * Theme.smallGap
 
                     Repeater {
-                        model: card.entries
+                        model: card.lines
                         // A line longer than the card (the prompt, in some languages)
                         // wraps within it.
                         delegate: SelectableText {
                             required property string rowId
                             objectName: "line." + rowId
-                            width: lines.width
+                            width: lineColumn.width
                             pixelSize: Theme.legendSize
                             wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignHCenter

@@ -9,14 +9,20 @@ import Drovank
 // as one; see OptionNest), and whatever OptionControl draws ("slider", "dropdown", "header",
 // "gap"). Chips wrap their labels within the line. Headers, gaps and groups take the whole
 // width, so inside a Flow they end the line. An inert chip (no action) reports nothing. A chip's
-// value is its tooltip, shown above it while hovered.
+// tooltip shows above it while hovered.
 Item {
     id: entry
 
+    // The row's height role, which an Item's own height would hide.
+    required property var model
     required property string rowId
     required property string kind
+    // A control's label (a digits box's floating one), a chip's tooltip, a digits box's text.
+    required property string label
+    required property string tooltip
     required property string text
-    required property string value
+    required property int maxLength
+    required property string bubble
     required property color color
     required property string action
     required property real number
@@ -26,7 +32,7 @@ Item {
     required property real position
     required property int stepUp
     required property int stepDown
-    required property bool checked
+    required property bool selected
     required property var options
     // A group's or unit's controls.
     required property var entries
@@ -72,8 +78,8 @@ Item {
     }
     // The attached tooltip is one popup shared by every entry, made on first use.
     ToolTip.visible: hover.hovered && (entry.kind === "chip" || entry.kind === "choice")
-                     && entry.value.length > 0
-    ToolTip.text: entry.value
+                     && entry.tooltip.length > 0
+    ToolTip.text: entry.tooltip
 
     ChosenItem {
         id: shownItem
@@ -83,8 +89,8 @@ Item {
     Component {
         id: chipKind
         Chip {
-            text: entry.text
-            selected: entry.checked
+            text: entry.label
+            selected: entry.selected
             maxWidth: entry.lineWidth
             onToggled: (selected) => entry.report(selected)
         }
@@ -92,8 +98,8 @@ Item {
     Component {
         id: choiceKind
         Chip {
-            text: entry.text
-            selected: entry.checked
+            text: entry.label
+            selected: entry.selected
             maxWidth: entry.lineWidth
             onToggled: entry.report(entry.number)
         }
@@ -101,9 +107,9 @@ Item {
     Component {
         id: digitsKind
         DigitField {
-            label: entry.text
-            shownText: entry.value
-            maxLength: entry.number
+            label: entry.label
+            shownText: entry.text
+            maxLength: entry.maxLength
             onEdited: (text) => entry.report(text)
         }
     }
@@ -126,8 +132,9 @@ Item {
         OptionControl {
             width: entry.width
             kind: entry.kind
+            label: entry.label
+            bubble: entry.bubble
             text: entry.text
-            value: entry.value
             color: entry.color
             action: entry.action
             number: entry.number
@@ -137,8 +144,9 @@ Item {
             position: entry.position
             stepUp: entry.stepUp
             stepDown: entry.stepDown
-            checked: entry.checked
+            selected: entry.selected
             options: entry.options
+            gapHeight: entry.model.height
             onActed: (action, value) => entry.report(value)
         }
     }

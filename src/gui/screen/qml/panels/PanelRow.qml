@@ -14,16 +14,27 @@ import Drovank
 Item {
     id: row
 
-    // For the width role, which an Item's own width would hide.
+    // For the width and height roles, which an Item's own width and height would hide.
     required property var model
     required property string rowId
     required property string kind
+    // The fields of the kinds drawn here, by name; each kind's component reads its own.
     required property string text
-    required property string value
     required property color color
-    required property color color2
-    required property color color3
-    required property color color4
+    required property string title
+    required property color titleColor
+    // A block's header line (text), or a tile's header rows (a child list).
+    required property var header
+    required property color barColor
+    required property real bar
+    required property string label
+    required property string bubble
+    required property color nonCritColor
+    required property color expectationColor
+    required property color critColor
+    required property real nonCritBar
+    required property real expectationBar
+    required property real critBar
     // The value line of a "line" or "damage" row, as pieces of runs.
     required property var valuePieces
     required property string action
@@ -34,10 +45,13 @@ Item {
     required property real position
     required property int stepUp
     required property int stepDown
-    required property bool checked
+    required property bool selected
     required property var options
+    // Child lists: a block's entries and bars, a tile's body, a "columns" row's columns.
     required property var entries
     required property var bars
+    required property var body
+    required property var columns
     // False while the row is parked, hidden, for its id's return (see RowsPanel).
     required property bool present
 
@@ -81,7 +95,7 @@ Item {
         id: scrollingBlockKind
         BreakdownBlock {
             width: row.width
-            text: row.text
+            text: row.header
             entries: row.entries
             bars: row.bars
         }
@@ -90,7 +104,7 @@ Item {
         id: inlineBlockKind
         InlineBreakdown {
             width: row.width
-            text: row.text
+            text: row.header
             entries: row.entries
             bars: row.bars
         }
@@ -100,23 +114,23 @@ Item {
         StatLine {
             width: row.width
             valuePieces: row.valuePieces
-            color: row.color
-            barWidth: row.model.width
+            color: row.barColor
+            barWidth: row.bar
         }
     }
     Component {
         id: columnsKind
         ColumnsRow {
             width: row.width
-            entries: row.entries
+            columns: row.columns
         }
     }
     Component {
         id: sliderKind
         SliderControl {
             width: row.width
-            text: row.text
-            value: row.value
+            label: row.label
+            bubble: row.bubble
             position: row.position
             stepUp: row.stepUp
             stepDown: row.stepDown
@@ -133,24 +147,24 @@ Item {
         id: damageKind
         DamageRow {
             width: row.width
-            text: row.text
-            color: row.color
+            title: row.title
+            titleColor: row.titleColor
             valuePieces: row.valuePieces
-            color2: row.color2
-            color3: row.color3
-            color4: row.color4
-            barWidth: row.model.width
-            barWidth2: row.model.width2
-            barWidth3: row.model.width3
+            nonCritColor: row.nonCritColor
+            expectationColor: row.expectationColor
+            critColor: row.critColor
+            nonCritBar: row.nonCritBar
+            expectationBar: row.expectationBar
+            critBar: row.critBar
         }
     }
     Component {
         id: tileKind
         DamageTile {
             width: row.width
-            title: row.text
-            headers: row.bars
-            body: row.entries
+            title: row.title
+            headers: row.header
+            body: row.body
         }
     }
     Component {
@@ -158,8 +172,9 @@ Item {
         OptionControl {
             width: row.width
             kind: row.kind
+            label: row.label
+            bubble: row.bubble
             text: row.text
-            value: row.value
             color: row.color
             action: row.action
             number: row.number
@@ -169,8 +184,9 @@ Item {
             position: row.position
             stepUp: row.stepUp
             stepDown: row.stepDown
-            checked: row.checked
+            selected: row.selected
             options: row.options
+            gapHeight: row.model.height
             captionsBeside: row.captionsBeside
             onActed: (action, value) => row.acted(action, value)
         }
