@@ -283,9 +283,26 @@ TEST(SubStatEditor, DialogRowsFollowTheState) {
   EXPECT_EQ(findBody<Slider>(panel, "substat.3.EM.slide").max, 138.0);
   EXPECT_EQ(findBody<Slider>(panel, "substat.3.hp.slide").max, 1794.0);
 
+  // Each sub-stat hands its controls over by name, one each, with the ids replays know.
+  const SubStat& cd = findBody<SubStat>(panel, "substat.3.CDpercent");
+  for (const auto& [list, id] : {std::pair{&cd.check, "substat.3.CDpercent.switch"},
+                                 std::pair{&cd.down, "substat.3.CDpercent.down"},
+                                 std::pair{&cd.up, "substat.3.CDpercent.up"},
+                                 std::pair{&cd.slide, "substat.3.CDpercent.slide"}}) {
+    ASSERT_EQ(list->size(), 1u) << id;
+    EXPECT_EQ(list->front().id, id);
+  }
+
   // Every control reports an action the dispatcher takes for this slot.
+  std::vector<screen::Row> controls;
   for (const screen::Row& row : panel.rows) {
-    for (const screen::Row& control : bodyOf<SubStat>(row).entries) {
+    screen::forEachChildList(row, [&controls](screen::Field, const screen::Rows& rows) {
+      controls.insert(controls.end(), rows.begin(), rows.end());
+    });
+  }
+  ASSERT_EQ(controls.size(), 4 * panel.rows.size());
+  {
+    for (const screen::Row& control : controls) {
       S copy = s;
       const Slider* slider = std::get_if<Slider>(&control.body);
       const ActionValue value =

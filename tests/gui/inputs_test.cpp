@@ -377,15 +377,16 @@ class InputsTest : public QObject {
         const QString where = locale + " " + QString::number(size.width());
         for (int code = 1; code <= 11; ++code) {
           for (const QString& slot : mainStatSlots) {
-            const QString id = "artifacts." + slot + ".mainstat";
-            const auto options = rowData(page().panel("artifacts"), id,
-                                         KeyedListModel::roleOf(screen::Field::options))
-                                     .toList();
+            // The slot's row hands its main stat over as a model of one row.
+            const auto* mainStat = qobject_cast<KeyedListModel*>(
+                rowData(page().panel("artifacts"), "artifacts." + slot,
+                        KeyedListModel::roleOf(screen::Field::mainStat))
+                    .value<QObject*>());
+            QVERIFY(mainStat && mainStat->rowCount() == 1);
+            const QModelIndex at = mainStat->index(0);
+            const auto options = at.data(KeyedListModel::roleOf(screen::Field::options)).toList();
             if (code > options.size()) continue;
-            page().act(rowData(page().panel("artifacts"), id,
-                               KeyedListModel::roleOf(screen::Field::action))
-                           .toString(),
-                       code);
+            page().act(at.data(KeyedListModel::roleOf(screen::Field::action)).toString(), code);
           }
           render();
           for (const QString& slot : mainStatSlots) {

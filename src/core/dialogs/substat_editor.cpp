@@ -167,20 +167,21 @@ screen::Panel buildSubStatEditor(const screen::PanelContext& context, int slot) 
     row.max = kind.max;
     row.action = subStatAction(slot, i, SubStatControl::Press);
 
-    row.entries = {
+    row.check = {
         {id + ".switch", kinds::Check{.label = row.label,
                                       .selected = row.selected,
-                                      .action = subStatAction(slot, i, SubStatControl::Switch)}},
+                                      .action = subStatAction(slot, i, SubStatControl::Switch)}}};
+    row.down = {
         {id + ".down", kinds::Arrow{.label = down + " " + row.label,
-                                    .action = subStatAction(slot, i, SubStatControl::Down)}},
-        {id + ".up", kinds::Arrow{.label = up + " " + row.label,
-                                  .action = subStatAction(slot, i, SubStatControl::Up)}},
+                                    .action = subStatAction(slot, i, SubStatControl::Down)}}};
+    row.up = {{id + ".up", kinds::Arrow{.label = up + " " + row.label,
+                                        .action = subStatAction(slot, i, SubStatControl::Up)}}};
+    row.slide = {
         {id + ".slide", kinds::Slider{.label = row.label,
                                       .bubble = row.value,
                                       .action = subStatAction(slot, i, SubStatControl::Slide),
                                       .number = row.number,
-                                      .max = row.max}},
-    };
+                                      .max = row.max}}};
     panel.rows.push_back({id, std::move(row)});
   }
   return panel;

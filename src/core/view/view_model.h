@@ -40,7 +40,8 @@ using Rows = std::vector<Row>;
   X(nonCritBar) X(expectationBar) X(critBar) X(captions) X(key) X(barColor) X(bar) X(width)       \
   X(header) X(entries) X(bars) X(body) X(columns) X(label) X(labelColor) X(bubble) X(action)      \
   X(number) X(min) X(max) X(steps) X(options) X(caption) X(shownName) X(image) X(lines)           \
-  X(tooltip) X(selected) X(maxLength) X(open) X(height) X(icon)
+  X(tooltip) X(selected) X(maxLength) X(open) X(height) X(icon) X(check) X(down) X(up) X(slide)  \
+  X(slot) X(iconCard) X(slotLabel) X(mainStat) X(star) X(level) X(subStats)
 // clang-format on
 
 enum class Field {
@@ -255,7 +256,8 @@ struct Button {
   bool operator==(const Button&) const = default;
 };
 // One sub-stat of the sub-stat editor: its label with its value, the value alone, whether it
-// is on, the stored value and its maximum; a press refreshes. Its controls are its entries.
+// is on, the stored value and its maximum; a press refreshes. Its controls by name, each a
+// list of one row: the check box, the arrows down and up, the slider.
 struct SubStat {
   static constexpr std::string_view kKind = "substat";
   std::string label{};
@@ -264,8 +266,25 @@ struct SubStat {
   double number = 0;
   double max = 0;
   std::string action{};
-  Rows entries{};
+  Rows check{};
+  Rows down{};
+  Rows up{};
+  Rows slide{};
   bool operator==(const SubStat&) const = default;
+};
+// One artifact slot of the equipment panel ("flower"): its parts by name, each a list of one
+// row: the icon card, the slot's label, the main stat (a fixed "text" or a "dropdown"), the
+// star and level sliders, the sub-stat card.
+struct Artifact {
+  static constexpr std::string_view kKind = "artifact";
+  std::string slot{};
+  Rows iconCard{};
+  Rows slotLabel{};
+  Rows mainStat{};
+  Rows star{};
+  Rows level{};
+  Rows subStats{};
+  bool operator==(const Artifact&) const = default;
 };
 // A check box that reports the asked-for state.
 struct Check {
@@ -285,11 +304,12 @@ struct Arrow {
 
 }  // namespace kinds
 
-using Body = std::variant<kinds::Text, kinds::Title, kinds::Header, kinds::Legend, kinds::Bar,
-                          kinds::Block, kinds::Column, kinds::Columns, kinds::Damage, kinds::Tile,
-                          kinds::Line, kinds::Slider, kinds::Dropdown, kinds::Card, kinds::Gap,
-                          kinds::Section, kinds::Chip, kinds::Choice, kinds::Digits, kinds::Group,
-                          kinds::Unit, kinds::Button, kinds::SubStat, kinds::Check, kinds::Arrow>;
+using Body =
+    std::variant<kinds::Text, kinds::Title, kinds::Header, kinds::Legend, kinds::Bar, kinds::Block,
+                 kinds::Column, kinds::Columns, kinds::Damage, kinds::Tile, kinds::Line,
+                 kinds::Slider, kinds::Dropdown, kinds::Card, kinds::Gap, kinds::Section,
+                 kinds::Chip, kinds::Choice, kinds::Digits, kinds::Group, kinds::Unit,
+                 kinds::Button, kinds::SubStat, kinds::Artifact, kinds::Check, kinds::Arrow>;
 
 // One row of a panel: its id and what it shows.
 struct Row {
@@ -413,7 +433,14 @@ constexpr auto fieldsOf(std::type_identity<SubStat>) {
   return std::tuple{DROVANK_F(SubStat, label), DROVANK_F(SubStat, value),
                     DROVANK_F(SubStat, selected), DROVANK_F(SubStat, number),
                     DROVANK_F(SubStat, max), DROVANK_F(SubStat, action),
-                    DROVANK_F(SubStat, entries)};
+                    DROVANK_F(SubStat, check), DROVANK_F(SubStat, down),
+                    DROVANK_F(SubStat, up), DROVANK_F(SubStat, slide)};
+}
+constexpr auto fieldsOf(std::type_identity<Artifact>) {
+  return std::tuple{DROVANK_F(Artifact, slot), DROVANK_F(Artifact, iconCard),
+                    DROVANK_F(Artifact, slotLabel), DROVANK_F(Artifact, mainStat),
+                    DROVANK_F(Artifact, star), DROVANK_F(Artifact, level),
+                    DROVANK_F(Artifact, subStats)};
 }
 constexpr auto fieldsOf(std::type_identity<Check>) {
   return std::tuple{DROVANK_F(Check, label), DROVANK_F(Check, selected), DROVANK_F(Check, action)};
@@ -436,7 +463,7 @@ void forEachField(F&& f) {
 std::string_view actionOf(const Row& row);
 
 // Calls f(field, rows) for each child list of a row ("entries", "bars", "header", "body",
-// "columns", "lines").
+// "columns", "lines", and the named parts of an artifact slot or a sub-stat).
 template <class F>
 void forEachChildList(const Row& row, F&& f) {
   std::visit(

@@ -152,22 +152,31 @@ TEST(ArtifactRows, SlotControlsInScreenOrder) {
        {"Star: 5", "5", "sliderchanged/cstar", 5, 4, 5, 1},
        {"Lv: 20", "20", "sliderchanged/clv", 20, 1, 20, 5}},
   };
-  std::vector<std::string> iconOrder;
-  for (const Row& row : panel.rows) {
-    if (row.id.ends_with(".icon")) iconOrder.push_back(row.id);
-  }
-  EXPECT_EQ(iconOrder, (std::vector<std::string>{"artifacts.flower.icon", "artifacts.plume.icon",
-                                                 "artifacts.sands.icon", "artifacts.goblet.icon",
-                                                 "artifacts.circlet.icon"}));
-  for (const Case& c : cases) {
+  // One row per slot, in slot order, handing its parts over by name; the parts keep the ids
+  // of the slot's controls.
+  ASSERT_EQ(panel.rows.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
     SCOPED_TRACE(c.slot);
     const std::string prefix = std::string("artifacts.") + c.slot;
-    const auto& icon = findBody<kinds::Card>(panel, prefix + ".icon");
+    EXPECT_EQ(panel.rows[i].id, prefix);
+    const auto& slot = bodyOf<kinds::Artifact>(panel.rows[i]);
+    EXPECT_EQ(slot.slot, c.slot);
+    for (const Rows* part : {&slot.iconCard, &slot.slotLabel, &slot.mainStat, &slot.star,
+                             &slot.level, &slot.subStats}) {
+      EXPECT_EQ(part->size(), 1u);
+    }
+    ASSERT_FALSE(slot.iconCard.empty() || slot.slotLabel.empty() || slot.star.empty() ||
+                 slot.level.empty());
+    EXPECT_EQ(slot.iconCard[0].id, prefix + ".icon");
+    const auto& icon = bodyOf<kinds::Card>(slot.iconCard[0]);
     EXPECT_EQ(icon.image, c.icon);
     EXPECT_EQ(icon.action, "cardtapped");
-    EXPECT_EQ(shownText(findRow(panel, prefix + ".label")), c.label);
-    EXPECT_EQ(sliderSpec(findRow(panel, prefix + ".star")), c.star);
-    EXPECT_EQ(sliderSpec(findRow(panel, prefix + ".lv")), c.level);
+    EXPECT_EQ(shownText(slot.slotLabel[0]), c.label);
+    EXPECT_EQ(slot.star[0].id, prefix + ".star");
+    EXPECT_EQ(sliderSpec(slot.star[0]), c.star);
+    EXPECT_EQ(slot.level[0].id, prefix + ".lv");
+    EXPECT_EQ(sliderSpec(slot.level[0]), c.level);
   }
 }
 

@@ -80,7 +80,11 @@ Dialog {
         required property string rowId
         required property string label
         required property string action
-        required property var entries
+        // Its controls by name, each a model of one row.
+        required property var check
+        required property var down
+        required property var up
+        required property var slide
 
         objectName: "option." + rowId
         width: ListView.view.width
@@ -99,10 +103,7 @@ Dialog {
             spacing: -10
 
             Repeater {
-                model: RowFilterModel {
-                    sourceModel: option.entries
-                    ids: [option.rowId + ".switch"]
-                }
+                model: option.check
                 delegate: CheckBox {
                     id: box
                     required property var model
@@ -125,10 +126,7 @@ Dialog {
                     height: 40
 
                     Repeater {
-                        model: RowFilterModel {
-                            sourceModel: option.entries
-                            ids: [option.rowId + ".down"]
-                        }
+                        model: option.down
                         delegate: ArrowButton {
                             pointsLeft: true
                             x: 0
@@ -142,10 +140,7 @@ Dialog {
                         color: Theme.textColor
                     }
                     Repeater {
-                        model: RowFilterModel {
-                            sourceModel: option.entries
-                            ids: [option.rowId + ".up"]
-                        }
+                        model: option.up
                         delegate: ArrowButton {
                             x: parent.width - width
                         }
@@ -153,10 +148,7 @@ Dialog {
                 }
 
                 Repeater {
-                    model: RowFilterModel {
-                        sourceModel: option.entries
-                        ids: [option.rowId + ".slide"]
-                    }
+                    model: option.slide
                     delegate: SliderControl {
                         required property string rowId
                         required property string action

@@ -184,13 +184,10 @@ Rectangle {
                     }
                     return widest;
                 }
-                model: ["flower", "plume", "sands", "goblet", "circlet"]
+                model: Page.panel("artifacts")
                 delegate: ArtifactRow {
-                    required property string modelData
                     width: content.width
                     slotWidth: artifactRows.slotWidth
-                    slot: modelData
-                    rows: Page.panel("artifacts")
                     onActed: (action, value) => Page.act(action, value)
                 }
             }
