@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <variant>
 
 #include "common/json_text.h"
 #include "common/translator.h"
@@ -37,6 +41,29 @@ TEST(ViewModelJson, RowKeepsItsFieldsAndLeavesDefaultsOut) {
             R"({"id":"na.1","kind":"damage","title":"1-Hit","captions":["Non-Crit","Crit"]})");
   EXPECT_EQ(colourText(0xf44336), "#f44336");
   EXPECT_EQ(colourText(0x000001), "#000001");
+}
+
+// The dump and QML tell kinds apart by their names and read fields by theirs: each kind has a
+// name of its own, and every field name belongs to some kind (a role no kind fills would be a
+// slip).
+TEST(ViewModelJson, KindsHaveNamesOfTheirOwnAndEveryFieldIsUsed) {
+  std::set<std::string_view> kindNames;
+  std::size_t alternatives = 0;
+  std::set<Field> used;
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    const auto visit = [&](auto body) {
+      using K = decltype(body);
+      ++alternatives;
+      kindNames.insert(K::kKind);
+      const Row row{"x", body};
+      EXPECT_EQ(row.kind(), K::kKind);
+      forEachField<K>([&](const auto& f) { used.insert(f.field); });
+    };
+    (visit(std::variant_alternative_t<I, Body>{}), ...);
+  }
+  (std::make_index_sequence<std::variant_size_v<Body>>{});
+  EXPECT_EQ(kindNames.size(), alternatives);
+  EXPECT_EQ(used.size(), static_cast<std::size_t>(kFieldCount));
 }
 
 TEST(ViewModelJson, EveryPanelIsKeyedByItsListId) {
