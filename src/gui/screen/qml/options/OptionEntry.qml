@@ -13,29 +13,11 @@ import Drovank
 Item {
     id: entry
 
-    // The row's height role, which an Item's own height would hide.
+    // The row's fields by their names (model.label, model.tooltip): each kind's control reads
+    // its own, so a delegate asks the model only for what its kind shows.
     required property var model
     required property string rowId
     required property string kind
-    // A control's label (a digits box's floating one), a chip's tooltip, a digits box's text.
-    required property string label
-    required property string tooltip
-    required property string text
-    required property int maxLength
-    required property string bubble
-    required property color color
-    required property string action
-    required property real number
-    required property real min
-    required property real max
-    required property int steps
-    required property real position
-    required property int stepUp
-    required property int stepDown
-    required property bool selected
-    required property var options
-    // A group's or unit's controls.
-    required property var entries
     // The width of a whole line.
     property real lineWidth: 0
 
@@ -56,8 +38,8 @@ Item {
     readonly property Item shown: shownItem.item
 
     function report(value) {
-        if (entry.action.length > 0)
-            entry.acted(entry.action, value);
+        if (entry.model.action.length > 0)
+            entry.acted(entry.model.action, value);
     }
 
     objectName: "option." + rowId
@@ -78,8 +60,8 @@ Item {
     }
     // The attached tooltip is one popup shared by every entry, made on first use.
     ToolTip.visible: hover.hovered && (entry.kind === "chip" || entry.kind === "choice")
-                     && entry.tooltip.length > 0
-    ToolTip.text: entry.tooltip
+                     && entry.model.tooltip.length > 0
+    ToolTip.text: entry.model.tooltip
 
     ChosenItem {
         id: shownItem
@@ -89,8 +71,8 @@ Item {
     Component {
         id: chipKind
         Chip {
-            text: entry.label
-            selected: entry.selected
+            text: entry.model.label
+            selected: entry.model.selected
             maxWidth: entry.lineWidth
             onToggled: (selected) => entry.report(selected)
         }
@@ -98,18 +80,18 @@ Item {
     Component {
         id: choiceKind
         Chip {
-            text: entry.label
-            selected: entry.selected
+            text: entry.model.label
+            selected: entry.model.selected
             maxWidth: entry.lineWidth
-            onToggled: entry.report(entry.number)
+            onToggled: entry.report(entry.model.number)
         }
     }
     Component {
         id: digitsKind
         DigitField {
-            label: entry.label
-            shownText: entry.text
-            maxLength: entry.maxLength
+            label: entry.model.label
+            shownText: entry.model.text
+            maxLength: entry.model.maxLength
             onEdited: (text) => entry.report(text)
         }
     }
@@ -121,7 +103,7 @@ Item {
             onLoaded: {
                 const nest = item as OptionNest;
                 nest.kind = Qt.binding(() => entry.kind);
-                nest.entries = Qt.binding(() => entry.entries);
+                nest.entries = Qt.binding(() => entry.model.entries);
                 nest.lineWidth = Qt.binding(() => entry.lineWidth);
                 nest.acted.connect(entry.acted);
             }
@@ -132,20 +114,20 @@ Item {
         OptionControl {
             width: entry.width
             kind: entry.kind
-            label: entry.label
-            bubble: entry.bubble
-            text: entry.text
-            color: entry.color
-            action: entry.action
-            number: entry.number
-            min: entry.min
-            max: entry.max
-            steps: entry.steps
-            position: entry.position
-            stepUp: entry.stepUp
-            stepDown: entry.stepDown
-            selected: entry.selected
-            options: entry.options
+            label: entry.model.label
+            bubble: entry.model.bubble
+            text: entry.model.text
+            color: entry.model.color
+            action: entry.model.action
+            number: entry.model.number
+            min: entry.model.min
+            max: entry.model.max
+            steps: entry.model.steps
+            position: entry.model.position
+            stepUp: entry.model.stepUp
+            stepDown: entry.model.stepDown
+            selected: entry.model.selected
+            options: entry.model.options
             gapHeight: entry.model.height
             onActed: (action, value) => entry.report(value)
         }

@@ -14,44 +14,16 @@ import Drovank
 Item {
     id: row
 
-    // For the width and height roles, which an Item's own width and height would hide.
+    // The row's fields by their names (model.header, model.nonCritColor): each kind's
+    // component reads its own, so a delegate asks the model only for what its kind shows.
     required property var model
     required property string rowId
     required property string kind
-    // The fields of the kinds drawn here, by name; each kind's component reads its own.
-    required property string text
-    required property color color
-    required property string title
-    required property color titleColor
-    // A block's header line (text), or a tile's header rows (a child list).
-    required property var header
-    required property color barColor
-    required property real bar
-    required property string label
-    required property string bubble
-    required property color nonCritColor
-    required property color expectationColor
-    required property color critColor
-    required property real nonCritBar
-    required property real expectationBar
-    required property real critBar
     // The value line of a "line" or "damage" row, as pieces of runs.
     required property var valuePieces
-    required property string action
-    required property real number
-    required property real min
-    required property real max
-    required property int steps
     required property real position
     required property int stepUp
     required property int stepDown
-    required property bool selected
-    required property var options
-    // Child lists: a block's entries and bars, a tile's body, a "columns" row's columns.
-    required property var entries
-    required property var bars
-    required property var body
-    required property var columns
     // False while the row is parked, hidden, for its id's return (see RowsPanel).
     required property bool present
 
@@ -95,18 +67,18 @@ Item {
         id: scrollingBlockKind
         BreakdownBlock {
             width: row.width
-            text: row.header
-            entries: row.entries
-            bars: row.bars
+            text: row.model.header
+            entries: row.model.entries
+            bars: row.model.bars
         }
     }
     Component {
         id: inlineBlockKind
         InlineBreakdown {
             width: row.width
-            text: row.header
-            entries: row.entries
-            bars: row.bars
+            text: row.model.header
+            entries: row.model.entries
+            bars: row.model.bars
         }
     }
     Component {
@@ -114,57 +86,57 @@ Item {
         StatLine {
             width: row.width
             valuePieces: row.valuePieces
-            color: row.barColor
-            barWidth: row.bar
+            color: row.model.barColor
+            barWidth: row.model.bar
         }
     }
     Component {
         id: columnsKind
         ColumnsRow {
             width: row.width
-            columns: row.columns
+            columns: row.model.columns
         }
     }
     Component {
         id: sliderKind
         SliderControl {
             width: row.width
-            label: row.label
-            bubble: row.bubble
+            label: row.model.label
+            bubble: row.model.bubble
             position: row.position
             stepUp: row.stepUp
             stepDown: row.stepDown
-            min: row.min
-            max: row.max
-            steps: row.steps
+            min: row.model.min
+            max: row.model.max
+            steps: row.model.steps
             besideWhenRoom: row.captionsBeside
             activeColor: row.sliderActiveColor
             inactiveColor: row.sliderInactiveColor
-            onMoved: (position) => row.acted(row.action, position)
+            onMoved: (position) => row.acted(row.model.action, position)
         }
     }
     Component {
         id: damageKind
         DamageRow {
             width: row.width
-            title: row.title
-            titleColor: row.titleColor
+            title: row.model.title
+            titleColor: row.model.titleColor
             valuePieces: row.valuePieces
-            nonCritColor: row.nonCritColor
-            expectationColor: row.expectationColor
-            critColor: row.critColor
-            nonCritBar: row.nonCritBar
-            expectationBar: row.expectationBar
-            critBar: row.critBar
+            nonCritColor: row.model.nonCritColor
+            expectationColor: row.model.expectationColor
+            critColor: row.model.critColor
+            nonCritBar: row.model.nonCritBar
+            expectationBar: row.model.expectationBar
+            critBar: row.model.critBar
         }
     }
     Component {
         id: tileKind
         DamageTile {
             width: row.width
-            title: row.title
-            headers: row.header
-            body: row.body
+            title: row.model.title
+            headers: row.model.header
+            body: row.model.body
         }
     }
     Component {
@@ -172,20 +144,20 @@ Item {
         OptionControl {
             width: row.width
             kind: row.kind
-            label: row.label
-            bubble: row.bubble
-            text: row.text
-            color: row.color
-            action: row.action
-            number: row.number
-            min: row.min
-            max: row.max
-            steps: row.steps
+            label: row.model.label
+            bubble: row.model.bubble
+            text: row.model.text
+            color: row.model.color
+            action: row.model.action
+            number: row.model.number
+            min: row.model.min
+            max: row.model.max
+            steps: row.model.steps
             position: row.position
             stepUp: row.stepUp
             stepDown: row.stepDown
-            selected: row.selected
-            options: row.options
+            selected: row.model.selected
+            options: row.model.options
             gapHeight: row.model.height
             captionsBeside: row.captionsBeside
             onActed: (action, value) => row.acted(action, value)
