@@ -19,6 +19,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "common/translator.h"
@@ -134,15 +136,27 @@ void checkRows(const std::vector<screen::Row>& rows, std::string_view where) {
   for (const screen::Row& row : rows) {
     require(!row.id.empty(), "every row has an id", where);
     ids.push_back(row.id);
-    for (const std::string* text : {&row.id, &row.kind, &row.text, &row.value, &row.value2,
-                                    &row.value3, &row.action, &row.image}) {
-      require(exchange::isValidUtf8(*text), "a row's texts are UTF-8", row.id);
-    }
-    for (const screen::Option& option : row.options) {
-      require(exchange::isValidUtf8(option.text), "a row's texts are UTF-8", row.id);
-    }
-    checkRows(row.entries, row.id);
-    checkRows(row.bars, row.id);
+    require(exchange::isValidUtf8(row.id), "a row's texts are UTF-8", row.id);
+    const auto utf8 = [&row](const std::string& text) {
+      require(exchange::isValidUtf8(text), "a row's texts are UTF-8", row.id);
+    };
+    std::visit(
+        [&](const auto& body) {
+          using K = std::decay_t<decltype(body)>;
+          screen::forEachField<K>([&](const auto& f) {
+            using T = std::decay_t<decltype(body.*f.member)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+              utf8(body.*f.member);
+            } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+              for (const std::string& text : body.*f.member) utf8(text);
+            } else if constexpr (std::is_same_v<T, std::vector<screen::Option>>) {
+              for (const screen::Option& option : body.*f.member) utf8(option.text);
+            } else if constexpr (std::is_same_v<T, screen::Rows>) {
+              checkRows(body.*f.member, row.id);
+            }
+          });
+        },
+        row.body);
   }
   std::sort(ids.begin(), ids.end());
   const auto twice = std::adjacent_find(ids.begin(), ids.end());

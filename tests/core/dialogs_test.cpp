@@ -28,10 +28,20 @@ std::vector<std::string> ids(const std::vector<PickerOption>& options) {
   return out;
 }
 
-TEST(Pickers, KindByName) {
-  EXPECT_EQ(pickerKindByName("weapon"), PickerKind::Weapon);
-  EXPECT_EQ(pickerKindByName("setA"), PickerKind::SetA);
-  EXPECT_EQ(pickerKindByName("setB"), PickerKind::SetB);
+// Each picker by its name, and the action its picks report (replays and statedump lists use
+// these ids).
+TEST(Pickers, KindByNameAndPickAction) {
+  const struct {
+    PickerKind kind;
+    const char* name;
+    const char* action;
+  } cases[] = {{PickerKind::Weapon, "weapon", "pick/weapon"},
+               {PickerKind::SetA, "setA", "pick/setA"},
+               {PickerKind::SetB, "setB", "pick/setB"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(pickerKindByName(c.name), c.kind);
+    EXPECT_EQ(pickAction(c.kind), c.action);
+  }
   for (const char* other : {"", "Weapon", "set", "setC", "seta"}) {
     EXPECT_EQ(pickerKindByName(other), std::nullopt) << other;
   }

@@ -23,6 +23,11 @@ namespace {
 
 using screen::ActionEffect;
 using screen::ActionValue;
+using screen::kinds::Check;
+using screen::kinds::Slider;
+using screen::kinds::SubStat;
+using test::bodyOf;
+using test::findBody;
 using test::findRow;
 using test::TestPage;
 using S = MyHomePageState;
@@ -234,8 +239,8 @@ TEST(SubStatEditor, EachCardOpensItsSlotsEditor) {
   const screen::Panel panel = screen::buildArtifactRows(page.context());
   const char* const slots[] = {"flower", "plume", "sands", "goblet", "circlet"};
   for (int slot = 1; slot <= kArtifactSlots; ++slot) {
-    const screen::Row& card =
-        findRow(panel, std::string("artifacts.") + slots[slot - 1] + ".substats");
+    const auto& card = findBody<screen::kinds::Card>(
+        panel, std::string("artifacts.") + slots[slot - 1] + ".substats");
     S s = page.state;
     const ActionEffect e = screen::act(s, card.action, kTap);
     EXPECT_EQ(e.subStatEditor, slot) << card.action;
@@ -257,40 +262,56 @@ TEST(SubStatEditor, DialogRowsFollowTheState) {
   EXPECT_EQ(subStatEditorTitle(page.context()), "设置圣遗物属性：");
   const screen::Panel panel = buildSubStatEditor(page.context(), 3);
   std::vector<std::string> labels;
-  for (const screen::Row& row : panel.rows) labels.push_back(row.text);
+  for (const screen::Row& row : panel.rows) labels.push_back(bodyOf<SubStat>(row).label);
   EXPECT_EQ(labels,
             (std::vector<std::string>{"攻击力%:5.8", "HP%:0.0", "DEF%:0.0", "Critical Rate%:0.0",
                                       "Critical Damage%:5.83", "Elemental Mastery:0",
                                       "Energy Recharge%:40.0", "HP:0", "攻击力:19", "DEF:0"}));
 
-  const screen::Row& atk = findRow(panel, "substat.3.atkpercent");
-  EXPECT_EQ(atk.kind, "substat");
-  EXPECT_TRUE(atk.checked);
+  const SubStat& atk = findBody<SubStat>(panel, "substat.3.atkpercent");
+  EXPECT_TRUE(atk.selected);
   EXPECT_EQ(atk.action, "substat/3/atkpercent/press");
-  EXPECT_TRUE(findRow(panel, "substat.3.atkpercent.switch").checked);
-  EXPECT_FALSE(findRow(panel, "substat.3.hppercent.switch").checked);
+  EXPECT_TRUE(findBody<Check>(panel, "substat.3.atkpercent.switch").selected);
+  EXPECT_FALSE(findBody<Check>(panel, "substat.3.hppercent.switch").selected);
 
-  const screen::Row& er = findRow(panel, "substat.3.ERpercent.slide");
-  EXPECT_EQ(er.kind, "slider");
-  EXPECT_EQ(er.value, "40.0");
+  const Slider& er = findBody<Slider>(panel, "substat.3.ERpercent.slide");
+  EXPECT_EQ(er.bubble, "40.0");
   EXPECT_EQ(er.number, 40.0);
   EXPECT_EQ(er.min, 0.0);
   EXPECT_EQ(er.max, 39.0);
   EXPECT_EQ(er.steps, 0);
-  EXPECT_EQ(findRow(panel, "substat.3.EM.slide").max, 138.0);
-  EXPECT_EQ(findRow(panel, "substat.3.hp.slide").max, 1794.0);
+  EXPECT_EQ(findBody<Slider>(panel, "substat.3.EM.slide").max, 138.0);
+  EXPECT_EQ(findBody<Slider>(panel, "substat.3.hp.slide").max, 1794.0);
+
+  // Each sub-stat hands its controls over by name, one each, with the ids replays know.
+  const SubStat& cd = findBody<SubStat>(panel, "substat.3.CDpercent");
+  for (const auto& [list, id] : {std::pair{&cd.check, "substat.3.CDpercent.switch"},
+                                 std::pair{&cd.down, "substat.3.CDpercent.down"},
+                                 std::pair{&cd.up, "substat.3.CDpercent.up"},
+                                 std::pair{&cd.slide, "substat.3.CDpercent.slide"}}) {
+    ASSERT_EQ(list->size(), 1u) << id;
+    EXPECT_EQ(list->front().id, id);
+  }
 
   // Every control reports an action the dispatcher takes for this slot.
+  std::vector<screen::Row> controls;
   for (const screen::Row& row : panel.rows) {
-    for (const screen::Row& control : row.entries) {
+    screen::forEachChildList(row, [&controls](screen::Field, const screen::Rows& rows) {
+      controls.insert(controls.end(), rows.begin(), rows.end());
+    });
+  }
+  ASSERT_EQ(controls.size(), 4 * panel.rows.size());
+  {
+    for (const screen::Row& control : controls) {
       S copy = s;
+      const Slider* slider = std::get_if<Slider>(&control.body);
       const ActionValue value =
-          control.kind == "check" ? ActionValue(false)
-          : control.kind == "slider"
-              ? ActionValue(control.number > control.max ? 0.0 : control.number)
-              : ActionValue(kTap);
-      EXPECT_TRUE(control.action.starts_with("substat/3/")) << control.id;
-      EXPECT_TRUE(screen::act(copy, control.action, value).accepted) << control.id;
+          control.is<Check>() ? ActionValue(false)
+          : slider            ? ActionValue(slider->number > slider->max ? 0.0 : slider->number)
+                              : ActionValue(kTap);
+      const std::string action(screen::actionOf(control));
+      EXPECT_TRUE(action.starts_with("substat/3/")) << control.id;
+      EXPECT_TRUE(screen::act(copy, action, value).accepted) << control.id;
     }
   }
 }

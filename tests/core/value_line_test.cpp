@@ -31,18 +31,14 @@ std::vector<std::vector<std::string>> shown(const ValueLine& line) {
 }
 
 Row damageRow() {
-  Row r;
-  r.id = "skill.hit";
-  r.kind = "damage";
-  r.text = "Skill DMG:";
-  r.value = "1.0";
-  r.value2 = "1.5";
-  r.value3 = "<b>2.0</b>";
-  r.color2 = 0x81d4fa;
-  r.color3 = 0x29b6f6;
-  r.color4 = 0x0288d1;
-  r.options = {{"Non-Crit", 0}, {"Expectation", 1}, {"Crit & more", 2}};
-  return r;
+  return {"skill.hit", kinds::Damage{.title = "Skill DMG:",
+                                     .nonCrit = "1.0",
+                                     .expectation = "1.5",
+                                     .crit = "<b>2.0</b>",
+                                     .nonCritColor = 0x81d4fa,
+                                     .expectationColor = 0x29b6f6,
+                                     .critColor = 0x0288d1,
+                                     .captions = {"Non-Crit", "Expectation", "Crit & more"}}};
 }
 
 TEST(ValueLine, DamageRowShowsEachCaptionThenItsValueInItsBarsColour) {
@@ -54,23 +50,21 @@ TEST(ValueLine, DamageRowShowsEachCaptionThenItsValueInItsBarsColour) {
 }
 
 TEST(ValueLine, StatLineIsOnePieceAndOtherKindsHaveNone) {
-  Row line;
-  line.kind = "line";
-  line.text = "Cryo RES:";
-  line.value = "10%";
-  line.valueColor = 0xf44336;
-  line.color = 0x123456;  // the bar's colour, not the value's
+  const Row line{"line", kinds::Line{.key = "Cryo RES:",
+                                     .value = "10%",
+                                     .valueColor = 0xf44336,
+                                     .barColor = 0x123456}};  // the bar's, not the value's
   EXPECT_EQ(shown(valueLine(line)),
             (std::vector<std::vector<std::string>>{{"Cryo RES:", "10%@f44336", ""}}));
 
-  Row legend = line;
-  legend.kind = "legend";
+  const Row legend{"legend",
+                   kinds::Legend{.color = 0xf44336, .title = "Cryo RES:", .value = "10%"}};
   EXPECT_TRUE(valueLine(legend).empty());
 }
 
 TEST(ValueLine, MissingCaptionsLeaveTheirValuesShown) {
   Row r = damageRow();
-  r.options.resize(1);
+  r.as<kinds::Damage>().captions.resize(1);
   EXPECT_EQ(shown(valueLine(r)),
             (std::vector<std::vector<std::string>>{{"Non-Crit", ": ", "1.0@81d4fa"},
                                                    {"", ": ", "1.5@29b6f6"},
@@ -80,13 +74,13 @@ TEST(ValueLine, MissingCaptionsLeaveTheirValuesShown) {
 TEST(ValueLine, LinesDifferOnlyWhereWhatTheyShowDiffers) {
   const Row a = damageRow();
   Row b = a;
-  b.width3 = 40;  // a bar
+  b.as<kinds::Damage>().critBar = 40;
   b.id = "other";
   EXPECT_EQ(valueLine(a), valueLine(b));
-  b.options[2].text = "Krit";
+  b.as<kinds::Damage>().captions[2] = "Krit";
   EXPECT_FALSE(valueLine(a) == valueLine(b));
   b = a;
-  b.color3 = 0;
+  b.as<kinds::Damage>().expectationColor = 0;
   EXPECT_FALSE(valueLine(a) == valueLine(b));
 }
 

@@ -23,7 +23,9 @@
 
 using namespace drovank;
 using drovank::testing::findItem;
+using screen::Field;
 using screen::Row;
+namespace kinds = screen::kinds;
 
 namespace {
 
@@ -32,32 +34,19 @@ QUrl sceneUrl() {
 }
 
 Row bar(const std::string& id, double width, screen::Rgb colour = 0x81d4fa) {
-  Row r;
-  r.id = id;
-  r.kind = "bar";
-  r.color = colour;
-  r.width = width;
-  return r;
+  return {id, kinds::Bar{.color = colour, .width = width}};
 }
 
 Row entry(const std::string& id, const std::string& title, const std::string& value) {
-  Row r;
-  r.id = id;
-  r.kind = "legend";
-  r.color = 0x81d4fa;
-  r.text = title;
-  r.value = value;
-  return r;
+  return {id, kinds::Legend{.color = 0x81d4fa, .title = title, .value = value}};
 }
 
 Row atkBlock(double weaponBar) {
-  Row b;
-  b.id = "basic.atk";
-  b.kind = "block";
-  b.text = "ATK: 800 + 300 = 1100";
-  b.entries = {entry("basic.atk.0", "Character", "800.0"), entry("basic.atk.1", "Weapon", "300.0")};
-  b.bars = {bar("basic.atk.bar0", 40), bar("basic.atk.bar1", weaponBar, 0xffb74d)};
-  return b;
+  return {"basic.atk", kinds::Block{.header = "ATK: 800 + 300 = 1100",
+                                    .entries = {entry("basic.atk.0", "Character", "800.0"),
+                                                entry("basic.atk.1", "Weapon", "300.0")},
+                                    .bars = {bar("basic.atk.bar0", 40),
+                                             bar("basic.atk.bar1", weaponBar, 0xffb74d)}}};
 }
 
 void click(QQuickWindow* window, QQuickItem* item, Qt::MouseButton button = Qt::LeftButton) {
@@ -117,10 +106,11 @@ class ComponentsTest : public QObject {
 
   void barDelegateSurvivesRebuildAndEasesFromOldWidth() {
     model_->setRows({atkBlock(20)});
-    QQuickItem* block = show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
-                             {{"text", "ATK: 800 + 300 = 1100"},
-                              {"entries", QVariant::fromValue<QObject*>(model_->entriesModel(0))},
-                              {"bars", QVariant::fromValue<QObject*>(model_->barsModel(0))}});
+    QQuickItem* block =
+        show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
+             {{"text", "ATK: 800 + 300 = 1100"},
+              {"entries", QVariant::fromValue<QObject*>(model_->childModel(0, Field::entries))},
+              {"bars", QVariant::fromValue<QObject*>(model_->childModel(0, Field::bars))}});
     QVERIFY(block);
     QQuickItem* weapon = find("bar.basic.atk.bar1");
     QQuickItem* legend = find("legend.basic.atk.1");
@@ -148,15 +138,15 @@ class ComponentsTest : public QObject {
     model_->setRows({atkBlock(20)});
     QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
                  {{"text", "ATK"},
-                  {"entries", QVariant::fromValue<QObject*>(model_->entriesModel(0))},
-                  {"bars", QVariant::fromValue<QObject*>(model_->barsModel(0))}}));
+                  {"entries", QVariant::fromValue<QObject*>(model_->childModel(0, Field::entries))},
+                  {"bars", QVariant::fromValue<QObject*>(model_->childModel(0, Field::bars))}}));
     QPointer<QQuickItem> legend = find("legend.basic.atk.1");
     QPointer<QQuickItem> weapon = find("bar.basic.atk.bar1");
     QVERIFY(legend && weapon);
 
     Row without = atkBlock(20);
-    without.entries.pop_back();
-    without.bars.pop_back();
+    without.as<kinds::Block>().entries.pop_back();
+    without.as<kinds::Block>().bars.pop_back();
     model_->setRows({without});
     QVERIFY(legend && weapon);
     QVERIFY(!legend->isVisible());
@@ -166,8 +156,8 @@ class ComponentsTest : public QObject {
                  std::max(find("legend.basic.atk.0")->width(), 40.0));
 
     Row other = atkBlock(20);
-    other.entries.back() = entry("basic.atk.7", "Plume", "311.0");
-    other.bars.back() = bar("basic.atk.bar7", 60, 0xe91e63);
+    other.as<kinds::Block>().entries.back() = entry("basic.atk.7", "Plume", "311.0");
+    other.as<kinds::Block>().bars.back() = bar("basic.atk.bar7", 60, 0xe91e63);
     model_->setRows({other});
     QCOMPARE(find("legend.basic.atk.7"), legend.data());
     QCOMPARE(find("bar.basic.atk.bar7"), weapon.data());
@@ -197,8 +187,8 @@ class ComponentsTest : public QObject {
     model_->setRows({atkBlock(900)});
     QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 300 }",
                  {{"text", "ATK"},
-                  {"entries", QVariant::fromValue<QObject*>(model_->entriesModel(0))},
-                  {"bars", QVariant::fromValue<QObject*>(model_->barsModel(0))}}));
+                  {"entries", QVariant::fromValue<QObject*>(model_->childModel(0, Field::entries))},
+                  {"bars", QVariant::fromValue<QObject*>(model_->childModel(0, Field::bars))}}));
     QQuickItem* frame = find("breakdownScroll");
     QVERIFY(frame);
     QCOMPARE(frame->width(), 300.0);
@@ -248,8 +238,8 @@ class ComponentsTest : public QObject {
   // the handle lands.
   void sliderReportsOnlyUserMoves() {
     QQuickItem* control = show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }",
-                               {{"text", "Lv: 80"},
-                                {"value", "80"},
+                               {{"label", "Lv: 80"},
+                                {"bubble", "80"},
                                 {"position", 79.0 / 89.0 * 9.0},
                                 {"stepUp", 9},
                                 {"stepDown", 7},
@@ -290,7 +280,7 @@ class ComponentsTest : public QObject {
     const QVariantList options = {QVariantMap{{"text", "Lv 80"}, {"value", 80}},
                                   QVariantMap{{"text", "Lv 90"}, {"value", 90}}};
     QQuickItem* control = show("import QtQuick\nimport Drovank\nDropdownControl { width: 300 }",
-                               {{"text", "Level"}, {"number", 90.0}, {"options", options}});
+                               {{"label", "Level"}, {"number", 90.0}, {"options", options}});
     QVERIFY(control);
     QQuickItem* box = find("dropdown");
     QSignalSpy activated(control, SIGNAL(activated(QVariant)));
@@ -363,21 +353,14 @@ class ComponentsTest : public QObject {
   }
 
   void optionControlDrawsEachKindAndRelaysItsAction() {
-    Row chip;
-    chip.id = "options.rust";
-    chip.kind = "chip";
-    chip.text = "Rust";
-    chip.action = "switchchipselected/rustOn";
-    Row slider;
-    slider.id = "tools.statscale";
-    slider.kind = "slider";
-    slider.text = "Stat scale";
-    slider.value = "10";
-    slider.action = "sliderchanged/statscale";
-    slider.number = 10;
-    slider.min = 1;
-    slider.max = 10;
-    slider.steps = 9;
+    Row chip{"options.rust", kinds::Chip{.label = "Rust", .action = "switchchipselected/rustOn"}};
+    const Row slider{"tools.statscale", kinds::Slider{.label = "Stat scale",
+                                                      .bubble = "10",
+                                                      .action = "sliderchanged/statscale",
+                                                      .number = 10,
+                                                      .min = 1,
+                                                      .max = 10,
+                                                      .steps = 9}};
     model_->setRows({chip, slider});
     QQuickItem* list = show(R"(
 pragma ComponentBehavior: Bound
@@ -408,8 +391,7 @@ Column {
     QCOMPARE(list->property("reports").toList(), (QVariantList{"switchchipselected/rustOn", true}));
 
     // The same row turned into a text line: the control redraws as its new kind.
-    chip.kind = "text";
-    chip.text = "Rust: off";
+    chip.body = kinds::Text{.text = "Rust: off"};
     model_->setRows({chip, slider});
     QCOMPARE(find("options.rust"), chipControl);
     QTRY_COMPARE(chipControl->property("shown").value<QQuickItem*>()->property("text").toString(),

@@ -83,7 +83,7 @@ class DamagePanelsTest : public QObject {
     QVERIFY(row);
     QQuickItem* damage = row->property("shown").value<QQuickItem*>();
     QVERIFY(damage);
-    QVERIFY(damage->property("text").toString().startsWith("Resonance DMG:("));
+    QVERIFY(damage->property("title").toString().startsWith("Resonance DMG:("));
     // "Non-Crit: <value> Expectation: <value> Crit: <value>", each value with one decimal.
     const QString line = damage->property("valueLineName").toString();
     QVERIFY2(QRegularExpression("^Non-Crit: -?\\d+\\.\\d Expectation: -?\\d+\\.\\d "
@@ -100,9 +100,9 @@ class DamagePanelsTest : public QObject {
     const QString crit =
         findItem(damage, "damageValues")->childItems().last()->property("text").toString();
     QVERIFY2(crit.startsWith("Crit: <font color=\"" +
-                             damage->property("color4").value<QColor>().name() + "\">"),
+                             damage->property("critColor").value<QColor>().name() + "\">"),
              qPrintable(crit));
-    QVERIFY(damage->property("barWidth3").toReal() > damage->property("barWidth").toReal());
+    QVERIFY(damage->property("critBar").toReal() > damage->property("nonCritBar").toReal());
     QVERIFY(row->height() > 0);
     // The shield's line is there too.
     QVERIFY(findItem(panel, "row.skill.zhongli.jadeshield"));

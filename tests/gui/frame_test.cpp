@@ -22,13 +22,15 @@ using drovank::testing::findItem;
 
 namespace {
 
+constexpr int kTextRole = KeyedListModel::roleOf(screen::Field::text);
+constexpr int kHeaderRole = KeyedListModel::roleOf(screen::Field::header);
+
 QColor swatch(const char* name, int shade) {
   return QColor::fromRgb(materialColor(name, shade).value_or(0));
 }
 
 // A role of the row with this id in one of the page's panel models.
-QVariant rowRole(Page& page, const QString& panel, const QString& rowId,
-                 KeyedListModel::Role role) {
+QVariant rowRole(Page& page, const QString& panel, const QString& rowId, int role) {
   KeyedListModel* model = page.panel(panel);
   for (int i = 0; model && i < model->rowCount(); ++i) {
     const QModelIndex index = model->index(i);
@@ -182,8 +184,7 @@ class FrameTest : public QObject {
     QQuickWindow* window = start({1400, 1100});
     QObject* drawer = openDrawer();
     QVERIFY(drawer);
-    const QString ganyuAtk =
-        rowRole(page(), "basic", "basic.atk", KeyedListModel::TextRole).toString();
+    const QString ganyuAtk = rowRole(page(), "basic", "basic.atk", kHeaderRole).toString();
     QQuickItem* chip = findItem(window, "appbar.version");
     QCOMPARE(chip->property("text").toString(), QString("ver Ganyu 1.1"));
     QCOMPARE(chip->property("color").value<QColor>(), swatch("blue", 500));
@@ -197,32 +198,30 @@ class FrameTest : public QObject {
     auto* appBarBackground =
         findItem(window, "appBar")->property("background").value<QQuickItem*>();
     QCOMPARE(appBarBackground->property("color").value<QColor>(), swatch("red", 500));
-    QVERIFY(rowRole(page(), "basic", "basic.atk", KeyedListModel::TextRole).toString() != ganyuAtk);
+    QVERIFY(rowRole(page(), "basic", "basic.atk", kHeaderRole).toString() != ganyuAtk);
     // The drawer stays open, its header and marks follow the new character.
     QVERIFY(drawer->property("opened").toBool());
-    QCOMPARE(findItem(window, "drawer.header")->property("text").toString(), QString("Hu Tao"));
-    QVERIFY(findItem(window, "drawer.character.hutao")->property("checked").toBool());
-    QVERIFY(!findItem(window, "drawer.character.ganyu")->property("checked").toBool());
+    QCOMPARE(findItem(window, "drawer.header")->property("caption").toString(), QString("Hu Tao"));
+    QVERIFY(findItem(window, "drawer.character.hutao")->property("selected").toBool());
+    QVERIFY(!findItem(window, "drawer.character.ganyu")->property("selected").toBool());
   }
 
   void localeChangeRetranslatesThePanels() {
     QQuickWindow* window = start({1400, 1100});
     QVERIFY(openDrawer());
-    QCOMPARE(rowRole(page(), "basic", "basic.title", KeyedListModel::TextRole).toString(),
-             QString("Basic Panel"));
+    QCOMPARE(rowRole(page(), "basic", "basic.title", kTextRole).toString(), QString("Basic Panel"));
 
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                       centreOf(drawerEntry("drawer.language.ja-JP")));
 
     QCOMPARE(page().localeTag(), QString("ja-JP"));
-    QCOMPARE(rowRole(page(), "basic", "basic.title", KeyedListModel::TextRole).toString(),
-             QString("基本パネル"));
+    QCOMPARE(rowRole(page(), "basic", "basic.title", kTextRole).toString(), QString("基本パネル"));
     QCOMPARE(findItem(window, "drawer.section.character")->property("text").toString(),
              QString("キャラクター"));
     QCOMPARE(findItem(window, "appbar.version")->property("text").toString(),
              QString("ver 甘雨 1.1"));
-    QVERIFY(findItem(window, "drawer.language.ja-JP")->property("checked").toBool());
-    QVERIFY(!findItem(window, "drawer.language.en")->property("checked").toBool());
+    QVERIFY(findItem(window, "drawer.language.ja-JP")->property("selected").toBool());
+    QVERIFY(!findItem(window, "drawer.language.en")->property("selected").toBool());
     // The shared labels follow too: a selectable text's menu, the message bar's close action.
     QQuickItem* selectable = nullptr;
     std::function<void(QQuickItem*)> findSelectable = [&](QQuickItem* item) {

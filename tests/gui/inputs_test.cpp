@@ -118,7 +118,9 @@ class InputsTest : public QObject {
   void render() { QVERIFY(!window()->grabWindow().isNull()); }
 
   QString atkHeader() {
-    return rowData(page().panel("basic"), "basic.atk", KeyedListModel::TextRole).toString();
+    return rowData(page().panel("basic"), "basic.atk",
+                   KeyedListModel::roleOf(screen::Field::header))
+        .toString();
   }
 
  private slots:
@@ -170,7 +172,7 @@ class InputsTest : public QObject {
     QTest::keyClick(window(), Qt::Key(key));
     QCOMPARE(page().state().level, stored);
     QVERIFY2(atkHeader() != header, qPrintable(header));
-    QCOMPARE(inCharacter("slider.character.level")->property("text").toString(),
+    QCOMPARE(inCharacter("slider.character.level")->property("label").toString(),
              QString("Lv: %1").arg(stored));
   }
 
@@ -189,9 +191,9 @@ class InputsTest : public QObject {
     page().refresh();
     QSignalSpy refreshed(&page(), &Page::refreshed);
     render();
-    QCOMPARE(inCharacter("slider.character.level")->property("text").toString(),
+    QCOMPARE(inCharacter("slider.character.level")->property("label").toString(),
              QString("Lv: %1").arg(level));
-    QCOMPARE(inEquipment("slider.equipment.weaponlv")->property("text").toString(),
+    QCOMPARE(inEquipment("slider.equipment.weaponlv")->property("label").toString(),
              QString("Lv: %1").arg(weaponlv));
     QCOMPARE(page().state().level, level);
     QCOMPARE(page().state().weaponlv, weaponlv);
@@ -252,7 +254,7 @@ class InputsTest : public QObject {
     QCOMPARE(page().state().flv, qint64(16));
     QCOMPARE(inEquipment("slider.artifacts.flower.lv"), control);
     QVERIFY(slider->hasActiveFocus());
-    QCOMPARE(control->property("text").toString(), QString("Lv: 16"));
+    QCOMPARE(control->property("label").toString(), QString("Lv: 16"));
     QTest::keyClick(window(), Qt::Key_Left);
     QCOMPARE(page().state().flv, qint64(12));
 
@@ -375,13 +377,16 @@ class InputsTest : public QObject {
         const QString where = locale + " " + QString::number(size.width());
         for (int code = 1; code <= 11; ++code) {
           for (const QString& slot : mainStatSlots) {
-            const QString id = "artifacts." + slot + ".mainstat";
-            const auto options =
-                rowData(page().panel("artifacts"), id, KeyedListModel::OptionsRole).toList();
+            // The slot's row hands its main stat over as a model of one row.
+            const auto* mainStat = qobject_cast<KeyedListModel*>(
+                rowData(page().panel("artifacts"), "artifacts." + slot,
+                        KeyedListModel::roleOf(screen::Field::mainStat))
+                    .value<QObject*>());
+            QVERIFY(mainStat && mainStat->rowCount() == 1);
+            const QModelIndex at = mainStat->index(0);
+            const auto options = at.data(KeyedListModel::roleOf(screen::Field::options)).toList();
             if (code > options.size()) continue;
-            page().act(
-                rowData(page().panel("artifacts"), id, KeyedListModel::ActionRole).toString(),
-                code);
+            page().act(at.data(KeyedListModel::roleOf(screen::Field::action)).toString(), code);
           }
           render();
           for (const QString& slot : mainStatSlots) {

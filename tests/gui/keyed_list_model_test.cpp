@@ -18,23 +18,50 @@
 #include "screen/row_filter_model.h"
 
 using namespace drovank;
+using screen::Field;
 using screen::Row;
+namespace kinds = screen::kinds;
 using Roles = QList<int>;
 using Mutation = std::function<void(Row&)>;
 
 Q_DECLARE_METATYPE(Mutation)
+Q_DECLARE_METATYPE(Row)
 
 namespace {
 
-Row row(const std::string& id, const std::string& value = "1.0", double width = 10) {
-  Row r;
-  r.id = id;
-  r.kind = "legend";
-  r.text = "ATK";
-  r.value = value;
-  r.color = 0x81d4fa;
-  r.width = width;
-  return r;
+constexpr int roleOf(Field field) {
+  return KeyedListModel::roleOf(field);
+}
+
+// A legend entry: a colour square, a title and a value.
+Row row(const std::string& id, const std::string& value = "1.0") {
+  return {id, kinds::Legend{.color = 0x81d4fa, .title = "ATK", .value = value}};
+}
+
+Row bar(const std::string& id, double width) {
+  return {id, kinds::Bar{.color = 0x81d4fa, .width = width}};
+}
+
+Row damage(const std::string& id) {
+  return {id, kinds::Damage{.title = "Skill DMG:",
+                            .nonCrit = "1.0",
+                            .expectation = "1.5",
+                            .crit = "<2.0>",
+                            .nonCritColor = 0x81d4fa,
+                            .expectationColor = 0x29b6f6,
+                            .critColor = 0x0288d1,
+                            .nonCritBar = 10,
+                            .captions = {"Non-Crit", "Expectation", "Crit & more"}}};
+}
+
+Row slider(const std::string& id) {
+  return {id, kinds::Slider{.label = "Lv: 80",
+                            .bubble = "80",
+                            .action = "sliderchanged/level",
+                            .number = 80,
+                            .min = 1,
+                            .max = 90,
+                            .steps = 9}};
 }
 
 std::vector<Row> rowsOf(const QStringList& ids) {
@@ -45,14 +72,13 @@ std::vector<Row> rowsOf(const QStringList& ids) {
 
 // A breakdown block: a header with legend entries and bars, as the stat panels build it.
 Row block(const std::string& id, double firstBar) {
-  Row b;
-  b.id = id;
-  b.kind = "block";
-  b.text = "ATK:";
-  b.entries = {row(id + ".0", "100.0"), row(id + ".1", "50.0")};
-  b.bars = {row(id + ".bar0", "", firstBar), row(id + ".bar1", "", 7)};
-  b.bars[0].kind = b.bars[1].kind = "bar";
-  return b;
+  return {id, kinds::Block{.header = "ATK:",
+                           .entries = {row(id + ".0", "100.0"), row(id + ".1", "50.0")},
+                           .bars = {bar(id + ".bar0", firstBar), bar(id + ".bar1", 7)}}};
+}
+
+kinds::Block& blockOf(Row& r) {
+  return r.as<kinds::Block>();
 }
 
 QStringList idsOf(const QAbstractItemModel& model) {
@@ -96,11 +122,12 @@ class KeyedListModelTest : public QObject {
  private slots:
   void sameRowsAgainEmitNothing() {
     KeyedListModel model;
-    std::vector<Row> rows = {row("a"), block("b", 20), row("c", "NaN", std::nan(""))};
-    rows[0].options = {{"Lv 1", 1}, {"Lv 90", 90}};
+    const Row levels{"a", kinds::Dropdown{.options = {{"Lv 1", 1}, {"Lv 90", 90}}}};
+    std::vector<Row> rows = {levels, block("b", 20), bar("c", std::nan("")), damage("d"),
+                             slider("e")};
     model.setRows(rows);
-    KeyedListModel* entries = model.entriesModel(1);
-    KeyedListModel* bars = model.barsModel(1);
+    KeyedListModel* entries = model.childModel(1, Field::entries);
+    KeyedListModel* bars = model.childModel(1, Field::bars);
 
     SignalLog log(&model);
     SignalLog entryLog(entries);
@@ -114,73 +141,68 @@ class KeyedListModelTest : public QObject {
   }
 
   void changedFieldNamesOnlyItsRole_data() {
+    QTest::addColumn<Row>("before");
     QTest::addColumn<Mutation>("change");
     QTest::addColumn<Roles>("roles");
     QTest::addColumn<QVariant>("shown");
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto legendOf = [](Row& r) -> kinds::Legend& { return r.as<kinds::Legend>(); };
+    const auto barOf = [](Row& r) -> kinds::Bar& { return r.as<kinds::Bar>(); };
+    const auto damageOf = [](Row& r) -> kinds::Damage& { return r.as<kinds::Damage>(); };
+    const auto sliderOf = [](Row& r) -> kinds::Slider& { return r.as<kinds::Slider>(); };
 
-    QTest::newRow("value") << Mutation([](Row& r) { r.value = "2.0"; })
-                           << Roles{KeyedListModel::ValueRole} << QVariant("2.0");
-    QTest::newRow("colour") << Mutation([](Row& r) { r.color = 0x9e9e9e; })
-                            << Roles{KeyedListModel::ColorRole} << QVariant(QColor(0x9e9e9e));
-    QTest::newRow("width") << Mutation([](Row& r) { r.width = 32.985; })
-                           << Roles{KeyedListModel::WidthRole} << QVariant(32.985);
-    QTest::newRow("width to NaN") << Mutation([nan](Row& r) { r.width = nan; })
-                                  << Roles{KeyedListModel::WidthRole} << QVariant(nan);
-    QTest::newRow("third width") << Mutation([](Row& r) { r.width3 = -4; })
-                                 << Roles{KeyedListModel::Width3Role} << QVariant(-4.0);
-    QTest::newRow("number") << Mutation([](Row& r) { r.number = 90; })
-                            << Roles{KeyedListModel::NumberRole} << QVariant(90.0);
+    QTest::newRow("value") << row("b") << Mutation([=](Row& r) { legendOf(r).value = "2.0"; })
+                           << Roles{roleOf(Field::value)} << QVariant("2.0");
+    QTest::newRow("colour") << row("b") << Mutation([=](Row& r) { legendOf(r).color = 0x9e9e9e; })
+                            << Roles{roleOf(Field::color)} << QVariant(QColor(0x9e9e9e));
+    QTest::newRow("width") << bar("b", 10) << Mutation([=](Row& r) { barOf(r).width = 32.985; })
+                           << Roles{roleOf(Field::width)} << QVariant(32.985);
+    QTest::newRow("width to NaN") << bar("b", 10) << Mutation([=](Row& r) { barOf(r).width = nan; })
+                                  << Roles{roleOf(Field::width)} << QVariant(nan);
+    QTest::newRow("crit bar") << damage("b") << Mutation([=](Row& r) { damageOf(r).critBar = -4; })
+                              << Roles{roleOf(Field::critBar)} << QVariant(-4.0);
+    QTest::newRow("number") << Row{"b", kinds::Dropdown{.number = 80}}
+                            << Mutation([](Row& r) { r.as<kinds::Dropdown>().number = 90; })
+                            << Roles{roleOf(Field::number)} << QVariant(90.0);
     // A slider's new number moves its track and its key stops, in the same signal.
-    QTest::newRow("slider") << Mutation([](Row& r) {
-      r.kind = "slider";
-      r.number = 80;
-      r.min = 1;
-      r.max = 90;
-      r.steps = 9;
-    }) << Roles{KeyedListModel::KindRole,   KeyedListModel::NumberRole,
-                KeyedListModel::MinRole,    KeyedListModel::MaxRole,
-                KeyedListModel::StepsRole,  KeyedListModel::PositionRole,
-                KeyedListModel::StepUpRole, KeyedListModel::StepDownRole}
-                            << QVariant("slider");
-    QTest::newRow("checked") << Mutation([](Row& r) { r.checked = true; })
-                             << Roles{KeyedListModel::CheckedRole} << QVariant(true);
-    QTest::newRow("kind") << Mutation([](Row& r) { r.kind = "bar"; })
-                          << Roles{KeyedListModel::KindRole} << QVariant("bar");
-    QTest::newRow("value and its colour") << Mutation([](Row& r) {
-      r.value2 = "7.5";
-      r.color3 = 0x0288d1;
-    }) << Roles{KeyedListModel::Value2Role, KeyedListModel::Color3Role}
-                                          << QVariant("7.5");
-    // A damage row's new value also renews its value line, in the same signal.
-    QTest::newRow("damage value") << Mutation([](Row& r) {
-      r.kind = "damage";
-      r.value3 = "9.9";
+    QTest::newRow("slider") << slider("b") << Mutation([=](Row& r) {
+      sliderOf(r).number = 90;
+      sliderOf(r).bubble = "90";
     })
-                                  << Roles{KeyedListModel::KindRole, KeyedListModel::Value3Role,
-                                           KeyedListModel::ValuePiecesRole}
-                                  << QVariant("damage");
+                            << Roles{roleOf(Field::bubble), roleOf(Field::number),
+                                     KeyedListModel::PositionRole, KeyedListModel::StepUpRole,
+                                     KeyedListModel::StepDownRole}
+                            << QVariant("90");
+    QTest::newRow("selected") << Row{"b", kinds::Chip{.label = "C1"}}
+                              << Mutation([](Row& r) { r.as<kinds::Chip>().selected = true; })
+                              << Roles{roleOf(Field::selected)} << QVariant(true);
+    // Another kind names every field of either kind, and what is computed from them.
+    QTest::newRow("kind") << row("b") << Mutation([](Row& r) { r = bar("b", 10); })
+                          << Roles{KeyedListModel::KindRole,     roleOf(Field::color),
+                                   roleOf(Field::title),         roleOf(Field::value),
+                                   roleOf(Field::width),         KeyedListModel::ValuePiecesRole,
+                                   KeyedListModel::PositionRole, KeyedListModel::StepUpRole,
+                                   KeyedListModel::StepDownRole}
+                          << QVariant("bar");
+    // A damage row's new value also renews its value line, in the same signal.
+    QTest::newRow("damage value and its colour")
+        << damage("b") << Mutation([=](Row& r) {
+             damageOf(r).expectation = "7.5";
+             damageOf(r).expectationColor = 0x0288d1;
+           })
+        << Roles{roleOf(Field::expectation), roleOf(Field::expectationColor),
+                 KeyedListModel::ValuePiecesRole}
+        << QVariant("7.5");
   }
 
   // A damage or stat line's value line comes as pieces of runs, each run's text plain and a
   // value in its colour; it is renewed when what it shows changes, and only then.
   void valuePiecesHoldRunsOfTextInTheirColours() {
-    Row damage = row("skill.hit");
-    damage.kind = "damage";
-    damage.value = "1.0";
-    damage.value2 = "1.5";
-    damage.value3 = "<2.0>";
-    damage.color2 = 0x81d4fa;
-    damage.color3 = 0x29b6f6;
-    damage.color4 = 0x0288d1;
-    damage.options = {{"Non-Crit", 0}, {"Expectation", 1}, {"Crit & more", 2}};
-    Row line = row("enemy.res");
-    line.kind = "line";
-    line.text = "Cryo RES:";
-    line.value = "10%";
-    line.valueColor = 0xf44336;
+    Row hit = damage("skill.hit");
+    const Row line{"enemy.res",
+                   kinds::Line{.key = "Cryo RES:", .value = "10%", .valueColor = 0xf44336}};
     KeyedListModel model;
-    model.setRows({damage, line, row("legend")});
+    model.setRows({hit, line, row("legend")});
 
     // Each piece as "text|text@colour|...".
     const auto pieces = [&model](int index) {
@@ -204,24 +226,25 @@ class KeyedListModelTest : public QObject {
 
     // A change of a caption renews the line; a change of the bar alone does not.
     SignalLog log(&model);
-    damage.options[2].text = "Krit";
-    damage.width = 3;
-    model.setRows({damage, line, row("legend")});
+    hit.as<kinds::Damage>().captions[2] = "Krit";
+    hit.as<kinds::Damage>().nonCritBar = 3;
+    model.setRows({hit, line, row("legend")});
     QCOMPARE(log.changed.count(), 1);
     QCOMPARE(log.changed.first().at(2).value<Roles>(),
-             (Roles{KeyedListModel::WidthRole, KeyedListModel::OptionsRole,
+             (Roles{roleOf(Field::nonCritBar), roleOf(Field::captions),
                     KeyedListModel::ValuePiecesRole}));
     QCOMPARE(pieces(0).last(), QString("Krit|: |<2.0>@#0288d1"));
-    damage.width = 4;
-    model.setRows({damage, line, row("legend")});
-    QCOMPARE(log.changed.last().at(2).value<Roles>(), Roles{KeyedListModel::WidthRole});
+    hit.as<kinds::Damage>().nonCritBar = 4;
+    model.setRows({hit, line, row("legend")});
+    QCOMPARE(log.changed.last().at(2).value<Roles>(), Roles{roleOf(Field::nonCritBar)});
   }
   void changedFieldNamesOnlyItsRole() {
+    QFETCH(Row, before);
     QFETCH(Mutation, change);
     QFETCH(Roles, roles);
     QFETCH(QVariant, shown);
     KeyedListModel model;
-    std::vector<Row> rows = rowsOf({"a", "b", "c"});
+    std::vector<Row> rows = {row("a"), before, row("c")};
     model.setRows(rows);
 
     SignalLog log(&model);
@@ -298,7 +321,7 @@ class KeyedListModelTest : public QObject {
   void movedRowKeepsItsChildAndTakesItsChange() {
     KeyedListModel model;
     model.setRows({row("a"), block("b", 20)});
-    KeyedListModel* bars = model.barsModel(1);
+    KeyedListModel* bars = model.childModel(1, Field::bars);
 
     SignalLog log(&model);
     std::vector<Row> rows = {block("b", 30), row("a")};
@@ -306,66 +329,69 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(idsOf(model), (QStringList{"b", "a"}));
     QCOMPARE(log.moved.count(), 1);
     QCOMPARE(log.inserted.count() + log.removed.count() + log.changed.count(), 0);
-    QCOMPARE(model.barsModel(0), bars);
-    QCOMPARE(bars->data(bars->index(0), KeyedListModel::WidthRole).toDouble(), 30.0);
+    QCOMPARE(model.childModel(0, Field::bars), bars);
+    QCOMPARE(bars->data(bars->index(0), roleOf(Field::width)).toDouble(), 30.0);
   }
 
   void childChangeSignalsOnlyInTheChild() {
     KeyedListModel model;
     std::vector<Row> rows = {row("title"), block("basic.atk", 20)};
     model.setRows(rows);
-    auto* entries = model.data(model.index(1), KeyedListModel::EntriesRole).value<QObject*>();
-    auto* bars = model.data(model.index(1), KeyedListModel::BarsRole).value<QObject*>();
-    QCOMPARE(entries, model.entriesModel(1));
-    QCOMPARE(bars, model.barsModel(1));
+    auto* entries = model.data(model.index(1), roleOf(Field::entries)).value<QObject*>();
+    auto* bars = model.data(model.index(1), roleOf(Field::bars)).value<QObject*>();
+    QCOMPARE(entries, model.childModel(1, Field::entries));
+    QCOMPARE(bars, model.childModel(1, Field::bars));
     QVERIFY(entries != bars);
+    // A list the row's kind does not have has no model.
+    QCOMPARE(model.childModel(1, Field::body), nullptr);
+    QCOMPARE(model.data(model.index(0), roleOf(Field::entries)).value<QObject*>(), nullptr);
 
     SignalLog log(&model);
-    SignalLog entryLog(model.entriesModel(1));
-    SignalLog barLog(model.barsModel(1));
-    rows[1].entries[1].value = "60.0";
-    rows[1].bars[0].width = 25;
+    SignalLog entryLog(model.childModel(1, Field::entries));
+    SignalLog barLog(model.childModel(1, Field::bars));
+    blockOf(rows[1]).entries[1].as<kinds::Legend>().value = "60.0";
+    blockOf(rows[1]).bars[0].as<kinds::Bar>().width = 25;
     model.setRows(rows);
     QCOMPARE(log.total(), 0);
     QCOMPARE(entryLog.total(), 1);
     QCOMPARE(entryLog.changed.first().at(0).toModelIndex().row(), 1);
-    QCOMPARE(entryLog.changed.first().at(2).value<Roles>(), Roles{KeyedListModel::ValueRole});
+    QCOMPARE(entryLog.changed.first().at(2).value<Roles>(), Roles{roleOf(Field::value)});
     QCOMPARE(barLog.total(), 1);
-    QCOMPARE(barLog.changed.first().at(2).value<Roles>(), Roles{KeyedListModel::WidthRole});
+    QCOMPARE(barLog.changed.first().at(2).value<Roles>(), Roles{roleOf(Field::width)});
 
     // A legend entry added to the block: inserted in the child only.
-    rows[1].entries.push_back(row("basic.atk.2", "5.0"));
-    rows[1].text = "ATK: 175";
+    blockOf(rows[1]).entries.push_back(row("basic.atk.2", "5.0"));
+    blockOf(rows[1]).header = "ATK: 175";
     model.setRows(rows);
     QCOMPARE(entryLog.inserted.count(), 1);
     QCOMPARE(log.total(), 1);
-    QCOMPARE(log.changed.first().at(2).value<Roles>(), Roles{KeyedListModel::TextRole});
+    QCOMPARE(log.changed.first().at(2).value<Roles>(), Roles{roleOf(Field::header)});
     // The child models stay the same objects while their row's id stays.
-    QCOMPARE(model.data(model.index(1), KeyedListModel::EntriesRole).value<QObject*>(), entries);
-    QCOMPARE(model.data(model.index(1), KeyedListModel::BarsRole).value<QObject*>(), bars);
+    QCOMPARE(model.data(model.index(1), roleOf(Field::entries)).value<QObject*>(), entries);
+    QCOMPARE(model.data(model.index(1), roleOf(Field::bars)).value<QObject*>(), bars);
   }
 
   void childMadeLateStartsFromTheLatestRows() {
     KeyedListModel model;
     std::vector<Row> rows = {block("b", 20)};
     model.setRows(rows);
-    rows[0].bars[0].width = 40;
+    blockOf(rows[0]).bars[0].as<kinds::Bar>().width = 40;
     model.setRows(rows);
-    KeyedListModel* bars = model.barsModel(0);
+    KeyedListModel* bars = model.childModel(0, Field::bars);
     QCOMPARE(bars->rowCount(), 2);
-    QCOMPARE(bars->data(bars->index(0), KeyedListModel::WidthRole).toDouble(), 40.0);
+    QCOMPARE(bars->data(bars->index(0), roleOf(Field::width)).toDouble(), 40.0);
   }
 
   void removedRowDisposesOfItsChildren() {
     KeyedListModel model;
     model.setRows({block("b", 20), row("c")});
-    QPointer<KeyedListModel> entries = model.entriesModel(0);
+    QPointer<KeyedListModel> entries = model.childModel(0, Field::entries);
     model.setRows({row("c")});
     QTRY_VERIFY(entries.isNull());
     // The id coming back is a new row with a new child.
     model.setRows({block("b", 20), row("c")});
-    QVERIFY(model.entriesModel(0));
-    QCOMPARE(model.entriesModel(0)->rowCount(), 2);
+    QVERIFY(model.childModel(0, Field::entries));
+    QCOMPARE(model.childModel(0, Field::entries)->rowCount(), 2);
   }
 
   // A breakdown's legend entries and bars recycle: a vanished id's row is parked, hidden, and
@@ -374,9 +400,10 @@ class KeyedListModelTest : public QObject {
   void blockEntriesParkVanishedRowsForNewOnes() {
     KeyedListModel model;
     Row b = block("b", 20);
-    b.entries = {row("b.1"), row("b.2"), row("b.3")};
+    std::vector<Row>& bEntries = blockOf(b).entries;
+    bEntries = {row("b.1"), row("b.2"), row("b.3")};
     model.setRows({b});
-    KeyedListModel* entries = model.entriesModel(0);
+    KeyedListModel* entries = model.childModel(0, Field::entries);
     const auto present = [entries] {
       QList<bool> shown;
       for (int i = 0; i < entries->rowCount(); ++i) {
@@ -387,7 +414,7 @@ class KeyedListModelTest : public QObject {
     SignalLog log(entries);
     QSignalSpy counted(entries, &KeyedListModel::countChanged);
 
-    b.entries = {row("b.1"), row("b.3")};  // b.2 goes
+    bEntries = {row("b.1"), row("b.3")};  // b.2 goes
     model.setRows({b});
     QCOMPARE(idsOf(*entries), QStringList({"b.1", "b.3", "b.2"}));
     QCOMPARE(present(), QList<bool>({true, true, false}));
@@ -396,26 +423,25 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(log.removed.count(), 0);
     QCOMPARE(log.moved.count(), 1);
 
-    b.entries = {row("b.1"), row("b.4", "7.0"), row("b.3")};  // a new id takes the parked row
+    bEntries = {row("b.1"), row("b.4", "7.0"), row("b.3")};  // a new id takes the parked row
     model.setRows({b});
     QCOMPARE(idsOf(*entries), QStringList({"b.1", "b.4", "b.3"}));
     QCOMPARE(present(), QList<bool>({true, true, true}));
-    QCOMPARE(entries->data(entries->index(1), KeyedListModel::ValueRole), QVariant("7.0"));
+    QCOMPARE(entries->data(entries->index(1), roleOf(Field::value)), QVariant("7.0"));
     const QList<QVariant> revived = log.changed.last();
     QCOMPARE(revived.at(0).toModelIndex().row(), 1);
-    QCOMPARE(
-        revived.at(2).value<Roles>(),
-        (Roles{KeyedListModel::RowIdRole, KeyedListModel::ValueRole, KeyedListModel::PresentRole}));
+    QCOMPARE(revived.at(2).value<Roles>(),
+             (Roles{KeyedListModel::RowIdRole, roleOf(Field::value), KeyedListModel::PresentRole}));
 
-    b.entries = {row("b.3")};  // two go at once, then the second comes back to its own row
+    bEntries = {row("b.3")};  // two go at once, then the second comes back to its own row
     model.setRows({b});
     QCOMPARE(present(), QList<bool>({true, false, false}));
-    b.entries = {row("b.3"), row("b.1")};
+    bEntries = {row("b.3"), row("b.1")};
     model.setRows({b});
     QCOMPARE(idsOf(*entries).mid(0, 2), QStringList({"b.3", "b.1"}));
     QCOMPARE(present(), QList<bool>({true, true, false}));
 
-    b.entries = {row("b.3"), row("b.1"), row("b.5"), row("b.6")};  // one parked, one made
+    bEntries = {row("b.3"), row("b.1"), row("b.5"), row("b.6")};  // one parked, one made
     model.setRows({b});
     QCOMPARE(idsOf(*entries), QStringList({"b.3", "b.1", "b.5", "b.6"}));
     QCOMPARE(present(), QList<bool>({true, true, true, true}));
@@ -425,7 +451,7 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(entries->count(), 4);
 
     // Dropping the parked rows from the panel's list reaches its child lists.
-    b.entries = {row("b.3")};
+    bEntries = {row("b.3")};
     model.setRows({b});
     QCOMPARE(entries->rowCount(), 4);
     model.dropParkedRows();
@@ -475,46 +501,60 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(model.rowCount(), 1);
   }
 
+  // Each role is named as its field; a kind's own fields show as QML reads them, and a field
+  // the kind lacks gives that field's empty value, so any delegate may ask for any role.
   void rolesShowTheRowAsQmlReadsIt() {
-    Row r = row("tools.level");
-    r.kind = "dropdown";
-    r.valueColor = 0xf44336;
-    r.action = "sliderchanged/level";
-    r.number = 80;
-    r.min = 1;
-    r.max = 90;
-    r.steps = 9;
-    r.image = "images/hutao.png";
-    r.options = {{"Lv 80", 80}, {"Lv 90", 90}};
+    const Row levels{"tools.level", kinds::Dropdown{.label = "Lv",
+                                                    .action = "leveldropdownchanged/level",
+                                                    .number = 80,
+                                                    .options = {{"Lv 80", 80}, {"Lv 90", 90}}}};
+    const Row card{"character.name", kinds::Card{.caption = "Hu Tao",
+                                                 .shownName = "Hu Tao",
+                                                 .image = "images/hutao.png",
+                                                 .action = "cardtapped"}};
+    const Row button{"tools.share", kinds::Button{.label = "Share", .icon = "share"}};
     KeyedListModel model;
-    model.setRows({r});
+    model.setRows({levels, card, button, damage("d"), slider("s")});
 
     const QHash<int, QByteArray> names = model.roleNames();
-    const auto get = [&](const QByteArray& name) {
+    const auto get = [&](int index, const QByteArray& name) {
       const int role = names.key(name, -1);
-      return role < 0 ? QVariant() : model.data(model.index(0), role);
+      return role < 0 ? QVariant() : model.data(model.index(index), role);
     };
-    QCOMPARE(get("rowId"), QVariant("tools.level"));
-    QCOMPARE(get("kind"), QVariant("dropdown"));
-    QCOMPARE(get("color").value<QColor>(), QColor(0x81d4fa));
-    QCOMPARE(get("color").value<QColor>().alpha(), 255);
-    QCOMPARE(get("valueColor").value<QColor>(), QColor(0xf44336));
-    QCOMPARE(get("width").toDouble(), 10.0);
-    QCOMPARE(get("action"), QVariant("sliderchanged/level"));
-    QCOMPARE(get("number").toDouble(), 80.0);
-    QCOMPARE(get("max").toDouble(), 90.0);
-    QCOMPARE(get("steps").toInt(), 9);
-    QCOMPARE(get("checked").toBool(), false);
-    QCOMPARE(get("image"), QVariant(QUrl("image://bundle/images/hutao.png")));
-    QCOMPARE(get("icon"), QVariant("images/hutao.png"));
-    const QVariantList options = get("options").toList();
+    QCOMPARE(get(0, "rowId"), QVariant("tools.level"));
+    QCOMPARE(get(0, "kind"), QVariant("dropdown"));
+    QCOMPARE(get(0, "label"), QVariant("Lv"));
+    QCOMPARE(get(0, "action"), QVariant("leveldropdownchanged/level"));
+    QCOMPARE(get(0, "number").toDouble(), 80.0);
+    const QVariantList options = get(0, "options").toList();
     QCOMPARE(options.size(), 2);
     QCOMPARE(options[1].toMap().value("text"), QVariant("Lv 90"));
     QCOMPARE(options[1].toMap().value("value").toLongLong(), 90);
-    QVERIFY(get("entries").value<QObject*>());
-    for (const QByteArray name : {"value2", "value3", "color2", "color3", "color4", "width2",
-                                  "width3", "min", "bars", "text", "value"}) {
-      QVERIFY2(get(name).isValid(), name.constData());
+    QCOMPARE(get(1, "image"), QVariant(QUrl("image://bundle/images/hutao.png")));
+    QCOMPARE(get(1, "shownName"), QVariant("Hu Tao"));
+    QCOMPARE(get(1, "lines").value<QObject*>(), model.childModel(1, Field::lines));
+    QCOMPARE(get(2, "icon"), QVariant("share"));
+    QCOMPARE(get(3, "critColor").value<QColor>(), QColor(0x0288d1));
+    QCOMPARE(get(3, "critColor").value<QColor>().alpha(), 255);
+    QCOMPARE(get(3, "nonCritBar").toDouble(), 10.0);
+    QCOMPARE(get(3, "captions").toStringList(),
+             (QStringList{"Non-Crit", "Expectation", "Crit & more"}));
+    QCOMPARE(get(4, "bubble"), QVariant("80"));
+    QCOMPARE(get(4, "steps").toInt(), 9);
+
+    // Fields of other kinds: their empty values, typed.
+    QCOMPARE(get(0, "image"), QVariant(QUrl()));
+    QCOMPARE(get(0, "title"), QVariant(QString()));
+    QCOMPARE(get(0, "color").value<QColor>(), QColor(Qt::black));
+    QCOMPARE(get(0, "selected"), QVariant(false));
+    QCOMPARE(get(0, "entries").value<QObject*>(), nullptr);
+    for (int i = 0; i < screen::kFieldCount; ++i) {
+      const Field field = static_cast<Field>(i);
+      for (int index = 0; index < model.rowCount(); ++index) {
+        QVERIFY2(model.data(model.index(index), roleOf(field)).isValid(),
+                 screen::fieldName(field).data());
+      }
+      QCOMPARE(names.value(roleOf(field)), QByteArray(screen::fieldName(field).data()));
     }
   }
 
@@ -522,8 +562,7 @@ class KeyedListModelTest : public QObject {
   // its changes as they are: a change of a listed row stays a change, never a reset.
   void filterKeepsListedRowsAndPassesTheirChangesOn() {
     KeyedListModel model;
-    std::vector<Row> rows = rowsOf({"a", "b", "c"});
-    rows[2].kind = "slider";
+    std::vector<Row> rows = {row("a"), row("b"), slider("c")};
     model.setRows(rows);
     RowFilterModel filter;
     filter.setSourceModel(&model);
@@ -535,8 +574,8 @@ class KeyedListModelTest : public QObject {
 
     SignalLog log(&filter);
     QSignalSpy counted(&filter, &RowFilterModel::countChanged);
-    rows[0].value = "2.0";
-    rows[1].value = "3.0";  // not listed: nothing
+    rows[0].as<kinds::Legend>().value = "2.0";
+    rows[1].as<kinds::Legend>().value = "3.0";  // not listed: nothing
     model.setRows(rows);
     QCOMPARE(log.changed.count(), 1);
     QCOMPARE(log.total(), 1);

@@ -23,18 +23,22 @@ using drovank::testing::findItem;
 
 namespace {
 
-// Every row of a model and of its entries, as "id=text|value" lines: what the panel shows
-// (rows parked for reuse left out).
+// Every row of a model and of its entries, as "id=text|value" lines (a title's text, a block's
+// header, a legend entry's title and value): what the panel shows (rows parked for reuse left
+// out).
 QString shown(const KeyedListModel* model) {
   QString out;
   if (!model) return out;
   for (int i = 0; i < model->rowCount(); ++i) {
     const QModelIndex index = model->index(i);
     if (!model->data(index, KeyedListModel::PresentRole).toBool()) continue;
+    const auto field = [&](screen::Field f) {
+      return model->data(index, KeyedListModel::roleOf(f)).toString();
+    };
     out += model->data(index, KeyedListModel::RowIdRole).toString() + "=" +
-           model->data(index, KeyedListModel::TextRole).toString() + "|" +
-           model->data(index, KeyedListModel::ValueRole).toString() + "\n";
-    out += shown(model->entriesModel(i));
+           field(screen::Field::text) + field(screen::Field::header) + field(screen::Field::title) +
+           "|" + field(screen::Field::value) + "\n";
+    out += shown(model->childModel(i, screen::Field::entries));
   }
   return out;
 }
@@ -82,14 +86,13 @@ class OptionsTest : public QObject {
     return entry && entry->childItems().size() > 0 ? entry : nullptr;
   }
 
-  // The chip an entry shows, however deep its kind puts it.
-  static QQuickItem* chipOf(QQuickItem* item) {
-    if (!item) return nullptr;
-    if (item->property("selected").isValid()) return item;
-    for (QQuickItem* child : item->childItems()) {
-      if (QQuickItem* found = chipOf(child)) return found;
-    }
-    return nullptr;
+  // The chip an entry shows, however deep its kind puts it: the item around its check box
+  // that says whether it is selected (the entry says so for its row too).
+  static QQuickItem* chipOf(QQuickItem* entry) {
+    QQuickItem* item = entry ? findItem(entry, "chipCheck") : nullptr;
+    while (item && item != entry && !item->property("selected").isValid())
+      item = item->parentItem();
+    return item != entry ? item : nullptr;
   }
 
   static bool selected(QQuickItem* entry) {
@@ -300,7 +303,7 @@ class OptionsTest : public QObject {
         if (options->data(options->index(i), KeyedListModel::RowIdRole) != "options.weapon") {
           continue;
         }
-        const KeyedListModel* entries = options->entriesModel(i);
+        const KeyedListModel* entries = options->childModel(i, screen::Field::entries);
         for (int e = 0; e < entries->rowCount(); ++e) {
           const QModelIndex at = entries->index(e);
           if (!entries->data(at, KeyedListModel::PresentRole).toBool()) continue;

@@ -35,7 +35,7 @@ QString atkHeader(Page& page) {
   for (int i = 0; i < basic->count(); ++i) {
     const QModelIndex index = basic->index(i);
     if (basic->data(index, KeyedListModel::RowIdRole).toString() == "basic.atk") {
-      return basic->data(index, KeyedListModel::TextRole).toString();
+      return basic->data(index, KeyedListModel::roleOf(screen::Field::header)).toString();
     }
   }
   return {};

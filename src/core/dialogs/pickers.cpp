@@ -48,11 +48,27 @@ PickerOption setChoice(const std::string& setId, const Translator& tr) {
 
 }  // namespace
 
+std::string_view pickerName(PickerKind kind) {
+  switch (kind) {
+    case PickerKind::Weapon:
+      return "weapon";
+    case PickerKind::SetA:
+      return "setA";
+    case PickerKind::SetB:
+      return "setB";
+  }
+  return {};
+}
+
 std::optional<PickerKind> pickerKindByName(std::string_view name) {
-  if (name == "weapon") return PickerKind::Weapon;
-  if (name == "setA") return PickerKind::SetA;
-  if (name == "setB") return PickerKind::SetB;
+  for (PickerKind kind : kPickerKinds) {
+    if (pickerName(kind) == name) return kind;
+  }
   return std::nullopt;
+}
+
+std::string pickAction(PickerKind kind) {
+  return "pick/" + std::string(pickerName(kind));
 }
 
 std::vector<PickerOption> pickerOptions(PickerKind kind, const MyHomePageState& s,

@@ -13,8 +13,15 @@ namespace drovank::dialogs {
 // The three modal pickers of the equipment cards: the weapon and the two artifact sets.
 enum class PickerKind { Weapon, SetA, SetB };
 
+inline constexpr PickerKind kPickerKinds[] = {PickerKind::Weapon, PickerKind::SetA,
+                                              PickerKind::SetB};
+
 // "weapon", "setA" or "setB" (the names the screen uses); nothing for any other name.
 std::optional<PickerKind> pickerKindByName(std::string_view name);
+std::string_view pickerName(PickerKind kind);
+
+// The action a pick in the picker reports, with the option's id: "pick/<name>".
+std::string pickAction(PickerKind kind);
 
 // One entry of a picker as shown: the translated name, the bundled picture (a path inside the
 // bundle such as "images/weapon/Weapon_Amos'_Bow.png", empty when there is none) and the id

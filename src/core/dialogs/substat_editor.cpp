@@ -157,45 +157,32 @@ screen::Panel buildSubStatEditor(const screen::PanelContext& context, int slot) 
   for (std::size_t i = 0; i < kKinds.size(); ++i) {
     const SubStatKind& kind = kKinds[i];
     const RowFields& f = fieldsOf(slot, i);
-    screen::Row row;
-    row.id = panel.id + "." + std::string(kind.kind);
-    row.kind = "substat";
+    namespace kinds = screen::kinds;
+    const std::string id = panel.id + "." + std::string(kind.kind);
+    kinds::SubStat row;
     row.value = subStatValueText(context.state, slot, i);
-    row.text = context.tr(kind.labelKey) + std::string(kind.suffix) + row.value;
-    row.checked = context.state.*f.on;
+    row.label = context.tr(kind.labelKey) + std::string(kind.suffix) + row.value;
+    row.selected = context.state.*f.on;
     row.number = valueOf(context.state, f);
     row.max = kind.max;
     row.action = subStatAction(slot, i, SubStatControl::Press);
 
-    screen::Row check;
-    check.id = row.id + ".switch";
-    check.kind = "check";
-    check.text = row.text;
-    check.checked = row.checked;
-    check.action = subStatAction(slot, i, SubStatControl::Switch);
-
-    screen::Row left;
-    left.id = row.id + ".down";
-    left.kind = "arrow";
-    left.text = down + " " + row.text;
-    left.action = subStatAction(slot, i, SubStatControl::Down);
-
-    screen::Row right = left;
-    right.id = row.id + ".up";
-    right.text = up + " " + row.text;
-    right.action = subStatAction(slot, i, SubStatControl::Up);
-
-    screen::Row slider;
-    slider.id = row.id + ".slide";
-    slider.kind = "slider";
-    slider.text = row.text;
-    slider.value = row.value;
-    slider.number = row.number;
-    slider.max = row.max;
-    slider.action = subStatAction(slot, i, SubStatControl::Slide);
-
-    row.entries = {std::move(check), std::move(left), std::move(right), std::move(slider)};
-    panel.rows.push_back(std::move(row));
+    row.check = {
+        {id + ".switch", kinds::Check{.label = row.label,
+                                      .selected = row.selected,
+                                      .action = subStatAction(slot, i, SubStatControl::Switch)}}};
+    row.down = {
+        {id + ".down", kinds::Arrow{.label = down + " " + row.label,
+                                    .action = subStatAction(slot, i, SubStatControl::Down)}}};
+    row.up = {{id + ".up", kinds::Arrow{.label = up + " " + row.label,
+                                        .action = subStatAction(slot, i, SubStatControl::Up)}}};
+    row.slide = {
+        {id + ".slide", kinds::Slider{.label = row.label,
+                                      .bubble = row.value,
+                                      .action = subStatAction(slot, i, SubStatControl::Slide),
+                                      .number = row.number,
+                                      .max = row.max}}};
+    panel.rows.push_back({id, std::move(row)});
   }
   return panel;
 }

@@ -561,7 +561,7 @@ std::vector<std::string> actionIds() {
     ids.push_back(slot == 1 ? "_showSimpleDialog" : "_showSimpleDialog" + std::to_string(slot));
   }
   for (const PickerCard& card : kPickerCards) ids.emplace_back(card.handler);
-  for (std::string_view picker : {"weapon", "setA", "setB"}) add("pick", picker);
+  for (dialogs::PickerKind kind : dialogs::kPickerKinds) ids.push_back(dialogs::pickAction(kind));
   ids.emplace_back(kAnalysisButton);
   for (int slot = 1; slot <= dialogs::kArtifactSlots; ++slot) {
     for (std::size_t row = 0; row < dialogs::subStatKinds().size(); ++row) {

@@ -25,30 +25,16 @@ double damageBarWidth(double value, std::int64_t dmgscale) {
 }
 
 Row block(std::string id, std::string header) {
-  Row r;
-  r.id = std::move(id);
-  r.kind = "block";
-  r.text = std::move(header);
-  return r;
+  return {std::move(id), kinds::Block{.header = std::move(header)}};
 }
 
 Row buildStatRow(std::string id, Rgb c, std::string title, std::string value) {
-  Row r;
-  r.id = std::move(id);
-  r.kind = "legend";
-  r.color = c;
-  r.text = std::move(title);
-  r.value = std::move(value);
-  return r;
+  return {std::move(id),
+          kinds::Legend{.color = c, .title = std::move(title), .value = std::move(value)}};
 }
 
 Row bar(std::string id, Rgb c, double width) {
-  Row r;
-  r.id = std::move(id);
-  r.kind = "bar";
-  r.color = c;
-  r.width = width;
-  return r;
+  return {std::move(id), kinds::Bar{.color = c, .width = width}};
 }
 
 Row buildstatbar(std::string id, Rgb c, double value, std::int64_t statscale) {
@@ -64,30 +50,31 @@ Row buildstatbarpercent(std::string id, Rgb c, double value) {
 Row builddamagebarwithcrit(std::string id, Rgb titleColour, std::string title, Rgb nonCritColour,
                            Rgb expectationColour, Rgb critColour, double nonCrit,
                            double expectation, double crit, std::int64_t dmgscale) {
-  Row r;
-  r.id = std::move(id);
-  r.kind = "damage";
-  r.text = std::move(title);
-  r.color = titleColour;
-  r.value = formatOneDecimal(nonCrit);
-  r.value2 = formatOneDecimal(expectation);
-  r.value3 = formatOneDecimal(crit);
-  r.color2 = nonCritColour;
-  r.color3 = expectationColour;
-  r.color4 = critColour;
-  r.width = damageBarWidth(nonCrit, dmgscale);
-  r.width2 = damageBarWidth(expectation, dmgscale);
-  r.width3 = damageBarWidth(crit, dmgscale);
-  return r;
+  return {std::move(id), kinds::Damage{.title = std::move(title),
+                                       .titleColor = titleColour,
+                                       .nonCrit = formatOneDecimal(nonCrit),
+                                       .expectation = formatOneDecimal(expectation),
+                                       .crit = formatOneDecimal(crit),
+                                       .nonCritColor = nonCritColour,
+                                       .expectationColor = expectationColour,
+                                       .critColor = critColour,
+                                       .nonCritBar = damageBarWidth(nonCrit, dmgscale),
+                                       .expectationBar = damageBarWidth(expectation, dmgscale),
+                                       .critBar = damageBarWidth(crit, dmgscale)}};
+}
+
+Row lineRow(std::string id, std::string key, std::string value, Rgb valueColour, Rgb barColour,
+            double width) {
+  return {std::move(id), kinds::Line{.key = std::move(key),
+                                     .value = std::move(value),
+                                     .valueColor = valueColour,
+                                     .barColor = barColour,
+                                     .bar = width}};
 }
 
 Row buildstatbarwithstat(std::string id, std::string title, Rgb c, double value,
                          std::int64_t dmgscale) {
-  Row r = bar(std::move(id), c, damageBarWidth(value, dmgscale));
-  r.kind = "line";
-  r.text = std::move(title);
-  r.valueColor = 0x000000;
-  return r;
+  return lineRow(std::move(id), std::move(title), "", 0x000000, c, damageBarWidth(value, dmgscale));
 }
 
 }  // namespace drovank::screen

@@ -41,6 +41,10 @@ Row builddamagebarwithcrit(std::string id, Rgb titleColour, std::string title, R
                            Rgb expectationColour, Rgb critColour, double nonCrit,
                            double expectation, double crit, std::int64_t dmgscale);
 
+// A line: its key (with separator), its value in its colour, and a bar of the given width.
+Row lineRow(std::string id, std::string key, std::string value, Rgb valueColour, Rgb barColour,
+            double width);
+
 // The jade shield's captioned bar: title in black, one bar of value / 50 × scale / 10.
 Row buildstatbarwithstat(std::string id, std::string title, Rgb colour, double value,
                          std::int64_t dmgscale);

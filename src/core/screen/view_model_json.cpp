@@ -14,53 +14,53 @@ std::string colourText(Rgb colour) {
   return text;
 }
 
+namespace {
+
+// Fields at their defaults are left out, so a row shows only what it holds.
+void put(Json& j, std::string_view key, const std::string& v) {
+  if (!v.empty()) j[std::string(key)] = v;
+}
+void put(Json& j, std::string_view key, Rgb v) {
+  if (v != 0) j[std::string(key)] = colourText(v);
+}
+// `v != 0` is true for NaN, so a NaN width is kept (and written null).
+void put(Json& j, std::string_view key, double v) {
+  if (v != 0) j[std::string(key)] = v;
+}
+void put(Json& j, std::string_view key, int v) {
+  if (v != 0) j[std::string(key)] = v;
+}
+void put(Json& j, std::string_view key, bool v) {
+  if (v) j[std::string(key)] = true;
+}
+void put(Json& j, std::string_view key, const std::vector<std::string>& v) {
+  if (!v.empty()) j[std::string(key)] = v;
+}
+void put(Json& j, std::string_view key, const std::vector<Option>& v) {
+  if (v.empty()) return;
+  Json options = Json::array();
+  for (const Option& o : v) options.push_back(Json{{"text", o.text}, {"value", o.value}});
+  j[std::string(key)] = std::move(options);
+}
+void put(Json& j, std::string_view key, const Rows& v) {
+  if (v.empty()) return;
+  Json list = Json::array();
+  for (const Row& r : v) list.push_back(rowToJson(r));
+  j[std::string(key)] = std::move(list);
+}
+
+}  // namespace
+
 Json rowToJson(const Row& row) {
   Json j = Json::object();
   j["id"] = row.id;
-  j["kind"] = row.kind;
-  auto text = [&j](const char* key, const std::string& v) {
-    if (!v.empty()) j[key] = v;
-  };
-  auto colour = [&j](const char* key, Rgb v) {
-    if (v != 0) j[key] = colourText(v);
-  };
-  // `v != 0` is true for NaN, so a NaN width is kept (and written null).
-  auto number = [&j](const char* key, double v) {
-    if (v != 0) j[key] = v;
-  };
-  text("text", row.text);
-  text("value", row.value);
-  text("value2", row.value2);
-  text("value3", row.value3);
-  colour("color", row.color);
-  colour("color2", row.color2);
-  colour("color3", row.color3);
-  colour("color4", row.color4);
-  colour("valueColor", row.valueColor);
-  number("width", row.width);
-  number("width2", row.width2);
-  number("width3", row.width3);
-  text("action", row.action);
-  number("number", row.number);
-  number("min", row.min);
-  number("max", row.max);
-  if (row.steps != 0) j["steps"] = row.steps;
-  if (row.checked) j["checked"] = true;
-  text("image", row.image);
-  if (!row.options.empty()) {
-    Json options = Json::array();
-    for (const Option& o : row.options)
-      options.push_back(Json{{"text", o.text}, {"value", o.value}});
-    j["options"] = std::move(options);
-  }
-  auto nested = [&j](const char* key, const std::vector<Row>& rows) {
-    if (rows.empty()) return;
-    Json list = Json::array();
-    for (const Row& r : rows) list.push_back(rowToJson(r));
-    j[key] = std::move(list);
-  };
-  nested("entries", row.entries);
-  nested("bars", row.bars);
+  j["kind"] = row.kind();
+  std::visit(
+      [&j](const auto& body) {
+        using K = std::decay_t<decltype(body)>;
+        forEachField<K>([&](const auto& f) { put(j, fieldName(f.field), body.*f.member); });
+      },
+      row.body);
   return j;
 }
 

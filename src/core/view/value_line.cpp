@@ -10,16 +10,15 @@ bool ValueLine::operator==(const ValueLine& o) const {
 
 ValueLine valueLine(const Row& r) {
   ValueLine line;
-  if (r.kind == "line") {
-    line.pieces[0].runs = {TextRun{r.text, std::nullopt}, TextRun{r.value, r.valueColor}};
+  if (const auto* l = std::get_if<kinds::Line>(&r.body)) {
+    line.pieces[0].runs = {TextRun{l->key, std::nullopt}, TextRun{l->value, l->valueColor}};
     line.size = 1;
-  } else if (r.kind == "damage") {
-    // The captions come in the row's options, in the order of the values.
-    const auto caption = [&r](std::size_t i) -> std::string_view {
-      return i < r.options.size() ? std::string_view(r.options[i].text) : std::string_view();
+  } else if (const auto* d = std::get_if<kinds::Damage>(&r.body)) {
+    const auto caption = [d](std::size_t i) -> std::string_view {
+      return i < d->captions.size() ? std::string_view(d->captions[i]) : std::string_view();
     };
-    const std::string_view values[] = {r.value, r.value2, r.value3};
-    const Rgb colors[] = {r.color2, r.color3, r.color4};
+    const std::string_view values[] = {d->nonCrit, d->expectation, d->crit};
+    const Rgb colors[] = {d->nonCritColor, d->expectationColor, d->critColor};
     for (std::size_t i = 0; i < 3; ++i) {
       line.pieces[i].runs = {TextRun{caption(i), std::nullopt}, TextRun{": ", std::nullopt},
                              TextRun{values[i], colors[i]}};

@@ -42,9 +42,9 @@ struct ValueLine {
   bool operator==(const ValueLine& o) const;
 };
 
-// The value line of a "line" row (its text, then its value in valueColor: one piece) or a
-// "damage" row (each caption of its options with ": " and its value in that bar's colour:
-// three pieces, non-crit, expectation, crit).
+// The value line of a "line" row (its key, then its value in valueColor: one piece) or a
+// "damage" row (each caption with ": " and its value in that value's colour: three pieces,
+// non-crit, expectation, crit).
 ValueLine valueLine(const Row& row);
 
 }  // namespace drovank::screen

@@ -14,7 +14,8 @@ QVariantMap pickerDialogProperties(dialogs::PickerKind kind,
                                    const std::string& currentId, const Translator& tr) {
   const char* titleKey = "Select Weapon:";
   QVariantMap properties{{"options", toVariant(options)},
-                         {"currentId", QString::fromStdString(currentId)}};
+                         {"currentId", QString::fromStdString(currentId)},
+                         {"pickAction", QString::fromStdString(dialogs::pickAction(kind))}};
   if (kind == dialogs::PickerKind::SetA) {
     titleKey = "Select Artifact 2-Set A:";
     properties.insert("slot", "A");

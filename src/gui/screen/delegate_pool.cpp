@@ -29,7 +29,7 @@ int DelegatePool::find(const screen::Row& row) const {
   for (int i = m.shown_; i < size; ++i) {
     const screen::Row& parked = m.items_[static_cast<size_t>(i)].row;
     if (parked.id == row.id) return i;
-    if (sameKind < 0 && parked.kind == row.kind) sameKind = i;
+    if (sameKind < 0 && parked.body.index() == row.body.index()) sameKind = i;
   }
   if (mode_ != Mode::ForAnyRow || m.shown_ == size) return -1;
   return sameKind >= 0 ? sameKind : m.shown_;

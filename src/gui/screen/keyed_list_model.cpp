@@ -2,13 +2,19 @@
 
 #include <QColor>
 #include <QQmlEngine>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <variant>
 
 #include "screen/slider_steps.h"
 #include "services/bundled_images.h"
@@ -16,7 +22,10 @@
 
 namespace drovank {
 
+using screen::Field;
 using screen::Row;
+using screen::Rows;
+namespace kinds = screen::kinds;
 
 namespace {
 
@@ -32,86 +41,6 @@ QColor rgb(screen::Rgb c) {
   return QColor(QRgb(c));
 }
 
-// A value line's pieces for QML: lists of runs, each {text, color}; a run in the text's own
-// colour has none.
-QVariantList valuePieces(const Row& r) {
-  QVariantList pieces;
-  for (const screen::ValuePiece& piece : screen::valueLine(r)) {
-    QVariantList runs;
-    for (const screen::TextRun& run : piece) {
-      QVariantMap shown{
-          {"text", QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size()))}};
-      if (run.color) shown.insert("color", rgb(*run.color));
-      runs.append(shown);
-    }
-    pieces.append(QVariant(runs));
-  }
-  return pieces;
-}
-
-// A slider row's track as the slider rules see it.
-screen::SliderDef sliderOf(const Row& r) {
-  return {.min = r.min, .max = r.max, .divisions = r.steps};
-}
-
-double sliderPosition(const Row& r) {
-  return r.kind == "slider" ? screen::sliderPosition(sliderOf(r), r.number) : 0;
-}
-
-int keyStop(const Row& r, bool up) {
-  if (r.kind != "slider") return -1;
-  const std::optional<std::int64_t> stop = screen::keyStop(sliderOf(r), r.number, up);
-  return stop ? static_cast<int>(*stop) : -1;
-}
-
-// The roles whose values differ between two rows of the same id. Fields are compared
-// directly: most rows of a rebuild are unchanged and must cost no conversions.
-QList<int> changedRoles(const Row& a, const Row& b) {
-  QList<int> roles;
-  const auto check = [&roles](bool differs, int role) {
-    if (differs) roles.append(role);
-  };
-  using R = KeyedListModel;
-  check(a.kind != b.kind, R::KindRole);
-  check(a.text != b.text, R::TextRole);
-  check(a.value != b.value, R::ValueRole);
-  check(a.value2 != b.value2, R::Value2Role);
-  check(a.value3 != b.value3, R::Value3Role);
-  check(a.color != b.color, R::ColorRole);
-  check(a.color2 != b.color2, R::Color2Role);
-  check(a.color3 != b.color3, R::Color3Role);
-  check(a.color4 != b.color4, R::Color4Role);
-  check(a.valueColor != b.valueColor, R::ValueColorRole);
-  check(!same(a.width, b.width), R::WidthRole);
-  check(!same(a.width2, b.width2), R::Width2Role);
-  check(!same(a.width3, b.width3), R::Width3Role);
-  check(a.action != b.action, R::ActionRole);
-  check(!same(a.number, b.number), R::NumberRole);
-  check(!same(a.min, b.min), R::MinRole);
-  check(!same(a.max, b.max), R::MaxRole);
-  check(a.steps != b.steps, R::StepsRole);
-  check(a.checked != b.checked, R::CheckedRole);
-  check(a.image != b.image, R::ImageRole);
-  check(a.image != b.image, R::IconRole);
-  check(a.options != b.options, R::OptionsRole);
-  check(!(screen::valueLine(a) == screen::valueLine(b)), R::ValuePiecesRole);
-  check(!same(sliderPosition(a), sliderPosition(b)), R::PositionRole);
-  check(keyStop(a, true) != keyStop(b, true), R::StepUpRole);
-  check(keyStop(a, false) != keyStop(b, false), R::StepDownRole);
-  return roles;
-}
-
-bool sameRows(const std::vector<Row>& a, const std::vector<Row>& b);
-
-bool sameRow(const Row& a, const Row& b) {
-  return a.id == b.id && changedRoles(a, b).isEmpty() && sameRows(a.entries, b.entries) &&
-         sameRows(a.bars, b.bars);
-}
-
-bool sameRows(const std::vector<Row>& a, const std::vector<Row>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameRow);
-}
-
 QVariantList optionList(const std::vector<screen::Option>& options) {
   QVariantList list;
   list.reserve(static_cast<qsizetype>(options.size()));
@@ -120,6 +49,212 @@ QVariantList optionList(const std::vector<screen::Option>& options) {
         QVariantMap{{"text", text(option.text)}, {"value", static_cast<qlonglong>(option.value)}});
   }
   return list;
+}
+
+// A field's value as QML reads it. Pictures are bundled under their table path.
+QVariant shown(Field field, const std::string& v) {
+  if (field == Field::image) return v.empty() ? QUrl() : bundledImageUrl(v);
+  return text(v);
+}
+QVariant shown(Field, screen::Rgb v) {
+  return rgb(v);
+}
+QVariant shown(Field, double v) {
+  return v;
+}
+QVariant shown(Field, int v) {
+  return v;
+}
+QVariant shown(Field, bool v) {
+  return v;
+}
+QVariant shown(Field, const std::vector<std::string>& v) {
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(v.size()));
+  for (const std::string& s : v) list.append(text(s));
+  return list;
+}
+QVariant shown(Field, const std::vector<screen::Option>& v) {
+  return optionList(v);
+}
+QVariant shown(Field, const Rows&) {
+  return QVariant::fromValue<QObject*>(nullptr);
+}
+
+// What a row of a kind without the field gives for it: the field's empty value.
+const QVariant& emptyValue(Field field) {
+  static const std::array<QVariant, screen::kFieldCount> values = [] {
+    std::array<QVariant, screen::kFieldCount> all;
+    std::array<bool, screen::kFieldCount> seen{};
+    const auto add = [&](auto kind) {
+      using K = decltype(kind);
+      screen::forEachField<K>([&](const auto& f) {
+        const auto at = static_cast<std::size_t>(f.field);
+        if (seen[at]) return;
+        seen[at] = true;
+        all[at] = shown(f.field, kind.*f.member);
+      });
+    };
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      (add(std::variant_alternative_t<I, screen::Body>{}), ...);
+    }
+    (std::make_index_sequence<std::variant_size_v<screen::Body>>{});
+    return all;
+  }();
+  return values[static_cast<std::size_t>(field)];
+}
+
+template <class T>
+bool differs(const T& a, const T& b) {
+  if constexpr (std::is_same_v<T, double>) {
+    return !same(a, b);
+  } else if constexpr (std::is_same_v<T, Rows>) {
+    return false;  // child lists signal in their own models
+  } else {
+    return a != b;
+  }
+}
+
+// A value line's pieces for QML: lists of runs, each {text, color}; a run in the text's own
+// colour has none.
+QVariantList valuePieces(const Row& r) {
+  QVariantList pieces;
+  for (const screen::ValuePiece& piece : screen::valueLine(r)) {
+    QVariantList runs;
+    for (const screen::TextRun& run : piece) {
+      QVariantMap shownRun{
+          {"text", QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size()))}};
+      if (run.color) shownRun.insert("color", rgb(*run.color));
+      runs.append(shownRun);
+    }
+    pieces.append(QVariant(runs));
+  }
+  return pieces;
+}
+
+bool hasValueLine(const Row& r) {
+  return r.is<kinds::Line>() || r.is<kinds::Damage>();
+}
+
+// A slider row's track as the slider rules see it.
+screen::SliderDef sliderOf(const kinds::Slider& s) {
+  return {.min = s.min, .max = s.max, .divisions = s.steps};
+}
+
+double sliderPosition(const Row& r) {
+  const auto* s = std::get_if<kinds::Slider>(&r.body);
+  return s ? screen::sliderPosition(sliderOf(*s), s->number) : 0;
+}
+
+int keyStop(const Row& r, bool up) {
+  const auto* s = std::get_if<kinds::Slider>(&r.body);
+  if (!s) return -1;
+  const std::optional<std::int64_t> stop = screen::keyStop(sliderOf(*s), s->number, up);
+  return stop ? static_cast<int>(*stop) : -1;
+}
+
+// The roles whose values differ between two rows of the same id. Fields are compared
+// directly, and only the kind's own: most rows of a rebuild are unchanged and must cost no
+// conversions.
+QList<int> changedRoles(const Row& a, const Row& b) {
+  using R = KeyedListModel;
+  QList<int> roles;
+  if (a.body.index() != b.body.index()) {
+    // Another kind: every field either kind has, and what is computed from them.
+    roles.append(R::KindRole);
+    std::array<bool, screen::kFieldCount> named{};
+    for (const Row* r : {&a, &b}) {
+      std::visit(
+          [&](const auto& body) {
+            using K = std::decay_t<decltype(body)>;
+            screen::forEachField<K>([&](const auto& f) {
+              if constexpr (!std::is_same_v<std::decay_t<decltype(body.*f.member)>, Rows>) {
+                named[static_cast<std::size_t>(f.field)] = true;
+              }
+            });
+          },
+          r->body);
+    }
+    for (int i = 0; i < screen::kFieldCount; ++i) {
+      if (named[static_cast<std::size_t>(i)]) roles.append(R::FirstFieldRole + i);
+    }
+    roles.append({R::ValuePiecesRole, R::PositionRole, R::StepUpRole, R::StepDownRole});
+    return roles;
+  }
+  std::visit(
+      [&](const auto& x) {
+        using K = std::decay_t<decltype(x)>;
+        const K& y = std::get<K>(b.body);
+        screen::forEachField<K>([&](const auto& f) {
+          if (differs(x.*f.member, y.*f.member)) roles.append(R::roleOf(f.field));
+        });
+      },
+      a.body);
+  if (hasValueLine(a) && !(screen::valueLine(a) == screen::valueLine(b))) {
+    roles.append(R::ValuePiecesRole);
+  }
+  if (a.is<kinds::Slider>()) {
+    const auto check = [&roles](bool changed, int role) {
+      if (changed) roles.append(role);
+    };
+    check(!same(sliderPosition(a), sliderPosition(b)), R::PositionRole);
+    check(keyStop(a, true) != keyStop(b, true), R::StepUpRole);
+    check(keyStop(a, false) != keyStop(b, false), R::StepDownRole);
+  }
+  return roles;
+}
+
+// A row's child list of that name; null for a kind without it.
+const Rows* childList(const Row& r, Field list) {
+  const Rows* found = nullptr;
+  screen::forEachChildList(r, [&](Field f, const Rows& rows) {
+    if (f == list) found = &rows;
+  });
+  return found;
+}
+
+bool sameRows(const Rows& a, const Rows& b);
+
+// Two rows show the same, child lists included; a NaN width equals itself.
+bool sameRow(const Row& a, const Row& b) {
+  if (a.id != b.id || a.body.index() != b.body.index()) return false;
+  return std::visit(
+      [&b](const auto& x) {
+        using K = std::decay_t<decltype(x)>;
+        const K& y = std::get<K>(b.body);
+        bool equal = true;
+        screen::forEachField<K>([&](const auto& f) {
+          if (!equal) return;
+          if constexpr (std::is_same_v<std::decay_t<decltype(x.*f.member)>, Rows>) {
+            equal = sameRows(x.*f.member, y.*f.member);
+          } else {
+            equal = !differs(x.*f.member, y.*f.member);
+          }
+        });
+        return equal;
+      },
+      a.body);
+}
+
+bool sameRows(const Rows& a, const Rows& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameRow);
+}
+
+// Every child list of b as it is in a.
+bool sameChildren(const Row& a, const Row& b) {
+  bool equal = true;
+  screen::forEachChildList(b, [&](Field f, const Rows& rows) {
+    if (!equal) return;
+    const Rows* was = childList(a, f);
+    equal = was && sameRows(*was, rows);
+  });
+  return equal;
+}
+
+// Whether a child list's model parks its vanished rows for any later row: the lists of
+// breakdown blocks and option sections, whose rows come and go with the build.
+bool recycles(const Row& r) {
+  return r.is<kinds::Block>() || r.is<kinds::Section>();
 }
 
 }  // namespace
@@ -193,27 +328,24 @@ void KeyedListModel::setRows(const std::vector<Row>& rows) {
   if (count() != oldCount) emit countChanged();
 }
 
-KeyedListModel* KeyedListModel::entriesModel(int index) const {
+KeyedListModel* KeyedListModel::childModel(int index, Field list) const {
   if (index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
   const Item& item = items_[static_cast<size_t>(index)];
-  return childModel(item.entries, item.row.entries,
-                    item.row.kind == "block" || item.row.kind == "section");
-}
-
-KeyedListModel* KeyedListModel::barsModel(int index) const {
-  if (index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
-  const Item& item = items_[static_cast<size_t>(index)];
-  return childModel(item.bars, item.row.bars, item.row.kind == "block");
-}
-
-KeyedListModel* KeyedListModel::childModel(KeyedListModel*& model, const std::vector<Row>& rows,
-                                           bool recycles) const {
-  if (!model) {
-    model = new KeyedListModel(const_cast<KeyedListModel*>(this));
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
-    if (recycles) model->pool_.setMode(DelegatePool::Mode::ForAnyRow);
-    model->setRows(rows);
+  for (const auto& [field, model] : item.children) {
+    if (field == list) return model;
   }
+  const Rows* rows = childList(item.row, list);
+  if (!rows) return nullptr;
+  KeyedListModel* model = makeChildModel(*rows, recycles(item.row));
+  item.children.emplace_back(list, model);
+  return model;
+}
+
+KeyedListModel* KeyedListModel::makeChildModel(const Rows& rows, bool recycles) const {
+  auto* model = new KeyedListModel(const_cast<KeyedListModel*>(this));
+  QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+  if (recycles) model->pool_.setMode(DelegatePool::Mode::ForAnyRow);
+  model->setRows(rows);
   return model;
 }
 
@@ -223,13 +355,18 @@ void KeyedListModel::updateItem(int index, const Row& row, QList<int> alsoChange
   // A parked row taken over by another id shows that id.
   if (item.row.id != row.id) roles.prepend(RowIdRole);
   roles.append(alsoChanged);
-  const bool sameEntries = sameRows(item.row.entries, row.entries);
-  const bool sameBars = sameRows(item.row.bars, row.bars);
-  if (roles.isEmpty() && sameEntries && sameBars) return;
+  if (roles.isEmpty() && sameChildren(item.row, row)) return;
 
+  // The child models whose lists changed; a list the new kind lacks is emptied.
+  static const Rows none;
+  std::vector<std::pair<KeyedListModel*, const Rows*>> changedLists;
+  for (const auto& [field, model] : item.children) {
+    const Rows* was = childList(item.row, field);
+    const Rows* is = childList(row, field);
+    if (!sameRows(was ? *was : none, is ? *is : none)) changedLists.emplace_back(model, is);
+  }
   item.row = row;
-  if (item.entries && !sameEntries) item.entries->setRows(row.entries);
-  if (item.bars && !sameBars) item.bars->setRows(row.bars);
+  for (const auto& [model, rows] : changedLists) model->setRows(rows ? *rows : none);
   if (!roles.isEmpty()) {
     const QModelIndex at = createIndex(index, 0);
     emit dataChanged(at, at, roles);
@@ -245,8 +382,7 @@ void KeyedListModel::setKeepsVanishedRows(bool keeps) {
 void KeyedListModel::dropParkedRows() {
   pool_.drop();
   for (const Item& item : items_) {
-    if (item.entries) item.entries->dropParkedRows();
-    if (item.bars) item.bars->dropParkedRows();
+    for (const auto& child : item.children) child.second->dropParkedRows();
   }
 }
 
@@ -288,8 +424,7 @@ void KeyedListModel::removeItems(int first, int last) {
   const auto end = items_.begin() + last + 1;
   // Delegates of the removed rows may still hold their child models until they are gone.
   for (auto it = begin; it != end; ++it) {
-    if (it->entries) it->entries->deleteLater();
-    if (it->bars) it->bars->deleteLater();
+    for (const auto& child : it->children) child.second->deleteLater();
   }
   items_.erase(begin, end);
   shown_ -= std::max(0, std::min(last + 1, shown_) - first);
@@ -316,54 +451,31 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
     return {};
   }
   const Row& r = items_[static_cast<size_t>(index.row())].row;
+  if (role >= FirstFieldRole && role < ValuePiecesRole) {
+    const auto wanted = static_cast<Field>(role - FirstFieldRole);
+    QVariant value = emptyValue(wanted);
+    std::visit(
+        [&](const auto& body) {
+          using K = std::decay_t<decltype(body)>;
+          screen::forEachField<K>([&](const auto& f) {
+            if (f.field != wanted) return;
+            if constexpr (std::is_same_v<std::decay_t<decltype(body.*f.member)>, Rows>) {
+              value = QVariant::fromValue<QObject*>(childModel(index.row(), wanted));
+            } else {
+              value = shown(wanted, body.*f.member);
+            }
+          });
+        },
+        r.body);
+    return value;
+  }
   switch (role) {
     case RowIdRole:
       return text(r.id);
-    case KindRole:
-      return text(r.kind);
-    case TextRole:
-      return text(r.text);
-    case ValueRole:
-      return text(r.value);
-    case Value2Role:
-      return text(r.value2);
-    case Value3Role:
-      return text(r.value3);
-    case ColorRole:
-      return rgb(r.color);
-    case Color2Role:
-      return rgb(r.color2);
-    case Color3Role:
-      return rgb(r.color3);
-    case Color4Role:
-      return rgb(r.color4);
-    case ValueColorRole:
-      return rgb(r.valueColor);
-    case WidthRole:
-      return r.width;
-    case Width2Role:
-      return r.width2;
-    case Width3Role:
-      return r.width3;
-    case ActionRole:
-      return text(r.action);
-    case NumberRole:
-      return r.number;
-    case MinRole:
-      return r.min;
-    case MaxRole:
-      return r.max;
-    case StepsRole:
-      return r.steps;
-    case CheckedRole:
-      return r.checked;
-    case ImageRole:
-      // Pictures are bundled under their table path.
-      return r.image.empty() ? QUrl() : bundledImageUrl(r.image);
-    case IconRole:
-      return text(r.image);
-    case OptionsRole:
-      return optionList(r.options);
+    case KindRole: {
+      const std::string_view kind = r.kind();
+      return QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size()));
+    }
     case ValuePiecesRole:
       return valuePieces(r);
     case PositionRole:
@@ -374,48 +486,24 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
       return keyStop(r, false);
     case PresentRole:
       return index.row() < shown_;
-    case EntriesRole:
-      return QVariant::fromValue<QObject*>(entriesModel(index.row()));
-    case BarsRole:
-      return QVariant::fromValue<QObject*>(barsModel(index.row()));
     default:
       return {};
   }
 }
 
 QHash<int, QByteArray> KeyedListModel::roleNames() const {
-  static const QHash<int, QByteArray> names{
-      {RowIdRole, "rowId"},
-      {KindRole, "kind"},
-      {TextRole, "text"},
-      {ValueRole, "value"},
-      {Value2Role, "value2"},
-      {Value3Role, "value3"},
-      {ColorRole, "color"},
-      {Color2Role, "color2"},
-      {Color3Role, "color3"},
-      {Color4Role, "color4"},
-      {ValueColorRole, "valueColor"},
-      {WidthRole, "width"},
-      {Width2Role, "width2"},
-      {Width3Role, "width3"},
-      {ActionRole, "action"},
-      {NumberRole, "number"},
-      {MinRole, "min"},
-      {MaxRole, "max"},
-      {StepsRole, "steps"},
-      {CheckedRole, "checked"},
-      {ImageRole, "image"},
-      {OptionsRole, "options"},
-      {EntriesRole, "entries"},
-      {BarsRole, "bars"},
-      {IconRole, "icon"},
-      {ValuePiecesRole, "valuePieces"},
-      {PositionRole, "position"},
-      {StepUpRole, "stepUp"},
-      {StepDownRole, "stepDown"},
-      {PresentRole, "present"},
-  };
+  static const QHash<int, QByteArray> names = [] {
+    QHash<int, QByteArray> all{
+        {RowIdRole, "rowId"},       {KindRole, "kind"},     {ValuePiecesRole, "valuePieces"},
+        {PositionRole, "position"}, {StepUpRole, "stepUp"}, {StepDownRole, "stepDown"},
+        {PresentRole, "present"},
+    };
+    for (int i = 0; i < screen::kFieldCount; ++i) {
+      const std::string_view name = screen::fieldName(static_cast<Field>(i));
+      all.insert(FirstFieldRole + i, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    return all;
+  }();
   return names;
 }
 

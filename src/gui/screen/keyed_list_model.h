@@ -17,8 +17,9 @@ namespace drovank {
 // is never reset, so delegates live as long as their id does: bars animate from their old
 // width, sections stay open, sliders keep their grab.
 //
-// A row's entries and bars are child models of the same kind, made when QML first asks for
-// them and kept for as long as the row's id stays; a change inside them signals only there.
+// A row's child lists (a block's entries and bars, a tile's header and body, ...) are child
+// models of the same kind, made when QML first asks for them and kept for as long as the row's
+// id stays; a change inside them signals only there.
 //
 // Rows can be parked instead of removed, by the list's DelegatePool: the child lists of
 // breakdown blocks and option sections park always, for any later row; a view may ask a
@@ -36,35 +37,15 @@ class KeyedListModel : public QAbstractListModel {
   enum Role {
     RowIdRole = Qt::UserRole + 1,
     KindRole,
-    TextRole,
-    ValueRole,
-    Value2Role,
-    Value3Role,
-    ColorRole,
-    Color2Role,
-    Color3Role,
-    Color4Role,
-    ValueColorRole,
-    WidthRole,
-    Width2Role,
-    Width3Role,
-    ActionRole,
-    NumberRole,
-    MinRole,
-    MaxRole,
-    StepsRole,
-    CheckedRole,
-    ImageRole,
-    OptionsRole,
-    EntriesRole,
-    BarsRole,
-    // The row's image as the plain name it is, for rows whose image names an icon (a button's
-    // "upload") rather than a bundled picture.
-    IconRole,
+    // One role per named field of the rows (see screen::Field), named as the field: a kind's
+    // delegate reads the roles of its own fields. A row of a kind without the field gives the
+    // field's empty value. Child lists (entries, bars, header, body, columns, lines) are child
+    // models of the same kind.
+    FirstFieldRole,
     // What a "damage" or "line" row shows on its value line (see valueLine): its pieces, each a
     // list of runs {text, color}, color left out for a run in the text's own colour. Other
     // kinds: no pieces.
-    ValuePiecesRole,
+    ValuePiecesRole = FirstFieldRole + screen::kFieldCount,
     // Where a "slider" row's track stands for its number (see sliderPosition), and the stop a
     // key press up or down moves it to (see keyStop), -1 where none. Other kinds: 0 and -1.
     PositionRole,
@@ -89,9 +70,12 @@ class KeyedListModel : public QAbstractListModel {
   void setKeepsVanishedRows(bool keeps);
   // Removes the parked rows, here and in the child lists (they hold the old language).
   void dropParkedRows();
-  // The child model of a row's entries or bars (made on first use; null for a bad index).
-  KeyedListModel* entriesModel(int index) const;
-  KeyedListModel* barsModel(int index) const;
+  static constexpr int roleOf(screen::Field field) {
+    return FirstFieldRole + static_cast<int>(field);
+  }
+  // The child model of one of a row's child lists (made on first use; null for a bad index or
+  // a list the row's kind does not have).
+  KeyedListModel* childModel(int index, screen::Field list) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -104,16 +88,14 @@ class KeyedListModel : public QAbstractListModel {
  private:
   struct Item {
     screen::Row row;
-    // Made lazily from const data(); owned by this model.
-    mutable KeyedListModel* entries = nullptr;
-    mutable KeyedListModel* bars = nullptr;
+    // The child models of the row's lists, made lazily from const data(); owned by this model.
+    mutable std::vector<std::pair<screen::Field, KeyedListModel*>> children;
   };
 
   // The pool parks and revives rows through the primitives below.
   friend class DelegatePool;
 
-  KeyedListModel* childModel(KeyedListModel*& model, const std::vector<screen::Row>& rows,
-                             bool recycles) const;
+  KeyedListModel* makeChildModel(const std::vector<screen::Row>& rows, bool recycles) const;
   // Shows `row` at `index`: one dataChanged naming the roles that differ and `alsoChanged`.
   void updateItem(int index, const screen::Row& row, QList<int> alsoChanged = {});
   void insertItems(int first, const std::vector<screen::Row>& rows, size_t from, size_t to);

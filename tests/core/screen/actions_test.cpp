@@ -301,7 +301,7 @@ TEST(Actions, PickerOptionsApplyTheirChoiceWithoutARebuild) {
 }
 
 // Every control of the screen and of the sub-stat editor reports its row's action id to the
-// dispatcher: walked over every row, nested entries and bars included, of every panel for each
+// dispatcher: walked over every row, every nested list included, of every panel for each
 // character, with the hidden mode off and on (it shows more rows).
 TEST(Actions, EveryRowsActionIsKnown) {
   const std::vector<std::string> listed = actionIds();
@@ -322,15 +322,17 @@ TEST(Actions, EveryRowsActionIsKnown) {
       while (!pending.empty()) {
         const Row& row = *pending.back();
         pending.pop_back();
-        for (const Row& inner : row.entries) pending.push_back(&inner);
-        for (const Row& inner : row.bars) pending.push_back(&inner);
-        if (row.action.empty()) continue;
+        screen::forEachChildList(row, [&pending](screen::Field, const screen::Rows& inner) {
+          for (const Row& r : inner) pending.push_back(&r);
+        });
+        const std::string action(screen::actionOf(row));
+        if (action.empty()) continue;
         ++walked;
         MyHomePageState copy = page.state;
-        EXPECT_TRUE(act(copy, row.action, std::monostate{}).known)
-            << character.character << ": " << row.id << " reports " << row.action;
-        EXPECT_NE(std::find(listed.begin(), listed.end(), row.action), listed.end())
-            << row.action << " is missing from the id list";
+        EXPECT_TRUE(act(copy, action, std::monostate{}).known)
+            << character.character << ": " << row.id << " reports " << action;
+        EXPECT_NE(std::find(listed.begin(), listed.end(), action), listed.end())
+            << action << " is missing from the id list";
       }
     }
   }

@@ -31,12 +31,13 @@ TEST(Bars, DamageRowFormatsAndScalesItsThreeValues) {
   const Row r = builddamagebarwithcrit("na.1", colour("light blue 200"), "1-Hit DMG",
                                        colour("light blue 200"), colour("light blue 400"),
                                        colour("light blue 600"), 1000, 1324.125, 1649.25, 10);
-  EXPECT_EQ(r.kind, "damage");
-  EXPECT_EQ(r.value, "1000.0");
-  EXPECT_EQ(r.value2, "1324.1");
-  EXPECT_EQ(r.value3, "1649.3");
-  EXPECT_DOUBLE_EQ(r.width3, 32.985);
-  EXPECT_EQ(r.color, 0x81d4fau);
+  ASSERT_TRUE(r.is<kinds::Damage>());
+  const auto& d = r.as<kinds::Damage>();
+  EXPECT_EQ(d.nonCrit, "1000.0");
+  EXPECT_EQ(d.expectation, "1324.1");
+  EXPECT_EQ(d.crit, "1649.3");
+  EXPECT_DOUBLE_EQ(d.critBar, 32.985);
+  EXPECT_EQ(d.titleColor, 0x81d4fau);
 }
 
 TEST(Bars, ColourNamesResolveToThePalette) {

@@ -26,10 +26,10 @@ using S = MyHomePageState;
 std::vector<std::string> outline(const Panel& panel) {
   std::vector<std::string> lines;
   for (const Row& r : panel.rows) {
-    std::string line = r.kind + " " + r.id;
-    if (r.kind == "tile") {
-      line.append(" ").append(std::to_string(r.bars.size()));
-      line.append("+").append(std::to_string(r.entries.size()));
+    std::string line = std::string(r.kind()) + " " + r.id;
+    if (const auto* tile = std::get_if<kinds::Tile>(&r.body)) {
+      line.append(" ").append(std::to_string(tile->header.size()));
+      line.append("+").append(std::to_string(tile->body.size()));
     }
     lines.push_back(line);
   }
@@ -131,19 +131,20 @@ struct Expected {
 
 void expectRow(const Panel& panel, const S& s, const Expected& e) {
   SCOPED_TRACE(e.id);
-  const Row& row = findRow(panel, e.id);
-  ASSERT_EQ(row.kind, "damage");
+  const Row& found = findRow(panel, e.id);
+  ASSERT_TRUE(found.is<kinds::Damage>());
+  const auto& row = found.as<kinds::Damage>();
   if (*e.label) {
-    EXPECT_EQ(row.text, e.label);
+    EXPECT_EQ(row.title, e.label);
   }
-  EXPECT_EQ(row.color, colour("black"));
+  EXPECT_EQ(row.titleColor, colour("black"));
   const damage::Shades sh = damage::shades(e.swatch, e.nc, e.exp, e.c);
-  EXPECT_EQ((std::vector<Rgb>{row.color2, row.color3, row.color4}),
+  EXPECT_EQ((std::vector<Rgb>{row.nonCritColor, row.expectationColor, row.critColor}),
             (std::vector<Rgb>{sh.nc, sh.exp, sh.c}));
-  EXPECT_EQ(row.value, formatOneDecimal(s.*e.triple.nc));
-  EXPECT_EQ(row.value2, formatOneDecimal(s.*e.triple.exp));
-  EXPECT_EQ(row.value3, formatOneDecimal(s.*e.triple.c));
-  EXPECT_EQ(row.width3, damageBarWidth(s.*e.triple.c, s.dmgscale));
+  EXPECT_EQ(row.nonCrit, formatOneDecimal(s.*e.triple.nc));
+  EXPECT_EQ(row.expectation, formatOneDecimal(s.*e.triple.exp));
+  EXPECT_EQ(row.crit, formatOneDecimal(s.*e.triple.c));
+  EXPECT_EQ(row.critBar, damageBarWidth(s.*e.triple.c, s.dmgscale));
 }
 
 Panel panelOf(std::string_view id, const PanelContext& context) {
@@ -249,10 +250,11 @@ TEST(DamagePanels, LabelsPrintMultipliersUnroundedWithTheirSuffixes) {
   ganyu.state.normalatklv = 1;
   ganyu.rebuildNow();
   const Panel normal = buildNormalAttackPanel(ganyu.context());
-  EXPECT_EQ(findRow(normal, "normalattack.ganyu.caim.header").text,
+  EXPECT_EQ(shownText(findRow(normal, "normalattack.ganyu.caim.header")),
             "Charged Aim Shoot Damage:(124.0%)");
-  EXPECT_EQ(findRow(normal, "normalattack.ganyu.caim.hit1").text, "1-Hit Damage:(31.73%)");
-  EXPECT_EQ(findRow(normal, "normalattack.ganyu.caim").text, "Charged Aim Shoot Damage:(124.0%)");
+  EXPECT_EQ(shownText(findRow(normal, "normalattack.ganyu.caim.hit1")), "1-Hit Damage:(31.73%)");
+  EXPECT_EQ(shownText(findRow(normal, "normalattack.ganyu.caim")),
+            "Charged Aim Shoot Damage:(124.0%)");
 
   struct Case {
     int theme;
@@ -295,7 +297,7 @@ TEST(DamagePanels, LabelsPrintMultipliersUnroundedWithTheirSuffixes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     const TestPage& page = c.theme == kAyaka ? ayaka : c.theme == kYoimiya ? yoimiya : raiden;
-    EXPECT_EQ(findRow(panelOf(c.id, page.context()), c.id).text, c.label);
+    EXPECT_EQ(shownText(findRow(panelOf(c.id, page.context()), c.id)), c.label);
   }
 }
 
@@ -305,11 +307,11 @@ TEST(DamagePanels, ResolveBonusKeepsTwoDecimals) {
   page.rebuildNow();
   const S& s = page.state;
   const Panel burst = buildBurstPanel(page.context());
-  const std::string header = findRow(burst, "burst.raiden.musounohitotachi.header").text;
+  const std::string header = shownText(findRow(burst, "burst.raiden.musounohitotachi.header"));
   EXPECT_TRUE(
       header.ends_with("Resolve Bonus:(" + formatFixed(s.resolveinitpercent * 60, 2) + "%)"))
       << header;
-  const std::string hit = findRow(burst, "burst.raiden.musounohitotachi.plunge").text;
+  const std::string hit = shownText(findRow(burst, "burst.raiden.musounohitotachi.plunge"));
   EXPECT_TRUE(hit.ends_with(":(" + formatFixed(s.resolvepercent * 60, 2) + "%)")) << hit;
 }
 
@@ -323,9 +325,9 @@ TEST(DamagePanels, RoundedToTwoDecimalsThenPrintedShortest) {
   page.rebuildNow();
   const S& s = page.state;
   EXPECT_EQ(
-      findRow(buildSkillPanel(page.context()), "skill.eula.roilingrime").text,
+      shownText(findRow(buildSkillPanel(page.context()), "skill.eula.roilingrime")),
       "Roiling Rime:(" + damage::twoDecimalsShortest(s.lightfallswordbasedmgpercent / 2) + "%)");
-  EXPECT_EQ(findRow(buildBurstPanel(page.context()), "burst.eula.lightfallsword").text,
+  EXPECT_EQ(shownText(findRow(buildBurstPanel(page.context()), "burst.eula.lightfallsword")),
             "Lightfall Sword:(" +
                 damage::twoDecimalsShortest(s.lightfallswordbasedmgpercent +
                                             s.lighyfallswordperstackdmgpercent * 3) +
@@ -361,12 +363,12 @@ TEST(DamagePanels, ReactionRowsScaleTheirAttack) {
     ASSERT_EQ(s.meltDMGpercent, 100);  // no Elemental Mastery on the default builds
     ASSERT_EQ(s.vaporizeDMGpercent, 100);
     const Panel panel = panelOf(c.id, page.context());
-    const Row& row = findRow(panel, c.id);
-    EXPECT_EQ(row.text, c.label);
-    EXPECT_EQ(row.color, colour("red"));
-    EXPECT_EQ(row.value, formatOneDecimal(s.*c.attack.nc * c.factor * 100 / 100));
-    EXPECT_EQ(row.value2, formatOneDecimal(s.*c.attack.exp * c.factor * 100 / 100));
-    EXPECT_EQ(row.value3, formatOneDecimal(s.*c.attack.c * c.factor * 100 / 100));
+    const auto& row = findBody<kinds::Damage>(panel, c.id);
+    EXPECT_EQ(row.title, c.label);
+    EXPECT_EQ(row.titleColor, colour("red"));
+    EXPECT_EQ(row.nonCrit, formatOneDecimal(s.*c.attack.nc * c.factor * 100 / 100));
+    EXPECT_EQ(row.expectation, formatOneDecimal(s.*c.attack.exp * c.factor * 100 / 100));
+    EXPECT_EQ(row.crit, formatOneDecimal(s.*c.attack.c * c.factor * 100 / 100));
   }
 }
 
@@ -374,28 +376,31 @@ TEST(DamagePanels, HuTaosStateDecidesHerReactionRowsAndShades) {
   TestPage page(kHutao);
   page.state.hutaoeOn = true;
   page.rebuildNow();
-  Row tile = findRow(buildNormalAttackPanel(page.context()), "normalattack.hutao.charged");
-  ASSERT_GE(tile.entries.size(), 2u);
-  EXPECT_EQ(tile.entries[0].id, "normalattack.hutao.charged.vaporize");
-  EXPECT_EQ(tile.entries[0].text, "Vaporize:(150.0%)");
-  EXPECT_EQ(tile.entries[1].text, "Melt:(200.0%)");
-  EXPECT_EQ(tile.entries.size(), 10u);
-  EXPECT_EQ(tile.bars[0].color2, colour("red 200"));
-  EXPECT_EQ(tile.entries[5].color4, colour("red 600"));
+  using kinds::Damage;
+  kinds::Tile tile =
+      findBody<kinds::Tile>(buildNormalAttackPanel(page.context()), "normalattack.hutao.charged");
+  ASSERT_GE(tile.body.size(), 2u);
+  EXPECT_EQ(tile.body[0].id, "normalattack.hutao.charged.vaporize");
+  EXPECT_EQ(bodyOf<Damage>(tile.body[0]).title, "Vaporize:(150.0%)");
+  EXPECT_EQ(bodyOf<Damage>(tile.body[1]).title, "Melt:(200.0%)");
+  EXPECT_EQ(tile.body.size(), 10u);
+  EXPECT_EQ(bodyOf<Damage>(tile.header[0]).nonCritColor, colour("red 200"));
+  EXPECT_EQ(bodyOf<Damage>(tile.body[5]).critColor, colour("red 600"));
 
   page.state.hutaoeOn = false;
   page.rebuildNow();
-  tile = findRow(buildNormalAttackPanel(page.context()), "normalattack.hutao.charged");
-  EXPECT_EQ(tile.entries.size(), 8u);
-  EXPECT_EQ(tile.entries[0].id, "normalattack.hutao.charged.hit1");
-  EXPECT_EQ(tile.bars[0].color2, colour("grey 500"));
-  EXPECT_EQ(tile.entries[0].color4, colour("grey 900"));
+  tile =
+      findBody<kinds::Tile>(buildNormalAttackPanel(page.context()), "normalattack.hutao.charged");
+  EXPECT_EQ(tile.body.size(), 8u);
+  EXPECT_EQ(tile.body[0].id, "normalattack.hutao.charged.hit1");
+  EXPECT_EQ(bodyOf<Damage>(tile.header[0]).nonCritColor, colour("grey 500"));
+  EXPECT_EQ(bodyOf<Damage>(tile.body[0]).critColor, colour("grey 900"));
 
   // Low HP: the burst's label takes the low-HP multiplier.
   page.state.lowhpOn = true;
   page.rebuildNow();
   EXPECT_EQ(
-      findRow(buildBurstPanel(page.context()), "burst.hutao.spiritsoother.header").text,
+      shownText(findRow(buildBurstPanel(page.context()), "burst.hutao.spiritsoother.header")),
       "Spirit Soother DMG:(" + formatShortest(page.state.spiritsootherlowhpdmgpercent) + "%)");
 }
 
@@ -403,25 +408,24 @@ TEST(DamagePanels, ShieldAndHpLines) {
   TestPage zhongli(kZhongli);
   const S& z = zhongli.state;
   const Panel zhongliSkill = buildSkillPanel(zhongli.context());
-  const Row& shield = findRow(zhongliSkill, "skill.zhongli.jadeshield");
-  EXPECT_EQ(shield.text,
+  const auto& shield = findBody<kinds::Line>(zhongliSkill, "skill.zhongli.jadeshield");
+  EXPECT_EQ(shield.key,
             "Jade Shield Absorption:(" + formatOneDecimal(z.jadeshieldabsorption) + ")");
-  EXPECT_EQ(shield.width, damageBarWidth(z.jadeshieldabsorption, z.dmgscale));
-  EXPECT_EQ(shield.color, colour("grey 900"));
+  EXPECT_EQ(shield.bar, damageBarWidth(z.jadeshieldabsorption, z.dmgscale));
+  EXPECT_EQ(shield.barColor, colour("grey 900"));
 
   TestPage itto(kItto);
   const Panel ittoSkill = buildSkillPanel(itto.context());
-  const Row& hp = findRow(ittoSkill, "skill.itto.hp");
-  EXPECT_EQ(hp.text,
-            "Masatsu Zetsugi: Akaushi Burst HP:(" + formatShortest(itto.state.allHP) + ")");
-  EXPECT_EQ(hp.width, itto.state.allHP / 500);  // no scale reaches it
+  const auto& hp = findBody<kinds::Line>(ittoSkill, "skill.itto.hp");
+  EXPECT_EQ(hp.key, "Masatsu Zetsugi: Akaushi Burst HP:(" + formatShortest(itto.state.allHP) + ")");
+  EXPECT_EQ(hp.bar, itto.state.allHP / 500);  // no scale reaches it
   itto.state.dmgscale = 1;
   itto.rebuildNow();
-  EXPECT_EQ(findRow(buildSkillPanel(itto.context()), "skill.itto.hp").width,
+  EXPECT_EQ(findBody<kinds::Line>(buildSkillPanel(itto.context()), "skill.itto.hp").bar,
             itto.state.allHP / 500);
 
   TestPage ganyu(kGanyu);
-  EXPECT_EQ(findRow(buildSkillPanel(ganyu.context()), "skill.ganyu.hp").text,
+  EXPECT_EQ(shownText(findRow(buildSkillPanel(ganyu.context()), "skill.ganyu.hp")),
             "Trail of the Qilin HP:(" + formatShortest(ganyu.state.trailoftheqilinhp) + ")");
 }
 
@@ -484,7 +488,7 @@ TEST(DamagePanels, WeaponRowsFollowTheEquippedWeapon) {
     const Panel panel = buildNormalAttackPanel(page.context());
     std::vector<std::pair<std::string, std::string>> shown;
     for (const Row& r : panel.rows) {
-      if (r.id.starts_with("normalattack.weapon.")) shown.emplace_back(r.id, r.text);
+      if (r.id.starts_with("normalattack.weapon.")) shown.emplace_back(r.id, shownText(r));
     }
     EXPECT_EQ(shown, c.rows);
     for (size_t i = 0; i < c.triples.size() && i < c.rows.size(); ++i) {
@@ -510,14 +514,14 @@ TEST(DamagePanels, CaptionsAndKeysComeTranslated) {
                  {"Frostflake Arrow All", "霜华矢合计"},
                  {"Elemental Burst Panel", "元素爆发面板"}});
   const Panel normal = buildNormalAttackPanel(page.context());
-  const std::vector<Option> captions = {{"不暴击", 0}, {"期望", 1}, {"暴击", 2}};
+  const std::vector<std::string> captions = {"不暴击", "期望", "暴击"};
   for (const char* id : {"normalattack.ganyu.caim.header", "normalattack.ganyu.caim.melt",
                          "normalattack.ganyu.frostflakeall.header"}) {
-    EXPECT_EQ(findRow(normal, id).options, captions) << id;
+    EXPECT_EQ(findBody<kinds::Damage>(normal, id).captions, captions) << id;
   }
-  EXPECT_EQ(findRow(normal, "normalattack.ganyu.frostflakeall.header").text, "霜华矢合计");
-  EXPECT_EQ(findRow(normal, "normalattack.ganyu.caim.melt").text, "融化:(150.0%)");
-  EXPECT_EQ(findRow(buildBurstPanel(page.context()), "burst.title").text, "元素爆发面板");
+  EXPECT_EQ(shownText(findRow(normal, "normalattack.ganyu.frostflakeall.header")), "霜华矢合计");
+  EXPECT_EQ(shownText(findRow(normal, "normalattack.ganyu.caim.melt")), "融化:(150.0%)");
+  EXPECT_EQ(shownText(findRow(buildBurstPanel(page.context()), "burst.title")), "元素爆发面板");
 }
 
 TEST(DamagePanels, DamageScaleSetsTheBars) {
@@ -526,9 +530,9 @@ TEST(DamagePanels, DamageScaleSetsTheBars) {
   page.rebuildNow();
   const S& s = page.state;
   const Panel skill = buildSkillPanel(page.context());
-  const Row& row = findRow(skill, "skill.yae.sesshousakura");
-  EXPECT_EQ(row.width, s.sesshousakuradmgnc / 50 * 1 / 10);
-  EXPECT_EQ(row.width2, s.sesshousakuradmgexp / 50 * 1 / 10);
+  const auto& row = findBody<kinds::Damage>(skill, "skill.yae.sesshousakura");
+  EXPECT_EQ(row.nonCritBar, s.sesshousakuradmgnc / 50 * 1 / 10);
+  EXPECT_EQ(row.expectationBar, s.sesshousakuradmgexp / 50 * 1 / 10);
 }
 
 }  // namespace

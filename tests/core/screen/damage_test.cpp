@@ -27,7 +27,7 @@ TEST(ElementalReactionsPanel, HeadingsValuesAndBarsAtLevelNinety) {
   TestPage page = levelNinety();
   page.useTable({{"Overloaded", "超载"}, {"DMG", "伤害"}});
   const Panel panel = buildElementalReactionsPanel(page.context());
-  EXPECT_EQ(findRow(panel, "elementalreactions.title").text, "Elemental Reactions Panel");
+  EXPECT_EQ(shownText(findRow(panel, "elementalreactions.title")), "Elemental Reactions Panel");
 
   struct Heading {
     const char* id;
@@ -41,9 +41,9 @@ TEST(ElementalReactionsPanel, HeadingsValuesAndBarsAtLevelNinety) {
       {"elementalreactions.swirl", "Swirl:(100.0%)"},
   };
   for (const Heading& h : headings) {
-    EXPECT_EQ(findRow(panel, h.id).kind, "text");  // plain, not a bold header
-    EXPECT_EQ(findRow(panel, h.id).color, Rgb{0x000000});
-    EXPECT_EQ(findRow(panel, h.id).text, h.text);
+    const auto& heading = findBody<kinds::Text>(panel, h.id);  // plain, not a bold header
+    EXPECT_EQ(heading.color, Rgb{0x000000});
+    EXPECT_EQ(heading.text, h.text);
   }
 
   struct Line {
@@ -72,17 +72,17 @@ TEST(ElementalReactionsPanel, HeadingsValuesAndBarsAtLevelNinety) {
   };
   for (const Line& l : lines) {
     SCOPED_TRACE(l.id);
-    const Row& row = findRow(panel, l.id);
-    EXPECT_EQ(row.kind, "line");
-    EXPECT_EQ(row.text, l.label);
+    const auto& row = findBody<kinds::Line>(panel, l.id);
+    EXPECT_EQ(row.key, l.label);
     EXPECT_EQ(row.value, l.value);
     EXPECT_EQ(row.valueColor, l.colour);
-    EXPECT_EQ(row.color, l.colour);
-    EXPECT_EQ(row.width, l.field / 50);
+    EXPECT_EQ(row.barColor, l.colour);
+    EXPECT_EQ(row.bar, l.field / 50);
   }
-  EXPECT_NEAR(findRow(panel, "elementalreactions.overloaded.dmg").width, 52.056, 0.001);
+  EXPECT_NEAR(findBody<kinds::Line>(panel, "elementalreactions.overloaded.dmg").bar, 52.056, 0.001);
   // The electro-charged value is one hit, not doubled.
-  EXPECT_NEAR(findRow(panel, "elementalreactions.electrocharged.dmg").width, 31.234, 0.001);
+  EXPECT_NEAR(findBody<kinds::Line>(panel, "elementalreactions.electrocharged.dmg").bar, 31.234,
+              0.001);
   // Headings, then their lines, in panel order.
   EXPECT_EQ(panel.rows.size(), 1u + 5u + 8u);
   EXPECT_EQ(panel.rows[1].id, "elementalreactions.superconduct");
@@ -92,15 +92,15 @@ TEST(ElementalReactionsPanel, HeadingsValuesAndBarsAtLevelNinety) {
 
 TEST(ElementalReactionsPanel, BarsIgnoreTheDamageScale) {
   TestPage page = levelNinety();
-  const double atTen =
-      findRow(buildElementalReactionsPanel(page.context()), "elementalreactions.overloaded.dmg")
-          .width;
+  const double atTen = findBody<kinds::Line>(buildElementalReactionsPanel(page.context()),
+                                             "elementalreactions.overloaded.dmg")
+                           .bar;
   page.state.dmgscale = 1;
   page.rebuildNow();
-  EXPECT_EQ(
-      findRow(buildElementalReactionsPanel(page.context()), "elementalreactions.overloaded.dmg")
-          .width,
-      atTen);
+  EXPECT_EQ(findBody<kinds::Line>(buildElementalReactionsPanel(page.context()),
+                                  "elementalreactions.overloaded.dmg")
+                .bar,
+            atTen);
 }
 
 TEST(ElementalReactionsPanel, PyroImmuneEnemyZeroesPyroValuesButKeepsHeadings) {
@@ -108,12 +108,12 @@ TEST(ElementalReactionsPanel, PyroImmuneEnemyZeroesPyroValuesButKeepsHeadings) {
   page.state.enemytype = 5;  // Pyro Slime
   page.rebuildNow();
   const Panel panel = buildElementalReactionsPanel(page.context());
-  EXPECT_EQ(findRow(panel, "elementalreactions.overloaded").text, "Overloaded:(400.0%)");
+  EXPECT_EQ(shownText(findRow(panel, "elementalreactions.overloaded")), "Overloaded:(400.0%)");
   for (const char* id : {"elementalreactions.overloaded.dmg", "elementalreactions.swirl.pyro"}) {
-    EXPECT_EQ(findRow(panel, id).value, "0.0") << id;
-    EXPECT_EQ(findRow(panel, id).width, 0) << id;
+    EXPECT_EQ(findBody<kinds::Line>(panel, id).value, "0.0") << id;
+    EXPECT_EQ(findBody<kinds::Line>(panel, id).bar, 0) << id;
   }
-  EXPECT_EQ(findRow(panel, "elementalreactions.swirl.cryo").value, "780.8");
+  EXPECT_EQ(findBody<kinds::Line>(panel, "elementalreactions.swirl.cryo").value, "780.8");
 }
 
 TEST(ElementalReactionsPanel, CrimsonWitchRaisesTheOverloadedHeadingOnly) {
@@ -122,8 +122,8 @@ TEST(ElementalReactionsPanel, CrimsonWitchRaisesTheOverloadedHeadingOnly) {
   equipment::artifactstatcontrol(page.state, "B", "witch");
   page.rebuildNow();
   const Panel panel = buildElementalReactionsPanel(page.context());
-  EXPECT_EQ(findRow(panel, "elementalreactions.overloaded").text, "Overloaded:(560.0%)");
-  EXPECT_EQ(findRow(panel, "elementalreactions.superconduct").text, "Superconduct:(100.0%)");
+  EXPECT_EQ(shownText(findRow(panel, "elementalreactions.overloaded")), "Overloaded:(560.0%)");
+  EXPECT_EQ(shownText(findRow(panel, "elementalreactions.superconduct")), "Superconduct:(100.0%)");
 }
 
 }  // namespace

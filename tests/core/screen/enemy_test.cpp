@@ -21,11 +21,10 @@ TEST(EnemyResistancePanel, EnemyListInDisplayOrder) {
   TestPage page;
   page.useTable({{"Ruin Grader", "遗迹巡弋者"}, {"Enemytype", "敌人种类"}});
   const Panel panel = buildEnemyResistancePanel(page.context());
-  EXPECT_EQ(findRow(panel, "enemyresistance.title").text, "EnemyResistance Panel");
+  EXPECT_EQ(shownText(findRow(panel, "enemyresistance.title")), "EnemyResistance Panel");
 
-  const Row& list = findRow(panel, "enemyresistance.enemytype");
-  EXPECT_EQ(list.kind, "dropdown");
-  EXPECT_EQ(list.text, "敌人种类: ");
+  const auto& list = findBody<kinds::Dropdown>(panel, "enemyresistance.enemytype");
+  EXPECT_EQ(list.label, "敌人种类: ");
   EXPECT_EQ(list.action, "enemytypechanged");
   EXPECT_EQ(list.number, 1);
   ASSERT_EQ(list.options.size(), 82u);
@@ -45,8 +44,8 @@ TEST(EnemyResistancePanel, EnemyListInDisplayOrder) {
 
 std::vector<std::string> resistanceValues(const Panel& panel) {
   std::vector<std::string> values;
-  for (const Row& entry : findRow(panel, "enemyresistance.resistances").entries) {
-    values.push_back(entry.value);
+  for (const Row& entry : findBody<kinds::Columns>(panel, "enemyresistance.resistances").columns) {
+    values.push_back(bodyOf<kinds::Column>(entry).value);
   }
   return values;
 }
@@ -96,15 +95,14 @@ TEST(EnemyResistancePanel, ColumnLabelsAndColours) {
       {"Dendro", colour("green")},   {"Electro", colour("purple")}, {"Anemo", colour("green 700")},
       {"Cryo", colour("blue 100")},  {"Geo", colour("yellow")},
   };
-  const Row& row = findRow(panel, "enemyresistance.resistances");
   // The screen lays the row out by its kind: eight label-over-value columns.
-  EXPECT_EQ(row.kind, "columns");
-  const std::vector<Row>& columns = row.entries;
+  const Rows& columns = findBody<kinds::Columns>(panel, "enemyresistance.resistances").columns;
   ASSERT_EQ(columns.size(), std::size(expected));
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    EXPECT_EQ(columns[i].text, expected[i].label);
-    EXPECT_EQ(columns[i].color, expected[i].colour) << expected[i].label;
-    EXPECT_EQ(columns[i].valueColor, 0x000000u);
+    const auto& column = bodyOf<kinds::Column>(columns[i]);
+    EXPECT_EQ(column.label, expected[i].label);
+    EXPECT_EQ(column.labelColor, expected[i].colour) << expected[i].label;
+    EXPECT_EQ(column.valueColor, 0x000000u);
   }
   EXPECT_NE(colour("green 700"), colour("green"));
 }
@@ -141,7 +139,7 @@ TEST(EnemyDefencePanel, LevelAndReductionSliders) {
     c.set(page.state);
     page.rebuildNow();
     const Panel panel = buildEnemyDefencePanel(page.context());
-    EXPECT_EQ(findRow(panel, "enemydefence.title").text, "EnemyDefence Panel");
+    EXPECT_EQ(shownText(findRow(panel, "enemydefence.title")), "EnemyDefence Panel");
     EXPECT_EQ(sliderSpec(findRow(panel, "enemydefence.enemylv")), c.level);
     EXPECT_EQ(sliderSpec(findRow(panel, "enemydefence.enemydefinput")), c.reduction);
   }
@@ -151,8 +149,8 @@ TEST(EnemyDefencePanel, CaptionIsTranslated) {
   TestPage page;
   page.useTable({{"EnemyLv", "敌人等级"}, {"EnemyDefenceDebuff", "敌人减防"}});
   const Panel panel = buildEnemyDefencePanel(page.context());
-  EXPECT_EQ(findRow(panel, "enemydefence.enemylv").text, "敌人等级: 80");
-  EXPECT_EQ(findRow(panel, "enemydefence.enemydefinput").text, "敌人减防%: 0%");
+  EXPECT_EQ(findBody<kinds::Slider>(panel, "enemydefence.enemylv").label, "敌人等级: 80");
+  EXPECT_EQ(findBody<kinds::Slider>(panel, "enemydefence.enemydefinput").label, "敌人减防%: 0%");
 }
 
 }  // namespace

@@ -104,14 +104,16 @@ TEST(Drawer, ListsCharactersLanguagesAndLinksWithTheCurrentOnesMarked) {
     const Row& row = panel.rows[i];
     SCOPED_TRACE(expected[i].id);
     EXPECT_EQ(row.id, expected[i].id);
-    EXPECT_EQ(row.kind, expected[i].kind);
-    EXPECT_EQ(row.text, expected[i].text);
-    EXPECT_EQ(row.action, expected[i].action);
-    EXPECT_EQ(row.checked, expected[i].checked);
+    EXPECT_EQ(row.kind(), expected[i].kind);
+    EXPECT_EQ(shownText(row), expected[i].text);
+    const auto* entry = std::get_if<kinds::Text>(&row.body);
+    EXPECT_EQ(entry ? entry->action : "", expected[i].action);
+    EXPECT_EQ(entry && entry->selected, expected[i].checked);
   }
   // The header's second line is the English name, never translated.
-  EXPECT_EQ(panel.rows[0].value, "Hu Tao");
-  EXPECT_EQ(panel.rows[0].image, "images/hutao.png");
+  const auto& header = bodyOf<kinds::Card>(panel.rows[0]);
+  EXPECT_EQ(header.shownName, "Hu Tao");
+  EXPECT_EQ(header.image, "images/hutao.png");
 }
 
 // The video entry shows only under a table that names it exactly "推荐视频&专栏".
@@ -134,8 +136,8 @@ TEST(Drawer, VideoEntryOnlyUnderItsExactTranslation) {
     const Row& last = panel.rows.back();
     EXPECT_EQ(last.id == "drawer.video", c.listed);
     if (c.listed) {
-      EXPECT_EQ(last.text, "推荐视频&专栏");
-      EXPECT_EQ(last.action, "openvideopage");
+      EXPECT_EQ(bodyOf<kinds::Text>(last).text, "推荐视频&专栏");
+      EXPECT_EQ(bodyOf<kinds::Text>(last).action, "openvideopage");
     }
   }
 }
@@ -148,18 +150,19 @@ TEST(Drawer, FollowsTheCharacterAndLocale) {
   const Panel panel = buildDrawerPanel(page.context());
   std::vector<std::string> checked;
   for (const Row& row : panel.rows) {
-    if (row.checked) checked.push_back(row.id);
+    const auto* entry = std::get_if<kinds::Text>(&row.body);
+    if (entry && entry->selected) checked.push_back(row.id);
   }
   EXPECT_EQ(checked, (std::vector<std::string>{"drawer.character.yae", "drawer.language.ja-JP"}));
-  EXPECT_EQ(findRow(panel, "drawer.header").value, "Yae Miko");
+  EXPECT_EQ(findBody<kinds::Card>(panel, "drawer.header").shownName, "Yae Miko");
 }
 
 TEST(AppBar, TitleAndVersionChipAreTranslated) {
   TestPage page(kRaiden);
   page.useTable({{"title", "Drovank 计算器"}, {"raiden", "雷电将军"}});
   const Panel panel = buildAppBarPanel(page.context());
-  EXPECT_EQ(findRow(panel, "appbar.title").text, "Drovank 计算器");
-  EXPECT_EQ(findRow(panel, "appbar.version").text, "ver 雷电将军 1.1");
+  EXPECT_EQ(findBody<kinds::Title>(panel, "appbar.title").text, "Drovank 计算器");
+  EXPECT_EQ(findBody<kinds::Text>(panel, "appbar.version").text, "ver 雷电将军 1.1");
 }
 
 TEST(ToolsColumn, ScaleSlidersAndCredit) {
@@ -174,13 +177,11 @@ TEST(ToolsColumn, ScaleSlidersAndCredit) {
   const std::vector<std::string> buttons = {"tools.import", "tools.export", "tools.share",
                                             "tools.paste"};
   for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(panel.rows[i].id, buttons[i]);
-  const Row& share = findRow(panel, "tools.share");
-  EXPECT_EQ(share.kind, "button");
-  EXPECT_EQ(share.text, "Share Build");
-  EXPECT_EQ(share.image, "share");
+  const auto& share = findBody<kinds::Button>(panel, "tools.share");
+  EXPECT_EQ(share.label, "Share Build");
+  EXPECT_EQ(share.icon, "share");
   EXPECT_EQ(share.action, "sharebuild");
-  const Row& credit = findRow(panel, "tools.credit");
-  EXPECT_EQ(credit.kind, "text");
+  const auto& credit = findBody<kinds::Text>(panel, "tools.credit");
   EXPECT_FALSE(credit.text.empty());
   EXPECT_EQ(credit.text, providerCredit());
 }
@@ -194,8 +195,7 @@ void expectUniqueIds(const std::vector<Row>& rows) {
   for (const Row& row : rows) {
     EXPECT_EQ(ids.count(row.id), 1u) << row.id;
     EXPECT_FALSE(row.id.empty());
-    expectUniqueIds(row.entries);
-    expectUniqueIds(row.bars);
+    forEachChildList(row, [](Field, const Rows& inner) { expectUniqueIds(inner); });
   }
 }
 

@@ -22,11 +22,11 @@ using namespace drovank::test;
 
 std::vector<std::string> texts(const std::vector<Row>& rows) {
   std::vector<std::string> out;
-  for (const Row& row : rows) out.push_back(row.text);
+  for (const Row& row : rows) out.push_back(shownText(row));
   return out;
 }
 
-std::vector<std::string> optionTexts(const Row& row) {
+std::vector<std::string> optionTexts(const kinds::Dropdown& row) {
   std::vector<std::string> out;
   for (const Option& option : row.options) out.push_back(option.text);
   return out;
@@ -39,10 +39,10 @@ TEST(CharacterPanel, NameCardPortraitAndSliders) {
   page.state.Constellation = 2;
   const Panel panel = buildCharacterPanel(page.context());
 
-  const Row& name = findRow(panel, "character.name");
-  EXPECT_EQ(name.text, "雷电将军");
+  const auto& name = findBody<kinds::Card>(panel, "character.name");
+  EXPECT_EQ(name.caption, "雷电将军");
   EXPECT_EQ(name.image, "images/2020082817414588799.png");  // the electro icon
-  EXPECT_EQ(findRow(panel, "character.portrait").image,
+  EXPECT_EQ(findBody<kinds::Card>(panel, "character.portrait").image,
             "images/Character_Raiden_Shogun_Portrait.png");
 
   struct Case {
@@ -72,8 +72,7 @@ TEST(EquipmentPanel, WeaponCardSlidersAndSetCards) {
   page.rebuildNow();
   const Panel panel = buildEquipmentPanel(page.context());
 
-  const Row& weapon = findRow(panel, "equipment.weapon");
-  EXPECT_EQ(weapon.kind, "card");
+  const auto& weapon = findBody<kinds::Card>(panel, "equipment.weapon");
   EXPECT_EQ(weapon.image, "images/weapon/Weapon_Amos.png");
   EXPECT_EQ(weapon.action, "_showSimpleDialogw");
   EXPECT_EQ(sliderSpec(findRow(panel, "equipment.weaponlv")),
@@ -81,12 +80,12 @@ TEST(EquipmentPanel, WeaponCardSlidersAndSetCards) {
   EXPECT_EQ(sliderSpec(findRow(panel, "equipment.weaponref")),
             (SliderSpec{"Refinement: 3", "3", "sliderchanged/weaponref", 3, 1, 5, 4}));
 
-  const Row& setA = findRow(panel, "equipment.setA");
-  const Row& setB = findRow(panel, "equipment.setB");
+  const auto& setA = findBody<kinds::Card>(panel, "equipment.setA");
+  const auto& setB = findBody<kinds::Card>(panel, "equipment.setB");
   EXPECT_EQ(setA.image, "images/Item_Snowswept_Memory.png");
   EXPECT_EQ(setB.image, "images/Item_Witch's_Flower_of_Blaze.png");
-  EXPECT_EQ(setA.text, "两件套");
-  EXPECT_EQ(setB.text, "两件套");
+  EXPECT_EQ(setA.caption, "两件套");
+  EXPECT_EQ(setB.caption, "两件套");
   EXPECT_EQ(setA.action, "_showSimpleDialogasA");
   EXPECT_EQ(setB.action, "_showSimpleDialogasB");
 }
@@ -108,7 +107,8 @@ TEST(EquipmentPanel, CustomWeaponShowsItsTypeIcon) {
     TestPage page(c.theme);
     equipment::weaponstatcontrol(page.state, c.type);
     page.rebuildNow();
-    EXPECT_EQ(findRow(buildEquipmentPanel(page.context()), "equipment.weapon").image, c.icon)
+    EXPECT_EQ(findBody<kinds::Card>(buildEquipmentPanel(page.context()), "equipment.weapon").image,
+              c.icon)
         << c.type;
   }
 }
@@ -152,22 +152,31 @@ TEST(ArtifactRows, SlotControlsInScreenOrder) {
        {"Star: 5", "5", "sliderchanged/cstar", 5, 4, 5, 1},
        {"Lv: 20", "20", "sliderchanged/clv", 20, 1, 20, 5}},
   };
-  std::vector<std::string> iconOrder;
-  for (const Row& row : panel.rows) {
-    if (row.id.ends_with(".icon")) iconOrder.push_back(row.id);
-  }
-  EXPECT_EQ(iconOrder, (std::vector<std::string>{"artifacts.flower.icon", "artifacts.plume.icon",
-                                                 "artifacts.sands.icon", "artifacts.goblet.icon",
-                                                 "artifacts.circlet.icon"}));
-  for (const Case& c : cases) {
+  // One row per slot, in slot order, handing its parts over by name; the parts keep the ids
+  // of the slot's controls.
+  ASSERT_EQ(panel.rows.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
     SCOPED_TRACE(c.slot);
     const std::string prefix = std::string("artifacts.") + c.slot;
-    const Row& icon = findRow(panel, prefix + ".icon");
+    EXPECT_EQ(panel.rows[i].id, prefix);
+    const auto& slot = bodyOf<kinds::Artifact>(panel.rows[i]);
+    EXPECT_EQ(slot.slot, c.slot);
+    for (const Rows* part : {&slot.iconCard, &slot.slotLabel, &slot.mainStat, &slot.star,
+                             &slot.level, &slot.subStats}) {
+      EXPECT_EQ(part->size(), 1u);
+    }
+    ASSERT_FALSE(slot.iconCard.empty() || slot.slotLabel.empty() || slot.star.empty() ||
+                 slot.level.empty());
+    EXPECT_EQ(slot.iconCard[0].id, prefix + ".icon");
+    const auto& icon = bodyOf<kinds::Card>(slot.iconCard[0]);
     EXPECT_EQ(icon.image, c.icon);
     EXPECT_EQ(icon.action, "cardtapped");
-    EXPECT_EQ(findRow(panel, prefix + ".label").text, c.label);
-    EXPECT_EQ(sliderSpec(findRow(panel, prefix + ".star")), c.star);
-    EXPECT_EQ(sliderSpec(findRow(panel, prefix + ".lv")), c.level);
+    EXPECT_EQ(shownText(slot.slotLabel[0]), c.label);
+    EXPECT_EQ(slot.star[0].id, prefix + ".star");
+    EXPECT_EQ(sliderSpec(slot.star[0]), c.star);
+    EXPECT_EQ(slot.level[0].id, prefix + ".lv");
+    EXPECT_EQ(sliderSpec(slot.level[0]), c.level);
   }
 }
 
@@ -178,9 +187,8 @@ TEST(ArtifactRows, MainStatsFixedOrChosenFromCodeOrderedItems) {
   const Panel panel = buildArtifactRows(page.context());
 
   // Flower and plume: a fixed text, whatever the codes say.
-  EXPECT_EQ(findRow(panel, "artifacts.flower.mainstat").kind, "text");
-  EXPECT_EQ(findRow(panel, "artifacts.flower.mainstat").text, "生命值");
-  EXPECT_EQ(findRow(panel, "artifacts.plume.mainstat").text, "攻击力");
+  EXPECT_EQ(findBody<kinds::Text>(panel, "artifacts.flower.mainstat").text, "生命值");
+  EXPECT_EQ(shownText(findRow(panel, "artifacts.plume.mainstat")), "攻击力");
 
   struct Case {
     const char* id;
@@ -205,8 +213,7 @@ TEST(ArtifactRows, MainStatsFixedOrChosenFromCodeOrderedItems) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    const Row& row = findRow(panel, c.id);
-    EXPECT_EQ(row.kind, "dropdown");
+    const auto& row = findBody<kinds::Dropdown>(panel, c.id);
     EXPECT_EQ(row.action, c.action);
     EXPECT_EQ(row.number, c.code);
     EXPECT_EQ(optionTexts(row), c.items);
@@ -237,19 +244,18 @@ TEST(ArtifactRows, SubStatCardListsSwitchedOnKindsInCardOrder) {
   page.rebuildNow();
   const Panel panel = buildArtifactRows(page.context());
 
-  const Row& card = findRow(panel, "artifacts.sands.substats");
-  EXPECT_EQ(card.kind, "card");
+  const auto& card = findBody<kinds::Card>(panel, "artifacts.sands.substats");
   EXPECT_EQ(
-      texts(card.entries),
+      texts(card.lines),
       (std::vector<std::string>{"攻击力%:5.83", "HP%:0.30000000000000004", "Critical Damage%:10.0",
                                 "Elemental Mastery:23", "攻击力:16", "DEF:19"}));
-  EXPECT_EQ(card.entries.front().id, "artifacts.sands.substats.atkpercent");
+  EXPECT_EQ(card.lines.front().id, "artifacts.sands.substats.atkpercent");
 
   // The other slots keep the prompt.
-  const Row& flower = findRow(panel, "artifacts.flower.substats");
-  ASSERT_EQ(flower.entries.size(), 1u);
-  EXPECT_EQ(flower.entries[0].id, "artifacts.flower.substats.prompt");
-  EXPECT_EQ(flower.entries[0].text, "请点击设置副词条");
+  const auto& flower = findBody<kinds::Card>(panel, "artifacts.flower.substats");
+  ASSERT_EQ(flower.lines.size(), 1u);
+  EXPECT_EQ(flower.lines[0].id, "artifacts.flower.substats.prompt");
+  EXPECT_EQ(shownText(flower.lines[0]), "请点击设置副词条");
 }
 
 TEST(ArtifactRows, SubStatCardShowsEveryKindWithoutALimit) {
@@ -261,7 +267,7 @@ TEST(ArtifactRows, SubStatCardShowsEveryKindWithoutALimit) {
   s.stat5ERpercent = 6.5;
   s.stat5hp = 508;
   const Panel panel = buildArtifactRows(page.context());
-  EXPECT_EQ(texts(findRow(panel, "artifacts.circlet.substats").entries),
+  EXPECT_EQ(texts(findBody<kinds::Card>(panel, "artifacts.circlet.substats").lines),
             (std::vector<std::string>{"ATK%:0.0", "HP%:0.0", "DEF%:0.0", "Critical Rate%:0.0",
                                       "Critical Damage%:0.0", "Elemental Mastery:0",
                                       "Energy Recharge%:6.5", "ATK:0", "HP:508", "DEF:0"}));
@@ -288,13 +294,16 @@ TEST(ArtifactRows, ImportedNumbersReadAsPlainDecimals) {
   page.state.stat1ERpercentOn = true;
   page.rebuildNow();
 
-  EXPECT_EQ(texts(findRow(buildArtifactRows(page.context()), "artifacts.flower.substats").entries),
-            (std::vector<std::string>{"ATK%:100000.0", "Critical Rate%:0.00001",
-                                      "Energy Recharge%:1.5e-7"}));
+  EXPECT_EQ(
+      texts(findBody<kinds::Card>(buildArtifactRows(page.context()), "artifacts.flower.substats")
+                .lines),
+      (std::vector<std::string>{"ATK%:100000.0", "Critical Rate%:0.00001",
+                                "Energy Recharge%:1.5e-7"}));
   const Panel editor = dialogs::buildSubStatEditor(page.context(), 1);
-  EXPECT_EQ(findRow(editor, "substat.1.atkpercent").text, "ATK%:100000.0");
-  EXPECT_EQ(findRow(editor, "substat.1.atkpercent.slide").value, "100000.0");
-  EXPECT_EQ(findRow(editor, "substat.1.CRpercent").text, "Critical Rate%:0.00001");
+  EXPECT_EQ(findBody<kinds::SubStat>(editor, "substat.1.atkpercent").label, "ATK%:100000.0");
+  EXPECT_EQ(findBody<kinds::Slider>(editor, "substat.1.atkpercent.slide").bubble, "100000.0");
+  EXPECT_EQ(findBody<kinds::SubStat>(editor, "substat.1.CRpercent").label,
+            "Critical Rate%:0.00001");
 
   const std::string written = exchange::exportText(page.state).text;
   EXPECT_NE(written.find("\"stat1atkpercent\":100000.0,"), std::string::npos);
@@ -319,22 +328,23 @@ TEST(InputPanels, ImportedOffRangeValuesShowAsTheyAre) {
   s.currentcharacter = "nobody";  // a page never rebuilt with a known theme
 
   const Panel character = buildCharacterPanel(page.context());
-  EXPECT_EQ(findRow(character, "character.level").text, "Lv: 85");
-  EXPECT_EQ(findRow(character, "character.level").number, 85);
-  EXPECT_EQ(findRow(character, "character.eburstlv").text, "Elemental Burst Lv: 16");
-  EXPECT_EQ(findRow(character, "character.name").text, "nobody");
-  EXPECT_EQ(findRow(character, "character.name").image, "");
-  EXPECT_EQ(findRow(character, "character.portrait").image, "");
+  EXPECT_EQ(findBody<kinds::Slider>(character, "character.level").label, "Lv: 85");
+  EXPECT_EQ(findBody<kinds::Slider>(character, "character.level").number, 85);
+  EXPECT_EQ(findBody<kinds::Slider>(character, "character.eburstlv").label,
+            "Elemental Burst Lv: 16");
+  EXPECT_EQ(findBody<kinds::Card>(character, "character.name").caption, "nobody");
+  EXPECT_EQ(findBody<kinds::Card>(character, "character.name").image, "");
+  EXPECT_EQ(findBody<kinds::Card>(character, "character.portrait").image, "");
 
   const Panel equipment = buildEquipmentPanel(page.context());
-  EXPECT_EQ(findRow(equipment, "equipment.weaponlv").text, "Lv: 91");
-  EXPECT_EQ(findRow(equipment, "equipment.weapon").image, "");
-  EXPECT_EQ(findRow(equipment, "equipment.setA").image, "");
+  EXPECT_EQ(findBody<kinds::Slider>(equipment, "equipment.weaponlv").label, "Lv: 91");
+  EXPECT_EQ(findBody<kinds::Card>(equipment, "equipment.weapon").image, "");
+  EXPECT_EQ(findBody<kinds::Card>(equipment, "equipment.setA").image, "");
 
   const Panel artifacts = buildArtifactRows(page.context());
-  EXPECT_EQ(findRow(artifacts, "artifacts.sands.star").text, "Star: 3");
-  EXPECT_EQ(findRow(artifacts, "artifacts.circlet.lv").text, "Lv: 21");
-  EXPECT_EQ(findRow(artifacts, "artifacts.goblet.mainstat").number, 12);
+  EXPECT_EQ(findBody<kinds::Slider>(artifacts, "artifacts.sands.star").label, "Star: 3");
+  EXPECT_EQ(findBody<kinds::Slider>(artifacts, "artifacts.circlet.lv").label, "Lv: 21");
+  EXPECT_EQ(findBody<kinds::Dropdown>(artifacts, "artifacts.goblet.mainstat").number, 12);
 
   EXPECT_EQ(buildAllPanels(page.context()).size(), panels().size());
 }

@@ -17,6 +17,31 @@ namespace drovank::test {
 namespace {
 
 using screen::Row;
+using screen::Rows;
+namespace kinds = screen::kinds;
+
+// Whether a chip or choice shows selected, a drawer entry is marked, or a section starts open.
+bool selectedOf(const Row& row) {
+  if (const auto* section = std::get_if<kinds::Section>(&row.body)) return section->open;
+  return std::visit(
+      [](const auto& body) {
+        if constexpr (requires { body.selected; }) {
+          return body.selected;
+        } else {
+          return false;
+        }
+      },
+      row.body);
+}
+
+// The controls of a section, group or unit; other kinds hold none.
+const Rows& entriesOf(const Row& row) {
+  static const Rows none;
+  if (const auto* b = std::get_if<kinds::Section>(&row.body)) return b->entries;
+  if (const auto* b = std::get_if<kinds::Group>(&row.body)) return b->entries;
+  if (const auto* b = std::get_if<kinds::Unit>(&row.body)) return b->entries;
+  return none;
+}
 
 screen::Panel optionsOf(const TestPage& page) {
   return screen::buildOptionsPanel(page.context());
@@ -30,10 +55,10 @@ const Row& sectionOf(const screen::Panel& panel, const std::string& name) {
 // prefix, with "*" when it shows selected.
 std::string controls(const Row& section) {
   std::string out;
-  for (const Row& row : section.entries) {
-    if (row.kind == "header" || row.kind == "gap") continue;
+  for (const Row& row : entriesOf(section)) {
+    if (row.is<kinds::Header>() || row.is<kinds::Gap>()) continue;
     if (!out.empty()) out += ' ';
-    out += row.id.substr(section.id.size() + 1) + (row.checked ? "*" : "");
+    out += row.id.substr(section.id.size() + 1) + (selectedOf(row) ? "*" : "");
   }
   return out;
 }
@@ -61,10 +86,12 @@ void tap(TestPage& page, const std::string& id, const std::string& text = "") {
   const screen::Panel panel = optionsOf(page);
   const Row& row = findRow(panel, id);
   screen::ActionValue value;
-  if (row.kind == "chip") value = !row.checked;
-  if (row.kind == "choice") value = static_cast<std::int64_t>(row.number);
-  if (row.kind == "digits") value = text;
-  const screen::ActionEffect effect = screen::act(page.state, row.action, value);
+  if (row.is<kinds::Chip>()) value = !selectedOf(row);
+  if (const auto* choice = std::get_if<kinds::Choice>(&row.body))
+    value = static_cast<std::int64_t>(choice->number);
+  if (row.is<kinds::Digits>()) value = text;
+  const screen::ActionEffect effect =
+      screen::act(page.state, std::string(screen::actionOf(row)), value);
   ASSERT_TRUE(effect.known && effect.accepted) << id;
   if (effect.rebuild) page.rebuildNow();
 }
@@ -75,7 +102,8 @@ TEST(OptionsPanel, TitleThenFiveSectionsWithTheirOpenStates) {
   const screen::Panel panel = optionsOf(page);
   std::vector<std::string> shape;
   for (const Row& row : panel.rows) {
-    shape.push_back(row.kind + ":" + row.text + (row.checked ? " open" : ""));
+    shape.push_back(std::string(row.kind()) + ":" + shownText(row) +
+                    (selectedOf(row) ? " open" : ""));
   }
   EXPECT_EQ(shape, (std::vector<std::string>{"title:Optionen", "section:Character open",
                                              "section:Weapon open", "section:Artifact open",
@@ -123,7 +151,7 @@ TEST(OptionsPanel, CharacterLabelsAndSliders) {
   eula.state.eulagrimheartstack = 2;
   eula.rebuildNow();
   screen::Panel panel = optionsOf(eula);
-  EXPECT_EQ(findRow(panel, "options.character.eulagrimheart2On").text,
+  EXPECT_EQ(shownText(findRow(panel, "options.character.eulagrimheart2On")),
             "Grimheart2: Increase resistance & DEF + 60%");
   EXPECT_EQ(
       sliderSpec(findRow(panel, "options.character.eulagrimheartstack")),
@@ -136,7 +164,7 @@ TEST(OptionsPanel, CharacterLabelsAndSliders) {
             (SliderSpec{"Sesshou Sakura LV: 3", "3", "sliderchanged/yaesakuralv", 3, 2, 4, 2}));
 
   TestPage yoimiya(kYoimiya);
-  EXPECT_EQ(findRow(optionsOf(yoimiya), "options.character.yoimiyatalentstack").text,
+  EXPECT_EQ(shownText(findRow(optionsOf(yoimiya), "options.character.yoimiyatalentstack")),
             "Tricks of the Trouble-Maker:2% pryo per stack");
 
   TestPage raiden(kRaiden);
@@ -144,7 +172,7 @@ TEST(OptionsPanel, CharacterLabelsAndSliders) {
   raiden.state.musouisshinenergyrestorationpercent = 2.2;
   raiden.state.musouisshinenergyrestorationvalue = 13.2;
   raiden.state.allER = 250;
-  EXPECT_EQ(findRow(optionsOf(raiden), "options.character.raiden.enlightened").text,
+  EXPECT_EQ(shownText(findRow(optionsOf(raiden), "options.character.raiden.enlightened")),
             "Enlightened One:Musou Isshin Energy restoration +2.2%(13.2) & Electro DMG +60.0%");
 }
 
@@ -168,7 +196,19 @@ TEST(OptionsPanel, ChipsCarryTheirTooltips) {
   for (const Case& c : cases) {
     TestPage page(c.theme);
     chooseWeapon(page, c.weapon);
-    EXPECT_EQ(findRow(optionsOf(page), c.id).value, c.tooltip) << c.id;
+    const screen::Panel panel = optionsOf(page);
+    const Row& chip = findRow(panel, c.id);
+    const std::string* tooltip = std::visit(
+        [](const auto& body) -> const std::string* {
+          if constexpr (requires { body.tooltip; }) {
+            return &body.tooltip;
+          } else {
+            return nullptr;
+          }
+        },
+        chip.body);
+    ASSERT_NE(tooltip, nullptr) << c.id;
+    EXPECT_EQ(*tooltip, c.tooltip) << c.id;
   }
 }
 
@@ -234,9 +274,9 @@ TEST(OptionsPanel, WeaponSectionShowsTheCurrentWeaponsBlock) {
     const screen::Panel panel = optionsOf(page);
     const Row& section = sectionOf(panel, "weapon");
     EXPECT_EQ(controls(section), c.controls) << c.weapon;
-    EXPECT_EQ(section.entries.front().text, "Weapon bonus");
+    EXPECT_EQ(shownText(entriesOf(section).front()), "Weapon bonus");
     if (c.id) {
-      EXPECT_EQ(findRow(panel, std::string("options.weapon.") + c.id).text, c.label);
+      EXPECT_EQ(shownText(findRow(panel, std::string("options.weapon.") + c.id)), c.label);
     }
   }
 }
@@ -288,7 +328,7 @@ TEST(OptionsPanel, ArtifactSectionShowsTheEffectsOfTheChosenSets) {
       EXPECT_EQ(controls(sectionOf(panel, "artifact")), c.controls) << c.a << c.b;
     }
     if (c.id) {
-      EXPECT_EQ(findRow(panel, std::string("options.artifact.") + c.id).text, c.label);
+      EXPECT_EQ(shownText(findRow(panel, std::string("options.artifact.") + c.id)), c.label);
     }
   }
 }
@@ -313,45 +353,46 @@ TEST(OptionsPanel, DisplayChipsRefreshOrDoNothing) {
   for (const Case& c : cases) {
     TestPage page(c.theme);
     chooseSets(page, c.set, c.set);
-    EXPECT_EQ(findRow(optionsOf(page), c.id).action, c.action) << c.id;
+    EXPECT_EQ(findBody<kinds::Chip>(optionsOf(page), c.id).action, c.action) << c.id;
   }
   TestPage page;
-  EXPECT_EQ(findRow(optionsOf(page), "options.weapon.amos.1").action, "displaychiptapped");
+  EXPECT_EQ(findBody<kinds::Chip>(optionsOf(page), "options.weapon.amos.1").action,
+            "displaychiptapped");
 }
 
 TEST(OptionsPanel, PartyBuffsAndManualAdjustments) {
   TestPage page;
   screen::Panel panel = optionsOf(page);
-  const Row& bennet = findRow(panel, "options.buffs.bennetbasicatk");
-  EXPECT_EQ(bennet.kind, "digits");
-  EXPECT_EQ(bennet.text, "Bennet Basic atk:");
-  EXPECT_EQ(bennet.value, "500");
-  EXPECT_EQ(bennet.number, 3);
+  const auto& bennet = findBody<kinds::Digits>(panel, "options.buffs.bennetbasicatk");
+  EXPECT_EQ(bennet.label, "Bennet Basic atk:");
+  EXPECT_EQ(bennet.text, "500");
+  EXPECT_EQ(bennet.maxLength, 3);
   EXPECT_EQ(bennet.action, "numberfieldchanged/bennetbasicatk");
 
-  const Row& party = findRow(panel, "options.buffs.yunjinpartynum");
-  EXPECT_EQ(party.kind, "dropdown");
+  const auto& party = findBody<kinds::Dropdown>(panel, "options.buffs.yunjinpartynum");
   EXPECT_EQ(party.number, 3);
   EXPECT_EQ(party.options.size(), 4u);
-  const Row& raidenLevel = findRow(panel, "options.buffs.raidenelv");
+  const auto& raidenLevel = findBody<kinds::Dropdown>(panel, "options.buffs.raidenelv");
   EXPECT_EQ(raidenLevel.number, 9);
   ASSERT_EQ(raidenLevel.options.size(), 13u);
   EXPECT_EQ(raidenLevel.options.back(), (screen::Option{"13", 13}));
-  EXPECT_EQ(findRow(panel, "options.buffs.geo2On").text, "2 Geo: DMG +15% Enemy GEO res -20%");
+  EXPECT_EQ(shownText(findRow(panel, "options.buffs.geo2On")),
+            "2 Geo: DMG +15% Enemy GEO res -20%");
 
   // Four centred rows "[...]" of two adjustments, each a chip and its box kept as one "(...)".
   std::function<std::string(const std::vector<Row>&)> layout = [&](const std::vector<Row>& rows) {
     std::string out;
     for (const Row& row : rows) {
-      if (row.kind == "chip") out += row.text + " | ";
-      if (row.kind == "digits") out += row.text + std::to_string(int(row.number));
+      if (const auto* chip = std::get_if<kinds::Chip>(&row.body)) out += chip->label + " | ";
+      if (const auto* digits = std::get_if<kinds::Digits>(&row.body))
+        out += digits->label + std::to_string(digits->maxLength);
       // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on "[" + text + "]".
-      if (row.kind == "group") out.append("[").append(layout(row.entries)).append("]");
-      if (row.kind == "unit") out.append("(").append(layout(row.entries)).append(")");
+      if (row.is<kinds::Group>()) out.append("[").append(layout(entriesOf(row))).append("]");
+      if (row.is<kinds::Unit>()) out.append("(").append(layout(entriesOf(row))).append(")");
     }
     return out;
   };
-  EXPECT_EQ(layout(sectionOf(panel, "manual").entries),
+  EXPECT_EQ(layout(entriesOf(sectionOf(panel, "manual"))),
             "[(ATK | Bonus atk:4)(Crit Rate% | Bonus Crit Rate%:2)]"
             "[(ATK% | Bonus atk%:3)(Crit Damage% | Bonus Crit Damage%:3)]"
             "[(EM | Bonus EM:3)(Damage Bonus% | Damage Bonus%:3)]"
@@ -359,10 +400,10 @@ TEST(OptionsPanel, PartyBuffsAndManualAdjustments) {
 
   // Each supporting character's controls make one centred row of their own.
   std::string groups;
-  for (const Row& row : sectionOf(panel, "buffs").entries) {
-    if (row.kind != "group") continue;
+  for (const Row& row : entriesOf(sectionOf(panel, "buffs"))) {
+    if (!row.is<kinds::Group>()) continue;
     groups += row.id.substr(std::string("options.buffs.group.").size()) + ":";
-    for (const Row& control : row.entries) groups += " " + control.kind;
+    for (const Row& control : entriesOf(row)) groups.append(" ").append(control.kind());
     groups += "; ";
   }
   EXPECT_EQ(groups,
@@ -378,7 +419,7 @@ TEST(OptionsPanel, PartyBuffsAndManualAdjustments) {
   EXPECT_EQ(searchRows(optionsOf(raiden).rows, "options.buffs.raidenelv"), nullptr);
   raiden.themeId = kGanyu;
   raiden.rebuildNow();
-  EXPECT_TRUE(findRow(optionsOf(raiden), "options.buffs.raideneOn").checked);
+  EXPECT_TRUE(selectedOf(findRow(optionsOf(raiden), "options.buffs.raideneOn")));
 }
 
 // Taps through the built panel: the control's own action and value, then a rebuild.
@@ -489,13 +530,13 @@ TEST(OptionsPanel, DigitFieldsStoreTheirTextAndRefuseOtherCharacters) {
     TestPage page;
     const std::string id =
         std::string(c.field).starts_with("manual") ? "options.manual." : "options.buffs.";
-    const Row row = findRow(optionsOf(page), id + c.field);
+    const kinds::Digits row = findBody<kinds::Digits>(optionsOf(page), id + c.field);
     const screen::ActionEffect e = screen::act(page.state, row.action, std::string(c.text));
     EXPECT_EQ(e.accepted, c.accepted) << c.field << " " << c.text;
     page.rebuildNow();
-    const Row after = findRow(optionsOf(page), id + c.field);
+    const kinds::Digits after = findBody<kinds::Digits>(optionsOf(page), id + c.field);
     // The text stays as typed (an empty box stays empty); a refused one is left unchanged.
-    EXPECT_EQ(after.value, c.accepted ? std::string(c.text) : row.value) << c.field;
+    EXPECT_EQ(after.text, c.accepted ? std::string(c.text) : row.text) << c.field;
     std::int64_t stored = 0;
     if (std::string(c.field) == "bennetbasicatk") stored = page.state.bennetbasicatk;
     if (std::string(c.field) == "yunjindef") stored = page.state.yunjindef;
@@ -520,17 +561,20 @@ TEST(OptionsPanel, EveryControlReportsAnAcceptedAction) {
       const screen::Panel panel = optionsOf(page);
       std::function<void(const std::vector<Row>&)> check = [&](const std::vector<Row>& rows) {
         for (const Row& row : rows) {
-          check(row.entries);
-          if (row.action.empty()) continue;
+          check(entriesOf(row));
+          const std::string action(screen::actionOf(row));
+          if (action.empty()) continue;
           screen::ActionValue value;
-          if (row.kind == "chip") value = !row.checked;
-          if (row.kind == "choice") value = static_cast<std::int64_t>(row.number);
-          if (row.kind == "digits") value = std::string("1");
-          if (row.kind == "dropdown") value = static_cast<std::int64_t>(row.options.front().value);
-          if (row.kind == "slider") value = std::int64_t{0};
+          if (row.is<kinds::Chip>()) value = !selectedOf(row);
+          if (const auto* choice = std::get_if<kinds::Choice>(&row.body))
+            value = static_cast<std::int64_t>(choice->number);
+          if (row.is<kinds::Digits>()) value = std::string("1");
+          if (const auto* dropdown = std::get_if<kinds::Dropdown>(&row.body))
+            value = static_cast<std::int64_t>(dropdown->options.front().value);
+          if (row.is<kinds::Slider>()) value = std::int64_t{0};
           MyHomePageState copy = page.state;
-          const screen::ActionEffect e = screen::act(copy, row.action, value);
-          EXPECT_TRUE(e.known && e.accepted) << row.id << " " << row.action;
+          const screen::ActionEffect e = screen::act(copy, action, value);
+          EXPECT_TRUE(e.known && e.accepted) << row.id << " " << action;
         }
       };
       check(panel.rows);

@@ -31,12 +31,15 @@ struct TestPage {
   screen::PanelContext context() const { return {state, translator, locale}; }
 };
 
-// The row with this id among a list of rows and their nested entries, or nullptr.
+// The row with this id among a list of rows and every list nested in them, or nullptr.
 inline const screen::Row* searchRows(const std::vector<screen::Row>& rows, std::string_view id) {
   for (const screen::Row& row : rows) {
     if (row.id == id) return &row;
-    if (const screen::Row* inner = searchRows(row.entries, id)) return inner;
-    if (const screen::Row* inner = searchRows(row.bars, id)) return inner;
+    const screen::Row* inner = nullptr;
+    screen::forEachChildList(row, [&](screen::Field, const screen::Rows& children) {
+      if (!inner) inner = searchRows(children, id);
+    });
+    if (inner) return inner;
   }
   return nullptr;
 }
@@ -52,6 +55,45 @@ inline const screen::Row& findRow(const screen::Panel& panel, std::string_view i
   return *row;
 }
 
+// The body of a row of kind K; a row of another kind fails the test and gives an empty body.
+template <class K>
+const K& bodyOf(const screen::Row& row) {
+  static const K missing{};
+  if (const K* body = std::get_if<K>(&row.body)) return *body;
+  ADD_FAILURE() << "row " << row.id << " is a " << row.kind() << ", not a " << K::kKind;
+  return missing;
+}
+
+// The row with this id, as the kind K.
+template <class K>
+const K& findBody(const screen::Panel& panel, std::string_view id) {
+  return bodyOf<K>(findRow(panel, id));
+}
+
+// The leading text of a row: a "title", "header" or "text" row's text, the title of a "damage"
+// row, tile, legend entry or section, a block's header, a card's caption, a "line" row's key, a
+// control's label. Another kind fails the test.
+inline std::string shownText(const screen::Row& row) {
+  namespace kinds = screen::kinds;
+  if (const auto* t = std::get_if<kinds::Text>(&row.body)) return t->text;
+  if (const auto* t = std::get_if<kinds::Header>(&row.body)) return t->text;
+  if (const auto* t = std::get_if<kinds::Title>(&row.body)) return t->text;
+  if (const auto* t = std::get_if<kinds::Damage>(&row.body)) return t->title;
+  if (const auto* t = std::get_if<kinds::Tile>(&row.body)) return t->title;
+  if (const auto* t = std::get_if<kinds::Block>(&row.body)) return t->header;
+  if (const auto* t = std::get_if<kinds::Card>(&row.body)) return t->caption;
+  if (const auto* t = std::get_if<kinds::Legend>(&row.body)) return t->title;
+  if (const auto* t = std::get_if<kinds::Section>(&row.body)) return t->title;
+  if (const auto* t = std::get_if<kinds::Line>(&row.body)) return t->key;
+  if (const auto* t = std::get_if<kinds::Chip>(&row.body)) return t->label;
+  if (const auto* t = std::get_if<kinds::Choice>(&row.body)) return t->label;
+  if (const auto* t = std::get_if<kinds::Digits>(&row.body)) return t->label;
+  if (const auto* t = std::get_if<kinds::Slider>(&row.body)) return t->label;
+  if (const auto* t = std::get_if<kinds::Dropdown>(&row.body)) return t->label;
+  ADD_FAILURE() << "row " << row.id << " is a " << row.kind() << ", which shows no plain text";
+  return {};
+}
+
 // A slider row's control fields in one comparable piece.
 struct SliderSpec {
   std::string label;
@@ -65,8 +107,8 @@ struct SliderSpec {
 };
 
 inline SliderSpec sliderSpec(const screen::Row& row) {
-  EXPECT_EQ(row.kind, "slider") << row.id;
-  return {row.text, row.value, row.action, row.number, row.min, row.max, row.steps};
+  const auto& s = bodyOf<screen::kinds::Slider>(row);
+  return {s.label, s.bubble, s.action, s.number, s.min, s.max, s.steps};
 }
 
 inline void PrintTo(const SliderSpec& s, std::ostream* os) {

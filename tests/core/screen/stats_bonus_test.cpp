@@ -20,6 +20,7 @@
 #include "screen/bars.h"
 #include "screen/stats/damage_bonus_panel.h"
 #include "screen/stats/reaction_panel.h"
+#include "screen_fixture.h"
 #include "state/state.h"
 
 namespace drovank::screen {
@@ -74,37 +75,52 @@ const Row& rowOf(const Panel& p, std::string_view id) {
   return none;
 }
 
-const Row* entryTitled(const Row& block, std::string_view title) {
-  for (const Row& e : block.entries) {
-    if (e.text == title) return &e;
+using kinds::Bar;
+using kinds::Block;
+using kinds::Legend;
+
+const Block& block(const Row& row) {
+  return bodyOf<Block>(row);
+}
+const Legend& legend(const Row& entry) {
+  return bodyOf<Legend>(entry);
+}
+const Bar& barOf(const Row& bar) {
+  return bodyOf<Bar>(bar);
+}
+
+// A block's legend entry by its title, or nullptr.
+const Row* entryTitled(const Row& row, std::string_view title) {
+  for (const Row& e : block(row).entries) {
+    if (legend(e).title == title) return &e;
   }
   return nullptr;
 }
 
-const Row* barWithId(const Row& block, std::string_view id) {
-  for (const Row& b : block.bars) {
-    if (b.id == id) return &b;
+const Bar* barWithId(const Row& row, std::string_view id) {
+  for (const Row& b : block(row).bars) {
+    if (b.id == id) return &barOf(b);
   }
   return nullptr;
 }
 
-std::vector<std::string> titles(const Row& block) {
+std::vector<std::string> titles(const Row& row) {
   std::vector<std::string> out;
-  for (const Row& e : block.entries) out.push_back(e.text);
+  for (const Row& e : block(row).entries) out.push_back(legend(e).title);
   return out;
 }
 
 // One entry by its title, with its value, colour and the width of the bar of the same id.
-void expectEntry(const Row& block, std::string_view title, std::string_view value,
+void expectEntry(const Row& row, std::string_view title, std::string_view value,
                  std::string_view colourName, double barWidth) {
-  SCOPED_TRACE(std::string(block.id) + " / " + std::string(title));
-  const Row* e = entryTitled(block, title);
+  SCOPED_TRACE(std::string(row.id) + " / " + std::string(title));
+  const Row* e = entryTitled(row, title);
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->value, value);
-  EXPECT_EQ(e->color, colour(colourName));
-  const Row* b = barWithId(block, e->id);
+  EXPECT_EQ(legend(*e).value, value);
+  EXPECT_EQ(legend(*e).color, colour(colourName));
+  const Bar* b = barWithId(row, e->id);
   ASSERT_NE(b, nullptr);
-  EXPECT_EQ(b->color, e->color);
+  EXPECT_EQ(b->color, legend(*e).color);
   EXPECT_DOUBLE_EQ(b->width, barWidth);
 }
 
@@ -122,27 +138,27 @@ TEST(DamageBonusPanel, FreshGanyuShowsTheTitleAndThirteenBlocksWithTheirTotals) 
   const auto s = built(kGanyu, keep);
   const Panel p = bonusPanel(*s, english());
   ASSERT_EQ(p.rows.size(), 14u);
-  EXPECT_EQ(p.rows[0].kind, "title");
-  EXPECT_EQ(p.rows[0].text, english().tr("Damageplus Panel"));
+  EXPECT_TRUE(p.rows[0].is<kinds::Title>());
+  EXPECT_EQ(shownText(p.rows[0]), english().tr("Damageplus Panel"));
   for (std::size_t i = 0; i < 13; ++i) {
     EXPECT_EQ(p.rows[i + 1].id, kBonusBlocks[i]);
-    EXPECT_EQ(p.rows[i + 1].kind, "block");
+    EXPECT_TRUE(p.rows[i + 1].is<Block>());
   }
   // Amos' Bow at refinement 1 with one flight stack: 12 + 8.
   const Row& normal = rowOf(p, "damageplus.normal");
-  EXPECT_EQ(normal.text, "Normal Attack Damage:20.0%");
+  EXPECT_EQ(block(normal).header, "Normal Attack Damage:20.0%");
   expectEntry(normal, english().tr("Strong Willed1"), "12", "purple 300", 24);
   expectEntry(normal, english().tr("Strong Willed2"), "8", "blue 300", 16);
-  EXPECT_EQ(normal.entries[0].id, "damageplus.normal.1");
-  EXPECT_EQ(normal.entries[1].id, "damageplus.normal.2");
+  EXPECT_EQ(block(normal).entries[0].id, "damageplus.normal.1");
+  EXPECT_EQ(block(normal).entries[1].id, "damageplus.normal.2");
   // Cryo goblet and the Blizzard 2-piece.
   const Row& cryo = rowOf(p, "damageplus.cryo");
-  EXPECT_EQ(cryo.text, "Cryo Damage:61.6%");
+  EXPECT_EQ(block(cryo).header, "Cryo Damage:61.6%");
   expectEntry(cryo, english().tr("a4"), "46.6", "purple", 93.2);
   expectEntry(cryo, english().tr("Blizzard2"), "15", "blue 300", 30);
   // Nothing on plunges: no header and no entries.
-  EXPECT_EQ(rowOf(p, "damageplus.plunge").text, "");
-  EXPECT_TRUE(rowOf(p, "damageplus.plunge").entries.empty());
+  EXPECT_EQ(block(rowOf(p, "damageplus.plunge")).header, "");
+  EXPECT_TRUE(block(rowOf(p, "damageplus.plunge")).entries.empty());
 }
 
 TEST(DamageBonusPanel, RowsFollowTheTotalOnlyInTheirFourBlocks) {
@@ -171,9 +187,9 @@ TEST(DamageBonusPanel, RowsFollowTheTotalOnlyInTheirFourBlocks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.block);
     const Row& b = rowOf(p, c.block);
-    EXPECT_EQ(b.text, "");
+    EXPECT_EQ(block(b).header, "");
     EXPECT_EQ(entryTitled(b, c.title) != nullptr, c.shown);
-    EXPECT_EQ(b.bars.size(), b.entries.size());
+    EXPECT_EQ(block(b).bars.size(), block(b).entries.size());
   }
   expectEntry(rowOf(p, "damageplus.hydro"), "Kazuha(talent)", "0.0", "green", 0);
   // The Anemo block never lists Kazuha.
@@ -183,7 +199,7 @@ TEST(DamageBonusPanel, RowsFollowTheTotalOnlyInTheirFourBlocks) {
 TEST(DamageBonusPanel, KazuhaShowsItsShareInTheFourElementsItBuffs) {
   const auto s = built(kGanyu, [](S& s) { s.kazuhatOn = true; });  // kazuhaem 800: 32 %
   const Panel p = bonusPanel(*s, english());
-  EXPECT_EQ(rowOf(p, "damageplus.hydro").text, "Hydro Damage:32.0%");
+  EXPECT_EQ(block(rowOf(p, "damageplus.hydro")).header, "Hydro Damage:32.0%");
   for (const char* id : {"damageplus.pyro", "damageplus.hydro", "damageplus.electro"}) {
     expectEntry(rowOf(p, id), english().tr("Kazuha(talent)"), "32.0", "green", 64);
   }
@@ -197,16 +213,15 @@ TEST(DamageBonusPanel, RapidFiringIsListedWithoutABarAndANegativeChargedTotalLea
   });
   const Panel p = bonusPanel(*s, english());
   const Row& charged = rowOf(p, "damageplus.charged");
-  EXPECT_EQ(charged.text, "Charged Attack Damage:-10.0%");
-  ASSERT_EQ(charged.entries.size(), 1u);
-  EXPECT_EQ(charged.entries[0].text, english().tr("Rapid Firing"));
-  EXPECT_EQ(charged.entries[0].value, "-10");
-  EXPECT_EQ(charged.entries[0].color, colour("teal 300"));
-  EXPECT_TRUE(charged.bars.empty());
+  EXPECT_EQ(block(charged).header, "Charged Attack Damage:-10.0%");
+  ASSERT_EQ(block(charged).entries.size(), 1u);
+  EXPECT_EQ(legend(block(charged).entries[0]).title, english().tr("Rapid Firing"));
+  EXPECT_EQ(legend(block(charged).entries[0]).value, "-10");
+  EXPECT_EQ(legend(block(charged).entries[0]).color, colour("teal 300"));
+  EXPECT_TRUE(block(charged).bars.empty());
   // The gap follows the charged block directly.
   ASSERT_EQ(p.rows.size(), 15u);
-  EXPECT_EQ(p.rows[3].kind, "gap");
-  EXPECT_EQ(p.rows[3].number, 20);
+  EXPECT_EQ(bodyOf<kinds::Gap>(p.rows[3]).height, 20);
   EXPECT_EQ(p.rows[4].id, "damageplus.plunge");
   // The same switch adds 10r+30 to normal attacks, with a bar.
   expectEntry(rowOf(p, "damageplus.normal"), english().tr("Rapid Firing"), "40", "teal 300", 80);
@@ -214,7 +229,7 @@ TEST(DamageBonusPanel, RapidFiringIsListedWithoutABarAndANegativeChargedTotalLea
   const auto positive = built(kGanyu, [](S& s) { s.rustOn = true; });  // 12 + 8 - 10
   const Panel q = bonusPanel(*positive);
   EXPECT_EQ(q.rows.size(), 14u);
-  EXPECT_EQ(rowOf(q, "damageplus.charged").bars.size(), 2u);
+  EXPECT_EQ(block(rowOf(q, "damageplus.charged")).bars.size(), 2u);
 }
 
 TEST(DamageBonusPanel, XiaosEntriesLeaveWithXiao) {
@@ -231,7 +246,7 @@ TEST(DamageBonusPanel, XiaosEntriesLeaveWithXiao) {
   EXPECT_EQ(shown(xiao), std::vector<bool>(4, true));
   const Row* bane = entryTitled(rowOf(xiao, "damageplus.plunge"), "Bane of All Evil");
   ASSERT_NE(bane, nullptr);
-  EXPECT_EQ(bane->value, formatShortest(s->baneofallevilbonusdmgpercent));
+  EXPECT_EQ(legend(*bane).value, formatShortest(s->baneofallevilbonusdmgpercent));
 
   rebuild(*s, kGanyu);
   ASSERT_TRUE(s->xiaoqOn);
@@ -317,12 +332,12 @@ TEST(DamageBonusPanel, ANaNTotalShowsItsHeader) {
     s.stat1ERpercent = std::numeric_limits<double>::quiet_NaN();
   });
   const Panel p = bonusPanel(*s, english());
-  EXPECT_EQ(rowOf(p, "damageplus.electro").text, "Electro Damage:NaN%");
-  EXPECT_EQ(rowOf(p, "damageplus.burst").text, "Elemental Burst Damage:NaN%");
+  EXPECT_EQ(block(rowOf(p, "damageplus.electro")).header, "Electro Damage:NaN%");
+  EXPECT_EQ(block(rowOf(p, "damageplus.burst")).header, "Elemental Burst Damage:NaN%");
   const Row* emblem =
       entryTitled(rowOf(p, "damageplus.burst"), english().tr("Emblem of Severed Fate"));
   ASSERT_NE(emblem, nullptr);
-  EXPECT_EQ(emblem->value, "NaN");
+  EXPECT_EQ(legend(*emblem).value, "NaN");
 }
 
 TEST(DamageBonusPanel, SetAndCharacterEntriesShowTheirTableValues) {
@@ -352,7 +367,7 @@ TEST(DamageBonusPanel, SetAndCharacterEntriesShowTheirTableValues) {
   const Row& burst = rowOf(p, "damageplus.burst");
   const Row* raiden = entryTitled(burst, "Raiden(skill)");
   ASSERT_NE(raiden, nullptr);
-  EXPECT_EQ(raiden->value, formatNearestInt(barWithId(burst, raiden->id)->width / 2));
+  EXPECT_EQ(legend(*raiden).value, formatNearestInt(barWithId(burst, raiden->id)->width / 2));
 
   // Without the 4-piece the witch entry is the 2-piece's 15 alone.
   auto two = built(kEula, [](S& s) {
@@ -422,14 +437,15 @@ TEST(DamageBonusPanel, BarsAddUpToEachTotalAndPairWithTheirEntries) {
       const Row& b = rowOf(p, kBonusBlocks[i]);
       SCOPED_TRACE(b.id);
       double sum = 0;
-      for (const Row& bar : b.bars) sum += bar.width / 2;
+      for (const Row& bar : block(b).bars) sum += barOf(bar).width / 2;
       EXPECT_NEAR(sum, totals[i], 1e-9 * std::fabs(totals[i]));
-      ASSERT_EQ(b.entries.size(), b.bars.size());
-      for (std::size_t k = 0; k < b.entries.size(); ++k) {
-        EXPECT_EQ(b.entries[k].id, b.bars[k].id);
-        EXPECT_EQ(b.entries[k].color, b.bars[k].color);
+      ASSERT_EQ(block(b).entries.size(), block(b).bars.size());
+      for (std::size_t k = 0; k < block(b).entries.size(); ++k) {
+        EXPECT_EQ(block(b).entries[k].id, block(b).bars[k].id);
+        EXPECT_EQ(legend(block(b).entries[k]).color, barOf(block(b).bars[k]).color);
         // Only "Justice" is black: any other black is a colour name the palette lacks.
-        EXPECT_TRUE(b.entries[k].color != 0 || b.entries[k].text == "Justice") << b.entries[k].text;
+        const Legend& entry = legend(block(b).entries[k]);
+        EXPECT_TRUE(entry.color != 0 || entry.title == "Justice") << entry.title;
       }
     }
   }
@@ -447,20 +463,20 @@ TEST(ReactionPanel, NoMasteryAndNoSetShowsTheZeroHeaderAndEmptyReactions) {
   const auto s = built(kGanyu, keep);
   const Panel p = reactionPanel(*s, english());
   ASSERT_EQ(p.rows.size(), 9u);
-  EXPECT_EQ(p.rows[0].kind, "title");
+  EXPECT_TRUE(p.rows[0].is<kinds::Title>());
   const Row& em = rowOf(p, "reaction.em");
-  EXPECT_EQ(em.text, "Elemental Mastery:0 + 0.0 = 0.0");
+  EXPECT_EQ(block(em).header, "Elemental Mastery:0 + 0.0 = 0.0");
   // The base bar stands alone, 0 wide, with no legend.
-  EXPECT_TRUE(em.entries.empty());
-  ASSERT_EQ(em.bars.size(), 1u);
-  EXPECT_EQ(em.bars[0].color, colour("red"));
-  EXPECT_EQ(em.bars[0].width, 0);
+  EXPECT_TRUE(block(em).entries.empty());
+  ASSERT_EQ(block(em).bars.size(), 1u);
+  EXPECT_EQ(barOf(block(em).bars[0]).color, colour("red"));
+  EXPECT_EQ(barOf(block(em).bars[0]).width, 0);
   for (std::size_t i = 0; i < 7; ++i) {
     const Row& b = p.rows[i + 2];
     EXPECT_EQ(b.id, kReactionBlocks[i]);
-    EXPECT_EQ(b.text, "");
-    EXPECT_TRUE(b.entries.empty());
-    EXPECT_TRUE(b.bars.empty());
+    EXPECT_EQ(block(b).header, "");
+    EXPECT_TRUE(block(b).entries.empty());
+    EXPECT_TRUE(block(b).bars.empty());
   }
 }
 
@@ -471,10 +487,10 @@ TEST(ReactionPanel, FlowerMasteryRaisesEveryReaction) {
   });
   const Panel p = reactionPanel(*s, english());
   const Row& em = rowOf(p, "reaction.em");
-  EXPECT_EQ(em.text, "Elemental Mastery:0 + 100.0 = 100.0");
-  ASSERT_EQ(em.entries.size(), 1u);
+  EXPECT_EQ(block(em).header, "Elemental Mastery:0 + 100.0 = 100.0");
+  ASSERT_EQ(block(em).entries.size(), 1u);
   expectEntry(em, english().tr("a1"), "100", "yellow", 100.0 / 7 * 10 / 10);
-  EXPECT_EQ(em.bars[0].width, 0);  // the empty base bar beside it
+  EXPECT_EQ(barOf(block(em).bars[0]).width, 0);  // the empty base bar beside it
 
   struct Case {
     const char* block;
@@ -492,8 +508,8 @@ TEST(ReactionPanel, FlowerMasteryRaisesEveryReaction) {
   };
   for (const Case& c : cases) {
     const Row& b = rowOf(p, c.block);
-    EXPECT_EQ(b.text, c.heading);
-    ASSERT_EQ(b.entries.size(), 1u);
+    EXPECT_EQ(block(b).header, c.heading);
+    ASSERT_EQ(block(b).entries.size(), 1u);
     expectEntry(b, english().tr("EM"), c.value, "amber 400", c.width);
   }
 }
@@ -528,10 +544,10 @@ TEST(ReactionPanel, SetBonusesShowInTheReactionsTheyRaise) {
 TEST(ReactionPanel, WitchHeadingsAtZeroMastery) {
   const auto s = built(kGanyu, [](S& s) { s.witch4pOn = true; });
   const Panel p = reactionPanel(*s);
-  EXPECT_EQ(rowOf(p, "reaction.vaporize").text, "Vaporize Damage Plus:15.0%");
-  EXPECT_EQ(rowOf(p, "reaction.melt").text, "Melt Damage Plus:15.0%");
-  EXPECT_EQ(rowOf(p, "reaction.overloaded").text, "Overloaded Damage Plus:40.0%");
-  EXPECT_EQ(rowOf(p, "reaction.superconduct").text, "");
+  EXPECT_EQ(block(rowOf(p, "reaction.vaporize")).header, "Vaporize Damage Plus:15.0%");
+  EXPECT_EQ(block(rowOf(p, "reaction.melt")).header, "Melt Damage Plus:15.0%");
+  EXPECT_EQ(block(rowOf(p, "reaction.overloaded")).header, "Overloaded Damage Plus:40.0%");
+  EXPECT_EQ(block(rowOf(p, "reaction.superconduct")).header, "");
 }
 
 TEST(ReactionPanel, MasteryBreakdownEntries) {
@@ -543,7 +559,7 @@ TEST(ReactionPanel, MasteryBreakdownEntries) {
   const std::string weaponEm = std::to_string(hutao->weaponEM);
   const Row* base = entryTitled(em, "baseEM");
   ASSERT_NE(base, nullptr);
-  EXPECT_EQ(base->value, weaponEm);
+  EXPECT_EQ(legend(*base).value, weaponEm);
   EXPECT_DOUBLE_EQ(barWithId(em, base->id)->width, static_cast<double>(hutao->weaponEM) / 7);
   expectEntry(em, "weapon", weaponEm, "blue", static_cast<double>(hutao->weaponEM) / 7);
 
@@ -566,8 +582,8 @@ TEST(ReactionPanel, MasteryBreakdownEntries) {
   expectEntry(yaeEm, "Manual", "50.0", "red 300", 50.0 / 7 * 5 / 10);
   expectEntry(yaeEm, "a4", std::to_string(yae->a4EM), "purple",
               static_cast<double>(yae->a4EM) / 7 * 5 / 10);
-  EXPECT_EQ(yaeEm.text, "Elemental Mastery:0 + " + formatOneDecimal(yae->bonusEM) + " = " +
-                            formatOneDecimal(yae->allEM));
+  EXPECT_EQ(block(yaeEm).header, "Elemental Mastery:0 + " + formatOneDecimal(yae->bonusEM) + " = " +
+                                     formatOneDecimal(yae->allEM));
   EXPECT_EQ(yae->bonusEM, 240 + 80 + 50 + yae->a4EM);
 }
 

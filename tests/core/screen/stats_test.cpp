@@ -23,6 +23,7 @@
 #include "screen/bars.h"
 #include "screen/stats/basic_panel.h"
 #include "screen/stats/crit_panel.h"
+#include "screen_fixture.h"
 #include "state/field_registry.h"
 #include "state/state.h"
 
@@ -88,6 +89,30 @@ const Row& rowOf(const Panel& panel, std::string_view id) {
   return row ? *row : kMissing;
 }
 
+using kinds::Bar;
+using kinds::Block;
+using kinds::Legend;
+
+const Block& blockOf(const Panel& panel, std::string_view id) {
+  return bodyOf<Block>(rowOf(panel, id));
+}
+
+// A block's legend entry or bar by its id, or nullptr.
+const Legend* legendIn(const Block& block, std::string_view id) {
+  const Row* row = find(block.entries, id);
+  return row ? &bodyOf<Legend>(*row) : nullptr;
+}
+const Bar* barIn(const Block& block, std::string_view id) {
+  const Row* row = find(block.bars, id);
+  return row ? &bodyOf<Bar>(*row) : nullptr;
+}
+const Legend& legendAt(const Block& block, std::size_t i) {
+  return bodyOf<Legend>(block.entries.at(i));
+}
+const Bar& barAt(const Block& block, std::size_t i) {
+  return bodyOf<Bar>(block.bars.at(i));
+}
+
 // ---------------------------------------------------------------------------
 // Fresh builds
 
@@ -96,15 +121,13 @@ TEST(BasicPanel, FreshGanyuBuild) {
   EXPECT_EQ(panel.id, "basic");
   EXPECT_EQ(idsOf(panel.rows), (std::vector<std::string>{"basic.title", "basic.atk", "basic.hp",
                                                          "basic.def", "basic.er"}));
-  EXPECT_EQ(rowOf(panel, "basic.title").kind, "title");
-  EXPECT_EQ(rowOf(panel, "basic.title").text, "Basic Panel");
+  EXPECT_EQ(bodyOf<kinds::Title>(rowOf(panel, "basic.title")).text, "Basic Panel");
 
-  const Row& atk = rowOf(panel, "basic.atk");
-  EXPECT_EQ(atk.kind, "block");
-  EXPECT_EQ(atk.text, "ATK:827 + 1071.0 = 1898.0");
-  EXPECT_EQ(rowOf(panel, "basic.hp").text, "HP:8643 + 4780.0 = 13423.0");
-  EXPECT_EQ(rowOf(panel, "basic.def").text, "DEF:556 + 0.0 = 556.0");
-  EXPECT_EQ(rowOf(panel, "basic.er").text, "Energy Recharge:100.0% + 0.0% = 100.0%");
+  const Block& atk = blockOf(panel, "basic.atk");
+  EXPECT_EQ(atk.header, "ATK:827 + 1071.0 = 1898.0");
+  EXPECT_EQ(blockOf(panel, "basic.hp").header, "HP:8643 + 4780.0 = 13423.0");
+  EXPECT_EQ(blockOf(panel, "basic.def").header, "DEF:556 + 0.0 = 556.0");
+  EXPECT_EQ(blockOf(panel, "basic.er").header, "Energy Recharge:100.0% + 0.0% = 100.0%");
 
   struct Case {
     const char* block;
@@ -128,16 +151,14 @@ TEST(BasicPanel, FreshGanyuBuild) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    const Row& block = rowOf(panel, c.block);
-    const Row* entry = find(block.entries, c.id);
-    const Row* bar = find(block.bars, c.id);
+    const Block& block = blockOf(panel, c.block);
+    const Legend* entry = legendIn(block, c.id);
+    const Bar* bar = barIn(block, c.id);
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(entry->kind, "legend");
-    EXPECT_EQ(entry->text, c.title);
+    EXPECT_EQ(entry->title, c.title);
     EXPECT_EQ(entry->value, c.value);
     EXPECT_EQ(entry->color, colour(c.colour));
-    EXPECT_EQ(bar->kind, "bar");
     EXPECT_EQ(bar->color, colour(c.colour));
     EXPECT_DOUBLE_EQ(bar->width, c.width);
   }
@@ -153,30 +174,29 @@ TEST(CritPanel, FreshGanyuBuild) {
   EXPECT_EQ(panel.id, "crit");
   EXPECT_EQ(idsOf(panel.rows),
             (std::vector<std::string>{"crit.title", "crit.cr", "crit.cd", "crit.catch"}));
-  EXPECT_EQ(rowOf(panel, "crit.title").text, "Crit Panel");
+  EXPECT_EQ(bodyOf<kinds::Title>(rowOf(panel, "crit.title")).text, "Crit Panel");
 
-  const Row& cr = rowOf(panel, "crit.cr");
-  EXPECT_EQ(cr.text, "Critical Rate:5.0% + 40.0% = 45.0%");
+  const Block& cr = blockOf(panel, "crit.cr");
+  EXPECT_EQ(cr.header, "Critical Rate:5.0% + 40.0% = 45.0%");
   EXPECT_EQ(idsOf(cr.entries), (std::vector<std::string>{"crit.cr.1", "crit.cr.12", "crit.cr.13"}));
   ASSERT_EQ(cr.entries.size(), 3u);
-  EXPECT_EQ(cr.entries[1].text, "Blizzard Strayer 4-piece (Cryo)");
-  EXPECT_EQ(cr.entries[1].value, "20");
-  EXPECT_EQ(cr.entries[1].color, colour("blue 300"));
-  EXPECT_EQ(cr.entries[2].color, colour("blue 400"));
-  EXPECT_DOUBLE_EQ(cr.bars[1].width, 40);
+  EXPECT_EQ(legendAt(cr, 1).title, "Blizzard Strayer 4-piece (Cryo)");
+  EXPECT_EQ(legendAt(cr, 1).value, "20");
+  EXPECT_EQ(legendAt(cr, 1).color, colour("blue 300"));
+  EXPECT_EQ(legendAt(cr, 2).color, colour("blue 400"));
+  EXPECT_DOUBLE_EQ(barAt(cr, 1).width, 40);
 
-  const Row& cd = rowOf(panel, "crit.cd");
-  EXPECT_EQ(cd.text, "Critical Damage:78.8% + 62.2% = 141.0%");
+  const Block& cd = blockOf(panel, "crit.cd");
+  EXPECT_EQ(cd.header, "Critical Damage:78.8% + 62.2% = 141.0%");
   ASSERT_EQ(cd.entries.size(), 2u);
-  EXPECT_EQ(cd.entries[0].text, "Character");
-  EXPECT_EQ(cd.entries[0].value, "78.8");
+  EXPECT_EQ(legendAt(cd, 0).title, "Character");
+  EXPECT_EQ(legendAt(cd, 0).value, "78.8");
   EXPECT_EQ(cd.entries[1].id, "crit.cd.7");
-  EXPECT_EQ(cd.entries[1].value, "62.2");
-  EXPECT_DOUBLE_EQ(cd.bars[0].width, 157.6);
+  EXPECT_EQ(legendAt(cd, 1).value, "62.2");
+  EXPECT_DOUBLE_EQ(barAt(cd, 0).width, 157.6);
 
   // Without "The Catch" its block stays, empty, and there is no burst line.
-  const Row& catchBlock = rowOf(panel, "crit.catch");
-  EXPECT_EQ(catchBlock.kind, "block");
+  const Block& catchBlock = blockOf(panel, "crit.catch");
   EXPECT_TRUE(catchBlock.entries.empty());
   EXPECT_TRUE(catchBlock.bars.empty());
 }
@@ -203,9 +223,10 @@ void expectShown(const Shown& c) {
   const std::string_view id = c.id;
   const Panel panel = id.starts_with("basic.") ? basicPanel(s) : critPanel(s);
   const std::string_view blockId = id.substr(0, id.rfind('.'));
-  const Row* block = find(panel.rows, blockId);
-  const Row* entry = block ? find(block->entries, id) : nullptr;
-  const Row* bar = block ? find(block->bars, id) : nullptr;
+  const Row* row = find(panel.rows, blockId);
+  const Block* block = row ? &bodyOf<Block>(*row) : nullptr;
+  const Legend* entry = block ? legendIn(*block, id) : nullptr;
+  const Bar* bar = block ? barIn(*block, id) : nullptr;
   if (!c.title) {
     EXPECT_EQ(entry, nullptr);
     EXPECT_EQ(bar, nullptr);
@@ -213,7 +234,7 @@ void expectShown(const Shown& c) {
   }
   ASSERT_NE(entry, nullptr);
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(entry->text, c.title);
+  EXPECT_EQ(entry->title, c.title);
   EXPECT_EQ(entry->value, c.value);
   EXPECT_EQ(entry->color, colour(c.colour));
   EXPECT_EQ(bar->color, colour(c.colour));
@@ -608,16 +629,16 @@ TEST(BasicPanel, ShieldBlockOnlyWithShieldStrength) {
 
   const Panel panel = basicPanel(built(kGanyu, "", [](S& s) { s.tenacity4pOn = true; }));
   EXPECT_EQ(idsOf(panel.rows).back(), "basic.shield");
-  const Row& shield = rowOf(panel, "basic.shield");
-  EXPECT_EQ(shield.text, "Shield Strength:30.0%");
+  const Block& shield = blockOf(panel, "basic.shield");
+  EXPECT_EQ(shield.header, "Shield Strength:30.0%");
   EXPECT_EQ(idsOf(shield.entries), std::vector<std::string>{"basic.shield.1"});
 }
 
 TEST(BasicPanel, WeaponShareBarsFollowTheirOwnConditions) {
   // The Catch has no ATK%: no legend entry, but its ATK% bar is still there, 0 wide.
-  const Row atk = rowOf(basicPanel(built(kGanyu, "catch")), "basic.atk");
+  const Block atk = blockOf(basicPanel(built(kGanyu, "catch")), "basic.atk");
   EXPECT_EQ(find(atk.entries, "basic.atk.4"), nullptr);
-  const Row* weaponBar = find(atk.bars, "basic.atk.4");
+  const Bar* weaponBar = barIn(atk, "basic.atk.4");
   ASSERT_NE(weaponBar, nullptr);
   EXPECT_EQ(weaponBar->width, 0);
   EXPECT_EQ(weaponBar->color, colour("green"));
@@ -630,36 +651,36 @@ TEST(BasicPanel, WeaponShareBarsFollowTheirOwnConditions) {
   s.weapondefpercent = 10;
   s.weapondefpercentstat = 55.6;
   Panel panel = basicPanel(s);
-  const Row& hp = rowOf(panel, "basic.hp");
+  const Block& hp = blockOf(panel, "basic.hp");
   EXPECT_EQ(find(hp.entries, "basic.hp.2"), nullptr);
-  ASSERT_NE(find(hp.bars, "basic.hp.2"), nullptr);
-  EXPECT_DOUBLE_EQ(find(hp.bars, "basic.hp.2")->width, -432.15 / 75);
-  const Row* def = find(rowOf(panel, "basic.def").entries, "basic.def.2");
+  ASSERT_NE(barIn(hp, "basic.hp.2"), nullptr);
+  EXPECT_DOUBLE_EQ(barIn(hp, "basic.hp.2")->width, -432.15 / 75);
+  const Legend* def = legendIn(blockOf(panel, "basic.def"), "basic.def.2");
   ASSERT_NE(def, nullptr);
-  EXPECT_EQ(def->text, "Weapon%(10.0)");
+  EXPECT_EQ(def->title, "Weapon%(10.0)");
   EXPECT_EQ(def->value, "55.6");
 
   s.weaponHPpercent = 0;
   s.weaponHPpercentstat = 0;
   panel = basicPanel(s);
-  EXPECT_EQ(find(rowOf(panel, "basic.hp").bars, "basic.hp.2"), nullptr);
+  EXPECT_EQ(find(blockOf(panel, "basic.hp").bars, "basic.hp.2"), nullptr);
 }
 
 TEST(BasicPanel, StatScaleSetsStatAndHpBarsButNotPercentBars) {
   const Panel panel = basicPanel(built(kGanyu, "", [](S& s) { s.statscale = 1; }));
-  EXPECT_DOUBLE_EQ(rowOf(panel, "basic.atk").bars[0].width, 295.0 / 7 / 10);
-  EXPECT_DOUBLE_EQ(rowOf(panel, "basic.hp").bars[0].width, 8643.0 / 75 / 10);
-  EXPECT_DOUBLE_EQ(rowOf(panel, "basic.er").bars[0].width, 200);
+  EXPECT_DOUBLE_EQ(barAt(blockOf(panel, "basic.atk"), 0).width, 295.0 / 7 / 10);
+  EXPECT_DOUBLE_EQ(barAt(blockOf(panel, "basic.hp"), 0).width, 8643.0 / 75 / 10);
+  EXPECT_DOUBLE_EQ(barAt(blockOf(panel, "basic.er"), 0).width, 200);
 }
 
 TEST(CritPanel, ManualBarComesBeforeHuTaoC6) {
-  const Row cr = rowOf(critPanel(built(kGanyu, "",
-                                       [](S& s) {
-                                         s.hutaoc6On = true;
-                                         s.manualCRpercentOn = true;
-                                         s.manualCRpercent = 10;
-                                       })),
-                       "crit.cr");
+  const Block cr = blockOf(critPanel(built(kGanyu, "",
+                                           [](S& s) {
+                                             s.hutaoc6On = true;
+                                             s.manualCRpercentOn = true;
+                                             s.manualCRpercent = 10;
+                                           })),
+                           "crit.cr");
   const std::vector<std::string> legend = idsOf(cr.entries);
   const std::vector<std::string> bars = idsOf(cr.bars);
   ASSERT_GE(legend.size(), 2u);
@@ -673,7 +694,7 @@ TEST(CritPanel, ManualBarComesBeforeHuTaoC6) {
 TEST(CritPanel, CharacterCritDamageBarGoesWhenTheWeaponMatchesIt) {
   S s = built(kGanyu);
   s.weaponCD = s.baseCD;
-  const Row cd = rowOf(critPanel(s), "crit.cd");
+  const Block cd = blockOf(critPanel(s), "crit.cd");
   ASSERT_NE(find(cd.entries, "crit.cd.1"), nullptr);
   EXPECT_EQ(find(cd.bars, "crit.cd.1"), nullptr);
   ASSERT_NE(find(cd.bars, "crit.cd.2"), nullptr);
@@ -683,8 +704,8 @@ TEST(CritPanel, BurstLineOnlyWithBurstCritRate) {
   const Panel panel = critPanel(built(kGanyu, "catch"));
   EXPECT_EQ(idsOf(panel.rows), (std::vector<std::string>{"crit.title", "crit.cr", "crit.cd",
                                                          "crit.burst", "crit.catch"}));
-  EXPECT_EQ(rowOf(panel, "crit.burst").kind, "text");
-  EXPECT_EQ(rowOf(panel, "crit.burst").text, "Elemental Burst Critical Rate:6.0%");
+  EXPECT_EQ(bodyOf<kinds::Text>(rowOf(panel, "crit.burst")).text,
+            "Elemental Burst Critical Rate:6.0%");
 }
 
 // ---------------------------------------------------------------------------
@@ -727,10 +748,10 @@ S everythingOn(const Loaded& l) {
   });
 }
 
-std::vector<const Row*> blocksOf(const Panel& panel) {
-  std::vector<const Row*> blocks;
+std::vector<const Block*> blocksOf(const Panel& panel) {
+  std::vector<const Block*> blocks;
   for (const Row& r : panel.rows) {
-    if (r.kind == "block") blocks.push_back(&r);
+    if (const Block* block = std::get_if<Block>(&r.body)) blocks.push_back(block);
   }
   return blocks;
 }
@@ -741,22 +762,22 @@ TEST(StatPanels, BarsAddUpToTheTotalsTheHeadersShow) {
     const S s = everythingOn(l);
     const Panel basic = basicPanel(s);
     const Panel crit = critPanel(s);
-    const auto sum = [](const Row& block) {
+    const auto sum = [](const Block& block) {
       double total = 0;
-      for (const Row& b : block.bars) total += b.width;
+      for (const Row& b : block.bars) total += bodyOf<Bar>(b).width;
       return total;
     };
     const auto near = [](double width, double total) {
       EXPECT_NEAR(width, total, 1e-9 * std::fabs(total));
     };
-    near(sum(rowOf(basic, "basic.atk")) * 7, s.allatk);
-    near(sum(rowOf(basic, "basic.hp")) * 75, s.allHP);
-    near(sum(rowOf(basic, "basic.def")) * 7, s.alldef);
-    near(sum(rowOf(basic, "basic.er")) / 2, s.allER);
-    near(sum(rowOf(basic, "basic.shield")) / 2, s.bonusshieldstrength);
-    near(sum(rowOf(crit, "crit.cr")) / 2, s.allCR);
-    near(sum(rowOf(crit, "crit.cd")) / 2, s.allCD);
-    near(sum(rowOf(crit, "crit.catch")) / 2, s.burstCR);
+    near(sum(blockOf(basic, "basic.atk")) * 7, s.allatk);
+    near(sum(blockOf(basic, "basic.hp")) * 75, s.allHP);
+    near(sum(blockOf(basic, "basic.def")) * 7, s.alldef);
+    near(sum(blockOf(basic, "basic.er")) / 2, s.allER);
+    near(sum(blockOf(basic, "basic.shield")) / 2, s.bonusshieldstrength);
+    near(sum(blockOf(crit, "crit.cr")) / 2, s.allCR);
+    near(sum(blockOf(crit, "crit.cd")) / 2, s.allCD);
+    near(sum(blockOf(crit, "crit.catch")) / 2, s.burstCR);
   }
 }
 
@@ -765,14 +786,14 @@ TEST(StatPanels, EveryEntryHasABarOfItsColourAndEveryColourIsNamed) {
     SCOPED_TRACE(l.weapon);
     const S s = everythingOn(l);
     for (const Panel& panel : {basicPanel(s), critPanel(s)}) {
-      for (const Row* block : blocksOf(panel)) {
+      for (const Block* block : blocksOf(panel)) {
         for (const Row& entry : block->entries) {
-          const Row* bar = find(block->bars, entry.id);
+          const Bar* bar = barIn(*block, entry.id);
           ASSERT_NE(bar, nullptr) << entry.id;
-          EXPECT_EQ(bar->color, entry.color) << entry.id;
+          EXPECT_EQ(bar->color, bodyOf<Legend>(entry).color) << entry.id;
           // A misspelt colour name resolves to black; only Blackcliff is black on purpose.
           if (entry.id != "basic.atk.34") {
-            EXPECT_NE(entry.color, 0u) << entry.id;
+            EXPECT_NE(bodyOf<Legend>(entry).color, 0u) << entry.id;
           }
         }
       }
@@ -799,8 +820,11 @@ TEST(StatPanels, EveryLabelComesFromTheTranslationTable) {
     const S s = everythingOn(l);
     for (const Panel& panel : {basicPanel(s, markers), critPanel(s, markers)}) {
       for (const Row& row : panel.rows) {
-        if (!row.text.empty()) expectTranslated(row.text, row.id);
-        for (const Row& entry : row.entries) expectTranslated(entry.text, entry.id);
+        const std::string text = shownText(row);
+        if (!text.empty()) expectTranslated(text, row.id);
+        if (const Block* block = std::get_if<Block>(&row.body)) {
+          for (const Row& entry : block->entries) expectTranslated(shownText(entry), entry.id);
+        }
       }
     }
   }
@@ -810,8 +834,9 @@ TEST(StatPanels, TextsFollowTheCurrentTable) {
   Translator japanese;
   ASSERT_TRUE(japanese.loadFromText(readTable("ja-JP")));
   const S s = built(kGanyu, "catch");
-  EXPECT_EQ(rowOf(basicPanel(s, japanese), "basic.atk").text.rfind("攻撃力:744 + ", 0), 0u);
-  EXPECT_EQ(rowOf(critPanel(s, japanese), "crit.burst").text, "元素爆発の会心率:6.0%");
+  EXPECT_EQ(blockOf(basicPanel(s, japanese), "basic.atk").header.rfind("攻撃力:744 + ", 0), 0u);
+  EXPECT_EQ(bodyOf<kinds::Text>(rowOf(critPanel(s, japanese), "crit.burst")).text,
+            "元素爆発の会心率:6.0%");
 
   // Without a table the keys show as they are.
   const Translator none;
@@ -820,9 +845,9 @@ TEST(StatPanels, TextsFollowTheCurrentTable) {
     st.stat1atkpercent = 5.8;
   });
   const Panel panel = basicPanel(flowerAtk, none);
-  const Row* flower = find(rowOf(panel, "basic.atk").entries, "basic.atk.6");
+  const Legend* flower = legendIn(blockOf(panel, "basic.atk"), "basic.atk.6");
   ASSERT_NE(flower, nullptr);
-  EXPECT_EQ(flower->text, "a1%(5.8)");
+  EXPECT_EQ(flower->title, "a1%(5.8)");
 }
 
 }  // namespace

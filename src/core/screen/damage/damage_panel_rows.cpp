@@ -29,18 +29,18 @@ std::string twoDecimalsShortest(double x) {
 }
 
 DamageRows::DamageRows(const PanelContext& context) : context_(context), s_(context.state) {
-  labels_ = {{context.tr("Non-Crit"), 0}, {context.tr("Expectation"), 1}, {context.tr("Crit"), 2}};
+  captions_ = {context.tr("Non-Crit"), context.tr("Expectation"), context.tr("Crit")};
 }
 
-Row DamageRows::withLabels(Row row) const {
-  row.options = labels_;
+Row DamageRows::withCaptions(Row row) const {
+  row.as<kinds::Damage>().captions = captions_;
   return row;
 }
 
 Row DamageRows::attack(std::string id, std::string label, Shades sh, Triple t) const {
-  return withLabels(builddamagebarwithcrit(std::move(id), colour("black"), std::move(label), sh.nc,
-                                           sh.exp, sh.c, s_.*t.nc, s_.*t.exp, s_.*t.c,
-                                           s_.dmgscale));
+  return withCaptions(builddamagebarwithcrit(std::move(id), colour("black"), std::move(label),
+                                             sh.nc, sh.exp, sh.c, s_.*t.nc, s_.*t.exp, s_.*t.c,
+                                             s_.dmgscale));
 }
 
 Row DamageRows::reaction(std::string id, std::string_view key, double percent, Triple t, Shades sh,
@@ -48,9 +48,9 @@ Row DamageRows::reaction(std::string id, std::string_view key, double percent, T
   // value × factor × percent / 100, in that order
   auto scaled = [&](double v) { return v * factor * percent / 100; };
   std::string label = context_.tr(key) + ":(" + formatOneDecimal(factor * percent) + "%)";
-  return withLabels(builddamagebarwithcrit(std::move(id), colour("red"), std::move(label), sh.nc,
-                                           sh.exp, sh.c, scaled(s_.*t.nc), scaled(s_.*t.exp),
-                                           scaled(s_.*t.c), s_.dmgscale));
+  return withCaptions(builddamagebarwithcrit(std::move(id), colour("red"), std::move(label), sh.nc,
+                                             sh.exp, sh.c, scaled(s_.*t.nc), scaled(s_.*t.exp),
+                                             scaled(s_.*t.c), s_.dmgscale));
 }
 
 Row DamageRows::melt(std::string id, Triple t, Shades sh, double factor) const {
@@ -62,21 +62,15 @@ Row DamageRows::vaporize(std::string id, Triple t, Shades sh, double factor) con
 }
 
 Row tile(std::string id, std::vector<Row> headers, std::vector<Row> body) {
-  Row r;
-  r.id = std::move(id);
-  r.kind = "tile";
-  if (!headers.empty()) r.text = headers.front().text;
-  r.bars = std::move(headers);
-  r.entries = std::move(body);
-  return r;
+  kinds::Tile t;
+  if (!headers.empty()) t.title = headers.front().as<kinds::Damage>().title;
+  t.header = std::move(headers);
+  t.body = std::move(body);
+  return {std::move(id), std::move(t)};
 }
 
 Row gapRow(std::string id, double height) {
-  Row r;
-  r.id = std::move(id);
-  r.kind = "gap";
-  r.number = height;
-  return r;
+  return {std::move(id), kinds::Gap{height}};
 }
 
 }  // namespace drovank::screen::damage

@@ -59,15 +59,15 @@ class DamageRows {
  private:
   Row reaction(std::string id, std::string_view key, double percent, Triple triple, Shades shades,
                double factor) const;
-  Row withLabels(Row row) const;
+  Row withCaptions(Row row) const;
 
   const PanelContext& context_;
   const S& s_;
-  std::vector<Option> labels_;
+  std::vector<std::string> captions_;
 };
 
-// A collapsible tile: its header rows (damage rows) in bars, its body in entries. Its text is
-// the first header's title, the name of its opener.
+// A collapsible tile of damage rows: its header rows and its body. Its title is the first
+// header's, the name of its opener.
 Row tile(std::string id, std::vector<Row> headers, std::vector<Row> body);
 
 Row gapRow(std::string id, double height);

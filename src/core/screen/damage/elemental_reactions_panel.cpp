@@ -94,12 +94,9 @@ Panel buildElementalReactionsPanel(const PanelContext& context) {
     for (const ValueLine& line : reaction.lines) {
       const double value = s.*line.value;
       const Rgb lineColour = colour(line.colourName);
-      Row r = bar(id + "." + std::string(line.id), lineColour, reactionBarWidth(value));
-      r.kind = "line";
-      r.text = context.tr(line.key) + ":";
-      r.value = formatOneDecimal(value) + std::string(line.suffix);
-      r.valueColor = lineColour;
-      panel.rows.push_back(std::move(r));
+      panel.rows.push_back(lineRow(id + "." + std::string(line.id), context.tr(line.key) + ":",
+                                   formatOneDecimal(value) + std::string(line.suffix), lineColour,
+                                   lineColour, reactionBarWidth(value)));
     }
   }
   return panel;

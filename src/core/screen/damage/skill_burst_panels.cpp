@@ -30,11 +30,8 @@ Shades geo() {
 
 // A construct's HP: its caption and a bar of HP / 500, whatever the scales.
 Row hpLine(std::string id, std::string caption, double hp) {
-  Row r = bar(std::move(id), colour("grey 900"), hp / 500);
-  r.kind = "line";
-  r.text = std::move(caption);
-  r.valueColor = colour("black");
-  return r;
+  return lineRow(std::move(id), std::move(caption), "", colour("black"), colour("grey 900"),
+                 hp / 500);
 }
 
 // An attack with one Melt row (Cryo) or a Vaporize and a Melt row (Pyro) in its tile.

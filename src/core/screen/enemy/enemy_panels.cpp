@@ -44,8 +44,8 @@ std::vector<Option> enemyOptions(const PanelContext& context) {
 }  // namespace
 
 // Rows: the title, the enemy dropdown (an imported type without an item selects none), and one
-// "columns" row whose entries are the eight columns: "text" rows with the label in its colour
-// (text, color) above the whole-number value (value, valueColor black).
+// "columns" row of the eight columns: the label in its colour above the whole-number value in
+// black.
 Panel buildEnemyResistancePanel(const PanelContext& context) {
   const S& s = context.state;
   Panel panel{"enemyresistance", {}};
@@ -53,17 +53,15 @@ Panel buildEnemyResistancePanel(const PanelContext& context) {
   panel.rows.push_back(dropdownRow("enemyresistance.enemytype", context.tr("Enemytype") + ": ",
                                    s.enemytype, "enemytypechanged", enemyOptions(context)));
 
-  Row columns;
-  columns.id = "enemyresistance.resistances";
-  columns.kind = "columns";
+  kinds::Columns columns;
   for (const ResistanceColumn& column : kColumns) {
-    Row entry = textRow("enemyresistance.resistances." + std::string(column.key),
-                        context.tr(column.key), colour(column.colourName));
-    entry.value = formatWhole(s.*column.value);
-    entry.valueColor = colour("black");
-    columns.entries.push_back(std::move(entry));
+    columns.columns.push_back({"enemyresistance.resistances." + std::string(column.key),
+                               kinds::Column{.label = context.tr(column.key),
+                                             .labelColor = colour(column.colourName),
+                                             .value = formatWhole(s.*column.value),
+                                             .valueColor = colour("black")}});
   }
-  panel.rows.push_back(std::move(columns));
+  panel.rows.push_back({"enemyresistance.resistances", std::move(columns)});
   return panel;
 }
 

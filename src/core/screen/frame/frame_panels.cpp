@@ -14,25 +14,21 @@ namespace {
 
 // A bold, shaded heading of the drawer: no action.
 Row drawerSection(std::string id, std::string text) {
-  Row r;
-  r.id = std::move(id);
-  r.kind = "header";
-  r.text = std::move(text);
-  return r;
+  return {std::move(id), kinds::Header{.text = std::move(text)}};
 }
 
 // A tappable drawer entry: a "text" row with an action, marked while it is the current choice.
-Row drawerEntry(std::string id, std::string text, std::string action, bool checked) {
-  Row r = textRow(std::move(id), std::move(text));
-  r.action = std::move(action);
-  r.checked = checked;
-  return r;
+Row drawerEntry(std::string id, std::string text, std::string action, bool selected) {
+  return {std::move(id), kinds::Text{.text = std::move(text),
+                                     .color = 0x000000,
+                                     .action = std::move(action),
+                                     .selected = selected}};
 }
 
 }  // namespace
 
-// Drawer rows: the header is a "card" (text: the name, value: the English name, image: the
-// icon); headings are "header" rows; every entry is a "text" row with its action.
+// Drawer rows: the header is a "card" (caption: the name, shownName: the English name, image:
+// the icon); headings are "header" rows; every entry is a "text" row with its action.
 Panel buildDrawerPanel(const PanelContext& context) {
   const MyHomePageState& s = context.state;
   Panel panel{"drawer", {}};
@@ -40,7 +36,7 @@ Panel buildDrawerPanel(const PanelContext& context) {
   const game::CharacterInfo* info = game::characterinfo().find(s.currentcharacter);
   Row header = cardRow("drawer.header", context.tr(s.currentcharacter),
                        info ? info->iconimage : std::string(), "");
-  header.value = info ? info->en : std::string();
+  header.as<kinds::Card>().shownName = info ? info->en : std::string();
   panel.rows.push_back(std::move(header));
 
   panel.rows.push_back(drawerSection("drawer.section.character", context.tr("character")));
@@ -92,13 +88,8 @@ Panel buildToolsPanel(const PanelContext& context) {
       {"tools.paste", "Paste Build", "paste", "pastebuild"},
   };
   for (const ToolButton& b : kButtons) {
-    Row row;
-    row.id = b.id;
-    row.kind = "button";
-    row.text = context.tr(b.label);
-    row.image = b.icon;
-    row.action = b.action;
-    panel.rows.push_back(std::move(row));
+    panel.rows.push_back(
+        {b.id, kinds::Button{.label = context.tr(b.label), .icon = b.icon, .action = b.action}});
   }
   panel.rows.push_back(sliderRow("tools.statscale", context.tr("Stat scale"), s.statscale,
                                  "sliderchanged/statscale", 1, 10, 9));

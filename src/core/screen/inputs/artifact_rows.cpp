@@ -139,22 +139,22 @@ Row subStatCard(const PanelContext& context, const ArtifactSlot& slot, int slotN
                 const std::string& id) {
   const S& s = context.state;
   Row card = cardRow(id, "", "", editorAction(slotNumber));
+  Rows& lines = card.as<kinds::Card>().lines;
   for (const SubStatLine& line : slot.lines) {
     if (!(s.*line.on)) continue;
-    card.entries.push_back(
+    lines.push_back(
         textRow(id + "." + std::string(line.kind),
                 context.tr(line.labelKey) + std::string(line.separator) + subStatValue(s, line)));
   }
-  if (card.entries.empty()) {
-    card.entries.push_back(textRow(id + ".prompt", context.tr("Please click to set stats")));
-  }
+  if (lines.empty())
+    lines.push_back(textRow(id + ".prompt", context.tr("Please click to set stats")));
   return card;
 }
 
 }  // namespace
 
-// Per slot, in screen order: the icon card, the slot label, the main stat (a fixed "text" or a
-// "dropdown"), the star and level sliders, and the sub-stat card.
+// One row per slot, in screen order, its parts by name: the icon card, the slot label, the main
+// stat (a fixed "text" or a "dropdown"), the star and level sliders, and the sub-stat card.
 Panel buildArtifactRows(const PanelContext& context) {
   const S& s = context.state;
   Panel panel{"artifacts", {}};
@@ -162,23 +162,26 @@ Panel buildArtifactRows(const PanelContext& context) {
   for (const ArtifactSlot& slot : slots()) {
     ++slotNumber;
     const std::string prefix = "artifacts." + std::string(slot.name);
-    panel.rows.push_back(cardRow(prefix + ".icon", "", std::string(slot.icon), "cardtapped"));
-    panel.rows.push_back(textRow(prefix + ".label", context.tr(slot.labelKey)));
+    kinds::Artifact row;
+    row.slot = std::string(slot.name);
+    row.iconCard = {cardRow(prefix + ".icon", "", std::string(slot.icon), "cardtapped")};
+    row.slotLabel = {textRow(prefix + ".label", context.tr(slot.labelKey))};
     if (slot.mainStat) {
-      panel.rows.push_back(dropdownRow(prefix + ".mainstat", "", s.*slot.mainStat,
-                                       "mainstatchanged/" + std::string(slot.mainStatField),
-                                       mainStatOptions(context, *slot.items)));
+      row.mainStat = {dropdownRow(prefix + ".mainstat", "", s.*slot.mainStat,
+                                  "mainstatchanged/" + std::string(slot.mainStatField),
+                                  mainStatOptions(context, *slot.items))};
     } else {
-      panel.rows.push_back(textRow(prefix + ".mainstat", context.tr(slot.fixedMainKey)));
+      row.mainStat = {textRow(prefix + ".mainstat", context.tr(slot.fixedMainKey))};
     }
     const std::int64_t star = s.*slot.star;
-    panel.rows.push_back(sliderRow(prefix + ".star", valueLabel(context, "Star", star), star,
-                                   "sliderchanged/" + std::string(slot.starField), 4, 5, 1));
+    row.star = {sliderRow(prefix + ".star", valueLabel(context, "Star", star), star,
+                          "sliderchanged/" + std::string(slot.starField), 4, 5, 1)};
     // Five steps over 1..20 land on the main-stat table keys 1, 4, 8, ... once truncated.
     const std::int64_t level = s.*slot.level;
-    panel.rows.push_back(sliderRow(prefix + ".lv", valueLabel(context, "Lv", level), level,
-                                   "sliderchanged/" + std::string(slot.levelField), 1, 20, 5));
-    panel.rows.push_back(subStatCard(context, slot, slotNumber, prefix + ".substats"));
+    row.level = {sliderRow(prefix + ".lv", valueLabel(context, "Lv", level), level,
+                           "sliderchanged/" + std::string(slot.levelField), 1, 20, 5)};
+    row.subStats = {subStatCard(context, slot, slotNumber, prefix + ".substats")};
+    panel.rows.push_back({prefix, std::move(row)});
   }
   return panel;
 }

@@ -14,7 +14,7 @@ Row choiceCard(const PanelContext& context, std::string id, std::string caption,
   dialogs::PickerOption choice = dialogs::pickerChoice(kind, context.state, context.translator);
   Row r =
       cardRow(std::move(id), std::move(caption), std::move(choice.imagePath), std::move(action));
-  r.value = std::move(choice.text);
+  r.as<kinds::Card>().shownName = std::move(choice.text);
   return r;
 }
 

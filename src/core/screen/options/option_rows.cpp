@@ -6,22 +6,17 @@
 
 namespace drovank::screen::options {
 
-Row& EntryList::add(std::string name, std::string kind) {
-  Row r;
-  r.id = prefix_ + "." + std::move(name);
-  r.kind = std::move(kind);
-  rows_.push_back(std::move(r));
+Row& EntryList::add(std::string name, Body body) {
+  rows_.push_back({prefix_ + "." + std::move(name), std::move(body)});
   return rows_.back();
 }
 
 void EntryList::header(std::string text) {
-  Row& r = add("header." + std::to_string(++layoutRows_), "header");
-  r.text = std::move(text);
+  add("header." + std::to_string(++layoutRows_), kinds::Header{.text = std::move(text)});
 }
 
 void EntryList::gap(double height) {
-  Row& r = add("gap." + std::to_string(++layoutRows_), "gap");
-  r.number = height;
+  add("gap." + std::to_string(++layoutRows_), kinds::Gap{height});
 }
 
 void EntryList::switchChip(std::string_view field, std::string label, bool on) {
@@ -29,11 +24,11 @@ void EntryList::switchChip(std::string_view field, std::string label, bool on) {
 }
 
 void EntryList::ownChip(std::string_view name, std::string label, bool on, std::string action) {
-  Row& r = add(std::string(name), "chip");
-  r.value = label;
-  r.text = std::move(label);
-  r.checked = on;
-  r.action = std::move(action);
+  std::string tip = label;
+  add(std::string(name), kinds::Chip{.label = std::move(label),
+                                     .tooltip = std::move(tip),
+                                     .selected = on,
+                                     .action = std::move(action)});
 }
 
 void EntryList::displayChip(std::string_view name, std::string label, bool selected, bool refresh) {
@@ -44,17 +39,22 @@ void EntryList::choiceChips(std::string_view field, std::int64_t current,
                             const std::vector<std::int64_t>& values, const std::string& action,
                             const std::vector<std::string>& labels, bool tooltips) {
   for (std::size_t i = 0; i < values.size(); ++i) {
-    Row& r = add(std::string(field) + "." + std::to_string(values[i]), "choice");
-    r.text = i < labels.size() ? labels[i] : formatWhole(values[i]);
-    if (tooltips) r.value = r.text;
-    r.checked = current == values[i];
-    r.action = action;
-    r.number = static_cast<double>(values[i]);
+    kinds::Choice c;
+    c.label = i < labels.size() ? labels[i] : formatWhole(values[i]);
+    if (tooltips) c.tooltip = c.label;
+    c.selected = current == values[i];
+    c.action = action;
+    c.number = static_cast<double>(values[i]);
+    add(std::string(field) + "." + std::to_string(values[i]), std::move(c));
   }
 }
 
 void EntryList::tooltip(std::string text) {
-  rows_.back().value = std::move(text);
+  std::visit(
+      [&text](auto& body) {
+        if constexpr (requires { body.tooltip; }) body.tooltip = std::move(text);
+      },
+      rows_.back().body);
 }
 
 void EntryList::slider(std::string_view field, std::string label, std::int64_t value,
@@ -76,38 +76,28 @@ void EntryList::levelDropdown(std::string_view field, std::string label, std::in
 }
 
 void EntryList::digits(std::string_view field, std::string label, std::string text, int maxLength) {
-  Row& r = add(std::string(field), "digits");
-  r.text = std::move(label);
-  r.value = std::move(text);
-  r.number = maxLength;
-  r.action = "numberfieldchanged/" + std::string(field);
-}
-
-void EntryList::nest(std::string name, std::string kind,
-                     const std::function<void(EntryList&)>& fill) {
-  // The inner controls keep the ids they would have at the top: "<section>.<field>".
-  EntryList inner(prefix_);
-  fill(inner);
-  Row& r = add(std::move(name), std::move(kind));
-  r.entries = inner.take();
+  add(std::string(field), kinds::Digits{.label = std::move(label),
+                                        .text = std::move(text),
+                                        .maxLength = maxLength,
+                                        .action = "numberfieldchanged/" + std::string(field)});
 }
 
 void EntryList::group(std::string_view name, const std::function<void(EntryList&)>& fill) {
-  nest("group." + std::string(name), "group", fill);
+  // The inner controls keep the ids they would have at the top: "<section>.<field>".
+  EntryList inner(prefix_);
+  fill(inner);
+  add("group." + std::string(name), kinds::Group{inner.take()});
 }
 
 void EntryList::unit(std::string_view name, const std::function<void(EntryList&)>& fill) {
-  nest("unit." + std::string(name), "unit", fill);
+  EntryList inner(prefix_);
+  fill(inner);
+  add("unit." + std::string(name), kinds::Unit{inner.take()});
 }
 
 Row sectionRow(std::string id, std::string title, bool open, std::vector<Row> entries) {
-  Row r;
-  r.id = std::move(id);
-  r.kind = "section";
-  r.text = std::move(title);
-  r.checked = open;
-  r.entries = std::move(entries);
-  return r;
+  return {std::move(id),
+          kinds::Section{.title = std::move(title), .open = open, .entries = std::move(entries)}};
 }
 
 }  // namespace drovank::screen::options

@@ -52,8 +52,7 @@ class EntryList {
   std::vector<Row> take() { return std::move(rows_); }
 
  private:
-  Row& add(std::string name, std::string kind);
-  void nest(std::string name, std::string kind, const std::function<void(EntryList&)>& fill);
+  Row& add(std::string name, Body body);
 
   std::string prefix_;
   std::vector<Row> rows_;

@@ -28,9 +28,10 @@ class BreakdownBuilder {
            double barWidth) {
     const std::string id = row_.id + "." + std::to_string(++count_);
     if (!rowsShown_) return;
+    kinds::Block& block = row_.as<kinds::Block>();
     if (legendShown)
-      row_.entries.push_back(buildStatRow(id, colour, std::move(title), std::move(value)));
-    if (barShown) row_.bars.push_back(bar(id, colour, barWidth));
+      block.entries.push_back(buildStatRow(id, colour, std::move(title), std::move(value)));
+    if (barShown) block.bars.push_back(bar(id, colour, barWidth));
   }
 
   Row take() { return std::move(row_); }

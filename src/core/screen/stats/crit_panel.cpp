@@ -55,7 +55,8 @@ Row critRateBlock(const PanelContext& c, double r) {
   b.term(engine::manualCritRate(s), "red 300", b.tr("Manual"));
   Row block = b.take();
   if (hutaoC6.on) {
-    block.bars.push_back(bar(block.id + ".15", colour("grey"), percentBarWidth(hutaoC6.amount)));
+    block.as<kinds::Block>().bars.push_back(
+        bar(block.id + ".15", colour("grey"), percentBarWidth(hutaoC6.amount)));
   }
   return block;
 }
@@ -82,11 +83,8 @@ Row critDamageBlock(const PanelContext& c, double r) {
 
 // The extra CRIT Rate that only burst rows add.
 Row burstCritRateLine(const PanelContext& c) {
-  Row line;
-  line.id = "crit.burst";
-  line.kind = "text";
-  line.text = c.tr("Elemental Burst Critical Rate") + ":" + formatShortest(c.state.burstCR) + "%";
-  return line;
+  return textRow("crit.burst", c.tr("Elemental Burst Critical Rate") + ":" +
+                                   formatShortest(c.state.burstCR) + "%");
 }
 
 // Always there, so the panel keeps its shape; empty unless "The Catch" is equipped.

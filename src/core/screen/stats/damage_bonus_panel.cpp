@@ -287,11 +287,7 @@ Row allDamageBlock(const PanelContext& c, double r) {
 }
 
 Row gap(std::string id, double height) {
-  Row r;
-  r.id = std::move(id);
-  r.kind = "gap";
-  r.number = height;
-  return r;
+  return {std::move(id), kinds::Gap{height}};
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ Dialog {
     required property string titleText
     // The option chosen now (none when the list does not hold it).
     property string currentId
+    // The action a pick reports, with the option's id ("pick/weapon"), as the opener names it.
+    required property string pickAction
     // No elevation shadow (see the window's flatElevation).
     required property bool flatElevation
     property real optionWidth: 400

@@ -13,7 +13,7 @@ PickerDialog {
 
     objectName: "setPicker" + slot
     flatElevation: Page.softwareRenderer
-    onPicked: optionId => Page.act("pick/set" + dialog.slot, optionId)
+    onPicked: optionId => Page.act(dialog.pickAction, optionId)
 
     // 400 x 110: the pictured card, a gap of 10, then the name, from the start of the row.
     delegate: PickerOption {

@@ -54,7 +54,7 @@ Dialog {
         implicitWidth: 40
         implicitHeight: 40
         focusPolicy: Qt.StrongFocus
-        Accessible.name: model.text
+        Accessible.name: model.label
         Keys.onReturnPressed: arrow.clicked()
         Keys.onEnterPressed: arrow.clicked()
         onClicked: Page.act(arrow.model.action)
@@ -78,9 +78,13 @@ Dialog {
     component SubStatOption: Item {
         id: option
         required property string rowId
-        required property string text
+        required property string label
         required property string action
-        required property var entries
+        // Its controls by name, each a model of one row.
+        required property var check
+        required property var down
+        required property var up
+        required property var slide
 
         objectName: "option." + rowId
         width: ListView.view.width
@@ -99,17 +103,14 @@ Dialog {
             spacing: -10
 
             Repeater {
-                model: RowFilterModel {
-                    sourceModel: option.entries
-                    ids: [option.rowId + ".switch"]
-                }
+                model: option.check
                 delegate: CheckBox {
                     id: box
                     required property var model
                     objectName: "check." + model.rowId
                     anchors.verticalCenter: parent.verticalCenter
-                    checked: model.checked
-                    Accessible.name: model.text
+                    checked: model.selected
+                    Accessible.name: model.label
                     // The box never ticks itself: the stored switch decides, so a refused
                     // fifth stays unticked.
                     nextCheckState: function() { return box.checkState; }
@@ -125,10 +126,7 @@ Dialog {
                     height: 40
 
                     Repeater {
-                        model: RowFilterModel {
-                            sourceModel: option.entries
-                            ids: [option.rowId + ".down"]
-                        }
+                        model: option.down
                         delegate: ArrowButton {
                             pointsLeft: true
                             x: 0
@@ -137,15 +135,12 @@ Dialog {
                     Label {
                         objectName: "label." + option.rowId
                         anchors.centerIn: parent
-                        text: option.text
+                        text: option.label
                         font.pixelSize: Theme.textSize
                         color: Theme.textColor
                     }
                     Repeater {
-                        model: RowFilterModel {
-                            sourceModel: option.entries
-                            ids: [option.rowId + ".up"]
-                        }
+                        model: option.up
                         delegate: ArrowButton {
                             x: parent.width - width
                         }
@@ -153,10 +148,7 @@ Dialog {
                 }
 
                 Repeater {
-                    model: RowFilterModel {
-                        sourceModel: option.entries
-                        ids: [option.rowId + ".slide"]
-                    }
+                    model: option.slide
                     delegate: SliderControl {
                         required property string rowId
                         required property string action

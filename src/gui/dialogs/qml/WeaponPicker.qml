@@ -9,7 +9,7 @@ PickerDialog {
     id: dialog
     objectName: "weaponPicker"
     flatElevation: Page.softwareRenderer
-    onPicked: optionId => Page.act("pick/weapon", optionId)
+    onPicked: optionId => Page.act(dialog.pickAction, optionId)
 
     // 400 x 150: the pictured card and the 200-wide name, spread evenly across the row.
     delegate: PickerOption {

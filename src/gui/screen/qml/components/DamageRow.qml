@@ -9,25 +9,25 @@ import Drovank
 ScrollFrame {
     id: row
 
-    required property string text
-    required property color color
+    required property string title
+    required property color titleColor
     // The captions each followed by its value in its bar's colour: three pieces of runs (see
     // RunText), and their words as one line.
     required property var valuePieces
     readonly property string valueLineName: nonCrit.accessibleName + " "
                                             + expectation.accessibleName + " " + crit.accessibleName
-    required property color color2
-    required property color color3
-    required property color color4
-    required property real barWidth
-    required property real barWidth2
-    required property real barWidth3
+    required property color nonCritColor
+    required property color expectationColor
+    required property color critColor
+    required property real nonCritBar
+    required property real expectationBar
+    required property real critBar
 
     spacing: Theme.tinyGap
 
     SelectableText {
-        text: row.text
-        color: row.color
+        text: row.title
+        color: row.titleColor
     }
 
     Flow {
@@ -52,27 +52,27 @@ ScrollFrame {
     }
 
     Item {
-        implicitWidth: Math.max(critBar.implicitWidth, expectationBar.implicitWidth,
-                                nonCritBar.implicitWidth)
+        implicitWidth: Math.max(critBarItem.implicitWidth, expectationBarItem.implicitWidth,
+                                nonCritBarItem.implicitWidth)
         implicitHeight: Theme.barHeight
 
         Bar {
-            id: critBar
+            id: critBarItem
             objectName: "critBar"
-            barWidth: row.barWidth3
-            color: row.color4
+            barWidth: row.critBar
+            color: row.critColor
         }
         Bar {
-            id: expectationBar
+            id: expectationBarItem
             objectName: "expectationBar"
-            barWidth: row.barWidth2
-            color: row.color3
+            barWidth: row.expectationBar
+            color: row.expectationColor
         }
         Bar {
-            id: nonCritBar
+            id: nonCritBarItem
             objectName: "nonCritBar"
-            barWidth: row.barWidth
-            color: row.color2
+            barWidth: row.nonCritBar
+            color: row.nonCritColor
         }
     }
 }

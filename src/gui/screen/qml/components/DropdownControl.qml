@@ -9,11 +9,11 @@ import Drovank
 Item {
     id: control
 
-    required property string text
+    required property string label
     required property real number
     required property var options
     // For assistive tools; a dropdown without a label of its own needs one.
-    property string accessibleName: text
+    property string accessibleName: label
     // The caption and the box stand in one centred row where the caption and the shown item
     // both fit; otherwise the caption stands above the box.
     property bool besideWhenRoom: false
@@ -58,9 +58,9 @@ Item {
         SelectableText {
             id: caption
             objectName: "dropdownCaption"
-            visible: control.text.length > 0
+            visible: control.label.length > 0
             width: control.beside ? control.captionNeeds : control.width
-            text: control.text
+            text: control.label
             wrapMode: Text.Wrap
         }
 

@@ -7,7 +7,7 @@ Row {
     id: entry
 
     required property color color
-    required property string text
+    required property string title
     required property string value
 
     spacing: Theme.smallGap
@@ -21,7 +21,7 @@ Row {
 
     Column {
         SelectableText {
-            text: entry.text
+            text: entry.title
             pixelSize: Theme.legendSize
         }
         SelectableText {

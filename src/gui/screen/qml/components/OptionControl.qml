@@ -15,8 +15,10 @@ Item {
     id: control
 
     required property string kind
+    // A control's label; a slider's bubble; a line's text and colour.
+    required property string label
+    required property string bubble
     required property string text
-    required property string value
     required property color color
     required property string action
     required property real number
@@ -27,8 +29,10 @@ Item {
     required property real position
     required property int stepUp
     required property int stepDown
-    required property bool checked
+    required property bool selected
     required property var options
+    // A gap's height (an Item's own height would hide a role of that name).
+    property real gapHeight: 0
     // A dropdown's caption stands beside it where both fit.
     property bool captionsBeside: false
 
@@ -60,8 +64,8 @@ Item {
         id: sliderKind
         SliderControl {
             width: control.width
-            text: control.text
-            value: control.value
+            label: control.label
+            bubble: control.bubble
             position: control.position
             stepUp: control.stepUp
             stepDown: control.stepDown
@@ -75,7 +79,7 @@ Item {
         id: dropdownKind
         DropdownControl {
             width: control.width
-            text: control.text
+            label: control.label
             number: control.number
             options: control.options
             besideWhenRoom: control.captionsBeside
@@ -85,8 +89,8 @@ Item {
     Component {
         id: chipKind
         Chip {
-            text: control.text
-            selected: control.checked
+            text: control.label
+            selected: control.selected
             onToggled: (selected) => control.acted(control.action, selected)
         }
     }
@@ -121,7 +125,7 @@ Item {
     Component {
         id: gapKind
         Item {
-            implicitHeight: control.number
+            implicitHeight: control.gapHeight
         }
     }
 }

@@ -11,9 +11,9 @@ import Drovank
 Item {
     id: control
 
-    required property string text
+    required property string label
     // The bubble over the handle while dragging.
-    required property string value
+    required property string bubble
     // Where the track stands, in step indices when stepped; the stops a key press up or down
     // goes to, -1 at an end.
     required property real position
@@ -32,7 +32,7 @@ Item {
     // false: the text only names the slider for assistive tools (its owner shows it).
     property bool labelShown: true
     // What assistive tools call the slider, where the text alone does not tell it apart.
-    property string accessibleName: text
+    property string accessibleName: label
     // The track before and after the handle (the handle takes the first).
     property color activeColor: control.Material.accent
     property color inactiveColor: Qt.rgba(activeColor.r, activeColor.g, activeColor.b, 0.33)
@@ -40,9 +40,9 @@ Item {
     signal moved(var position)
 
     readonly property bool stepped: steps > 0
-    readonly property real labelNeeds: Math.ceil(label.implicitWidth) + Theme.gap
+    readonly property real labelNeeds: Math.ceil(caption.implicitWidth) + Theme.gap
     readonly property bool roomBeside: besideWhenRoom && labelWidth <= 0 && labelShown
-                                       && text.length > 0 && labelNeeds + sliderLeast <= width
+                                       && label.length > 0 && labelNeeds + sliderLeast <= width
     readonly property bool besideLabel: labelWidth > 0 || roomBeside
     readonly property real shownLabelWidth: labelWidth > 0 ? labelWidth
                                           : roomBeside ? labelNeeds : width
@@ -73,11 +73,11 @@ Item {
         verticalItemAlignment: Grid.AlignVCenter
 
         SelectableText {
-            id: label
+            id: caption
             objectName: "sliderLabel"
-            visible: control.labelShown && control.text.length > 0
+            visible: control.labelShown && control.label.length > 0
             width: control.shownLabelWidth
-            text: control.text
+            text: control.label
             wrapMode: Text.Wrap
         }
 
@@ -142,7 +142,7 @@ Item {
 
             Rectangle {
                 objectName: "sliderBubble"
-                visible: slider.pressed && control.value.length > 0
+                visible: slider.pressed && control.bubble.length > 0
                 x: slider.leftPadding + slider.visualPosition * slider.availableWidth - width / 2
                 y: -height
                 width: Math.max(Theme.bubbleSize, bubbleText.implicitWidth + 2 * Theme.smallGap)
@@ -153,7 +153,7 @@ Item {
                 Text {
                     id: bubbleText
                     anchors.centerIn: parent
-                    text: control.value
+                    text: control.bubble
                     color: "white"
                     font.pixelSize: Theme.legendSize
                 }

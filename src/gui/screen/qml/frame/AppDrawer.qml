@@ -48,7 +48,7 @@ Drawer {
                     continue;
                 if (first < 0)
                     first = i;
-                if (row.checked) {
+                if (row.selected) {
                     row.takeFocus();
                     return;
                 }

@@ -13,11 +13,14 @@ Item {
     required property int index
     required property string rowId
     required property string kind
+    // A heading's or entry's text; the card's caption (the name), its shown name (the English
+    // name) and its picture; an entry's action and whether it is the current choice.
     required property string text
-    required property string value
+    required property string caption
+    required property string shownName
     required property url image
     required property string action
-    required property bool checked
+    required property bool selected
 
     readonly property bool isCard: kind === "card"
     readonly property bool isHeading: kind === "header"
@@ -70,7 +73,7 @@ Item {
 
             Label {
                 width: parent.width
-                text: row.text
+                text: row.caption
                 color: "white"
                 font.pixelSize: Theme.textSize
                 font.bold: true
@@ -78,7 +81,7 @@ Item {
             }
             Label {
                 width: parent.width
-                text: row.value
+                text: row.shownName
                 color: "white"
                 font.pixelSize: Theme.legendSize + 1
                 elide: Text.ElideRight
@@ -114,11 +117,11 @@ Item {
         enabled: row.isEntry
         // A control reads "&" as a keyboard mnemonic: doubled, it shows as itself.
         text: row.text.replace(/&/g, "&&")
-        highlighted: row.checked
+        highlighted: row.selected
         leftPadding: 16
         font.pixelSize: Theme.textSize
-        font.bold: row.checked
-        Material.foreground: row.checked ? Page.primaryColor : Theme.textColor
+        font.bold: row.selected
+        Material.foreground: row.selected ? Page.primaryColor : Theme.textColor
         focusPolicy: Qt.StrongFocus
         // A plain background with a focus frame: Material's ripple, which would mark the
         // keyboard focus, spills over the header under the software renderer.
@@ -132,7 +135,7 @@ Item {
         Accessible.role: Accessible.MenuItem
         Accessible.name: row.text
         Accessible.checkable: true
-        Accessible.checked: row.checked
+        Accessible.checked: row.selected
         Keys.onReturnPressed: entry.clicked()
         Keys.onEnterPressed: entry.clicked()
         Keys.onUpPressed: row.moveFocus(-1)

@@ -49,7 +49,7 @@ Item {
                         required property var model
                         required property string rowId
                         objectName: rowId
-                        text: model.text
+                        text: model.label
                         iconName: model.icon
                         fill: Page.primaryColor
                         onClicked: Page.act(model.action)

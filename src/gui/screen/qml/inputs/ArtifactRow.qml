@@ -3,19 +3,23 @@ import QtQuick
 import Drovank
 
 // One artifact slot's row of the equipment panel: the slot column (icon card, label, main
-// stat), the star and level sliders, and the sub-stat card. Its rows come from the artifacts
-// panel's model by their ids; what the player does comes out as acted(action, value). Side by
+// stat), the star and level sliders, and the sub-stat card. It is a delegate of the artifacts
+// panel's model: its slot row hands each part over by name, as a model of one row; what the
+// player does comes out as acted(action, value). Side by
 // side where the width allows, otherwise the three parts stand one under the other at the
 // column's width, so their text keeps its size; narrower still, the row keeps its least width
 // and is scaled down as a whole.
 FitToWidth {
     id: row
 
-    // The artifacts panel's keyed model, and the slot's part of its row ids ("flower").
-    required property var rows
+    // The slot's name ("flower") and its parts.
     required property string slot
-
-    readonly property string prefix: "artifacts." + slot + "."
+    required property var iconCard
+    required property var slotLabel
+    required property var mainStat
+    required property var star
+    required property var level
+    required property var subStats
     // The slot's label names its main-stat dropdown for assistive tools; its name without the
     // colon, its icon card, and with the part's own word, each of its other controls.
     readonly property string label: labels.count > 0 ? (labels.itemAt(0) as SelectableText).text : ""
@@ -40,6 +44,16 @@ FitToWidth {
 
     signal acted(string action, var value)
 
+    // The star or level slider; its owner places it and takes its moves.
+    component PartSlider: SliderControl {
+        required property string rowId
+        required property string action
+        objectName: "slider." + rowId
+        labelWidth: 80
+        activeColor: Page.primaryColor
+        inactiveColor: Page.lightPrimaryColor
+    }
+
     objectName: "artifactRow." + slot
 
     Grid {
@@ -56,10 +70,7 @@ FitToWidth {
             spacing: Theme.smallGap
 
             Repeater {
-                model: RowFilterModel {
-                    sourceModel: row.rows
-                    ids: [row.prefix + "icon"]
-                }
+                model: row.iconCard
                 delegate: InputCard {
                     required property string rowId
                     required property string action
@@ -73,10 +84,7 @@ FitToWidth {
             }
             Repeater {
                 id: labels
-                model: RowFilterModel {
-                    sourceModel: row.rows
-                    ids: [row.prefix + "label"]
-                }
+                model: row.slotLabel
                 delegate: SelectableText {
                     required property string rowId
                     objectName: "text." + rowId
@@ -85,8 +93,7 @@ FitToWidth {
             // The main stat: a fixed text (flower, plume) or a dropdown.
             Repeater {
                 model: RowFilterModel {
-                    sourceModel: row.rows
-                    ids: [row.prefix + "mainstat"]
+                    sourceModel: row.mainStat
                     kinds: ["text"]
                 }
                 delegate: SelectableText {
@@ -97,8 +104,7 @@ FitToWidth {
             }
             Repeater {
                 model: RowFilterModel {
-                    sourceModel: row.rows
-                    ids: [row.prefix + "mainstat"]
+                    sourceModel: row.mainStat
                     kinds: ["dropdown"]
                 }
                 delegate: DropdownControl {
@@ -118,20 +124,18 @@ FitToWidth {
             spacing: Theme.smallGap
 
             Repeater {
-                model: RowFilterModel {
-                    sourceModel: row.rows
-                    ids: [row.prefix + "star", row.prefix + "lv"]
-                }
-                delegate: SliderControl {
-                    required property string rowId
-                    required property string action
-                    objectName: "slider." + rowId
-                    accessibleName: row.partName(rowId === row.prefix + "star" ? "%1: star"
-                                                                              : "%1: level")
+                model: row.star
+                delegate: PartSlider {
+                    accessibleName: row.partName("%1: star")
                     width: row.stacked ? row.stackWidth : row.sliderWidth
-                    labelWidth: 80
-                    activeColor: Page.primaryColor
-                    inactiveColor: Page.lightPrimaryColor
+                    onMoved: (position) => row.acted(action, position)
+                }
+            }
+            Repeater {
+                model: row.level
+                delegate: PartSlider {
+                    accessibleName: row.partName("%1: level")
+                    width: row.stacked ? row.stackWidth : row.sliderWidth
                     onMoved: (position) => row.acted(action, position)
                 }
             }
@@ -139,34 +143,31 @@ FitToWidth {
 
         // Lists the slot's sub-stats; a tap opens the slot's sub-stat editor.
         Repeater {
-            model: RowFilterModel {
-                sourceModel: row.rows
-                ids: [row.prefix + "substats"]
-            }
+            model: row.subStats
             delegate: InputCard {
                 id: card
                 required property string rowId
                 required property string action
-                required property var entries
+                required property var lines
                 objectName: "card." + rowId
                 width: row.cardWidth
-                height: Math.max(100, lines.implicitHeight + 2 * Theme.smallGap)
+                height: Math.max(100, lineColumn.implicitHeight + 2 * Theme.smallGap)
                 accessibleName: row.partName("%1: sub-stats")
                 onTapped: row.acted(action, undefined)
 
                 Column {
-                    id: lines
+                    id: lineColumn
                     anchors.centerIn: parent
                     width: parent.width - 2 * Theme.smallGap
 
                     Repeater {
-                        model: card.entries
+                        model: card.lines
                         // A line longer than the card (the prompt, in some languages)
                         // wraps within it.
                         delegate: SelectableText {
                             required property string rowId
                             objectName: "line." + rowId
-                            width: lines.width
+                            width: lineColumn.width
                             pixelSize: Theme.legendSize
                             wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignHCenter

@@ -53,7 +53,7 @@ Rectangle {
             delegate: Rectangle {
                 id: nameCard
                 required property string rowId
-                required property string text
+                required property string caption
                 required property url image
                 objectName: "card." + rowId
                 width: column.width
@@ -62,7 +62,7 @@ Rectangle {
                 radius: Theme.cardRadius
                 color: Qt.rgba(0, 0, 0, 0.5)
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                Accessible.name: caption
 
                 Image {
                     objectName: "elementIcon"
@@ -80,7 +80,7 @@ Rectangle {
                     x: parent.width / 2
                     width: parent.width / 2
                     height: parent.height
-                    text: nameCard.text
+                    text: nameCard.caption
                     color: "white"
                     font.pixelSize: 32
                     font.bold: true

@@ -23,10 +23,10 @@ Rectangle {
     component SetCard: Column {
         id: setCard
         required property string rowId
-        required property string text
+        required property string caption
         required property url image
         // The slot's current set, by name.
-        required property string value
+        required property string shownName
         signal tapped()
         spacing: Theme.smallGap
 
@@ -35,13 +35,13 @@ Rectangle {
             width: panel.setCardSide
             height: panel.setCardSide
             image: setCard.image
-            accessibleName: setCard.value
-            accessibleDescription: setCard.text
+            accessibleName: setCard.shownName
+            accessibleDescription: setCard.caption
             onTapped: setCard.tapped()
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: setCard.text
+            text: setCard.caption
             font.pixelSize: Theme.textSize
             color: Theme.textColor
             Accessible.ignored: true
@@ -61,8 +61,8 @@ Rectangle {
             objectName: "slider." + weaponSlider.model.rowId
             width: weaponSlider.labelBeside ? 320 : Math.max(160, content.width)
             labelWidth: weaponSlider.labelBeside ? 120 : 0
-            text: weaponSlider.model.text
-            value: weaponSlider.model.value
+            label: weaponSlider.model.label
+            bubble: weaponSlider.model.bubble
             position: weaponSlider.model.position
             stepUp: weaponSlider.model.stepUp
             stepDown: weaponSlider.model.stepDown
@@ -123,13 +123,13 @@ Rectangle {
                     required property string rowId
                     required image
                     // The current weapon, by name.
-                    required property string value
+                    required property string shownName
                     required property string action
                     objectName: "card." + rowId
                     x: (content.width - width) / 2
                     width: 200
                     height: 200
-                    accessibleName: value
+                    accessibleName: shownName
                     onTapped: Page.act(action)
                 }
             }
@@ -184,13 +184,10 @@ Rectangle {
                     }
                     return widest;
                 }
-                model: ["flower", "plume", "sands", "goblet", "circlet"]
+                model: Page.panel("artifacts")
                 delegate: ArtifactRow {
-                    required property string modelData
                     width: content.width
                     slotWidth: artifactRows.slotWidth
-                    slot: modelData
-                    rows: Page.panel("artifacts")
                     onActed: (action, value) => Page.act(action, value)
                 }
             }

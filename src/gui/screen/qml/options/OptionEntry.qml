@@ -9,27 +9,15 @@ import Drovank
 // as one; see OptionNest), and whatever OptionControl draws ("slider", "dropdown", "header",
 // "gap"). Chips wrap their labels within the line. Headers, gaps and groups take the whole
 // width, so inside a Flow they end the line. An inert chip (no action) reports nothing. A chip's
-// value is its tooltip, shown above it while hovered.
+// tooltip shows above it while hovered.
 Item {
     id: entry
 
+    // The row's fields by their names (model.label, model.tooltip): each kind's control reads
+    // its own, so a delegate asks the model only for what its kind shows.
+    required property var model
     required property string rowId
     required property string kind
-    required property string text
-    required property string value
-    required property color color
-    required property string action
-    required property real number
-    required property real min
-    required property real max
-    required property int steps
-    required property real position
-    required property int stepUp
-    required property int stepDown
-    required property bool checked
-    required property var options
-    // A group's or unit's controls.
-    required property var entries
     // The width of a whole line.
     property real lineWidth: 0
 
@@ -50,8 +38,8 @@ Item {
     readonly property Item shown: shownItem.item
 
     function report(value) {
-        if (entry.action.length > 0)
-            entry.acted(entry.action, value);
+        if (entry.model.action.length > 0)
+            entry.acted(entry.model.action, value);
     }
 
     objectName: "option." + rowId
@@ -72,8 +60,8 @@ Item {
     }
     // The attached tooltip is one popup shared by every entry, made on first use.
     ToolTip.visible: hover.hovered && (entry.kind === "chip" || entry.kind === "choice")
-                     && entry.value.length > 0
-    ToolTip.text: entry.value
+                     && entry.model.tooltip.length > 0
+    ToolTip.text: entry.model.tooltip
 
     ChosenItem {
         id: shownItem
@@ -83,8 +71,8 @@ Item {
     Component {
         id: chipKind
         Chip {
-            text: entry.text
-            selected: entry.checked
+            text: entry.model.label
+            selected: entry.model.selected
             maxWidth: entry.lineWidth
             onToggled: (selected) => entry.report(selected)
         }
@@ -92,18 +80,18 @@ Item {
     Component {
         id: choiceKind
         Chip {
-            text: entry.text
-            selected: entry.checked
+            text: entry.model.label
+            selected: entry.model.selected
             maxWidth: entry.lineWidth
-            onToggled: entry.report(entry.number)
+            onToggled: entry.report(entry.model.number)
         }
     }
     Component {
         id: digitsKind
         DigitField {
-            label: entry.text
-            shownText: entry.value
-            maxLength: entry.number
+            label: entry.model.label
+            shownText: entry.model.text
+            maxLength: entry.model.maxLength
             onEdited: (text) => entry.report(text)
         }
     }
@@ -115,7 +103,7 @@ Item {
             onLoaded: {
                 const nest = item as OptionNest;
                 nest.kind = Qt.binding(() => entry.kind);
-                nest.entries = Qt.binding(() => entry.entries);
+                nest.entries = Qt.binding(() => entry.model.entries);
                 nest.lineWidth = Qt.binding(() => entry.lineWidth);
                 nest.acted.connect(entry.acted);
             }
@@ -126,19 +114,21 @@ Item {
         OptionControl {
             width: entry.width
             kind: entry.kind
-            text: entry.text
-            value: entry.value
-            color: entry.color
-            action: entry.action
-            number: entry.number
-            min: entry.min
-            max: entry.max
-            steps: entry.steps
-            position: entry.position
-            stepUp: entry.stepUp
-            stepDown: entry.stepDown
-            checked: entry.checked
-            options: entry.options
+            label: entry.model.label
+            bubble: entry.model.bubble
+            text: entry.model.text
+            color: entry.model.color
+            action: entry.model.action
+            number: entry.model.number
+            min: entry.model.min
+            max: entry.model.max
+            steps: entry.model.steps
+            position: entry.model.position
+            stepUp: entry.model.stepUp
+            stepDown: entry.model.stepDown
+            selected: entry.model.selected
+            options: entry.model.options
+            gapHeight: entry.model.height
             onActed: (action, value) => entry.report(value)
         }
     }

@@ -17,16 +17,18 @@ PanelCard {
 
             required property string rowId
             required property string kind
+            // A title's text; a section's title, first open state and controls.
             required property string text
-            required property bool checked
+            required property string title
+            required property bool open
             required property var entries
 
             objectName: "row." + rowId
             width: parent ? parent.width : 0
-            implicitHeight: kind === "title" ? title.implicitHeight : section.implicitHeight
+            implicitHeight: kind === "title" ? titleText.implicitHeight : section.implicitHeight
 
             SelectableText {
-                id: title
+                id: titleText
                 visible: row.kind === "title"
                 width: parent.width
                 text: row.text
@@ -38,9 +40,9 @@ PanelCard {
                 objectName: "section." + row.rowId
                 visible: row.kind === "section"
                 width: parent.width
-                title: row.text
+                title: row.title
                 // Only the first state comes from the rows; then it is the user's.
-                Component.onCompleted: section.open = row.checked
+                Component.onCompleted: section.open = row.open
 
                 Flow {
                     id: flow

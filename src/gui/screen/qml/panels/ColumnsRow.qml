@@ -5,10 +5,10 @@ import Drovank
 // Columns side by side, each a label in its colour above a large value, centred in the row
 // and scaled down as a whole when the row is narrower than they are.
 Item {
-    id: columns
+    id: row
 
-    // Keyed model of the columns: text and color (the label), value and valueColor.
-    required property var entries
+    // Keyed model of the columns: label and labelColor, value and valueColor.
+    required property var columns
 
     readonly property int valueSize: 30
     readonly property int columnGap: 15
@@ -18,20 +18,20 @@ Item {
 
     FitToWidth {
         id: fit
-        width: Math.min(columns.width, implicitWidth)
-        x: (columns.width - width) / 2
+        width: Math.min(row.width, implicitWidth)
+        x: (row.width - width) / 2
 
         Row {
-            spacing: columns.columnGap
+            spacing: row.columnGap
 
             Repeater {
-                model: columns.entries
+                model: row.columns
                 delegate: Column {
                     id: column
 
                     required property string rowId
-                    required property string text
-                    required property color color
+                    required property string label
+                    required property color labelColor
                     required property string value
                     required property color valueColor
 
@@ -39,15 +39,15 @@ Item {
 
                     SelectableText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: column.text
-                        color: column.color
+                        text: column.label
+                        color: column.labelColor
                     }
                     SelectableText {
                         objectName: "value." + column.rowId
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: column.value
                         color: column.valueColor
-                        pixelSize: columns.valueSize
+                        pixelSize: row.valueSize
                     }
                 }
             }

@@ -14,14 +14,10 @@ Section {
 
     // One damage row of a keyed model.
     component ModelDamageRow: DamageRow {
-        required property var model
         required property string rowId
 
         objectName: "row." + rowId
         width: parent ? parent.width : 0
-        barWidth: model.width
-        barWidth2: model.width2
-        barWidth3: model.width3
     }
 
     headerContent: Column {

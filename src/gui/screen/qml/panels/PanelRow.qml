@@ -14,30 +14,16 @@ import Drovank
 Item {
     id: row
 
-    // For the width role, which an Item's own width would hide.
+    // The row's fields by their names (model.header, model.nonCritColor): each kind's
+    // component reads its own, so a delegate asks the model only for what its kind shows.
     required property var model
     required property string rowId
     required property string kind
-    required property string text
-    required property string value
-    required property color color
-    required property color color2
-    required property color color3
-    required property color color4
     // The value line of a "line" or "damage" row, as pieces of runs.
     required property var valuePieces
-    required property string action
-    required property real number
-    required property real min
-    required property real max
-    required property int steps
     required property real position
     required property int stepUp
     required property int stepDown
-    required property bool checked
-    required property var options
-    required property var entries
-    required property var bars
     // False while the row is parked, hidden, for its id's return (see RowsPanel).
     required property bool present
 
@@ -81,18 +67,18 @@ Item {
         id: scrollingBlockKind
         BreakdownBlock {
             width: row.width
-            text: row.text
-            entries: row.entries
-            bars: row.bars
+            text: row.model.header
+            entries: row.model.entries
+            bars: row.model.bars
         }
     }
     Component {
         id: inlineBlockKind
         InlineBreakdown {
             width: row.width
-            text: row.text
-            entries: row.entries
-            bars: row.bars
+            text: row.model.header
+            entries: row.model.entries
+            bars: row.model.bars
         }
     }
     Component {
@@ -100,57 +86,57 @@ Item {
         StatLine {
             width: row.width
             valuePieces: row.valuePieces
-            color: row.color
-            barWidth: row.model.width
+            color: row.model.barColor
+            barWidth: row.model.bar
         }
     }
     Component {
         id: columnsKind
         ColumnsRow {
             width: row.width
-            entries: row.entries
+            columns: row.model.columns
         }
     }
     Component {
         id: sliderKind
         SliderControl {
             width: row.width
-            text: row.text
-            value: row.value
+            label: row.model.label
+            bubble: row.model.bubble
             position: row.position
             stepUp: row.stepUp
             stepDown: row.stepDown
-            min: row.min
-            max: row.max
-            steps: row.steps
+            min: row.model.min
+            max: row.model.max
+            steps: row.model.steps
             besideWhenRoom: row.captionsBeside
             activeColor: row.sliderActiveColor
             inactiveColor: row.sliderInactiveColor
-            onMoved: (position) => row.acted(row.action, position)
+            onMoved: (position) => row.acted(row.model.action, position)
         }
     }
     Component {
         id: damageKind
         DamageRow {
             width: row.width
-            text: row.text
-            color: row.color
+            title: row.model.title
+            titleColor: row.model.titleColor
             valuePieces: row.valuePieces
-            color2: row.color2
-            color3: row.color3
-            color4: row.color4
-            barWidth: row.model.width
-            barWidth2: row.model.width2
-            barWidth3: row.model.width3
+            nonCritColor: row.model.nonCritColor
+            expectationColor: row.model.expectationColor
+            critColor: row.model.critColor
+            nonCritBar: row.model.nonCritBar
+            expectationBar: row.model.expectationBar
+            critBar: row.model.critBar
         }
     }
     Component {
         id: tileKind
         DamageTile {
             width: row.width
-            title: row.text
-            headers: row.bars
-            body: row.entries
+            title: row.model.title
+            headers: row.model.header
+            body: row.model.body
         }
     }
     Component {
@@ -158,19 +144,21 @@ Item {
         OptionControl {
             width: row.width
             kind: row.kind
-            text: row.text
-            value: row.value
-            color: row.color
-            action: row.action
-            number: row.number
-            min: row.min
-            max: row.max
-            steps: row.steps
+            label: row.model.label
+            bubble: row.model.bubble
+            text: row.model.text
+            color: row.model.color
+            action: row.model.action
+            number: row.model.number
+            min: row.model.min
+            max: row.model.max
+            steps: row.model.steps
             position: row.position
             stepUp: row.stepUp
             stepDown: row.stepDown
-            checked: row.checked
-            options: row.options
+            selected: row.model.selected
+            options: row.model.options
+            gapHeight: row.model.height
             captionsBeside: row.captionsBeside
             onActed: (action, value) => row.acted(action, value)
         }
