@@ -5,6 +5,7 @@
 //
 // Each scene is a QML string that imports the app's own QML module, as the screen does.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "gui_test_support.h"
+#include "screen/bar_stack.h"
 #include "screen/keyed_list_model.h"
 
 using namespace drovank;
@@ -458,6 +460,119 @@ Column {
     QGuiApplication::clipboard()->clear();
     QMetaObject::invokeMethod(menu->findChild<QObject*>("copyItem"), "triggered");
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("Crit: 1649.3"));
+  }
+
+  // Pieces wrap between each other, never inside one: a piece that does not fit after another
+  // starts the next line, and a piece wider than the block makes the block as wide as it is.
+  // The pieces are styled as RunText styles its runs.
+  void textBlockWrapsBetweenPiecesNeverInsideOne() {
+    const auto run = [](const QString& text, QVariant colour = {}) {
+      QVariantMap made{{"text", text}};
+      if (colour.isValid()) made.insert("color", colour);
+      return made;
+    };
+    const QVariantList pieces = {
+        QVariantList{run("Non-Crit: "), run("1.0", QColor(0x0288d1))},
+        QVariantList{},  // empty: takes no room
+        QVariantList{run("Expectation: "), run("& <2.0>", QColor(0xf44336))},
+        QVariantList{run("Crit: "), run("\"3.0\"", QColor::fromRgba(0x80ff0000))},
+    };
+    QQuickItem* block =
+        show("import QtQuick\nimport Drovank\nTextBlock { spacing: 4 }", {{"pieces", pieces}});
+    QVERIFY(block);
+    const auto rects = [&] {
+      QList<QRectF> made;
+      for (const QVariant& r : block->property("pieceRects").toList()) made << r.toRectF();
+      return made;
+    };
+
+    block->setWidth(2000);
+    QList<QRectF> at = rects();
+    QCOMPARE(at.size(), 4);
+    QCOMPARE(at[1].width(), 0.0);
+    const qreal lineHeight = at[0].height();
+    QVERIFY(lineHeight > 10);
+    QCOMPARE(block->implicitHeight(), lineHeight);
+    QCOMPARE(at[2].left(), at[0].right() + 4);
+    QCOMPARE(at[3].left(), at[2].right() + 4);
+    QCOMPARE(block->implicitWidth(), std::max({at[0].width(), at[2].width(), at[3].width()}));
+
+    block->setWidth(at[2].right() + 1);  // the third does not fit after the second
+    at = rects();
+    QCOMPARE(at[2].top(), 0.0);
+    QCOMPARE(at[3].topLeft(), QPointF(0, lineHeight + 4));
+    QCOMPARE(block->implicitHeight(), 2 * lineHeight + 4);
+
+    block->setWidth(10);  // narrower than any piece: one piece a line, none cut
+    at = rects();
+    QCOMPARE(at[3].top(), 2 * (lineHeight + 4));
+    for (const QRectF& r : at) QVERIFY(r.right() <= block->implicitWidth());
+
+    QQuickItem* runText =
+        show("import QtQuick\nimport Drovank\nRunText {}", {{"runs", pieces.value(2)}});
+    QVERIFY(runText);
+    const QStringList markup = block->property("pieceMarkup").toStringList();
+    QCOMPARE(markup.value(2), runText->property("text").toString());
+    QCOMPARE(markup.value(3), QString("Crit: <font color=\"#80ff0000\">&quot;3.0&quot;</font>"));
+    QCOMPARE(block->property("plainText").toString(),
+             QString("Non-Crit: 1.0  Expectation: & <2.0> Crit: \"3.0\""));
+  }
+
+  // Bars eases from the widths shown to the new ones; unusable widths draw nothing and take no
+  // room; side by side each starts where the one before ends, stacked all start at the left.
+  void barStackEasesAndDropsUnusableWidths() {
+    QQuickItem* bars = show("import QtQuick\nimport Drovank\nBarStack { height: 20 }",
+                            {{"widths", QVariantList{-5, std::nan(""), 30, 40}}});
+    QVERIFY(bars);
+    QCOMPARE(bars->property("shownWidths").toList(), (QVariantList{0.0, 0.0, 30.0, 40.0}));
+    QCOMPARE(bars->property("shownLefts").toList(), (QVariantList{0.0, 0.0, 0.0, 30.0}));
+    QCOMPARE(bars->implicitWidth(), 70.0);
+    bars->setProperty("stacked", true);
+    QCOMPARE(bars->property("shownLefts").toList(), (QVariantList{0.0, 0.0, 0.0, 0.0}));
+    QCOMPARE(bars->implicitWidth(), 40.0);
+
+    QList<qreal> widths;
+    const QMetaObject::Connection noting =
+        connect(qobject_cast<BarStack*>(bars), &BarStack::shownChanged, this,
+                [&] { widths << bars->property("shownWidths").toList().value(2).toReal(); });
+    bars->setProperty("widths", QVariantList{-5, std::nan(""), 120, 40});
+    QCOMPARE(bars->implicitWidth(), 120.0);  // the room is taken at once
+    QTRY_COMPARE(bars->property("shownWidths").toList().value(2).toReal(), 120.0);
+    disconnect(noting);
+    QVERIFY2(std::any_of(widths.begin(), widths.end(), [](qreal w) { return w > 30 && w < 120; }),
+             "no width between the old and the new one");
+    QVERIFY(std::is_sorted(widths.begin(), widths.end()));
+  }
+
+  // A TextBlock that turns selectable: the editor is made on demand, lies over the painted
+  // text while it lives, and copies the pieces' words; assistive tools read the same words.
+  void selectableBlockSelectsItsWholeText() {
+    const QVariantList pieces = {
+        QVariantList{QVariantMap{{"text", "Non-Crit: "}}, QVariantMap{{"text", "1.0"}}},
+        QVariantList{QVariantMap{{"text", "Crit: "}},
+                     QVariantMap{{"text", "2.0"}, {"color", QColor(0xf44336)}}},
+    };
+    QQuickItem* block = show("import QtQuick\nimport Drovank\nSelectableBlock { width: 300 }",
+                             {{"pieces", pieces}});
+    QVERIFY(block);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(block);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Non-Crit: 1.0 Crit: 2.0"));
+    QVERIFY(block->findChildren<QQuickItem*>().isEmpty());  // no editor until wanted
+
+    click(window_.get(), block, Qt::RightButton);
+    QVERIFY(block->property("selecting").toBool());
+    QVERIFY(!block->property("textShown").toBool());
+    QObject* menu = block->property("menu").value<QObject*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QGuiApplication::clipboard()->clear();
+    QMetaObject::invokeMethod(menu->findChild<QObject*>("copyItem"), "triggered");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Non-Crit: 1.0 Crit: 2.0"));
+
+    QMetaObject::invokeMethod(block, "stopSelecting");
+    QVERIFY(!block->property("selecting").toBool());
+    QVERIFY(block->property("textShown").toBool());
   }
 };
 
