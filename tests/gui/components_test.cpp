@@ -25,6 +25,7 @@
 
 using namespace drovank;
 using drovank::testing::findItem;
+using drovank::testing::shownBar;
 using screen::Row;
 
 namespace {
@@ -117,82 +118,86 @@ class ComponentsTest : public QObject {
     engine_.reset();
   }
 
-  void barDelegateSurvivesRebuildAndEasesFromOldWidth() {
+  void barSurvivesRebuildAndEasesFromOldWidth() {
     model_->setRows({atkBlock(20)});
     QQuickItem* block = show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
                              {{"text", "ATK: 800 + 300 = 1100"},
                               {"entries", QVariant::fromValue<QObject*>(model_->entriesModel(0))},
                               {"bars", QVariant::fromValue<QObject*>(model_->barsModel(0))}});
     QVERIFY(block);
-    QQuickItem* weapon = find("bar.basic.atk.bar1");
-    QQuickItem* legend = find("legend.basic.atk.1");
-    QVERIFY(weapon && legend);
-    QCOMPARE(weapon->width(), 20.0);
-    QCOMPARE(weapon->x(), 40.0);  // after the first bar: the bars add up
+    QQuickItem* bars = find("breakdownBars");
+    QQuickItem* legend = find("legend");
+    QVERIFY(bars && legend);
+    QCOMPARE(shownBar(bars, "basic.atk.bar1").width, 20.0);
+    QCOMPARE(shownBar(bars, "basic.atk.bar1").left, 40.0);  // after the first bar: they add up
+    QCOMPARE(legend->property("entryIds").toStringList(),
+             (QStringList{"basic.atk.0", "basic.atk.1"}));
 
     QList<qreal> widths;
-    connect(weapon, &QQuickItem::widthChanged, this, [&] { widths << weapon->width(); });
+    QObject noting;  // ends the connection with this test, however it ends
+    connect(qobject_cast<BarStack*>(bars), &BarStack::shownChanged, &noting,
+            [&] { widths << shownBar(bars, "basic.atk.bar1").width; });
     model_->setRows({atkBlock(120)});
-    QTRY_COMPARE(weapon->width(), 120.0);
+    QTRY_COMPARE(shownBar(bars, "basic.atk.bar1").width, 120.0);
 
-    QCOMPARE(find("bar.basic.atk.bar1"), weapon);
-    QCOMPARE(find("legend.basic.atk.1"), legend);
+    QCOMPARE(find("breakdownBars"), bars);
+    QCOMPARE(find("legend"), legend);
     // Eased from 20 through widths in between, never jumping back to nothing.
     QVERIFY2(std::any_of(widths.begin(), widths.end(), [](qreal w) { return w > 20 && w < 120; }),
              "no width between the old and the new one");
     QVERIFY(std::is_sorted(widths.begin(), widths.end()));
-    QVERIFY(widths.first() > 20);
+    QVERIFY(widths.first() >= 20);
   }
 
   // An entry that goes leaves its legend entry and bar parked, hidden and taking no room; the
   // next new entry shows in them instead of in new ones, and its bar eases from the old width.
-  void vanishedEntriesLendTheirDelegatesToNewOnes() {
+  void vanishedEntriesLendTheirPlacesToNewOnes() {
     model_->setRows({atkBlock(20)});
     QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
                  {{"text", "ATK"},
                   {"entries", QVariant::fromValue<QObject*>(model_->entriesModel(0))},
                   {"bars", QVariant::fromValue<QObject*>(model_->barsModel(0))}}));
-    QPointer<QQuickItem> legend = find("legend.basic.atk.1");
-    QPointer<QQuickItem> weapon = find("bar.basic.atk.bar1");
-    QVERIFY(legend && weapon);
+    QQuickItem* legend = find("legend");
+    QQuickItem* bars = find("breakdownBars");
+    QVERIFY(legend && bars);
 
     Row without = atkBlock(20);
     without.entries.pop_back();
     without.bars.pop_back();
     model_->setRows({without});
-    QVERIFY(legend && weapon);
-    QVERIFY(!legend->isVisible());
-    QVERIFY(!weapon->isVisible());
+    QCOMPARE(legend->property("entryIds").toStringList(), QStringList{"basic.atk.0"});
+    QCOMPARE(shownBar(bars, "basic.atk.bar1").width, 0.0);
+    QCOMPARE(bars->property("count").toInt(), 1);
     // The rows are as wide as what is left shown: one entry, one bar of 40.
+    const qreal entryWidth = legend->property("entryRects").toList().value(0).toRectF().width();
     QTRY_COMPARE(find("breakdownScroll")->property("contentWidth").toDouble(),
-                 std::max(find("legend.basic.atk.0")->width(), 40.0));
+                 std::max(entryWidth, 40.0));
 
     Row other = atkBlock(20);
     other.entries.back() = entry("basic.atk.7", "Plume", "311.0");
     other.bars.back() = bar("basic.atk.bar7", 60, 0xe91e63);
     model_->setRows({other});
-    QCOMPARE(find("legend.basic.atk.7"), legend.data());
-    QCOMPARE(find("bar.basic.atk.bar7"), weapon.data());
-    QVERIFY(legend->isVisible() && weapon->isVisible());
-    QVERIFY(weapon->width() < 60);  // easing from the parked bar's 20
-    QTRY_COMPARE(weapon->width(), 60.0);
+    QCOMPARE(legend->property("entryIds").toStringList(),
+             (QStringList{"basic.atk.0", "basic.atk.7"}));
+    QCOMPARE(bars->property("ids").toStringList(),
+             (QStringList{"basic.atk.bar0", "basic.atk.bar7"}));
+    QVERIFY(shownBar(bars, "basic.atk.bar7").width < 60);  // easing from the parked bar's 20
+    QTRY_COMPARE(shownBar(bars, "basic.atk.bar7").width, 60.0);
   }
 
   void unusableWidthsDrawNothingAndTakeNoRoom() {
-    std::vector<Row> bars = {bar("b0", -5), bar("b1", std::nan("")), bar("b2", 30)};
-    model_->setRows(bars);
+    std::vector<Row> rows = {bar("b0", -5), bar("b1", std::nan("")), bar("b2", 30)};
+    model_->setRows(rows);
     QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
                  {{"text", ""},
                   {"entries", QVariant::fromValue<QObject*>(nullptr)},
                   {"bars", QVariant::fromValue<QObject*>(model_.get())}}));
-    for (const QString name : {"bar.b0", "bar.b1"}) {
-      QQuickItem* item = find(name);
-      QVERIFY(item);
-      QCOMPARE(item->width(), 0.0);
-      QVERIFY(!findItem(item, "barFill")->isVisible());
-    }
-    QCOMPARE(find("bar.b2")->x(), 0.0);
-    QCOMPARE(find("bar.b2")->width(), 30.0);
+    QQuickItem* bars = find("breakdownBars");
+    QCOMPARE(shownBar(bars, "b0").width, 0.0);
+    QCOMPARE(shownBar(bars, "b1").width, 0.0);
+    QCOMPARE(shownBar(bars, "b2").left, 0.0);
+    QCOMPARE(shownBar(bars, "b2").width, 30.0);
+    QCOMPARE(bars->implicitWidth(), 30.0);
   }
 
   void wideBreakdownScrollsSideways() {
@@ -532,13 +537,12 @@ Column {
     QCOMPARE(bars->implicitWidth(), 40.0);
 
     QList<qreal> widths;
-    const QMetaObject::Connection noting =
-        connect(qobject_cast<BarStack*>(bars), &BarStack::shownChanged, this,
-                [&] { widths << bars->property("shownWidths").toList().value(2).toReal(); });
+    QObject noting;  // ends the connection with this test, however it ends
+    connect(qobject_cast<BarStack*>(bars), &BarStack::shownChanged, &noting,
+            [&] { widths << bars->property("shownWidths").toList().value(2).toReal(); });
     bars->setProperty("widths", QVariantList{-5, std::nan(""), 120, 40});
     QCOMPARE(bars->implicitWidth(), 120.0);  // the room is taken at once
     QTRY_COMPARE(bars->property("shownWidths").toList().value(2).toReal(), 120.0);
-    disconnect(noting);
     QVERIFY2(std::any_of(widths.begin(), widths.end(), [](qreal w) { return w > 30 && w < 120; }),
              "no width between the old and the new one");
     QVERIFY(std::is_sorted(widths.begin(), widths.end()));

@@ -1,9 +1,13 @@
 #include "screen/bar_stack.h"
 
+#include <QEasingCurve>
+#include <QHash>
 #include <QQuickWindow>
 #include <QSGRectangleNode>
 #include <algorithm>
 #include <cmath>
+
+#include "screen/model_rows.h"
 
 namespace drovank {
 
@@ -27,23 +31,17 @@ QColor mixed(const QColor& from, const QColor& to, qreal t) {
 
 BarStack::BarStack(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents, true);
-  animation_.setStartValue(0.0);
-  animation_.setEndValue(1.0);
-  animation_.setDuration(500);
-  animation_.setEasingCurve(QEasingCurve::InQuad);
-  connect(&animation_, &QVariantAnimation::valueChanged, this,
-          [this](const QVariant& value) { step(value.toReal()); });
 }
 
 void BarStack::setWidths(const QVariantList& widths) {
-  if (widths == widths_) return;
+  if (widths == widths_ || model_) return;
   widths_ = widths;
   retarget();
   emit widthsChanged();
 }
 
 void BarStack::setColors(const QVariantList& colors) {
-  if (colors == colors_) return;
+  if (colors == colors_ || model_) return;
   colors_ = colors;
   retarget();
   emit colorsChanged();
@@ -59,8 +57,8 @@ void BarStack::setStacked(bool stacked) {
 }
 
 void BarStack::setDuration(int ms) {
-  if (ms == animation_.duration()) return;
-  animation_.setDuration(ms);
+  if (ms == duration_) return;
+  duration_ = ms;
   emit durationChanged();
 }
 
@@ -77,7 +75,6 @@ void BarStack::geometryChange(const QRectF& newGeometry, const QRectF& oldGeomet
 void BarStack::retarget() {
   const qsizetype count = std::max(widths_.size(), colors_.size());
   // What the item is made with shows at once; later changes ease in.
-  const bool ease = complete_ && animation_.duration() > 0;
   const std::size_t before = bars_.size();
   bars_.resize(static_cast<std::size_t>(count));
   for (qsizetype i = 0; i < count; ++i) {
@@ -89,12 +86,93 @@ void BarStack::retarget() {
     bar.fromColor = fresh ? bar.toColor : bar.color;
   }
   fitImplicitWidth();
-  animation_.stop();
-  if (ease) {
-    animation_.start();
+  this->ease();
+}
+
+void BarStack::ease() {
+  if (!complete_ || duration_ <= 0 || !window()) {
+    stopEasing();
+    step(1.0);
+    return;
+  }
+  // Stepped after each frame of the window (on the GUI thread whichever thread renders); the
+  // step's update() asks for the next frame.
+  clock_.start();
+  if (!frames_) frames_ = connect(window(), &QQuickWindow::frameSwapped, this, &BarStack::advance);
+  step(0.0);
+}
+
+void BarStack::advance() {
+  const qreal done = std::min<qreal>(1.0, qreal(clock_.elapsed()) / duration_);
+  if (done >= 1.0) {
+    stopEasing();
+    step(1.0);
   } else {
+    step(QEasingCurve(QEasingCurve::InQuad).valueForProgress(done));
+  }
+}
+
+void BarStack::stopEasing() {
+  if (frames_) disconnect(frames_);
+  frames_ = {};
+}
+
+void BarStack::itemChange(ItemChange change, const ItemChangeData& data) {
+  // Another window (or none): the bars stand at their targets.
+  if (change == ItemSceneChange && frames_) {
+    stopEasing();
     step(1.0);
   }
+  QQuickItem::itemChange(change, data);
+}
+
+void BarStack::setModel(QAbstractItemModel* model) {
+  if (model == model_) return;
+  if (model_) disconnect(model_, nullptr, this, nullptr);
+  model_ = model;
+  if (model_) onRowsChanged(model_, this, [this] { readModel(); });
+  readModel();
+  emit modelChanged();
+}
+
+void BarStack::readModel() {
+  std::vector<Bar> made;
+  if (model_) {
+    // Each row's bar as it stood, found through the row's persistent index.
+    QHash<int, const Bar*> before;
+    for (const Bar& bar : bars_) {
+      if (bar.row.isValid() && bar.row.model() == model_) before.insert(bar.row.row(), &bar);
+    }
+    const int id = roleByName(*model_, "rowId");
+    const int width = roleByName(*model_, "width");
+    const int color = roleByName(*model_, "color");
+    const int present = roleByName(*model_, "present");
+    for (int row = 0; row < model_->rowCount(); ++row) {
+      const QModelIndex at = model_->index(row, 0);
+      Bar bar;
+      bar.row = at;
+      bar.id = at.data(id).toString();
+      bar.present = present < 0 || at.data(present).toBool();
+      bar.toWidth = usable(at.data(width));
+      bar.toColor = at.data(color).value<QColor>();
+      const Bar* old = before.value(row);
+      // A new row shows at once, as a new delegate would.
+      bar.fromWidth = old ? old->width : bar.toWidth;
+      bar.fromColor = old ? old->color : bar.toColor;
+      bar.width = bar.fromWidth;
+      bar.color = bar.fromColor;
+      made.push_back(std::move(bar));
+    }
+  }
+  bars_ = std::move(made);
+  // The targets read as the widths property does without a model.
+  QVariantList targets;
+  for (const Bar& bar : bars_) targets.append(bar.toWidth);
+  const bool newTargets = targets != widths_;
+  widths_ = targets;
+  fitImplicitWidth();
+  ease();
+  if (newTargets) emit widthsChanged();
 }
 
 void BarStack::step(qreal progress) {
@@ -115,8 +193,14 @@ void BarStack::fitImplicitWidth() {
 
 QVariantList BarStack::shownWidths() const {
   QVariantList widths;
-  for (const Bar& bar : bars_) widths.append(bar.width);
+  for (const Bar& bar : bars_) widths.append(bar.present ? bar.width : 0.0);
   return widths;
+}
+
+QStringList BarStack::ids() const {
+  QStringList made;
+  for (const Bar& bar : bars_) made.append(bar.id);
+  return made;
 }
 
 QVariantList BarStack::shownLefts() const {
@@ -124,7 +208,7 @@ QVariantList BarStack::shownLefts() const {
   qreal x = 0;
   for (const Bar& bar : bars_) {
     lefts.append(stacked_ ? 0.0 : x);
-    x += bar.width;
+    if (bar.present) x += bar.width;
   }
   return lefts;
 }
@@ -142,9 +226,12 @@ QSGNode* BarStack::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   QSGNode* node = root->firstChild();
   for (const Bar& bar : bars_) {
     auto* rect = static_cast<QSGRectangleNode*>(node);
-    rect->setRect(QRectF(stacked_ ? 0 : x, 0, bar.width, height()));
-    rect->setColor(bar.width > 0 && bar.color.isValid() ? bar.color : QColor(Qt::transparent));
-    x += bar.width;
+    const qreal shown = bar.present ? bar.width : 0;
+    // Edges on whole pixels: neighbours meet without a blended seam.
+    const qreal left = std::round(stacked_ ? 0 : x);
+    rect->setRect(QRectF(left, 0, std::round((stacked_ ? 0 : x) + shown) - left, height()));
+    rect->setColor(shown > 0 && bar.color.isValid() ? bar.color : QColor(Qt::transparent));
+    x += shown;
     node = node->nextSibling();
   }
   return root;

@@ -1,58 +1,13 @@
 #include "screen/text_block.h"
 
-#include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QSet>
 #include <QtMath>
 #include <algorithm>
 
 namespace drovank {
 
-namespace {
-
-// QGuiApplication::setFont tells the application object alone (ApplicationFontChange): one
-// filter hears it for every block, which then takes the new families.
-class ApplicationFontWatch : public QObject {
- public:
-  static ApplicationFontWatch& instance() {
-    static auto* watch = new ApplicationFontWatch(qGuiApp);
-    return *watch;
-  }
-  void add(TextBlock* block) { blocks_.insert(block); }
-  void remove(TextBlock* block) { blocks_.remove(block); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == qGuiApp && event->type() == QEvent::ApplicationFontChange) {
-      const QFont font = QGuiApplication::font();
-      for (TextBlock* block : std::as_const(blocks_)) block->followApplicationFont(font);
-    }
-    return false;
-  }
-
- private:
-  explicit ApplicationFontWatch(QObject* parent) : QObject(parent) {
-    qGuiApp->installEventFilter(this);
-  }
-  QSet<TextBlock*> blocks_;
-};
-
-QString colourName(const QColor& color) {
-  return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
-}
-
-}  // namespace
-
-TextBlock::TextBlock(QQuickItem* parent)
-    : QQuickPaintedItem(parent), font_(QGuiApplication::font()) {
-  font_.setPixelSize(15);
-  ApplicationFontWatch::instance().add(this);
+TextBlock::TextBlock(QQuickItem* parent) : PaintedText(parent) {
   measure();
-}
-
-TextBlock::~TextBlock() {
-  ApplicationFontWatch::instance().remove(this);
 }
 
 void TextBlock::setPieces(const QVariantList& pieces) {
@@ -69,28 +24,7 @@ void TextBlock::setPieces(const QVariantList& pieces) {
     shaped_.push_back(std::move(made));
   }
   measure();
-  emit piecesChanged();
-}
-
-void TextBlock::setColor(const QColor& color) {
-  if (color == color_) return;
-  color_ = color;
-  update();
-  emit colorChanged();
-}
-
-void TextBlock::setPixelSize(int size) {
-  if (size == font_.pixelSize() || size <= 0) return;
-  font_.setPixelSize(size);
-  measure();
-  emit fontChanged();
-}
-
-void TextBlock::setBold(bool bold) {
-  if (bold == font_.bold()) return;
-  font_.setBold(bold);
-  measure();
-  emit fontChanged();
+  emit contentChanged();
 }
 
 void TextBlock::setSpacing(qreal spacing) {
@@ -98,20 +32,6 @@ void TextBlock::setSpacing(qreal spacing) {
   spacing_ = spacing;
   laidOutWidth_ = -1;
   layOut();
-}
-
-void TextBlock::setTextShown(bool shown) {
-  if (shown == textShown_) return;
-  textShown_ = shown;
-  update();
-  emit textShownChanged();
-}
-
-void TextBlock::followApplicationFont(const QFont& font) {
-  if (font.families() == font_.families()) return;
-  font_.setFamilies(font.families());
-  measure();
-  emit fontChanged();
 }
 
 QStringList TextBlock::pieceTexts() const {
@@ -130,7 +50,7 @@ QStringList TextBlock::pieceMarkup() const {
     QString text;
     for (const Run& run : piece.runs) {
       text += run.color.isValid() ? QStringLiteral("<font color=\"%1\">%2</font>")
-                                        .arg(colourName(run.color), run.text.toHtmlEscaped())
+                                        .arg(styledColorName(run.color), run.text.toHtmlEscaped())
                                   : run.text.toHtmlEscaped();
     }
     texts.append(text);
@@ -141,23 +61,25 @@ QStringList TextBlock::pieceMarkup() const {
 QVariantList TextBlock::pieceRects() const {
   QVariantList rects;
   for (const Piece& piece : shaped_) {
-    rects.append(QRectF(piece.at, QSizeF(piece.width, piece.width > 0 ? lineHeight_ : 0)));
+    rects.append(QRectF(piece.at, QSizeF(piece.width, piece.width > 0 ? piece.height : 0)));
   }
   return rects;
 }
 
 void TextBlock::measure() {
-  const QFontMetricsF metrics(font_);
-  ascent_ = metrics.ascent();
-  lineHeight_ = qCeil(metrics.ascent() + metrics.descent());
   qreal widest = 0;
   for (Piece& piece : shaped_) {
     qreal width = 0;
+    qreal descent = 0;
+    piece.ascent = 0;
     for (Run& run : piece.runs) {
-      run.width = metrics.horizontalAdvance(run.text);
-      width += run.width;
+      run.shaped = shape(run.text);
+      width += run.shaped.width;
+      piece.ascent = std::max(piece.ascent, run.shaped.ascent);
+      descent = std::max(descent, run.shaped.height - run.shaped.ascent);
     }
-    piece.width = qCeil(width);
+    piece.width = width;
+    piece.height = qCeil(piece.ascent + descent);
     widest = std::max(widest, piece.width);
   }
   setImplicitWidth(widest);
@@ -171,6 +93,7 @@ void TextBlock::layOut() {
   laidOutWidth_ = available;
   qreal x = 0;
   qreal y = 0;
+  qreal lineHeight = 0;
   bool any = false;
   bool lineStarted = false;
   for (Piece& piece : shaped_) {
@@ -179,17 +102,19 @@ void TextBlock::layOut() {
       continue;  // an empty piece takes no room
     }
     if (lineStarted && x + spacing_ + piece.width > available) {
-      y += lineHeight_ + spacing_;
+      y += lineHeight + spacing_;
+      lineHeight = 0;
       x = 0;
       lineStarted = false;
     }
     if (lineStarted) x += spacing_;
     piece.at = QPointF(x, y);
     x += piece.width;
+    lineHeight = std::max(lineHeight, piece.height);
     lineStarted = true;
     any = true;
   }
-  setImplicitHeight(any ? y + lineHeight_ : 0);
+  setImplicitHeight(any ? y + lineHeight : 0);
   update();
   emit layoutChanged();
 }
@@ -200,15 +125,13 @@ void TextBlock::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 }
 
 void TextBlock::paint(QPainter* painter) {
-  if (!textShown_) return;
-  painter->setFont(font_);
+  if (!textShown()) return;
   for (const Piece& piece : shaped_) {
     qreal x = piece.at.x();
-    const qreal baseline = piece.at.y() + ascent_;
     for (const Run& run : piece.runs) {
-      painter->setPen(run.color.isValid() ? run.color : color_);
-      painter->drawText(QPointF(x, baseline), run.text);
-      x += run.width;
+      const QPointF at(x, piece.at.y() + piece.ascent - run.shaped.ascent);
+      draw(painter, run.shaped, at, colorOr(run.color));
+      x += run.shaped.width;
     }
   }
 }

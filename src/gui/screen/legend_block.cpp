@@ -1,0 +1,163 @@
+#include "screen/legend_block.h"
+
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+
+#include "screen/model_rows.h"
+
+namespace drovank {
+
+LegendBlock::LegendBlock(QQuickItem* parent) : PaintedText(parent) {
+  setPixelSize(12);
+  measure();
+}
+
+void LegendBlock::setModel(QAbstractItemModel* model) {
+  if (model == model_) return;
+  if (model_) disconnect(model_, nullptr, this, nullptr);
+  model_ = model;
+  if (model_) onRowsChanged(model_, this, [this] { readModel(); });
+  readModel();
+  emit modelChanged();
+}
+
+void LegendBlock::setWraps(bool wraps) {
+  if (wraps == wraps_) return;
+  wraps_ = wraps;
+  laidOutWidth_ = -1;
+  layOut();
+}
+
+void LegendBlock::changeLayout(qreal& field, qreal value) {
+  if (field == value) return;
+  field = value;
+  measure();
+}
+
+void LegendBlock::setSpacing(qreal spacing) {
+  changeLayout(spacing_, spacing);
+}
+void LegendBlock::setSquareSize(qreal size) {
+  changeLayout(squareSize_, size);
+}
+void LegendBlock::setSquareGap(qreal gap) {
+  changeLayout(squareGap_, gap);
+}
+
+void LegendBlock::readModel() {
+  entries_.clear();
+  if (model_) {
+    const int id = roleByName(*model_, "rowId");
+    const int color = roleByName(*model_, "color");
+    const int text = roleByName(*model_, "text");
+    const int value = roleByName(*model_, "value");
+    const int present = roleByName(*model_, "present");
+    for (int row = 0; row < model_->rowCount(); ++row) {
+      const QModelIndex at = model_->index(row, 0);
+      if (present >= 0 && !at.data(present).toBool()) continue;
+      Entry entry;
+      entry.id = at.data(id).toString();
+      entry.color = at.data(color).value<QColor>();
+      entry.title = at.data(text).toString();
+      entry.value = at.data(value).toString();
+      entries_.push_back(std::move(entry));
+    }
+  }
+  measure();
+  emit contentChanged();
+}
+
+QStringList LegendBlock::entryIds() const {
+  QStringList ids;
+  for (const Entry& entry : entries_) ids.append(entry.id);
+  return ids;
+}
+
+QStringList LegendBlock::entryTexts() const {
+  QStringList texts;
+  for (const Entry& entry : entries_) texts.append(entry.title + u' ' + entry.value);
+  return texts;
+}
+
+QString LegendBlock::markup() const {
+  QStringList texts;
+  for (const Entry& entry : entries_) {
+    texts.append(QStringLiteral("<font color=\"%1\">&#9632;</font> %2 %3")
+                     .arg(styledColorName(entry.color), entry.title.toHtmlEscaped(),
+                          entry.value.toHtmlEscaped()));
+  }
+  return texts.join(QStringLiteral("&nbsp;&nbsp; "));
+}
+
+QVariantList LegendBlock::entryRects() const {
+  QVariantList rects;
+  for (const Entry& entry : entries_)
+    rects.append(QRectF(entry.at, QSizeF(entry.width, entry.height)));
+  return rects;
+}
+
+void LegendBlock::measure() {
+  for (Entry& entry : entries_) {
+    entry.shownTitle = shape(entry.title);
+    entry.shownValue = shape(entry.value);
+    const qreal words = std::max(entry.shownTitle.width, entry.shownValue.width);
+    entry.width = squareSize_ + squareGap_ + words;
+    entry.titleHeight = qCeil(entry.shownTitle.height);
+    entry.height = std::max<qreal>(squareSize_, entry.titleHeight + qCeil(entry.shownValue.height));
+  }
+  laidOutWidth_ = -1;
+  layOut();
+}
+
+void LegendBlock::layOut() {
+  qreal widest = 0;
+  qreal row = 0;
+  for (const Entry& entry : entries_) {
+    widest = std::max(widest, entry.width);
+    row += (row > 0 ? spacing_ : 0) + entry.width;
+  }
+  setImplicitWidth(wraps_ ? widest : row);
+  const qreal available = wraps_ ? std::max(width(), widest) : row;
+  if (available == laidOutWidth_) return;
+  laidOutWidth_ = available;
+  qreal x = 0;
+  qreal y = 0;
+  qreal lineHeight = 0;
+  bool lineStarted = false;
+  for (Entry& entry : entries_) {
+    if (lineStarted && x + spacing_ + entry.width > available) {
+      y += lineHeight + spacing_;
+      lineHeight = 0;
+      x = 0;
+      lineStarted = false;
+    }
+    if (lineStarted) x += spacing_;
+    entry.at = QPointF(x, y);
+    x += entry.width;
+    lineHeight = std::max(lineHeight, entry.height);
+    lineStarted = true;
+  }
+  setImplicitHeight(entries_.empty() ? 0 : y + lineHeight);
+  update();
+  emit layoutChanged();
+}
+
+void LegendBlock::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  if (wraps_ && newGeometry.width() != oldGeometry.width()) layOut();
+}
+
+void LegendBlock::paint(QPainter* painter) {
+  if (!textShown()) return;
+  for (const Entry& entry : entries_) {
+    const qreal squareTop = (entry.height - squareSize_) / 2;
+    painter->fillRect(QRectF(entry.at + QPointF(0, squareTop), QSizeF(squareSize_, squareSize_)),
+                      entry.color);
+    const qreal left = entry.at.x() + squareSize_ + squareGap_;
+    draw(painter, entry.shownTitle, QPointF(left, entry.at.y()), color());
+    draw(painter, entry.shownValue, QPointF(left, entry.at.y() + entry.titleHeight), color());
+  }
+}
+
+}  // namespace drovank

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QColor>
+#include <QFont>
+#include <QGlyphRun>
+#include <QList>
+#include <QQuickPaintedItem>
+
+namespace drovank {
+
+// What the read-only texts drawn as one painted item share: the text's colour, size and
+// weight, the family of the application font (which the language sets, and which the item
+// follows), a switch that hides the text while an editor lies over it for selecting, and the
+// text as plain words (for assistive tools) and as styled text (for that editor).
+class PaintedText : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ANONYMOUS
+  Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+  Q_PROPERTY(int pixelSize READ pixelSize WRITE setPixelSize NOTIFY fontChanged)
+  Q_PROPERTY(bool bold READ bold WRITE setBold NOTIFY fontChanged)
+  Q_PROPERTY(QFont font READ font NOTIFY fontChanged)
+  // False while something else shows the text (an editor laid over it for selecting).
+  Q_PROPERTY(bool textShown READ textShown WRITE setTextShown NOTIFY textShownChanged)
+  Q_PROPERTY(QString plainText READ plainText NOTIFY contentChanged)
+  Q_PROPERTY(QString markup READ markup NOTIFY contentChanged)
+
+ public:
+  explicit PaintedText(QQuickItem* parent = nullptr);
+  ~PaintedText() override;
+
+  QColor color() const { return color_; }
+  void setColor(const QColor& color);
+  int pixelSize() const { return font_.pixelSize(); }
+  void setPixelSize(int size);
+  bool bold() const { return font_.bold(); }
+  void setBold(bool bold);
+  QFont font() const { return font_; }
+  bool textShown() const { return textShown_; }
+  void setTextShown(bool shown);
+  virtual QString plainText() const { return {}; }
+  virtual QString markup() const { return {}; }
+
+  // Takes the families of the application font (set for the language).
+  void followApplicationFont(const QFont& font);
+
+ signals:
+  void colorChanged();
+  void fontChanged();
+  void textShownChanged();
+  void contentChanged();
+
+ protected:
+  // A line of text laid out as a Text item lays it out (design metrics, the same fallback
+  // fonts), ready to draw any number of times.
+  struct Shaped {
+    QList<QGlyphRun> glyphs;
+    qreal width = 0;
+    qreal ascent = 0;
+    qreal height = 0;  // of the line, as a Text item of it would be high
+  };
+  Shaped shape(const QString& text) const;
+  // Draws a shaped line with its top left at `at`, in `color`.
+  static void draw(QPainter* painter, const Shaped& line, QPointF at, const QColor& color);
+
+  // The font changed: measure the text again.
+  virtual void measure() {}
+  // A run's colour, or the text's where it has none.
+  QColor colorOr(const QColor& run) const { return run.isValid() ? run : color_; }
+
+ private:
+  QColor color_{Qt::black};
+  QFont font_;
+  bool textShown_ = true;
+};
+
+// A colour as the styled text of a Text item spells it.
+QString styledColorName(const QColor& color);
+
+}  // namespace drovank
