@@ -434,18 +434,19 @@ Column {
 
   // Runs are plain text: what styling would read as markup is shown as it stands, each
   // coloured run in its colour, and the words alone name the line.
-  void runTextStylesItsRunsAndEscapesTheirText() {
+  void textBlockStylesItsRunsAndEscapesTheirText() {
     const QVariantList runs = {
         QVariantMap{{"text", "Crit & <b>"}},
         QVariantMap{{"text", "\"2.0\""}, {"color", QColor(0x0288d1)}},
         QVariantMap{{"text", ""}, {"color", QColor(0xf44336)}},
     };
-    QQuickItem* text = show("import QtQuick\nimport Drovank\nRunText {}", {{"runs", runs}});
+    QQuickItem* text =
+        show("import QtQuick\nimport Drovank\nTextBlock {}", {{"pieces", QVariantList{runs}}});
     QVERIFY(text);
-    QCOMPARE(text->property("text").toString(),
+    QCOMPARE(text->property("markup").toString(),
              QString("Crit &amp; &lt;b&gt;<font color=\"#0288d1\">&quot;2.0&quot;</font>"
                      "<font color=\"#f44336\"></font>"));
-    QCOMPARE(text->property("accessibleName").toString(), QString("Crit & <b>\"2.0\""));
+    QCOMPARE(text->property("plainText").toString(), QString("Crit & <b>\"2.0\""));
   }
 
   void selectableTextOffersCopyAndSelectAllOnly() {
@@ -469,7 +470,7 @@ Column {
 
   // Pieces wrap between each other, never inside one: a piece that does not fit after another
   // starts the next line, and a piece wider than the block makes the block as wide as it is.
-  // The pieces are styled as RunText styles its runs.
+  // Each piece is styled on its own.
   void textBlockWrapsBetweenPiecesNeverInsideOne() {
     const auto run = [](const QString& text, QVariant colour = {}) {
       QVariantMap made{{"text", text}};
@@ -513,11 +514,9 @@ Column {
     QCOMPARE(at[3].top(), 2 * (lineHeight + 4));
     for (const QRectF& r : at) QVERIFY(r.right() <= block->implicitWidth());
 
-    QQuickItem* runText =
-        show("import QtQuick\nimport Drovank\nRunText {}", {{"runs", pieces.value(2)}});
-    QVERIFY(runText);
     const QStringList markup = block->property("pieceMarkup").toStringList();
-    QCOMPARE(markup.value(2), runText->property("text").toString());
+    QCOMPARE(markup.value(2),
+             QString("Expectation: <font color=\"#f44336\">&amp; &lt;2.0&gt;</font>"));
     QCOMPARE(markup.value(3), QString("Crit: <font color=\"#80ff0000\">&quot;3.0&quot;</font>"));
     QCOMPARE(block->property("plainText").toString(),
              QString("Non-Crit: 1.0  Expectation: & <2.0> Crit: \"3.0\""));
