@@ -74,7 +74,6 @@ void BarStack::geometryChange(const QRectF& newGeometry, const QRectF& oldGeomet
 
 void BarStack::retarget() {
   const qsizetype count = std::max(widths_.size(), colors_.size());
-  // What the item is made with shows at once; later changes ease in.
   const std::size_t before = bars_.size();
   bars_.resize(static_cast<std::size_t>(count));
   for (qsizetype i = 0; i < count; ++i) {
@@ -86,10 +85,11 @@ void BarStack::retarget() {
     bar.fromColor = fresh ? bar.toColor : bar.color;
   }
   fitImplicitWidth();
-  this->ease();
+  ease();
 }
 
 void BarStack::ease() {
+  // What the item is made with shows at once; later changes ease in.
   if (!complete_ || duration_ <= 0 || !window()) {
     stopEasing();
     step(1.0);

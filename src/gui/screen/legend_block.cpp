@@ -98,6 +98,7 @@ QVariantList LegendBlock::entryRects() const {
 }
 
 void LegendBlock::measure() {
+  if (!isComponentComplete()) return;
   for (Entry& entry : entries_) {
     entry.shownTitle = shape(entry.title);
     entry.shownValue = shape(entry.value);
@@ -111,6 +112,7 @@ void LegendBlock::measure() {
 }
 
 void LegendBlock::layOut() {
+  if (!isComponentComplete()) return;
   qreal widest = 0;
   qreal row = 0;
   for (const Entry& entry : entries_) {

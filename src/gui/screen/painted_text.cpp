@@ -52,6 +52,11 @@ PaintedText::~PaintedText() {
   ApplicationFontWatch::instance().remove(this);
 }
 
+void PaintedText::componentComplete() {
+  QQuickPaintedItem::componentComplete();
+  measure();
+}
+
 void PaintedText::setColor(const QColor& color) {
   if (color == color_) return;
   color_ = color;

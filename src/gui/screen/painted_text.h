@@ -64,8 +64,10 @@ class PaintedText : public QQuickPaintedItem {
   // Draws a shaped line with its top left at `at`, in `color`.
   static void draw(QPainter* painter, const Shaped& line, QPointF at, const QColor& color);
 
-  // The font changed: measure the text again.
+  // The text or the font changed: measure the text again. Not before the item is complete:
+  // QML sets the inputs one by one, and the text is measured once, when all are in.
   virtual void measure() {}
+  void componentComplete() override;
   // A run's colour, or the text's where it has none.
   QColor colorOr(const QColor& run) const { return run.isValid() ? run : color_; }
 

@@ -18,8 +18,10 @@ void TextBlock::setPieces(const QVariantList& pieces) {
     Piece made;
     for (const QVariant& run : piece.toList()) {
       const QVariantMap fields = run.toMap();
-      made.runs.push_back({fields.value(QStringLiteral("text")).toString(),
-                           fields.value(QStringLiteral("color")).value<QColor>()});
+      Run shown;
+      shown.text = fields.value(QStringLiteral("text")).toString();
+      shown.color = fields.value(QStringLiteral("color")).value<QColor>();
+      made.runs.push_back(std::move(shown));
     }
     shaped_.push_back(std::move(made));
   }
@@ -67,6 +69,7 @@ QVariantList TextBlock::pieceRects() const {
 }
 
 void TextBlock::measure() {
+  if (!isComponentComplete()) return;
   qreal widest = 0;
   for (Piece& piece : shaped_) {
     qreal width = 0;
@@ -88,6 +91,7 @@ void TextBlock::measure() {
 }
 
 void TextBlock::layOut() {
+  if (!isComponentComplete()) return;
   const qreal available = std::max(width(), implicitWidth());
   if (available == laidOutWidth_) return;
   laidOutWidth_ = available;

@@ -7,13 +7,9 @@ import Drovank
 TapHandler {
     id: handler
 
-    // The painted text (this handler's parent), and what the editor shows of it.
-    required property Item block
-    required property string markup
-    required property string plainText
-    required property color color
-    required property int pixelSize
-    required property bool bold
+    // The painted text (this handler's parent): its markup, plainText, color, pixelSize and
+    // bold are read when selecting starts, so no binding keeps the styled text up to date.
+    required property var block
     property SelectionEditor editor: null
 
     acceptedButtons: Qt.LeftButton | Qt.RightButton
@@ -27,13 +23,13 @@ TapHandler {
     function start(position: point, selectWord: bool) {
         if (!editor) {
             const made = Qt.createComponent("SelectionEditor.qml").createObject(handler.block, {
-                shownText: handler.markup,
-                shownColor: handler.color,
-                pixelSize: handler.pixelSize,
-                bold: handler.bold,
+                shownText: handler.block.markup,
+                shownColor: handler.block.color,
+                pixelSize: handler.block.pixelSize,
+                bold: handler.block.bold,
                 plainWrapMode: Text.Wrap,
                 styled: true,
-                accessibleName: handler.plainText,
+                accessibleName: handler.block.plainText,
                 width: handler.block.width
             });
             made.finished.connect(handler.stop);

@@ -25,10 +25,5 @@ TextBlock {
     BlockSelection {
         id: selection
         block: block
-        markup: block.markup
-        plainText: block.plainText
-        color: block.color
-        pixelSize: block.pixelSize
-        bold: block.bold
     }
 }

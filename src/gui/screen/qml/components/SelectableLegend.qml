@@ -28,10 +28,5 @@ LegendBlock {
     BlockSelection {
         id: selection
         block: legend
-        markup: legend.markup
-        plainText: legend.plainText
-        color: legend.color
-        pixelSize: legend.pixelSize
-        bold: legend.bold
     }
 }
