@@ -132,6 +132,10 @@ class ComponentsTest : public QObject {
     QCOMPARE(shownBar(bars, "basic.atk.bar1").left, 40.0);  // after the first bar: they add up
     QCOMPARE(legend->property("entryIds").toStringList(),
              (QStringList{"basic.atk.0", "basic.atk.1"}));
+    // Assistive tools read the entries' words, title then value.
+    QAccessibleInterface* named = QAccessible::queryAccessibleInterface(legend);
+    QVERIFY(named);
+    QCOMPARE(named->text(QAccessible::Name), QString("Character 800.0 Weapon 300.0"));
 
     QList<qreal> widths;
     QObject noting;  // ends the connection with this test, however it ends
