@@ -153,6 +153,25 @@ class ComponentsTest : public QObject {
     QVERIFY(widths.first() >= 20);
   }
 
+  // A rebuild that leaves the bars as they were (a caption changed, say) starts no easing:
+  // an easing asks the window for a frame after each frame, for half a second.
+  void unchangedBarsAskForNoFrames() {
+    model_->setRows({atkBlock(20)});
+    QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
+                 {{"text", "ATK"},
+                  {"entries", QVariant::fromValue<QObject*>(model_->entriesModel(0))},
+                  {"bars", QVariant::fromValue<QObject*>(model_->barsModel(0))}}));
+    QQuickItem* bars = find("breakdownBars");
+    QVERIFY(bars);
+    QSignalSpy steps(bars, SIGNAL(shownChanged()));
+    Row renamed = atkBlock(20);
+    renamed.bars[1].text = "Weapon";  // a role the bars do not draw
+    renamed.entries[1].value = "301.0";
+    model_->setRows({renamed});
+    QTest::qWait(100);
+    QCOMPARE(steps.count(), 0);
+  }
+
   // An entry that goes leaves its legend entry and bar parked, hidden and taking no room; the
   // next new entry shows in them instead of in new ones, and its bar eases from the old width.
   void vanishedEntriesLendTheirPlacesToNewOnes() {

@@ -74,6 +74,19 @@ void BarStack::geometryChange(const QRectF& newGeometry, const QRectF& oldGeomet
 
 void BarStack::retarget() {
   const qsizetype count = std::max(widths_.size(), colors_.size());
+  const auto unchanged = [&] {
+    if (static_cast<qsizetype>(bars_.size()) != count) return false;
+    for (qsizetype i = 0; i < count; ++i) {
+      const Bar& bar = bars_[static_cast<std::size_t>(i)];
+      if (bar.toWidth != (i < widths_.size() ? usable(widths_.at(i)) : 0) ||
+          bar.toColor != (i < colors_.size() ? colors_.at(i).value<QColor>() : QColor())) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // The same targets again (a binding evaluated anew): an easing under way goes on.
+  if (unchanged()) return;
   const std::size_t before = bars_.size();
   bars_.resize(static_cast<std::size_t>(count));
   for (qsizetype i = 0; i < count; ++i) {
@@ -89,8 +102,12 @@ void BarStack::retarget() {
 }
 
 void BarStack::ease() {
-  // What the item is made with shows at once; later changes ease in.
-  if (!complete_ || duration_ <= 0 || !window()) {
+  // What the item is made with shows at once; later changes ease in. Bars that stay as they
+  // are ask for no frames.
+  const bool moves = std::any_of(bars_.begin(), bars_.end(), [](const Bar& bar) {
+    return bar.fromWidth != bar.toWidth || bar.fromColor != bar.toColor;
+  });
+  if (!complete_ || duration_ <= 0 || !window() || !moves) {
     stopEasing();
     step(1.0);
     return;
@@ -164,6 +181,13 @@ void BarStack::readModel() {
       made.push_back(std::move(bar));
     }
   }
+  // A change elsewhere in the model (a caption, a row parked and kept as it was): the bars
+  // stand, and an easing under way goes on.
+  const auto same = [](const Bar& a, const Bar& b) {
+    return a.row == b.row && a.id == b.id && a.present == b.present && a.toWidth == b.toWidth &&
+           a.toColor == b.toColor;
+  };
+  if (std::equal(made.begin(), made.end(), bars_.begin(), bars_.end(), same)) return;
   bars_ = std::move(made);
   // The targets read as the widths property does without a model.
   QVariantList targets;

@@ -32,7 +32,7 @@ void LegendBlock::setWraps(bool wraps) {
 void LegendBlock::changeLayout(qreal& field, qreal value) {
   if (field == value) return;
   field = value;
-  measure();
+  fit();
 }
 
 void LegendBlock::setSpacing(qreal spacing) {
@@ -46,7 +46,7 @@ void LegendBlock::setSquareGap(qreal gap) {
 }
 
 void LegendBlock::readModel() {
-  entries_.clear();
+  std::vector<Entry> made;
   if (model_) {
     const int id = roleByName(*model_, "rowId");
     const int color = roleByName(*model_, "color");
@@ -61,10 +61,26 @@ void LegendBlock::readModel() {
       entry.color = at.data(color).value<QColor>();
       entry.title = at.data(text).toString();
       entry.value = at.data(value).toString();
-      entries_.push_back(std::move(entry));
+      made.push_back(std::move(entry));
     }
   }
-  measure();
+  const auto same = [](const Entry& a, const Entry& b) {
+    return a.id == b.id && a.color == b.color && a.title == b.title && a.value == b.value;
+  };
+  // A change that leaves the shown entries as they are (a parked row updated).
+  if (std::equal(made.begin(), made.end(), entries_.begin(), entries_.end(), same)) return;
+  // Words already shaped are kept: a rebuild changes a value or two, not every entry.
+  for (Entry& entry : made) {
+    const auto old = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+      return e.shaped && e.title == entry.title && e.value == entry.value;
+    });
+    if (old == entries_.end()) continue;
+    entry.shownTitle = old->shownTitle;
+    entry.shownValue = old->shownValue;
+    entry.shaped = true;
+  }
+  entries_ = std::move(made);
+  fit();
   emit contentChanged();
 }
 
@@ -98,10 +114,18 @@ QVariantList LegendBlock::entryRects() const {
 }
 
 void LegendBlock::measure() {
+  for (Entry& entry : entries_) entry.shaped = false;
+  fit();
+}
+
+void LegendBlock::fit() {
   if (!isComponentComplete()) return;
   for (Entry& entry : entries_) {
-    entry.shownTitle = shape(entry.title);
-    entry.shownValue = shape(entry.value);
+    if (!entry.shaped) {
+      entry.shownTitle = shape(entry.title);
+      entry.shownValue = shape(entry.value);
+      entry.shaped = true;
+    }
     const qreal words = std::max(entry.shownTitle.width, entry.shownValue.width);
     entry.width = squareSize_ + squareGap_ + words;
     entry.titleHeight = qCeil(entry.shownTitle.height);

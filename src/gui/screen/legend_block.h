@@ -70,6 +70,7 @@ class LegendBlock : public drovank::PaintedText {
     QString value;
     Shaped shownTitle;
     Shaped shownValue;
+    bool shaped = false;  // in the current font
     qreal width = 0;
     qreal titleHeight = 0;
     qreal height = 0;  // the title above the value, or the square where taller
@@ -77,6 +78,8 @@ class LegendBlock : public drovank::PaintedText {
   };
 
   void readModel();
+  // Shapes what is not shaped yet, sizes the entries and lays them out.
+  void fit();
   void layOut();
   void changeLayout(qreal& field, qreal value);
 
