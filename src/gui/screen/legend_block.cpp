@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <limits>
 
 #include "screen/model_rows.h"
 
@@ -144,27 +145,12 @@ void LegendBlock::layOut() {
     row += (row > 0 ? spacing_ : 0) + entry.width;
   }
   setImplicitWidth(wraps_ ? widest : row);
-  const qreal available = wraps_ ? std::max(width(), widest) : row;
+  // In one row: no width to wrap at.
+  const qreal available =
+      wraps_ ? std::max(width(), widest) : std::numeric_limits<qreal>::infinity();
   if (available == laidOutWidth_) return;
   laidOutWidth_ = available;
-  qreal x = 0;
-  qreal y = 0;
-  qreal lineHeight = 0;
-  bool lineStarted = false;
-  for (Entry& entry : entries_) {
-    if (lineStarted && x + spacing_ + entry.width > available) {
-      y += lineHeight + spacing_;
-      lineHeight = 0;
-      x = 0;
-      lineStarted = false;
-    }
-    if (lineStarted) x += spacing_;
-    entry.at = QPointF(x, y);
-    x += entry.width;
-    lineHeight = std::max(lineHeight, entry.height);
-    lineStarted = true;
-  }
-  setImplicitHeight(entries_.empty() ? 0 : y + lineHeight);
+  setImplicitHeight(flow(entries_, available, spacing_));
   update();
   emit layoutChanged();
 }

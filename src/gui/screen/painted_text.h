@@ -7,6 +7,8 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QQuickPaintedItem>
+#include <algorithm>
+#include <vector>
 
 namespace drovank {
 
@@ -63,6 +65,36 @@ class PaintedText : public QQuickPaintedItem {
   Shaped shape(const QString& text) const;
   // Draws a shaped line with its top left at `at`, in `color`.
   static void draw(QPainter* painter, const Shaped& line, QPointF at, const QColor& color);
+
+  // Places boxes (each with width, height and at) left to right in lines no wider than
+  // `available`, wrapping before a box that would pass it; a box wider than a line stands
+  // alone, a box of no width takes no room. `spacing` lies between two boxes of a line and
+  // between two lines. Gives the height of all the lines.
+  template <typename Box>
+  static qreal flow(std::vector<Box>& boxes, qreal available, qreal spacing) {
+    qreal x = 0;
+    qreal y = 0;
+    qreal lineHeight = 0;
+    bool lineStarted = false;
+    for (Box& box : boxes) {
+      if (box.width <= 0) {
+        box.at = QPointF(0, 0);
+        continue;
+      }
+      if (lineStarted && x + spacing + box.width > available) {
+        y += lineHeight + spacing;
+        lineHeight = 0;
+        x = 0;
+        lineStarted = false;
+      }
+      if (lineStarted) x += spacing;
+      box.at = QPointF(x, y);
+      x += box.width;
+      lineHeight = std::max(lineHeight, box.height);
+      lineStarted = true;
+    }
+    return y + lineHeight;
+  }
 
   // The text or the font changed: measure the text again. Not before the item is complete:
   // QML sets the inputs one by one, and the text is measured once, when all are in.

@@ -95,30 +95,7 @@ void TextBlock::layOut() {
   const qreal available = std::max(width(), implicitWidth());
   if (available == laidOutWidth_) return;
   laidOutWidth_ = available;
-  qreal x = 0;
-  qreal y = 0;
-  qreal lineHeight = 0;
-  bool any = false;
-  bool lineStarted = false;
-  for (Piece& piece : shaped_) {
-    if (piece.width <= 0) {
-      piece.at = QPointF(0, 0);
-      continue;  // an empty piece takes no room
-    }
-    if (lineStarted && x + spacing_ + piece.width > available) {
-      y += lineHeight + spacing_;
-      lineHeight = 0;
-      x = 0;
-      lineStarted = false;
-    }
-    if (lineStarted) x += spacing_;
-    piece.at = QPointF(x, y);
-    x += piece.width;
-    lineHeight = std::max(lineHeight, piece.height);
-    lineStarted = true;
-    any = true;
-  }
-  setImplicitHeight(any ? y + lineHeight : 0);
+  setImplicitHeight(flow(shaped_, available, spacing_));
   update();
   emit layoutChanged();
 }
