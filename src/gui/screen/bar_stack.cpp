@@ -103,11 +103,11 @@ void BarStack::retarget() {
 
 void BarStack::ease() {
   // What the item is made with shows at once; later changes ease in. Bars that stay as they
-  // are ask for no frames.
+  // are, or that are hidden, ask for no frames.
   const bool moves = std::any_of(bars_.begin(), bars_.end(), [](const Bar& bar) {
     return bar.fromWidth != bar.toWidth || bar.fromColor != bar.toColor;
   });
-  if (!complete_ || duration_ <= 0 || !window() || !moves) {
+  if (!complete_ || duration_ <= 0 || !window() || !moves || !isVisible()) {
     stopEasing();
     step(1.0);
     return;

@@ -120,7 +120,7 @@ void LegendBlock::measure() {
 }
 
 void LegendBlock::fit() {
-  if (!isComponentComplete()) return;
+  if (waits()) return;
   for (Entry& entry : entries_) {
     if (!entry.shaped) {
       entry.shownTitle = shape(entry.title);
@@ -137,7 +137,7 @@ void LegendBlock::fit() {
 }
 
 void LegendBlock::layOut() {
-  if (!isComponentComplete()) return;
+  if (waits()) return;
   qreal widest = 0;
   qreal row = 0;
   for (const Entry& entry : entries_) {

@@ -57,6 +57,21 @@ void PaintedText::componentComplete() {
   measure();
 }
 
+bool PaintedText::waits() {
+  if (!isComponentComplete()) return true;
+  if (isVisible()) return false;
+  waiting_ = true;
+  return true;
+}
+
+void PaintedText::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickPaintedItem::itemChange(change, data);
+  if (change == ItemVisibleHasChanged && waiting_ && isVisible()) {
+    waiting_ = false;
+    catchUp();
+  }
+}
+
 void PaintedText::setColor(const QColor& color) {
   if (color == color_) return;
   color_ = color;

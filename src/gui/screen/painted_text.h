@@ -100,6 +100,12 @@ class PaintedText : public QQuickPaintedItem {
   // QML sets the inputs one by one, and the text is measured once, when all are in.
   virtual void measure() {}
   void componentComplete() override;
+  // Whether shaping and layout wait: before the item is complete, and while it is hidden (a
+  // parked row, a row of another character), where nothing reads its size; catchUp() runs
+  // when it is shown. A change of language reaches every kept row at once.
+  bool waits();
+  virtual void catchUp() {}
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
   // A run's colour, or the text's where it has none.
   QColor colorOr(const QColor& run) const { return run.isValid() ? run : color_; }
 
@@ -107,6 +113,7 @@ class PaintedText : public QQuickPaintedItem {
   QColor color_{Qt::black};
   QFont font_;
   bool textShown_ = true;
+  bool waiting_ = false;
 };
 
 // A colour as the styled text of a Text item spells it.

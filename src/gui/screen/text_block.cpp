@@ -69,7 +69,18 @@ QVariantList TextBlock::pieceRects() const {
 }
 
 void TextBlock::measure() {
-  if (!isComponentComplete()) return;
+  unshaped_ = true;
+  fit();
+}
+
+void TextBlock::fit() {
+  if (waits()) return;
+  if (unshaped_) shapeAll();
+  layOut();
+}
+
+void TextBlock::shapeAll() {
+  unshaped_ = false;
   qreal widest = 0;
   for (Piece& piece : shaped_) {
     qreal width = 0;
@@ -87,11 +98,10 @@ void TextBlock::measure() {
   }
   setImplicitWidth(widest);
   laidOutWidth_ = -1;
-  layOut();
 }
 
 void TextBlock::layOut() {
-  if (!isComponentComplete()) return;
+  if (waits()) return;
   const qreal available = std::max(width(), implicitWidth());
   if (available == laidOutWidth_) return;
   laidOutWidth_ = available;

@@ -54,6 +54,7 @@ class TextBlock : public drovank::PaintedText {
 
  protected:
   void measure() override;
+  void catchUp() override { fit(); }
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:
@@ -70,12 +71,16 @@ class TextBlock : public drovank::PaintedText {
     QPointF at;
   };
 
+  // Shapes the pieces if they changed, then lays them out.
+  void fit();
+  void shapeAll();
   void layOut();
 
   QVariantList pieces_;
   std::vector<Piece> shaped_;
   qreal spacing_ = 0;
   qreal laidOutWidth_ = -1;
+  bool unshaped_ = true;
 };
 
 }  // namespace drovank
