@@ -545,6 +545,29 @@ Column {
              QString("Non-Crit: 1.0  Expectation: & <2.0> Crit: \"3.0\""));
   }
 
+  // A hidden block (a kept row of another character) shapes nothing until it is shown, and
+  // then shows what it was given meanwhile, in the font it was given meanwhile.
+  void hiddenBlockCatchesUpWhenShown() {
+    QQuickItem* holder = show(
+        "import QtQuick\nimport Drovank\n"
+        "Item { visible: false; TextBlock { objectName: 'block' } }");
+    QVERIFY(holder);
+    QQuickItem* block = find("block");
+    QVERIFY(block);
+    const QVariantList pieces = {QVariantList{QVariantMap{{"text", "Crit: 7416.3"}}}};
+    block->setProperty("pieces", pieces);
+    block->setProperty("pixelSize", 30);
+    QCOMPARE(block->implicitWidth(), 0.0);
+
+    holder->setVisible(true);
+    const qreal shown = block->implicitWidth();
+    QVERIFY(shown > 0);
+    QCOMPARE(block->property("pieceRects").toList().value(0).toRectF().width(), shown);
+    QVERIFY(block->implicitHeight() > 30);
+    block->setProperty("pixelSize", 15);  // shown: at once
+    QVERIFY(block->implicitWidth() < shown);
+  }
+
   // Bars eases from the widths shown to the new ones; unusable widths draw nothing and take no
   // room; side by side each starts where the one before ends, stacked all start at the left.
   void barStackEasesAndDropsUnusableWidths() {
