@@ -46,8 +46,9 @@ bool hasFamily(const QString& family) {
 
 void forEachText(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
   if (!item) return;
+  // The painted blocks (damage rows, legends, lines) draw with a font of their own.
   if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit") ||
-      item->inherits("QQuickTextInput")) {
+      item->inherits("QQuickTextInput") || item->inherits("drovank::PaintedText")) {
     visit(item);
   }
   for (QQuickItem* child : item->childItems()) forEachText(child, visit);
@@ -200,9 +201,11 @@ class CjkFontTest : public QObject {
 
     root.page().setlanguage("ja-JP");
     int texts = 0;
+    int painted = 0;
     QStringList others;
     forEachText(root.window(), [&](QQuickItem* text) {
       ++texts;
+      if (text->inherits("drovank::PaintedText")) ++painted;
       if (drawnFamily(text) != "Noto Sans CJK JP") {
         others << text->objectName() + " " + text->metaObject()->className() + " " +
                       drawnFamily(text);
@@ -210,6 +213,7 @@ class CjkFontTest : public QObject {
     });
     QVERIFY(findItem(root.window(), "drawerHeader"));
     QVERIFY(texts > 50);
+    QVERIFY(painted > 10);
     QVERIFY2(others.isEmpty(), qPrintable(others.join('\n')));
 
     // And back, the open dialog's title with the rest.

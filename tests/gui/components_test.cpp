@@ -5,6 +5,7 @@
 //
 // Each scene is a QML string that imports the app's own QML module, as the screen does.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
@@ -19,10 +20,12 @@
 #include <memory>
 
 #include "gui_test_support.h"
+#include "screen/bar_stack.h"
 #include "screen/keyed_list_model.h"
 
 using namespace drovank;
 using drovank::testing::findItem;
+using drovank::testing::shownBar;
 using screen::Field;
 using screen::Row;
 namespace kinds = screen::kinds;
@@ -104,7 +107,7 @@ class ComponentsTest : public QObject {
     engine_.reset();
   }
 
-  void barDelegateSurvivesRebuildAndEasesFromOldWidth() {
+  void barSurvivesRebuildAndEasesFromOldWidth() {
     model_->setRows({atkBlock(20)});
     QQuickItem* block =
         show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
@@ -112,75 +115,101 @@ class ComponentsTest : public QObject {
               {"entries", QVariant::fromValue<QObject*>(model_->childModel(0, Field::entries))},
               {"bars", QVariant::fromValue<QObject*>(model_->childModel(0, Field::bars))}});
     QVERIFY(block);
-    QQuickItem* weapon = find("bar.basic.atk.bar1");
-    QQuickItem* legend = find("legend.basic.atk.1");
-    QVERIFY(weapon && legend);
-    QCOMPARE(weapon->width(), 20.0);
-    QCOMPARE(weapon->x(), 40.0);  // after the first bar: the bars add up
+    QQuickItem* bars = find("breakdownBars");
+    QQuickItem* legend = find("legend");
+    QVERIFY(bars && legend);
+    QCOMPARE(shownBar(bars, "basic.atk.bar1").width, 20.0);
+    QCOMPARE(shownBar(bars, "basic.atk.bar1").left, 40.0);  // after the first bar: they add up
+    QCOMPARE(legend->property("entryIds").toStringList(),
+             (QStringList{"basic.atk.0", "basic.atk.1"}));
+    // Assistive tools read the entries' words, title then value.
+    QAccessibleInterface* named = QAccessible::queryAccessibleInterface(legend);
+    QVERIFY(named);
+    QCOMPARE(named->text(QAccessible::Name), QString("Character 800.0 Weapon 300.0"));
 
     QList<qreal> widths;
-    connect(weapon, &QQuickItem::widthChanged, this, [&] { widths << weapon->width(); });
+    QObject noting;  // ends the connection with this test, however it ends
+    connect(qobject_cast<BarStack*>(bars), &BarStack::shownChanged, &noting,
+            [&] { widths << shownBar(bars, "basic.atk.bar1").width; });
     model_->setRows({atkBlock(120)});
-    QTRY_COMPARE(weapon->width(), 120.0);
+    QTRY_COMPARE(shownBar(bars, "basic.atk.bar1").width, 120.0);
 
-    QCOMPARE(find("bar.basic.atk.bar1"), weapon);
-    QCOMPARE(find("legend.basic.atk.1"), legend);
+    QCOMPARE(find("breakdownBars"), bars);
+    QCOMPARE(find("legend"), legend);
     // Eased from 20 through widths in between, never jumping back to nothing.
     QVERIFY2(std::any_of(widths.begin(), widths.end(), [](qreal w) { return w > 20 && w < 120; }),
              "no width between the old and the new one");
     QVERIFY(std::is_sorted(widths.begin(), widths.end()));
-    QVERIFY(widths.first() > 20);
+    QVERIFY(widths.first() >= 20);
   }
 
-  // An entry that goes leaves its legend entry and bar parked, hidden and taking no room; the
-  // next new entry shows in them instead of in new ones, and its bar eases from the old width.
-  void vanishedEntriesLendTheirDelegatesToNewOnes() {
+  // A rebuild that leaves the bars as they were (a caption changed, say) starts no easing:
+  // an easing asks the window for a frame after each frame, for half a second.
+  void unchangedBarsAskForNoFrames() {
     model_->setRows({atkBlock(20)});
     QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
                  {{"text", "ATK"},
                   {"entries", QVariant::fromValue<QObject*>(model_->childModel(0, Field::entries))},
                   {"bars", QVariant::fromValue<QObject*>(model_->childModel(0, Field::bars))}}));
-    QPointer<QQuickItem> legend = find("legend.basic.atk.1");
-    QPointer<QQuickItem> weapon = find("bar.basic.atk.bar1");
-    QVERIFY(legend && weapon);
+    QQuickItem* bars = find("breakdownBars");
+    QVERIFY(bars);
+    QSignalSpy steps(bars, SIGNAL(shownChanged()));
+    Row renamed = atkBlock(20);
+    renamed.as<kinds::Block>().entries[1].as<kinds::Legend>().value = "301.0";
+    model_->setRows({renamed});
+    QTest::qWait(100);
+    QCOMPARE(steps.count(), 0);
+  }
+
+  // An entry that goes leaves its legend entry and bar parked, hidden and taking no room; the
+  // next new entry shows in them instead of in new ones, and its bar eases from the old width.
+  void vanishedEntriesLendTheirPlacesToNewOnes() {
+    model_->setRows({atkBlock(20)});
+    QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
+                 {{"text", "ATK"},
+                  {"entries", QVariant::fromValue<QObject*>(model_->childModel(0, Field::entries))},
+                  {"bars", QVariant::fromValue<QObject*>(model_->childModel(0, Field::bars))}}));
+    QQuickItem* legend = find("legend");
+    QQuickItem* bars = find("breakdownBars");
+    QVERIFY(legend && bars);
 
     Row without = atkBlock(20);
     without.as<kinds::Block>().entries.pop_back();
     without.as<kinds::Block>().bars.pop_back();
     model_->setRows({without});
-    QVERIFY(legend && weapon);
-    QVERIFY(!legend->isVisible());
-    QVERIFY(!weapon->isVisible());
+    QCOMPARE(legend->property("entryIds").toStringList(), QStringList{"basic.atk.0"});
+    QCOMPARE(shownBar(bars, "basic.atk.bar1").width, 0.0);
+    QCOMPARE(bars->property("count").toInt(), 1);
     // The rows are as wide as what is left shown: one entry, one bar of 40.
+    const qreal entryWidth = legend->property("entryRects").toList().value(0).toRectF().width();
     QTRY_COMPARE(find("breakdownScroll")->property("contentWidth").toDouble(),
-                 std::max(find("legend.basic.atk.0")->width(), 40.0));
+                 std::max(entryWidth, 40.0));
 
     Row other = atkBlock(20);
     other.as<kinds::Block>().entries.back() = entry("basic.atk.7", "Plume", "311.0");
     other.as<kinds::Block>().bars.back() = bar("basic.atk.bar7", 60, 0xe91e63);
     model_->setRows({other});
-    QCOMPARE(find("legend.basic.atk.7"), legend.data());
-    QCOMPARE(find("bar.basic.atk.bar7"), weapon.data());
-    QVERIFY(legend->isVisible() && weapon->isVisible());
-    QVERIFY(weapon->width() < 60);  // easing from the parked bar's 20
-    QTRY_COMPARE(weapon->width(), 60.0);
+    QCOMPARE(legend->property("entryIds").toStringList(),
+             (QStringList{"basic.atk.0", "basic.atk.7"}));
+    QCOMPARE(bars->property("ids").toStringList(),
+             (QStringList{"basic.atk.bar0", "basic.atk.bar7"}));
+    QVERIFY(shownBar(bars, "basic.atk.bar7").width < 60);  // easing from the parked bar's 20
+    QTRY_COMPARE(shownBar(bars, "basic.atk.bar7").width, 60.0);
   }
 
   void unusableWidthsDrawNothingAndTakeNoRoom() {
-    std::vector<Row> bars = {bar("b0", -5), bar("b1", std::nan("")), bar("b2", 30)};
-    model_->setRows(bars);
+    std::vector<Row> rows = {bar("b0", -5), bar("b1", std::nan("")), bar("b2", 30)};
+    model_->setRows(rows);
     QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
                  {{"text", ""},
                   {"entries", QVariant::fromValue<QObject*>(nullptr)},
                   {"bars", QVariant::fromValue<QObject*>(model_.get())}}));
-    for (const QString name : {"bar.b0", "bar.b1"}) {
-      QQuickItem* item = find(name);
-      QVERIFY(item);
-      QCOMPARE(item->width(), 0.0);
-      QVERIFY(!findItem(item, "barFill")->isVisible());
-    }
-    QCOMPARE(find("bar.b2")->x(), 0.0);
-    QCOMPARE(find("bar.b2")->width(), 30.0);
+    QQuickItem* bars = find("breakdownBars");
+    QCOMPARE(shownBar(bars, "b0").width, 0.0);
+    QCOMPARE(shownBar(bars, "b1").width, 0.0);
+    QCOMPARE(shownBar(bars, "b2").left, 0.0);
+    QCOMPARE(shownBar(bars, "b2").width, 30.0);
+    QCOMPARE(bars->implicitWidth(), 30.0);
   }
 
   void wideBreakdownScrollsSideways() {
@@ -409,18 +438,19 @@ Column {
 
   // Runs are plain text: what styling would read as markup is shown as it stands, each
   // coloured run in its colour, and the words alone name the line.
-  void runTextStylesItsRunsAndEscapesTheirText() {
+  void textBlockStylesItsRunsAndEscapesTheirText() {
     const QVariantList runs = {
         QVariantMap{{"text", "Crit & <b>"}},
         QVariantMap{{"text", "\"2.0\""}, {"color", QColor(0x0288d1)}},
         QVariantMap{{"text", ""}, {"color", QColor(0xf44336)}},
     };
-    QQuickItem* text = show("import QtQuick\nimport Drovank\nRunText {}", {{"runs", runs}});
+    QQuickItem* text =
+        show("import QtQuick\nimport Drovank\nTextBlock {}", {{"pieces", QVariantList{runs}}});
     QVERIFY(text);
-    QCOMPARE(text->property("text").toString(),
+    QCOMPARE(text->property("markup").toString(),
              QString("Crit &amp; &lt;b&gt;<font color=\"#0288d1\">&quot;2.0&quot;</font>"
                      "<font color=\"#f44336\"></font>"));
-    QCOMPARE(text->property("accessibleName").toString(), QString("Crit & <b>\"2.0\""));
+    QCOMPARE(text->property("plainText").toString(), QString("Crit & <b>\"2.0\""));
   }
 
   void selectableTextOffersCopyAndSelectAllOnly() {
@@ -440,6 +470,139 @@ Column {
     QGuiApplication::clipboard()->clear();
     QMetaObject::invokeMethod(menu->findChild<QObject*>("copyItem"), "triggered");
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("Crit: 1649.3"));
+  }
+
+  // Pieces wrap between each other, never inside one: a piece that does not fit after another
+  // starts the next line, and a piece wider than the block makes the block as wide as it is.
+  // Each piece is styled on its own.
+  void textBlockWrapsBetweenPiecesNeverInsideOne() {
+    const auto run = [](const QString& text, QVariant colour = {}) {
+      QVariantMap made{{"text", text}};
+      if (colour.isValid()) made.insert("color", colour);
+      return made;
+    };
+    const QVariantList pieces = {
+        QVariantList{run("Non-Crit: "), run("1.0", QColor(0x0288d1))},
+        QVariantList{},  // empty: takes no room
+        QVariantList{run("Expectation: "), run("& <2.0>", QColor(0xf44336))},
+        QVariantList{run("Crit: "), run("\"3.0\"", QColor::fromRgba(0x80ff0000))},
+    };
+    QQuickItem* block =
+        show("import QtQuick\nimport Drovank\nTextBlock { spacing: 4 }", {{"pieces", pieces}});
+    QVERIFY(block);
+    const auto rects = [&] {
+      QList<QRectF> made;
+      for (const QVariant& r : block->property("pieceRects").toList()) made << r.toRectF();
+      return made;
+    };
+
+    block->setWidth(2000);
+    QList<QRectF> at = rects();
+    QCOMPARE(at.size(), 4);
+    QCOMPARE(at[1].width(), 0.0);
+    const qreal lineHeight = at[0].height();
+    QVERIFY(lineHeight > 10);
+    QCOMPARE(block->implicitHeight(), lineHeight);
+    QCOMPARE(at[2].left(), at[0].right() + 4);
+    QCOMPARE(at[3].left(), at[2].right() + 4);
+    QCOMPARE(block->implicitWidth(), std::max({at[0].width(), at[2].width(), at[3].width()}));
+
+    block->setWidth(at[2].right() + 1);  // the third does not fit after the second
+    at = rects();
+    QCOMPARE(at[2].top(), 0.0);
+    QCOMPARE(at[3].topLeft(), QPointF(0, lineHeight + 4));
+    QCOMPARE(block->implicitHeight(), 2 * lineHeight + 4);
+
+    block->setWidth(10);  // narrower than any piece: one piece a line, none cut
+    at = rects();
+    QCOMPARE(at[3].top(), 2 * (lineHeight + 4));
+    for (const QRectF& r : at) QVERIFY(r.right() <= block->implicitWidth());
+
+    const QStringList markup = block->property("pieceMarkup").toStringList();
+    QCOMPARE(markup.value(2),
+             QString("Expectation: <font color=\"#f44336\">&amp; &lt;2.0&gt;</font>"));
+    QCOMPARE(markup.value(3), QString("Crit: <font color=\"#80ff0000\">&quot;3.0&quot;</font>"));
+    QCOMPARE(block->property("plainText").toString(),
+             QString("Non-Crit: 1.0  Expectation: & <2.0> Crit: \"3.0\""));
+  }
+
+  // A hidden block (a kept row of another character) shapes nothing until it is shown, and
+  // then shows what it was given meanwhile, in the font it was given meanwhile.
+  void hiddenBlockCatchesUpWhenShown() {
+    QQuickItem* holder = show(
+        "import QtQuick\nimport Drovank\n"
+        "Item { visible: false; TextBlock { objectName: 'block' } }");
+    QVERIFY(holder);
+    QQuickItem* block = find("block");
+    QVERIFY(block);
+    const QVariantList pieces = {QVariantList{QVariantMap{{"text", "Crit: 7416.3"}}}};
+    block->setProperty("pieces", pieces);
+    block->setProperty("pixelSize", 30);
+    QCOMPARE(block->implicitWidth(), 0.0);
+
+    holder->setVisible(true);
+    const qreal shown = block->implicitWidth();
+    QVERIFY(shown > 0);
+    QCOMPARE(block->property("pieceRects").toList().value(0).toRectF().width(), shown);
+    QVERIFY(block->implicitHeight() > 30);
+    block->setProperty("pixelSize", 15);  // shown: at once
+    QVERIFY(block->implicitWidth() < shown);
+  }
+
+  // Bars eases from the widths shown to the new ones; unusable widths draw nothing and take no
+  // room; side by side each starts where the one before ends, stacked all start at the left.
+  void barStackEasesAndDropsUnusableWidths() {
+    QQuickItem* bars = show("import QtQuick\nimport Drovank\nBarStack { height: 20 }",
+                            {{"widths", QVariantList{-5, std::nan(""), 30, 40}}});
+    QVERIFY(bars);
+    QCOMPARE(bars->property("shownWidths").toList(), (QVariantList{0.0, 0.0, 30.0, 40.0}));
+    QCOMPARE(bars->property("shownLefts").toList(), (QVariantList{0.0, 0.0, 0.0, 30.0}));
+    QCOMPARE(bars->implicitWidth(), 70.0);
+    bars->setProperty("stacked", true);
+    QCOMPARE(bars->property("shownLefts").toList(), (QVariantList{0.0, 0.0, 0.0, 0.0}));
+    QCOMPARE(bars->implicitWidth(), 40.0);
+
+    QList<qreal> widths;
+    QObject noting;  // ends the connection with this test, however it ends
+    connect(qobject_cast<BarStack*>(bars), &BarStack::shownChanged, &noting,
+            [&] { widths << bars->property("shownWidths").toList().value(2).toReal(); });
+    bars->setProperty("widths", QVariantList{-5, std::nan(""), 120, 40});
+    QCOMPARE(bars->implicitWidth(), 120.0);  // the room is taken at once
+    QTRY_COMPARE(bars->property("shownWidths").toList().value(2).toReal(), 120.0);
+    QVERIFY2(std::any_of(widths.begin(), widths.end(), [](qreal w) { return w > 30 && w < 120; }),
+             "no width between the old and the new one");
+    QVERIFY(std::is_sorted(widths.begin(), widths.end()));
+  }
+
+  // A TextBlock that turns selectable: the editor is made on demand, lies over the painted
+  // text while it lives, and copies the pieces' words; assistive tools read the same words.
+  void selectableBlockSelectsItsWholeText() {
+    const QVariantList pieces = {
+        QVariantList{QVariantMap{{"text", "Non-Crit: "}}, QVariantMap{{"text", "1.0"}}},
+        QVariantList{QVariantMap{{"text", "Crit: "}},
+                     QVariantMap{{"text", "2.0"}, {"color", QColor(0xf44336)}}},
+    };
+    QQuickItem* block = show("import QtQuick\nimport Drovank\nSelectableBlock { width: 300 }",
+                             {{"pieces", pieces}});
+    QVERIFY(block);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(block);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Non-Crit: 1.0 Crit: 2.0"));
+    QVERIFY(block->findChildren<QQuickItem*>().isEmpty());  // no editor until wanted
+
+    click(window_.get(), block, Qt::RightButton);
+    QVERIFY(block->property("selecting").toBool());
+    QVERIFY(!block->property("textShown").toBool());
+    QObject* menu = block->property("menu").value<QObject*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QGuiApplication::clipboard()->clear();
+    QMetaObject::invokeMethod(menu->findChild<QObject*>("copyItem"), "triggered");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Non-Crit: 1.0 Crit: 2.0"));
+
+    QMetaObject::invokeMethod(block, "stopSelecting");
+    QVERIFY(!block->property("selecting").toBool());
+    QVERIFY(block->property("textShown").toBool());
   }
 };
 

@@ -92,13 +92,12 @@ class DamagePanelsTest : public QObject {
                  .hasMatch(),
              qPrintable(line));
     // The line is shown as its three pieces, each value in its bar's colour.
-    QStringList shown;
-    for (QQuickItem* piece : findItem(damage, "damageValues")->childItems()) {
-      shown.append(piece->property("accessibleName").toString());
-    }
+    QQuickItem* values = findItem(damage, "damageValues");
+    QVERIFY(values);
+    const QStringList shown = values->property("pieceTexts").toStringList();
+    QCOMPARE(shown.size(), 3);
     QCOMPARE(shown.join(u' '), line);
-    const QString crit =
-        findItem(damage, "damageValues")->childItems().last()->property("text").toString();
+    const QString crit = values->property("pieceMarkup").toStringList().last();
     QVERIFY2(crit.startsWith("Crit: <font color=\"" +
                              damage->property("critColor").value<QColor>().name() + "\">"),
              qPrintable(crit));
@@ -210,10 +209,10 @@ class DamagePanelsTest : public QObject {
         for (QQuickItem* line : lines) {
           QQuickItem* row = damageRowOf(line);
           QVERIFY(row);
-          const QList<QQuickItem*> pieces = line->childItems();
+          const QVariantList pieces = line->property("pieceRects").toList();
           QCOMPARE(pieces.size(), 3);
-          QVERIFY(!pieces.last()->property("text").toString().isEmpty());
-          const qreal right = pieces.last()->mapToItem(row, QPointF(pieces.last()->width(), 0)).x();
+          QVERIFY(!line->property("pieceTexts").toStringList().last().isEmpty());
+          const qreal right = line->mapToItem(row, QPointF(pieces.last().toRectF().right(), 0)).x();
           QVERIFY2(right <= row->width() + 0.5,
                    qPrintable(QString("%1 %2: %3 ends at %4 of %5")
                                   .arg(locale, character, row->property("valueLineName").toString())

@@ -90,6 +90,21 @@ inline QList<QQuickItem*> findItems(QQuickItem* root,
 }
 
 // Searches the scene and every popup: a closed popup (the drawer) is not part of the scene.
+// One bar of a BarStack, by its row id, as drawn at this moment: its left edge and width
+// (0 for a parked one), its target width; all -1 when the stack has no such row.
+struct ShownBar {
+  qreal left = -1;
+  qreal width = -1;
+  qreal target = -1;
+};
+inline ShownBar shownBar(const QQuickItem* bars, const QString& id) {
+  const qsizetype i = bars ? bars->property("ids").toStringList().indexOf(id) : -1;
+  if (i < 0) return {};
+  return {bars->property("shownLefts").toList().value(i).toReal(),
+          bars->property("shownWidths").toList().value(i).toReal(),
+          bars->property("widths").toList().value(i).toReal()};
+}
+
 inline QQuickItem* findItem(QQuickWindow* window, const QString& objectName) {
   if (!window) return nullptr;
   if (QQuickItem* found = findItem(window->contentItem(), objectName)) return found;

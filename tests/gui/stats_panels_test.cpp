@@ -17,6 +17,7 @@
 
 using namespace drovank;
 using drovank::testing::findItem;
+using drovank::testing::shownBar;
 
 namespace {
 
@@ -104,24 +105,25 @@ class StatsPanelsTest : public QObject {
 
   void barLivesThroughARebuildAndEasesFromItsOldWidth() {
     QQuickItem* panel = show("stats/BasicPanel.qml");
-    QPointer<QQuickItem> bar = findItem(panel, "bar.basic.atk.1");  // the level's ATK
-    QVERIFY(bar);
-    QQuickItem* fill = findItem(bar, "barFill");
-    const qreal before = fill->width();
+    QPointer<QQuickItem> bars = findItem(findItem(panel, "row.basic.atk"), "breakdownBars");
+    QVERIFY(bars);
+    const auto level = [&] { return shownBar(bars, "basic.atk.1"); };  // the level's ATK
+    const qreal before = level().width;
     QVERIFY(before > 0);
 
     page().act("sliderchanged/level", 0);  // level 1
-    QCOMPARE(findItem(panel, "bar.basic.atk.1"), bar.data());
-    const qreal after = bar->property("barWidth").toReal();
+    QCOMPARE(findItem(findItem(panel, "row.basic.atk"), "breakdownBars"), bars.data());
+    const qreal after = level().target;
     QVERIFY(after > 0 && after < before);
-    QTRY_VERIFY_WITH_TIMEOUT(fill->width() < before - 1 && fill->width() > after + 1, 450);
-    QTRY_COMPARE(fill->width(), after);
+    QTRY_VERIFY_WITH_TIMEOUT(level().width < before - 1 && level().width > after + 1, 450);
+    QTRY_COMPARE(level().width, after);
 
     // An entry that comes and goes leaves the other bars where they are.
-    QPointer<QQuickItem> weaponBar = findItem(panel, "bar.basic.atk.2");
+    const qsizetype weapon = bars->property("ids").toStringList().indexOf("basic.atk.2");
+    QVERIFY(weapon >= 0);
     page().act("switchchipselected/pyro2On", true);
-    QVERIFY(findItem(panel, "bar.basic.atk.18"));
-    QCOMPARE(findItem(panel, "bar.basic.atk.2"), weaponBar.data());
+    QVERIFY(bars->property("ids").toStringList().contains("basic.atk.18"));
+    QCOMPARE(bars->property("ids").toStringList().indexOf("basic.atk.2"), weapon);
   }
 
   void damageBonusBreakdownsStayInTheCard() {
@@ -130,11 +132,10 @@ class StatsPanelsTest : public QObject {
       s.manualDMGpercent = 500;  // a bar 1000 wide
     });
     QQuickItem* panel = show("stats/DamageBonusPanel.qml", 300);
-    QQuickItem* bar = findItem(panel, "bar.damageplus.all.5");
-    QVERIFY(bar);
-    QCOMPARE(findItem(bar, "barFill")->width(), 1000.0);
     // The card cuts the bar at its edge: no scroll area of the block's own.
     QQuickItem* cut = findItem(findItem(panel, "row.damageplus.all"), "inlineBars");
+    QVERIFY(cut);
+    QCOMPARE(shownBar(cut, "damageplus.all.5").width, 1000.0);
     QVERIFY(cut->clip());
     QVERIFY(sceneRect(panel).contains(sceneRect(cut)));
     QVERIFY(!findItem(panel, "breakdownScroll"));

@@ -1,10 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Drovank
 
 // A breakdown block: a header line, then a legend row above a bar row. Entries and bars pair
 // up by order and colour; the two rows scroll sideways together when wider than the block.
-// Delegates stay as long as their ids do, so a bar eases from its old width on a rebuild.
+// The legend and the bars are one item each, following their keyed models: a bar keeps its
+// model row as a delegate would, so it eases from its old width on a rebuild.
 Item {
     id: block
 
@@ -36,31 +36,16 @@ Item {
             width: parent.width
             spacing: Theme.smallGap
 
-            Row {
-                spacing: Theme.gap
-
-                Repeater {
-                    model: block.entries
-                    delegate: LegendEntry {
-                        required property string rowId
-                        // False while parked for a later entry to take over.
-                        required property bool present
-                        objectName: "legend." + rowId
-                        visible: present
-                    }
-                }
+            SelectableLegend {
+                objectName: "legend"
+                model: block.entries
             }
 
-            Row {
-                Repeater {
-                    model: block.bars
-                    delegate: Bar {
-                        required property var model
-                        objectName: "bar." + model.rowId
-                        visible: model.present
-                        barWidth: model.width
-                    }
-                }
+            BarStack {
+                objectName: "breakdownBars"
+                height: count > 0 ? Theme.barHeight : 0
+                duration: Theme.barDuration
+                model: block.bars
             }
         }
     }

@@ -2,8 +2,8 @@ import QtQuick
 import Drovank
 
 // A line of a text followed by a value in the value's colour, over an optional bar; scrolls
-// sideways when wider than the line. The line comes as one piece of runs (see RunText), so a
-// change of its text, value or colour lays it out once.
+// sideways when wider than the line. The line comes as one piece of runs (see TextBlock) and is
+// drawn as one item, the bar as another: a reaction block shows a dozen such lines.
 ScrollFrame {
     id: line
 
@@ -14,13 +14,16 @@ ScrollFrame {
 
     spacing: Theme.tinyGap
 
-    RunText {
-        runs: line.valuePieces[0] ?? []
+    SelectableBlock {
+        objectName: "lineText"
+        pieces: line.valuePieces.length > 0 ? [line.valuePieces[0]] : []
     }
 
-    Bar {
+    BarStack {
         visible: line.showBar
-        barWidth: line.barWidth
-        color: line.color
+        height: Theme.barHeight
+        duration: Theme.barDuration
+        widths: [line.barWidth]
+        colors: [line.color]
     }
 }

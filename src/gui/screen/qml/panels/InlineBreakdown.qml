@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Drovank
 
@@ -23,40 +22,19 @@ Column {
         wrapMode: Text.Wrap
     }
 
-    Flow {
+    SelectableLegend {
+        objectName: "legend"
         width: block.width
-        spacing: Theme.gap
-
-        Repeater {
-            model: block.entries
-            delegate: LegendEntry {
-                required property string rowId
-                // False while parked for a later entry to take over.
-                required property bool present
-                objectName: "legend." + rowId
-                visible: present
-            }
-        }
+        wraps: true
+        model: block.entries
     }
 
-    Item {
+    BarStack {
         objectName: "inlineBars"
         width: block.width
-        height: barRow.implicitHeight
+        height: count > 0 ? Theme.barHeight : 0
         clip: true
-
-        Row {
-            id: barRow
-
-            Repeater {
-                model: block.bars
-                delegate: Bar {
-                    required property var model
-                    objectName: "bar." + model.rowId
-                    visible: model.present
-                    barWidth: model.width
-                }
-            }
-        }
+        duration: Theme.barDuration
+        model: block.bars
     }
 }

@@ -1,0 +1,264 @@
+#include "screen/bar_stack.h"
+
+#include <QEasingCurve>
+#include <QHash>
+#include <QQuickWindow>
+#include <QSGRectangleNode>
+#include <algorithm>
+#include <cmath>
+
+#include "screen/model_rows.h"
+
+namespace drovank {
+
+namespace {
+
+// NaN > 0 is false, so NaN lands on 0 as well.
+qreal usable(const QVariant& width) {
+  const qreal w = width.toReal();
+  return w > 0 ? w : 0;
+}
+
+QColor mixed(const QColor& from, const QColor& to, qreal t) {
+  if (!from.isValid()) return to;
+  return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * t,
+                          from.greenF() + (to.greenF() - from.greenF()) * t,
+                          from.blueF() + (to.blueF() - from.blueF()) * t,
+                          from.alphaF() + (to.alphaF() - from.alphaF()) * t);
+}
+
+}  // namespace
+
+BarStack::BarStack(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents, true);
+}
+
+void BarStack::setWidths(const QVariantList& widths) {
+  if (widths == widths_ || model_) return;
+  widths_ = widths;
+  retarget();
+  emit widthsChanged();
+}
+
+void BarStack::setColors(const QVariantList& colors) {
+  if (colors == colors_ || model_) return;
+  colors_ = colors;
+  retarget();
+  emit colorsChanged();
+}
+
+void BarStack::setStacked(bool stacked) {
+  if (stacked == stacked_) return;
+  stacked_ = stacked;
+  fitImplicitWidth();
+  update();
+  emit stackedChanged();
+  emit shownChanged();
+}
+
+void BarStack::setDuration(int ms) {
+  if (ms == duration_) return;
+  duration_ = ms;
+  emit durationChanged();
+}
+
+void BarStack::componentComplete() {
+  QQuickItem::componentComplete();
+  complete_ = true;
+}
+
+void BarStack::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  update();
+}
+
+void BarStack::retarget() {
+  const qsizetype count = std::max(widths_.size(), colors_.size());
+  const auto unchanged = [&] {
+    if (static_cast<qsizetype>(bars_.size()) != count) return false;
+    for (qsizetype i = 0; i < count; ++i) {
+      const Bar& bar = bars_[static_cast<std::size_t>(i)];
+      if (bar.toWidth != (i < widths_.size() ? usable(widths_.at(i)) : 0) ||
+          bar.toColor != (i < colors_.size() ? colors_.at(i).value<QColor>() : QColor())) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // The same targets again (a binding evaluated anew): an easing under way goes on.
+  if (unchanged()) return;
+  const std::size_t before = bars_.size();
+  bars_.resize(static_cast<std::size_t>(count));
+  for (qsizetype i = 0; i < count; ++i) {
+    Bar& bar = bars_[static_cast<std::size_t>(i)];
+    const bool fresh = static_cast<std::size_t>(i) >= before;
+    bar.toWidth = i < widths_.size() ? usable(widths_.at(i)) : 0;
+    bar.toColor = i < colors_.size() ? colors_.at(i).value<QColor>() : QColor();
+    bar.fromWidth = fresh ? 0 : bar.width;
+    bar.fromColor = fresh ? bar.toColor : bar.color;
+  }
+  fitImplicitWidth();
+  ease();
+}
+
+void BarStack::ease() {
+  // What the item is made with shows at once; later changes ease in. Bars that stay as they
+  // are, or that are hidden, ask for no frames.
+  const bool moves = std::any_of(bars_.begin(), bars_.end(), [](const Bar& bar) {
+    return bar.fromWidth != bar.toWidth || bar.fromColor != bar.toColor;
+  });
+  if (!complete_ || duration_ <= 0 || !window() || !moves || !isVisible()) {
+    stopEasing();
+    step(1.0);
+    return;
+  }
+  // Stepped after each frame of the window (on the GUI thread whichever thread renders); the
+  // step's update() asks for the next frame.
+  clock_.start();
+  if (!frames_) frames_ = connect(window(), &QQuickWindow::frameSwapped, this, &BarStack::advance);
+  step(0.0);
+}
+
+void BarStack::advance() {
+  const qreal done = std::min<qreal>(1.0, qreal(clock_.elapsed()) / duration_);
+  if (done >= 1.0) {
+    stopEasing();
+    step(1.0);
+  } else {
+    step(QEasingCurve(QEasingCurve::InQuad).valueForProgress(done));
+  }
+}
+
+void BarStack::stopEasing() {
+  if (frames_) disconnect(frames_);
+  frames_ = {};
+}
+
+void BarStack::itemChange(ItemChange change, const ItemChangeData& data) {
+  // Another window (or none): the bars stand at their targets.
+  if (change == ItemSceneChange && frames_) {
+    stopEasing();
+    step(1.0);
+  }
+  QQuickItem::itemChange(change, data);
+}
+
+void BarStack::setModel(QAbstractItemModel* model) {
+  if (model == model_) return;
+  if (model_) disconnect(model_, nullptr, this, nullptr);
+  model_ = model;
+  if (model_) onRowsChanged(model_, this, [this] { readModel(); });
+  readModel();
+  emit modelChanged();
+}
+
+void BarStack::readModel() {
+  std::vector<Bar> made;
+  if (model_) {
+    // Each row's bar as it stood, found through the row's persistent index.
+    QHash<int, const Bar*> before;
+    for (const Bar& bar : bars_) {
+      if (bar.row.isValid() && bar.row.model() == model_) before.insert(bar.row.row(), &bar);
+    }
+    const int id = roleByName(*model_, "rowId");
+    const int width = roleByName(*model_, "width");
+    const int color = roleByName(*model_, "color");
+    const int present = roleByName(*model_, "present");
+    for (int row = 0; row < model_->rowCount(); ++row) {
+      const QModelIndex at = model_->index(row, 0);
+      Bar bar;
+      bar.row = at;
+      bar.id = at.data(id).toString();
+      bar.present = present < 0 || at.data(present).toBool();
+      bar.toWidth = usable(at.data(width));
+      bar.toColor = at.data(color).value<QColor>();
+      const Bar* old = before.value(row);
+      // A new row shows at once, as a new delegate would.
+      bar.fromWidth = old ? old->width : bar.toWidth;
+      bar.fromColor = old ? old->color : bar.toColor;
+      bar.width = bar.fromWidth;
+      bar.color = bar.fromColor;
+      made.push_back(std::move(bar));
+    }
+  }
+  // A change elsewhere in the model (a caption, a row parked and kept as it was): the bars
+  // stand, and an easing under way goes on.
+  const auto same = [](const Bar& a, const Bar& b) {
+    return a.row == b.row && a.id == b.id && a.present == b.present && a.toWidth == b.toWidth &&
+           a.toColor == b.toColor;
+  };
+  if (std::equal(made.begin(), made.end(), bars_.begin(), bars_.end(), same)) return;
+  bars_ = std::move(made);
+  // The targets read as the widths property does without a model.
+  QVariantList targets;
+  for (const Bar& bar : bars_) targets.append(bar.toWidth);
+  const bool newTargets = targets != widths_;
+  widths_ = targets;
+  fitImplicitWidth();
+  ease();
+  if (newTargets) emit widthsChanged();
+}
+
+void BarStack::step(qreal progress) {
+  for (Bar& bar : bars_) {
+    bar.width = bar.fromWidth + (bar.toWidth - bar.fromWidth) * progress;
+    bar.color = progress >= 1.0 ? bar.toColor : mixed(bar.fromColor, bar.toColor, progress);
+  }
+  update();
+  emit shownChanged();
+}
+
+void BarStack::fitImplicitWidth() {
+  qreal width = 0;
+  for (const Bar& bar : bars_)
+    width = stacked_ ? std::max(width, bar.toWidth) : width + bar.toWidth;
+  setImplicitWidth(width);
+}
+
+QVariantList BarStack::shownWidths() const {
+  QVariantList widths;
+  for (const Bar& bar : bars_) widths.append(bar.present ? bar.width : 0.0);
+  return widths;
+}
+
+QStringList BarStack::ids() const {
+  QStringList made;
+  for (const Bar& bar : bars_) made.append(bar.id);
+  return made;
+}
+
+QVariantList BarStack::shownLefts() const {
+  QVariantList lefts;
+  qreal x = 0;
+  for (const Bar& bar : bars_) {
+    lefts.append(stacked_ ? 0.0 : x);
+    if (bar.present) x += bar.width;
+  }
+  return lefts;
+}
+
+QSGNode* BarStack::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  QSGNode* root = old ? old : new QSGNode;
+  const int count = static_cast<int>(bars_.size());
+  while (root->childCount() > count) {
+    QSGNode* last = root->lastChild();
+    root->removeChildNode(last);
+    delete last;
+  }
+  while (root->childCount() < count) root->appendChildNode(window()->createRectangleNode());
+  qreal x = 0;
+  QSGNode* node = root->firstChild();
+  for (const Bar& bar : bars_) {
+    auto* rect = static_cast<QSGRectangleNode*>(node);
+    const qreal shown = bar.present ? bar.width : 0;
+    // Edges on whole pixels: neighbours meet without a blended seam.
+    const qreal left = std::round(stacked_ ? 0 : x);
+    rect->setRect(QRectF(left, 0, std::round((stacked_ ? 0 : x) + shown) - left, height()));
+    rect->setColor(shown > 0 && bar.color.isValid() ? bar.color : QColor(Qt::transparent));
+    x += shown;
+    node = node->nextSibling();
+  }
+  return root;
+}
+
+}  // namespace drovank

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QElapsedTimer>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QQuickItem>
+#include <QStringList>
+#include <QVariantList>
+#include <algorithm>
+#include <vector>
+
+namespace drovank {
+
+// Bars of one height drawn as one item: side by side, or stacked from its left edge with the
+// first at the bottom. Widths come as computed, unclamped: a negative or NaN width draws
+// nothing and takes no room. A new width or colour eases in from the one shown, in the scene
+// graph alone, so the texts around the bars are not drawn again while they move.
+//
+// The bars come from the widths and colours lists, or from a list model (roles rowId, width,
+// color, present), whose rows each keep their bar as a delegate would: a row that stays eases
+// from its own width, a parked row (present false) takes no room until it is shown again and
+// then eases from the width it had. With a model, the widths property reads its targets.
+class BarStack : public QQuickItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QVariantList widths READ widths WRITE setWidths NOTIFY widthsChanged)
+  Q_PROPERTY(QVariantList colors READ colors WRITE setColors NOTIFY colorsChanged)
+  Q_PROPERTY(QAbstractItemModel* model READ model WRITE setModel NOTIFY modelChanged)
+  Q_PROPERTY(bool stacked READ stacked WRITE setStacked NOTIFY stackedChanged)
+  Q_PROPERTY(int duration READ duration WRITE setDuration NOTIFY durationChanged)
+  // The widths as drawn at this moment (0 for an unusable one).
+  Q_PROPERTY(QVariantList shownWidths READ shownWidths NOTIFY shownChanged)
+  // How many bars are shown (parked ones not counted).
+  Q_PROPERTY(int count READ count NOTIFY shownChanged)
+  // The model rows' ids (parked ones too), in the order of the bars.
+  Q_PROPERTY(QStringList ids READ ids NOTIFY shownChanged)
+  // Each bar's left edge at this moment.
+  Q_PROPERTY(QVariantList shownLefts READ shownLefts NOTIFY shownChanged)
+
+ public:
+  explicit BarStack(QQuickItem* parent = nullptr);
+
+  QVariantList widths() const { return widths_; }
+  void setWidths(const QVariantList& widths);
+  QVariantList colors() const { return colors_; }
+  void setColors(const QVariantList& colors);
+  QAbstractItemModel* model() const { return model_; }
+  void setModel(QAbstractItemModel* model);
+  bool stacked() const { return stacked_; }
+  void setStacked(bool stacked);
+  int duration() const { return duration_; }
+  void setDuration(int ms);
+
+  QVariantList shownWidths() const;
+  QVariantList shownLefts() const;
+  QStringList ids() const;
+  int count() const {
+    return static_cast<int>(
+        std::count_if(bars_.begin(), bars_.end(), [](const Bar& b) { return b.present; }));
+  }
+
+ signals:
+  void widthsChanged();
+  void colorsChanged();
+  void modelChanged();
+  void stackedChanged();
+  void durationChanged();
+  void shownChanged();
+
+ protected:
+  void componentComplete() override;
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+ private:
+  struct Bar {
+    qreal fromWidth = 0;
+    qreal toWidth = 0;
+    QColor fromColor;
+    QColor toColor;
+    qreal width = 0;  // shown
+    QColor color;     // shown
+    bool present = true;
+    QString id;
+    QPersistentModelIndex row;
+  };
+
+  // New targets from the properties; eased from what is shown once the item is in place.
+  void retarget();
+  void readModel();
+  void ease();
+  void advance();
+  void stopEasing();
+  void step(qreal progress);
+  void fitImplicitWidth();
+
+  QPointer<QAbstractItemModel> model_;
+  QVariantList widths_;
+  QVariantList colors_;
+  std::vector<Bar> bars_;
+  QElapsedTimer clock_;
+  QMetaObject::Connection frames_;  // to the window's frames while easing
+  int duration_ = 500;
+  bool stacked_ = false;
+  bool complete_ = false;
+};
+
+}  // namespace drovank

@@ -1,0 +1,175 @@
+#include "screen/legend_block.h"
+
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+#include <limits>
+
+#include "screen/model_rows.h"
+
+namespace drovank {
+
+LegendBlock::LegendBlock(QQuickItem* parent) : PaintedText(parent) {
+  setPixelSize(12);
+  measure();
+}
+
+void LegendBlock::setModel(QAbstractItemModel* model) {
+  if (model == model_) return;
+  if (model_) disconnect(model_, nullptr, this, nullptr);
+  model_ = model;
+  if (model_) onRowsChanged(model_, this, [this] { readModel(); });
+  readModel();
+  emit modelChanged();
+}
+
+void LegendBlock::setWraps(bool wraps) {
+  if (wraps == wraps_) return;
+  wraps_ = wraps;
+  laidOutWidth_ = -1;
+  layOut();
+}
+
+void LegendBlock::changeLayout(qreal& field, qreal value) {
+  if (field == value) return;
+  field = value;
+  fit();
+}
+
+void LegendBlock::setSpacing(qreal spacing) {
+  changeLayout(spacing_, spacing);
+}
+void LegendBlock::setSquareSize(qreal size) {
+  changeLayout(squareSize_, size);
+}
+void LegendBlock::setSquareGap(qreal gap) {
+  changeLayout(squareGap_, gap);
+}
+
+void LegendBlock::readModel() {
+  std::vector<Entry> made;
+  if (model_) {
+    const int id = roleByName(*model_, "rowId");
+    const int color = roleByName(*model_, "color");
+    const int title = roleByName(*model_, "title");
+    const int value = roleByName(*model_, "value");
+    const int present = roleByName(*model_, "present");
+    for (int row = 0; row < model_->rowCount(); ++row) {
+      const QModelIndex at = model_->index(row, 0);
+      if (present >= 0 && !at.data(present).toBool()) continue;
+      Entry entry;
+      entry.id = at.data(id).toString();
+      entry.color = at.data(color).value<QColor>();
+      entry.title = at.data(title).toString();
+      entry.value = at.data(value).toString();
+      made.push_back(std::move(entry));
+    }
+  }
+  const auto same = [](const Entry& a, const Entry& b) {
+    return a.id == b.id && a.color == b.color && a.title == b.title && a.value == b.value;
+  };
+  // A change that leaves the shown entries as they are (a parked row updated).
+  if (std::equal(made.begin(), made.end(), entries_.begin(), entries_.end(), same)) return;
+  // Words already shaped are kept: a rebuild changes a value or two, not every entry.
+  for (Entry& entry : made) {
+    const auto old = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+      return e.shaped && e.title == entry.title && e.value == entry.value;
+    });
+    if (old == entries_.end()) continue;
+    entry.shownTitle = old->shownTitle;
+    entry.shownValue = old->shownValue;
+    entry.shaped = true;
+  }
+  entries_ = std::move(made);
+  fit();
+  emit contentChanged();
+}
+
+QStringList LegendBlock::entryIds() const {
+  QStringList ids;
+  for (const Entry& entry : entries_) ids.append(entry.id);
+  return ids;
+}
+
+QStringList LegendBlock::entryTexts() const {
+  QStringList texts;
+  for (const Entry& entry : entries_) texts.append(entry.title + u' ' + entry.value);
+  return texts;
+}
+
+QString LegendBlock::markup() const {
+  QStringList texts;
+  for (const Entry& entry : entries_) {
+    texts.append(QStringLiteral("<font color=\"%1\">&#9632;</font> %2 %3")
+                     .arg(styledColorName(entry.color), entry.title.toHtmlEscaped(),
+                          entry.value.toHtmlEscaped()));
+  }
+  return texts.join(QStringLiteral("&nbsp;&nbsp; "));
+}
+
+QVariantList LegendBlock::entryRects() const {
+  QVariantList rects;
+  for (const Entry& entry : entries_)
+    rects.append(QRectF(entry.at, QSizeF(entry.width, entry.height)));
+  return rects;
+}
+
+void LegendBlock::measure() {
+  for (Entry& entry : entries_) entry.shaped = false;
+  fit();
+}
+
+void LegendBlock::fit() {
+  if (waits()) return;
+  for (Entry& entry : entries_) {
+    if (!entry.shaped) {
+      entry.shownTitle = shape(entry.title);
+      entry.shownValue = shape(entry.value);
+      entry.shaped = true;
+    }
+    const qreal words = std::max(entry.shownTitle.width, entry.shownValue.width);
+    entry.width = squareSize_ + squareGap_ + words;
+    entry.titleHeight = qCeil(entry.shownTitle.height);
+    entry.height = std::max<qreal>(squareSize_, entry.titleHeight + qCeil(entry.shownValue.height));
+  }
+  laidOutWidth_ = -1;
+  layOut();
+}
+
+void LegendBlock::layOut() {
+  if (waits()) return;
+  qreal widest = 0;
+  qreal row = 0;
+  for (const Entry& entry : entries_) {
+    widest = std::max(widest, entry.width);
+    row += (row > 0 ? spacing_ : 0) + entry.width;
+  }
+  setImplicitWidth(wraps_ ? widest : row);
+  // In one row: no width to wrap at.
+  const qreal available =
+      wraps_ ? std::max(width(), widest) : std::numeric_limits<qreal>::infinity();
+  if (available == laidOutWidth_) return;
+  laidOutWidth_ = available;
+  setImplicitHeight(flow(entries_, available, spacing_));
+  update();
+  emit layoutChanged();
+}
+
+void LegendBlock::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  if (wraps_ && newGeometry.width() != oldGeometry.width()) layOut();
+}
+
+void LegendBlock::paint(QPainter* painter) {
+  if (!textShown()) return;
+  for (const Entry& entry : entries_) {
+    const qreal squareTop = (entry.height - squareSize_) / 2;
+    painter->fillRect(QRectF(entry.at + QPointF(0, squareTop), QSizeF(squareSize_, squareSize_)),
+                      entry.color);
+    const qreal left = entry.at.x() + squareSize_ + squareGap_;
+    draw(painter, entry.shownTitle, QPointF(left, entry.at.y()), color());
+    draw(painter, entry.shownValue, QPointF(left, entry.at.y() + entry.titleHeight), color());
+  }
+}
+
+}  // namespace drovank

@@ -1,0 +1,132 @@
+#include "screen/painted_text.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSet>
+#include <QTextLayout>
+
+namespace drovank {
+
+namespace {
+
+// QGuiApplication::setFont tells the application object alone (ApplicationFontChange): one
+// filter hears it for every painted text, which then takes the new families.
+class ApplicationFontWatch : public QObject {
+ public:
+  static ApplicationFontWatch& instance() {
+    static auto* watch = new ApplicationFontWatch(qGuiApp);
+    return *watch;
+  }
+  void add(PaintedText* text) { texts_.insert(text); }
+  void remove(PaintedText* text) { texts_.remove(text); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationFontChange) {
+      const QFont font = QGuiApplication::font();
+      for (PaintedText* text : std::as_const(texts_)) text->followApplicationFont(font);
+    }
+    return false;
+  }
+
+ private:
+  explicit ApplicationFontWatch(QObject* parent) : QObject(parent) {
+    qGuiApp->installEventFilter(this);
+  }
+  QSet<PaintedText*> texts_;
+};
+
+}  // namespace
+
+QString styledColorName(const QColor& color) {
+  return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
+}
+
+PaintedText::PaintedText(QQuickItem* parent)
+    : QQuickPaintedItem(parent), font_(QGuiApplication::font()) {
+  font_.setPixelSize(15);
+  ApplicationFontWatch::instance().add(this);
+}
+
+PaintedText::~PaintedText() {
+  ApplicationFontWatch::instance().remove(this);
+}
+
+void PaintedText::componentComplete() {
+  QQuickPaintedItem::componentComplete();
+  measure();
+}
+
+bool PaintedText::waits() {
+  if (!isComponentComplete()) return true;
+  if (isVisible()) return false;
+  waiting_ = true;
+  return true;
+}
+
+void PaintedText::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickPaintedItem::itemChange(change, data);
+  if (change == ItemVisibleHasChanged && waiting_ && isVisible()) {
+    waiting_ = false;
+    catchUp();
+  }
+}
+
+void PaintedText::setColor(const QColor& color) {
+  if (color == color_) return;
+  color_ = color;
+  update();
+  emit colorChanged();
+}
+
+void PaintedText::setPixelSize(int size) {
+  if (size == font_.pixelSize() || size <= 0) return;
+  font_.setPixelSize(size);
+  measure();
+  emit fontChanged();
+}
+
+void PaintedText::setBold(bool bold) {
+  if (bold == font_.bold()) return;
+  font_.setBold(bold);
+  measure();
+  emit fontChanged();
+}
+
+void PaintedText::setTextShown(bool shown) {
+  if (shown == textShown_) return;
+  textShown_ = shown;
+  update();
+  emit textShownChanged();
+}
+
+PaintedText::Shaped PaintedText::shape(const QString& text) const {
+  Shaped made;
+  QTextLayout layout(text, font_);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setUseDesignMetrics(true);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  made.width = line.horizontalAdvance();
+  made.ascent = line.ascent();
+  made.height = line.height();
+  made.glyphs = layout.glyphRuns();
+  return made;
+}
+
+void PaintedText::draw(QPainter* painter, const Shaped& line, QPointF at, const QColor& color) {
+  painter->setPen(color);
+  for (const QGlyphRun& run : line.glyphs) painter->drawGlyphRun(at, run);
+}
+
+void PaintedText::followApplicationFont(const QFont& font) {
+  if (font.families() == font_.families()) return;
+  font_.setFamilies(font.families());
+  measure();
+  emit fontChanged();
+}
+
+}  // namespace drovank

@@ -1,0 +1,130 @@
+#include "screen/text_block.h"
+
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+
+namespace drovank {
+
+TextBlock::TextBlock(QQuickItem* parent) : PaintedText(parent) {
+  measure();
+}
+
+void TextBlock::setPieces(const QVariantList& pieces) {
+  if (pieces == pieces_) return;
+  pieces_ = pieces;
+  shaped_.clear();
+  for (const QVariant& piece : pieces_) {
+    Piece made;
+    for (const QVariant& run : piece.toList()) {
+      const QVariantMap fields = run.toMap();
+      Run shown;
+      shown.text = fields.value(QStringLiteral("text")).toString();
+      shown.color = fields.value(QStringLiteral("color")).value<QColor>();
+      made.runs.push_back(std::move(shown));
+    }
+    shaped_.push_back(std::move(made));
+  }
+  measure();
+  emit contentChanged();
+}
+
+void TextBlock::setSpacing(qreal spacing) {
+  if (spacing == spacing_) return;
+  spacing_ = spacing;
+  laidOutWidth_ = -1;
+  layOut();
+}
+
+QStringList TextBlock::pieceTexts() const {
+  QStringList texts;
+  for (const Piece& piece : shaped_) {
+    QString text;
+    for (const Run& run : piece.runs) text += run.text;
+    texts.append(text);
+  }
+  return texts;
+}
+
+QStringList TextBlock::pieceMarkup() const {
+  QStringList texts;
+  for (const Piece& piece : shaped_) {
+    QString text;
+    for (const Run& run : piece.runs) {
+      text += run.color.isValid() ? QStringLiteral("<font color=\"%1\">%2</font>")
+                                        .arg(styledColorName(run.color), run.text.toHtmlEscaped())
+                                  : run.text.toHtmlEscaped();
+    }
+    texts.append(text);
+  }
+  return texts;
+}
+
+QVariantList TextBlock::pieceRects() const {
+  QVariantList rects;
+  for (const Piece& piece : shaped_) {
+    rects.append(QRectF(piece.at, QSizeF(piece.width, piece.width > 0 ? piece.height : 0)));
+  }
+  return rects;
+}
+
+void TextBlock::measure() {
+  unshaped_ = true;
+  fit();
+}
+
+void TextBlock::fit() {
+  if (waits()) return;
+  if (unshaped_) shapeAll();
+  layOut();
+}
+
+void TextBlock::shapeAll() {
+  unshaped_ = false;
+  qreal widest = 0;
+  for (Piece& piece : shaped_) {
+    qreal width = 0;
+    qreal descent = 0;
+    piece.ascent = 0;
+    for (Run& run : piece.runs) {
+      run.shaped = shape(run.text);
+      width += run.shaped.width;
+      piece.ascent = std::max(piece.ascent, run.shaped.ascent);
+      descent = std::max(descent, run.shaped.height - run.shaped.ascent);
+    }
+    piece.width = width;
+    piece.height = qCeil(piece.ascent + descent);
+    widest = std::max(widest, piece.width);
+  }
+  setImplicitWidth(widest);
+  laidOutWidth_ = -1;
+}
+
+void TextBlock::layOut() {
+  if (waits()) return;
+  const qreal available = std::max(width(), implicitWidth());
+  if (available == laidOutWidth_) return;
+  laidOutWidth_ = available;
+  setImplicitHeight(flow(shaped_, available, spacing_));
+  update();
+  emit layoutChanged();
+}
+
+void TextBlock::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.width() != oldGeometry.width()) layOut();
+}
+
+void TextBlock::paint(QPainter* painter) {
+  if (!textShown()) return;
+  for (const Piece& piece : shaped_) {
+    qreal x = piece.at.x();
+    for (const Run& run : piece.runs) {
+      const QPointF at(x, piece.at.y() + piece.ascent - run.shaped.ascent);
+      draw(painter, run.shaped, at, colorOr(run.color));
+      x += run.shaped.width;
+    }
+  }
+}
+
+}  // namespace drovank
