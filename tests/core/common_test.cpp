@@ -246,6 +246,23 @@ TEST(Translator, TopLevelThenNestedThenTheKeyItself) {
   EXPECT_EQ(t.tr("a.b"), "a.b");
 }
 
+// A dotted key is split at every ".": deep paths are found, a part that holds a "." of its own
+// is never matched, and a value that is not text is no translation.
+TEST(Translator, DottedKeysWalkTheTableOnePartAtATime) {
+  Translator t;
+  ASSERT_TRUE(t.loadFromText(
+      R"({"a": {"b": {"c": "deep", "d": 1}, "x.y": "hidden", "e": ""}, "p.q": {"r": "hidden"},)"
+      R"( "s": ["t"], "u": {"": "empty part"}})"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"a.b.c", "deep"},      {"a.e", ""},        {"u.", "empty part"}, {"a.b.d", "a.b.d"},
+      {"a.b", "a.b"},         {"a.x.y", "a.x.y"}, {"p.q.r", "p.q.r"},   {"s.0", "s.0"},
+      {"a.b.c.d", "a.b.c.d"}, {".a", ".a"},
+  };
+  for (const auto& [key, text] : cases) EXPECT_EQ(t.tr(key), text) << key;
+  EXPECT_TRUE(t.has("a.e"));
+  EXPECT_FALSE(t.has("a.x.y"));
+}
+
 TEST(OrderedTable, MissesGiveTheDefaultAndInsertNothing) {
   const NamedLevelMap table{{"ganyu", LevelMap{{1, 26}, {90, 335}}}};
   EXPECT_EQ(lookupInt(table, "ganyu", 90), 335);

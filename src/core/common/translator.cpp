@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -11,7 +13,7 @@ namespace drovank {
 
 namespace {
 
-// The top-level strings of a table, found by a string_view without building a std::string
+// The strings of a table, found by a string_view without building a std::string
 // and without a node per entry: open addressing over a power-of-two array at most half full.
 class FlatIndex {
  public:
@@ -51,37 +53,47 @@ class FlatIndex {
 
 }  // namespace
 
+// Every string of a table under the key that finds it: the top-level strings under their own
+// keys, then each nested string under its path ("a.b" for table["a"]["b"]) unless a top-level
+// key already spells that path. A path is only indexed when none of its parts holds a "." of its
+// own, since a dotted key is split at every "." to walk the table. One hashed probe then answers
+// every lookup, nested or not, found or not.
 struct Translator::Table {
-  explicit Table(nlohmann::ordered_json parsed) : json(std::move(parsed)) {
+  explicit Table(const nlohmann::ordered_json& json) {
     std::vector<std::pair<std::string, std::string>> strings;
-    for (const auto& [key, value] : json.items()) {
-      if (value.is_string()) strings.emplace_back(key, value.get<std::string>());
+    std::unordered_set<std::string_view, QuickStringHash, std::equal_to<>> topLevel;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+      if (!it->is_string()) continue;
+      strings.emplace_back(it.key(), it->get<std::string>());
+      topLevel.insert(it.key());
     }
-    topLevel.build(std::move(strings));
+    std::vector<std::pair<std::string, std::string>> nested;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+      if (it->is_object() && it.key().find('.') == std::string::npos)
+        collectNested(it.key(), *it, nested);
+    }
+    for (auto& entry : nested) {
+      if (!topLevel.contains(entry.first)) strings.push_back(std::move(entry));
+    }
+    index.build(std::move(strings));
   }
 
-  const std::string* find(std::string_view key) const { return topLevel.find(key); }
-
-  const nlohmann::ordered_json* findNested(std::string_view key) const {
-    if (key.find('.') == std::string_view::npos) return nullptr;
-    const nlohmann::ordered_json* node = &json;
-    std::size_t start = 0;
-    while (start <= key.size()) {
-      const std::size_t dot = key.find('.', start);
-      const std::string part(
-          key.substr(start, dot == std::string_view::npos ? key.npos : dot - start));
-      if (!node->is_object()) return nullptr;
-      auto it = node->find(part);
-      if (it == node->end()) return nullptr;
-      node = &*it;
-      if (dot == std::string_view::npos) break;
-      start = dot + 1;
+  static void collectNested(const std::string& path, const nlohmann::ordered_json& object,
+                            std::vector<std::pair<std::string, std::string>>& out) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+      if (it.key().find('.') != std::string::npos) continue;
+      std::string inner = path + "." + it.key();
+      if (it->is_string()) {
+        out.emplace_back(std::move(inner), it->get<std::string>());
+      } else if (it->is_object()) {
+        collectNested(inner, *it, out);
+      }
     }
-    return node->is_string() ? node : nullptr;
   }
 
-  nlohmann::ordered_json json;
-  FlatIndex topLevel;
+  const std::string* find(std::string_view key) const { return index.find(key); }
+
+  FlatIndex index;
 };
 
 Translator::Translator(nlohmann::ordered_json table) {
@@ -98,19 +110,18 @@ bool Translator::loadFromText(std::string_view text) {
 
 void Translator::setTable(nlohmann::ordered_json table) {
   if (!table.is_object()) table = nlohmann::ordered_json::object();
-  table_ = std::make_shared<const Table>(std::move(table));
+  table_ = std::make_shared<const Table>(table);
 }
 
 std::string Translator::tr(std::string_view key) const {
   if (table_) {
     if (const std::string* s = table_->find(key)) return *s;
-    if (const nlohmann::ordered_json* n = table_->findNested(key)) return n->get<std::string>();
   }
   return std::string(key);
 }
 
 bool Translator::has(std::string_view key) const {
-  return table_ && (table_->find(key) != nullptr || table_->findNested(key) != nullptr);
+  return table_ && table_->find(key) != nullptr;
 }
 
 }  // namespace drovank

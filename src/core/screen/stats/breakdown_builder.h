@@ -26,12 +26,17 @@ class BreakdownBuilder {
   // The next table row, with separate conditions for its legend entry and its bar.
   void add(bool legendShown, bool barShown, Rgb colour, std::string title, std::string value,
            double barWidth) {
-    const std::string id = row_.id + "." + std::to_string(++count_);
-    if (!rowsShown_) return;
+    ++count_;
+    if (!rowsShown_ || (!legendShown && !barShown)) return;
+    std::string id = row_.id;
+    id += '.';
+    id += std::to_string(count_);
     kinds::Block& block = row_.as<kinds::Block>();
-    if (legendShown)
-      block.entries.push_back(buildStatRow(id, colour, std::move(title), std::move(value)));
-    if (barShown) block.bars.push_back(bar(id, colour, barWidth));
+    if (legendShown) {
+      block.entries.push_back(buildStatRow(barShown ? id : std::move(id), colour, std::move(title),
+                                           std::move(value)));
+    }
+    if (barShown) block.bars.push_back(bar(std::move(id), colour, barWidth));
   }
 
   Row take() { return std::move(row_); }
