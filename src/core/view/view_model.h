@@ -13,6 +13,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -334,6 +335,14 @@ struct Row {
 
   bool operator==(const Row&) const = default;
 };
+
+// A list of the one row given, moved in (a braced list would copy it, strings and children).
+inline Rows oneRow(Row row) {
+  Rows rows;
+  rows.reserve(1);
+  rows.push_back(std::move(row));
+  return rows;
+}
 
 // One panel: its id (as in the panel list) and its rows in screen order.
 struct Panel {

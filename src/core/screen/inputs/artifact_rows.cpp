@@ -158,29 +158,30 @@ Row subStatCard(const PanelContext& context, const ArtifactSlot& slot, int slotN
 Panel buildArtifactRows(const PanelContext& context) {
   const S& s = context.state;
   Panel panel{"artifacts", {}};
+  panel.rows.reserve(slots().size());
   int slotNumber = 0;
   for (const ArtifactSlot& slot : slots()) {
     ++slotNumber;
     const std::string prefix = "artifacts." + std::string(slot.name);
     kinds::Artifact row;
     row.slot = std::string(slot.name);
-    row.iconCard = {cardRow(prefix + ".icon", "", std::string(slot.icon), "cardtapped")};
-    row.slotLabel = {textRow(prefix + ".label", context.tr(slot.labelKey))};
+    row.iconCard = oneRow(cardRow(prefix + ".icon", "", std::string(slot.icon), "cardtapped"));
+    row.slotLabel = oneRow(textRow(prefix + ".label", context.tr(slot.labelKey)));
     if (slot.mainStat) {
-      row.mainStat = {dropdownRow(prefix + ".mainstat", "", s.*slot.mainStat,
-                                  "mainstatchanged/" + std::string(slot.mainStatField),
-                                  mainStatOptions(context, *slot.items))};
+      row.mainStat = oneRow(dropdownRow(prefix + ".mainstat", "", s.*slot.mainStat,
+                                        "mainstatchanged/" + std::string(slot.mainStatField),
+                                        mainStatOptions(context, *slot.items)));
     } else {
-      row.mainStat = {textRow(prefix + ".mainstat", context.tr(slot.fixedMainKey))};
+      row.mainStat = oneRow(textRow(prefix + ".mainstat", context.tr(slot.fixedMainKey)));
     }
     const std::int64_t star = s.*slot.star;
-    row.star = {sliderRow(prefix + ".star", valueLabel(context, "Star", star), star,
-                          "sliderchanged/" + std::string(slot.starField), 4, 5, 1)};
+    row.star = oneRow(sliderRow(prefix + ".star", valueLabel(context, "Star", star), star,
+                                "sliderchanged/" + std::string(slot.starField), 4, 5, 1));
     // Five steps over 1..20 land on the main-stat table keys 1, 4, 8, ... once truncated.
     const std::int64_t level = s.*slot.level;
-    row.level = {sliderRow(prefix + ".lv", valueLabel(context, "Lv", level), level,
-                           "sliderchanged/" + std::string(slot.levelField), 1, 20, 5)};
-    row.subStats = {subStatCard(context, slot, slotNumber, prefix + ".substats")};
+    row.level = oneRow(sliderRow(prefix + ".lv", valueLabel(context, "Lv", level), level,
+                                 "sliderchanged/" + std::string(slot.levelField), 1, 20, 5));
+    row.subStats = oneRow(subStatCard(context, slot, slotNumber, prefix + ".substats"));
     panel.rows.push_back({prefix, std::move(row)});
   }
   return panel;

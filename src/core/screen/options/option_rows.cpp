@@ -6,8 +6,13 @@
 
 namespace drovank::screen::options {
 
-Row& EntryList::add(std::string name, Body body) {
-  rows_.push_back({prefix_ + "." + std::move(name), std::move(body)});
+Row& EntryList::add(std::string_view name, Body body) {
+  std::string id;
+  id.reserve(prefix_.size() + 1 + name.size());
+  id += prefix_;
+  id += '.';
+  id += name;
+  rows_.push_back({std::move(id), std::move(body)});
   return rows_.back();
 }
 
@@ -69,6 +74,7 @@ void EntryList::slider(std::string_view field, std::string label, std::int64_t v
 void EntryList::levelDropdown(std::string_view field, std::string label, std::int64_t value,
                               std::int64_t first, std::int64_t last) {
   std::vector<Option> items;
+  if (last >= first) items.reserve(static_cast<std::size_t>(last - first + 1));
   for (std::int64_t level = first; level <= last; ++level)
     items.push_back({formatWhole(level), level});
   rows_.push_back(dropdownRow(prefix_ + "." + std::string(field), std::move(label), value,

@@ -52,7 +52,7 @@ class EntryList {
   std::vector<Row> take() { return std::move(rows_); }
 
  private:
-  Row& add(std::string name, Body body);
+  Row& add(std::string_view name, Body body);
 
   std::string prefix_;
   std::vector<Row> rows_;
