@@ -19,8 +19,12 @@ struct PanelContext {
   std::vector<std::string>* usedKeys = nullptr;  // when set, every key looked up is noted
 
   std::string tr(std::string_view key) const {
-    if (usedKeys) usedKeys->emplace_back(key);
+    note(key);
     return translator.tr(key);
+  }
+  // Notes a key that a hidden row would show, without translating it.
+  void note(std::string_view key) const {
+    if (usedKeys) usedKeys->emplace_back(key);
   }
 };
 

@@ -4,14 +4,14 @@
 #include <cstdlib>
 
 #include "common/number_format.h"
+#include "common/palette.h"
 #include "screen/bars.h"
 
 namespace drovank::screen::damage {
 
 Shades shades(std::string_view swatch, int nc, int exp, int c) {
-  const std::string name(swatch);
-  return {colour(name + " " + std::to_string(nc)), colour(name + " " + std::to_string(exp)),
-          colour(name + " " + std::to_string(c))};
+  const auto shade = [swatch](int n) { return materialColor(swatch, n).value_or(0x000000); };
+  return {shade(nc), shade(exp), shade(c)};
 }
 
 Shades grey() {
@@ -20,7 +20,13 @@ Shades grey() {
 
 std::string multiplierLabel(const PanelContext& context, std::string_view key, double multiplier,
                             std::string_view suffix) {
-  return context.tr(key) + ":(" + formatShortest(multiplier) + std::string(suffix);
+  std::string label = context.tr(key);
+  const std::string number = formatShortest(multiplier);
+  label.reserve(label.size() + 2 + number.size() + suffix.size());
+  label += ":(";
+  label += number;
+  label += suffix;
+  return label;
 }
 
 std::string twoDecimalsShortest(double x) {
@@ -47,7 +53,12 @@ Row DamageRows::reaction(std::string id, std::string_view key, double percent, T
                          double factor) const {
   // value × factor × percent / 100, in that order
   auto scaled = [&](double v) { return v * factor * percent / 100; };
-  std::string label = context_.tr(key) + ":(" + formatOneDecimal(factor * percent) + "%)";
+  std::string label = context_.tr(key);
+  const std::string number = formatOneDecimal(factor * percent);
+  label.reserve(label.size() + 4 + number.size());
+  label += ":(";
+  label += number;
+  label += "%)";
   return withCaptions(builddamagebarwithcrit(std::move(id), colour("red"), std::move(label), sh.nc,
                                              sh.exp, sh.c, scaled(s_.*t.nc), scaled(s_.*t.exp),
                                              scaled(s_.*t.c), s_.dmgscale));

@@ -72,7 +72,7 @@ Row atkBlock(const PanelContext& c, double r) {
   b.term(engine::dragonSlayersAtk(s), "grey", b.fixed("Dragon Slayers", "%(48)"));
   b.term(engine::bennettBurstAtk(s), "red", b.tr("Bennet(burst)"));
   b.term(engine::kujoSkillAtk(s), "purple", b.tr("Kujo(skill)"));
-  const std::string manualAtk = b.tr("Manual") + ":" + b.tr("ATK");
+  const std::string manualAtk = c.tr("Manual") + ":" + c.tr("ATK");
   b.term(engine::manualFlatAtk(s), "red 300", manualAtk);
   b.term(engine::manualPercentAtk(s), "red 300",
          percentTitle(manualAtk, formatWhole(s.manualatkpercent)));
@@ -84,7 +84,7 @@ Row atkBlock(const PanelContext& c, double r) {
   b.term(engine::jadeCutterAtk(s, r), "green", b.tr("Protector's Virtue"));
   // The key itself ends in "%(".
   b.term(engine::engulfingAtk(s, r), "purple 300",
-         b.tr("Timeless Dream%(") + formatOneDecimal(engine::engulfingAtkPercent(s, r)) + ")");
+         c.tr("Timeless Dream%(") + formatOneDecimal(engine::engulfingAtkPercent(s, r)) + ")");
   b.term(engine::homaAtk(s, r), "red", b.tr("Reckless Cinnabar1"));
   b.term(engine::homaLowHpAtk(s, r), "amber", b.tr("Reckless Cinnabar2"));
   b.term(engine::paramitaAtk(s), "red", b.tr("Paramita Papilio"));
@@ -109,7 +109,7 @@ Row atkBlock(const PanelContext& c, double r) {
         b.computed("Polar Star", engine::polarStarPercent(s, r)), polarStar.amount);
   const Term royalDescent = engine::royalDescentAtk(s);
   b.term(royalDescent, "yellow",
-         b.tr("Royal Descent:Behold, Itto the Evil") + "(" + formatOneDecimal(royalDescent.amount) +
+         c.tr("Royal Descent:Behold, Itto the Evil") + "(" + formatOneDecimal(royalDescent.amount) +
              ")");
   b.term(engine::widsithAtk(s, r), "grey", b.tr("The Widsith"));
   return b.take();

@@ -33,11 +33,14 @@ class BreakdownBuilder {
     id += std::to_string(count_);
     kinds::Block& block = row_.as<kinds::Block>();
     if (legendShown) {
-      block.entries.push_back(buildStatRow(barShown ? id : std::move(id), colour, std::move(title),
-                                           std::move(value)));
+      block.entries.push_back(
+          buildStatRow(barShown ? id : std::move(id), colour, std::move(title), std::move(value)));
     }
     if (barShown) block.bars.push_back(bar(std::move(id), colour, barWidth));
   }
+
+  // The next table row, shown neither in the legend nor as a bar: it only takes its number.
+  void skip() { ++count_; }
 
   Row take() { return std::move(row_); }
 

@@ -32,22 +32,29 @@ class Block {
         b_(std::move(id), total != 0 ? header(c, headerKey, total) : std::string(),
            !rowsFollowTotal || total != 0) {}
 
+  // A term that is off takes its number and nothing else: no title, value or colour is made.
   void term(const Term& t, std::string_view key, std::string_view colourName, Format format) {
-    b_.add(t.on, colour(colourName), c_.tr(key), t.on ? format(t.amount) : std::string(),
-           percentBarWidth(t.amount));
+    if (!t.on) return skip(key);
+    b_.add(true, colour(colourName), c_.tr(key), format(t.amount), percentBarWidth(t.amount));
   }
   void term(const Term& t, std::string_view key, Rgb rgb, Format format) {
-    b_.add(t.on, rgb, c_.tr(key), t.on ? format(t.amount) : std::string(),
-           percentBarWidth(t.amount));
+    if (!t.on) return skip(key);
+    b_.add(true, rgb, c_.tr(key), format(t.amount), percentBarWidth(t.amount));
   }
   // A legend entry without a bar.
   void legendOnly(const Term& t, std::string_view key, std::string_view colourName, Format format) {
-    b_.add(t.on, false, colour(colourName), c_.tr(key), t.on ? format(t.amount) : std::string(), 0);
+    if (!t.on) return skip(key);
+    b_.add(true, false, colour(colourName), c_.tr(key), format(t.amount), 0);
   }
 
   Row take() { return b_.take(); }
 
  private:
+  void skip(std::string_view key) {
+    c_.note(key);
+    b_.skip();
+  }
+
   static std::string header(const PanelContext& c, std::string_view key, double total) {
     return c.tr(key) + ":" + formatOneDecimal(total) + "%";
   }
