@@ -12,8 +12,7 @@ Row& EntryList::add(std::string_view name, Body body) {
   id += prefix_;
   id += '.';
   id += name;
-  rows_.push_back({std::move(id), std::move(body)});
-  return rows_.back();
+  return rows_.emplace_back(std::move(id), std::move(body));
 }
 
 void EntryList::header(std::string text) {

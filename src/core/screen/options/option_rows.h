@@ -17,7 +17,9 @@ namespace drovank::screen::options {
 
 class EntryList {
  public:
-  explicit EntryList(std::string prefix) : prefix_(std::move(prefix)) {}
+  // Room for a group's controls from the start: a list grown one row at a time moves every row
+  // it holds each time it doubles.
+  explicit EntryList(std::string prefix) : prefix_(std::move(prefix)) { rows_.reserve(8); }
 
   // A sub-heading, on a line of its own.
   void header(std::string text);
