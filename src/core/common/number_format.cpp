@@ -52,11 +52,11 @@ bool isDecimalTie(double magnitude, int decimals) {
   return exponent + std::countr_zero(mantissa) == -(decimals + 1);
 }
 
-// |x| with at most four decimals, by integer arithmetic, when |x| * 10^decimals stays below 2^64
-// (the screen's numbers): with |x| = m * 2^e (m < 2^53), m * 10^decimals is exact in 128 bits,
-// and shifting it right by -e leaves the integer part and a remainder that tells a half exactly.
-// Empty otherwise.
-std::optional<std::string> roundSmall(double magnitude, int decimals) {
+// |x| with at most four decimals, and its sign when negative, by integer arithmetic, when
+// |x| * 10^decimals stays below 2^64 (the screen's numbers): with |x| = m * 2^e (m < 2^53),
+// m * 10^decimals is exact in 128 bits, and shifting it right by -e leaves the integer part and a
+// remainder that tells a half exactly. Empty otherwise.
+std::optional<std::string> roundSmall(double magnitude, int decimals, bool negative) {
   static constexpr std::array<std::uint64_t, 5> kPowers{1, 10, 100, 1000, 10000};
   if (decimals > 4 || !(magnitude < 1e15)) return std::nullopt;  // 1e15 * 10^4 < 2^64
   const auto [mantissa, exponent] = binaryParts(magnitude);
@@ -70,19 +70,20 @@ std::optional<std::string> roundSmall(double magnitude, int decimals) {
     units = static_cast<std::uint64_t>(scaled >> shift) + (rest >= half ? 1 : 0);
   }  // else scaled < 2^67 is far below half a unit: zero
 
-  std::array<char, 24> buf;
-  // Leading zeros so that one digit stands before the point.
-  char* const digits = buf.data() + 4;
-  std::fill(buf.data(), digits, '0');
-  const char* const end = std::to_chars(digits, buf.data() + buf.size(), units).ptr;
-  const char* first = std::min<const char*>(digits, end - decimals - 1);
-  const char* const point = end - decimals;
-  std::string out(first, point);
+  // The sign, leading zeros so that one digit stands before the point, 20 digits, the point.
+  std::array<char, 32> buf;
+  char* const digits = buf.data() + 5;
+  std::fill(buf.data() + 1, digits, '0');
+  char* end = std::to_chars(digits, buf.data() + buf.size() - 1, units).ptr;
+  char* first = std::min(digits, end - decimals - 1);
   if (decimals > 0) {
-    out += '.';
-    out.append(point, end);
+    char* const point = end - decimals;
+    std::copy_backward(point, end, end + 1);
+    *point = '.';
+    ++end;
   }
-  return out;
+  if (negative) *--first = '-';
+  return std::string(first, end);
 }
 
 // |x| with `decimals` digits after the point, rounded half away from zero. to_chars rounds the
@@ -90,7 +91,6 @@ std::optional<std::string> roundSmall(double magnitude, int decimals) {
 // goes to even); a tie has exactly decimals + 1 digits, the last a 5, so it is written in full
 // and rounded up by hand.
 std::string roundMagnitude(double magnitude, int decimals) {
-  if (std::optional<std::string> small = roundSmall(magnitude, decimals)) return *std::move(small);
   // The integer part (at most 309 digits), the point, the exact digits.
   std::array<char, 309 + 1 + kExactDigits> buf;
   const int shown = std::min(decimals, kExactDigits);
@@ -127,8 +127,11 @@ std::string formatFixed(double x, int decimals) {
   std::string out;
   if (nonFinite(x, out)) return out;
   if (decimals < 0) decimals = 0;
+  const bool negative = std::signbit(x);
+  if (std::optional<std::string> small = roundSmall(std::fabs(x), decimals, negative))
+    return *std::move(small);
   out = roundMagnitude(std::fabs(x), decimals);
-  if (std::signbit(x)) out.insert(out.begin(), '-');
+  if (negative) out.insert(out.begin(), '-');
   return out;
 }
 

@@ -32,6 +32,9 @@ class BreakdownBuilder {
     id += '.';
     id += std::to_string(count_);
     kinds::Block& block = row_.as<kinds::Block>();
+    // A shown block has a few rows: room for them at the first, not one doubling at a time.
+    if (block.entries.empty()) block.entries.reserve(kFirstRows);
+    if (block.bars.empty()) block.bars.reserve(kFirstRows);
     if (legendShown) {
       block.entries.push_back(
           buildStatRow(barShown ? id : std::move(id), colour, std::move(title), std::move(value)));
@@ -45,6 +48,7 @@ class BreakdownBuilder {
   Row take() { return std::move(row_); }
 
  private:
+  static constexpr std::size_t kFirstRows = 4;
   Row row_;
   bool rowsShown_;
   int count_ = 0;
