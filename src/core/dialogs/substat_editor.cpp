@@ -167,22 +167,22 @@ screen::Panel buildSubStatEditor(const screen::PanelContext& context, int slot) 
     row.max = kind.max;
     row.action = subStatAction(slot, i, SubStatControl::Press);
 
-    row.check = screen::oneRow(
-        {id + ".switch", kinds::Check{.label = row.label,
-                                      .selected = row.selected,
-                                      .action = subStatAction(slot, i, SubStatControl::Switch)}});
-    row.down = screen::oneRow(
-        {id + ".down", kinds::Arrow{.label = down + " " + row.label,
-                                    .action = subStatAction(slot, i, SubStatControl::Down)}});
-    row.up = screen::oneRow(
-        {id + ".up", kinds::Arrow{.label = up + " " + row.label,
-                                  .action = subStatAction(slot, i, SubStatControl::Up)}});
-    row.slide = screen::oneRow(
-        {id + ".slide", kinds::Slider{.label = row.label,
-                                      .bubble = row.value,
-                                      .action = subStatAction(slot, i, SubStatControl::Slide),
-                                      .number = row.number,
-                                      .max = row.max}});
+    row.check = screen::rowsOf(screen::Row{
+        id + ".switch", kinds::Check{.label = row.label,
+                                     .selected = row.selected,
+                                     .action = subStatAction(slot, i, SubStatControl::Switch)}});
+    row.down = screen::rowsOf(screen::Row{
+        id + ".down", kinds::Arrow{.label = down + " " + row.label,
+                                   .action = subStatAction(slot, i, SubStatControl::Down)}});
+    row.up = screen::rowsOf(screen::Row{
+        id + ".up", kinds::Arrow{.label = up + " " + row.label,
+                                 .action = subStatAction(slot, i, SubStatControl::Up)}});
+    row.slide = screen::rowsOf(screen::Row{
+        id + ".slide", kinds::Slider{.label = row.label,
+                                     .bubble = row.value,
+                                     .action = subStatAction(slot, i, SubStatControl::Slide),
+                                     .number = row.number,
+                                     .max = row.max}});
     panel.rows.push_back({id, std::move(row)});
   }
   return panel;

@@ -336,12 +336,13 @@ struct Row {
   bool operator==(const Row&) const = default;
 };
 
-// A list of the one row given, moved in (a braced list would copy it, strings and children).
-inline Rows oneRow(Row row) {
-  Rows rows;
-  rows.reserve(1);
-  rows.push_back(std::move(row));
-  return rows;
+// A list of the rows given, moved in (a braced list would copy each, strings and children).
+template <class... R>
+Rows rowsOf(R&&... rows) {
+  Rows list;
+  list.reserve(sizeof...(rows));
+  (list.push_back(std::forward<R>(rows)), ...);
+  return list;
 }
 
 // One panel: its id (as in the panel list) and its rows in screen order.

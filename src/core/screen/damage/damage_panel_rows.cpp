@@ -80,6 +80,10 @@ Row tile(std::string id, std::vector<Row> headers, std::vector<Row> body) {
   return {std::move(id), std::move(t)};
 }
 
+Row tile(std::string id, Row header, std::vector<Row> body) {
+  return tile(std::move(id), rowsOf(std::move(header)), std::move(body));
+}
+
 Row gapRow(std::string id, double height) {
   return {std::move(id), kinds::Gap{height}};
 }

@@ -69,6 +69,8 @@ class DamageRows {
 // A collapsible tile of damage rows: its header rows and its body. Its title is the first
 // header's, the name of its opener.
 Row tile(std::string id, std::vector<Row> headers, std::vector<Row> body);
+// A tile with one header row.
+Row tile(std::string id, Row header, std::vector<Row> body);
 
 Row gapRow(std::string id, double height);
 

@@ -298,7 +298,7 @@ void ganyuFrostflakes(const Builder& b, std::vector<Row>& out) {
   };
   for (const Flake& f : flakes) {
     const std::string id = base + std::string(f.id);
-    out.push_back(tile(id, {f.header}, {b.rows().melt(id + ".melt", f.triple, blue, 1.5)}));
+    out.push_back(tile(id, f.header, rowsOf(b.rows().melt(id + ".melt", f.triple, blue, 1.5))));
   }
 }
 

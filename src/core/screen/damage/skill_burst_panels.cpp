@@ -36,13 +36,13 @@ Row hpLine(std::string id, std::string caption, double hp) {
 
 // An attack with one Melt row (Cryo) or a Vaporize and a Melt row (Pyro) in its tile.
 Row cryoTile(const DamageRows& rows, const std::string& id, std::string label, Triple t) {
-  return tile(id, {rows.attack(id + ".header", std::move(label), cryo(), t)},
-              {rows.melt(id + ".melt", t, cryo(), 1.5)});
+  return tile(id, rows.attack(id + ".header", std::move(label), cryo(), t),
+              rowsOf(rows.melt(id + ".melt", t, cryo(), 1.5)));
 }
 Row pyroTile(const DamageRows& rows, const std::string& id, std::string label, Triple t) {
-  return tile(
-      id, {rows.attack(id + ".header", std::move(label), pyro(), t)},
-      {rows.vaporize(id + ".vaporize", t, pyro(), 1.5), rows.melt(id + ".melt", t, pyro(), 2.0)});
+  return tile(id, rows.attack(id + ".header", std::move(label), pyro(), t),
+              rowsOf(rows.vaporize(id + ".vaporize", t, pyro(), 1.5),
+                     rows.melt(id + ".melt", t, pyro(), 2.0)));
 }
 
 void yoimiyaSkill(const DamageRows& rows, std::vector<Row>& out) {
@@ -111,15 +111,17 @@ void skillRows(const DamageRows& rows, const std::string& who, std::vector<Row>&
                               DROVANK_ROW_TRIPLE(bloodblossomdmg)));
   } else if (who == "eula") {
     const std::string tileId = id + ".icetidevortex";
-    out.push_back(tile(
-        tileId,
-        {rows.attack(tileId + ".header",
-                     label("IceTide Vortex(press)", s.icetidevortexpressdmgpercent), cryo(),
-                     DROVANK_ROW_TRIPLE(icetidevortexpressdmg))},
-        {rows.attack(tileId + ".hold", label("IceTide Vortex(hold)", s.icetidevortexholddmgpercent),
-                     cryo(), DROVANK_ROW_TRIPLE(icetidevortexholddmg)),
-         rows.attack(tileId + ".icewhirlbrand", label("Icewhirl Brand", s.icewhirlbranddmgpercent),
-                     cryo(), DROVANK_ROW_TRIPLE(icewhirlbranddmg))}));
+    out.push_back(
+        tile(tileId,
+             {rows.attack(tileId + ".header",
+                          label("IceTide Vortex(press)", s.icetidevortexpressdmgpercent), cryo(),
+                          DROVANK_ROW_TRIPLE(icetidevortexpressdmg))},
+             rowsOf(rows.attack(tileId + ".hold",
+                                label("IceTide Vortex(hold)", s.icetidevortexholddmgpercent),
+                                cryo(), DROVANK_ROW_TRIPLE(icetidevortexholddmg)),
+                    rows.attack(tileId + ".icewhirlbrand",
+                                label("Icewhirl Brand", s.icewhirlbranddmgpercent), cryo(),
+                                DROVANK_ROW_TRIPLE(icewhirlbranddmg)))));
     out.push_back(rows.attack(id + ".roilingrime",
                               c.tr("Roiling Rime") + ":(" +
                                   twoDecimalsShortest(s.lightfallswordbasedmgpercent / 2) + "%)",

@@ -165,23 +165,23 @@ Panel buildArtifactRows(const PanelContext& context) {
     const std::string prefix = "artifacts." + std::string(slot.name);
     kinds::Artifact row;
     row.slot = std::string(slot.name);
-    row.iconCard = oneRow(cardRow(prefix + ".icon", "", std::string(slot.icon), "cardtapped"));
-    row.slotLabel = oneRow(textRow(prefix + ".label", context.tr(slot.labelKey)));
+    row.iconCard = rowsOf(cardRow(prefix + ".icon", "", std::string(slot.icon), "cardtapped"));
+    row.slotLabel = rowsOf(textRow(prefix + ".label", context.tr(slot.labelKey)));
     if (slot.mainStat) {
-      row.mainStat = oneRow(dropdownRow(prefix + ".mainstat", "", s.*slot.mainStat,
+      row.mainStat = rowsOf(dropdownRow(prefix + ".mainstat", "", s.*slot.mainStat,
                                         "mainstatchanged/" + std::string(slot.mainStatField),
                                         mainStatOptions(context, *slot.items)));
     } else {
-      row.mainStat = oneRow(textRow(prefix + ".mainstat", context.tr(slot.fixedMainKey)));
+      row.mainStat = rowsOf(textRow(prefix + ".mainstat", context.tr(slot.fixedMainKey)));
     }
     const std::int64_t star = s.*slot.star;
-    row.star = oneRow(sliderRow(prefix + ".star", valueLabel(context, "Star", star), star,
+    row.star = rowsOf(sliderRow(prefix + ".star", valueLabel(context, "Star", star), star,
                                 "sliderchanged/" + std::string(slot.starField), 4, 5, 1));
     // Five steps over 1..20 land on the main-stat table keys 1, 4, 8, ... once truncated.
     const std::int64_t level = s.*slot.level;
-    row.level = oneRow(sliderRow(prefix + ".lv", valueLabel(context, "Lv", level), level,
+    row.level = rowsOf(sliderRow(prefix + ".lv", valueLabel(context, "Lv", level), level,
                                  "sliderchanged/" + std::string(slot.levelField), 1, 20, 5));
-    row.subStats = oneRow(subStatCard(context, slot, slotNumber, prefix + ".substats"));
+    row.subStats = rowsOf(subStatCard(context, slot, slotNumber, prefix + ".substats"));
     panel.rows.push_back({prefix, std::move(row)});
   }
   return panel;
