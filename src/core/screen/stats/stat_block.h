@@ -20,7 +20,8 @@ namespace drovank::screen {
 // already or a translation key with what goes after it.
 class Title {
  public:
-  Title(std::string text) : text_(std::move(text)), made_(true) {}  // NOLINT: a made title
+  // Implicit, so that a title made by the caller reads as plain text.
+  Title(std::string text) : text_(std::move(text)), made_(true) {}
 
   // The translated key; with a number after it as "%(<number>)"; with a fixed suffix.
   static Title key(std::string_view key) { return Title(key, Kind::Key); }
