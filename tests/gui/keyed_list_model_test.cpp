@@ -588,6 +588,23 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(log.reset.count() + log.layout.count(), 0);
     QCOMPARE(counted.count(), 2);
     QCOMPARE(filter.count(), 2);
+
+    // A listed row that moves in the model moves here too.
+    SignalLog reordered(&filter);
+    model.setRows({row("x"), rows[1], rows[2]});
+    QCOMPARE(idsOf(filter), QStringList({"x", "c"}));
+    QCOMPARE(reordered.moved.count(), 1);
+    QCOMPARE(reordered.total(), 1);
+
+    // Another model brings its own rows; a model that goes takes its rows along.
+    auto other = std::make_unique<KeyedListModel>();
+    other->setRows({row("a")});
+    filter.setSourceModel(other.get());
+    QCOMPARE(idsOf(filter), QStringList({"a"}));
+    other.reset();
+    QCOMPARE(filter.count(), 0);
+    QCOMPARE(filter.rowCount(), 0);
+    QCOMPARE(counted.count(), 4);
   }
 
   // A child list names the roles of its list's kinds and what they compute, numbered as in a
