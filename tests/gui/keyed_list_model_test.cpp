@@ -588,6 +588,69 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(log.reset.count() + log.layout.count(), 0);
     QCOMPARE(counted.count(), 2);
     QCOMPARE(filter.count(), 2);
+
+    // A listed row that moves in the model moves here too.
+    SignalLog reordered(&filter);
+    model.setRows({row("x"), rows[1], rows[2]});
+    QCOMPARE(idsOf(filter), QStringList({"x", "c"}));
+    QCOMPARE(reordered.moved.count(), 1);
+    QCOMPARE(reordered.total(), 1);
+
+    // Another model brings its own rows; a model that goes takes its rows along.
+    auto other = std::make_unique<KeyedListModel>();
+    other->setRows({row("a")});
+    filter.setSourceModel(other.get());
+    QCOMPARE(idsOf(filter), QStringList({"a"}));
+    other.reset();
+    QCOMPARE(filter.count(), 0);
+    QCOMPARE(filter.rowCount(), 0);
+    QCOMPARE(counted.count(), 4);
+  }
+
+  // A child list names the roles of its list's kinds and what they compute, numbered as in a
+  // panel's own list, which names them all; a row of a kind its list does not hold still brings
+  // its own roles.
+  void childListsNameTheRolesOfTheirKindsOnly() {
+    const Row section{"options.weapon",
+                      kinds::Section{.title = "Weapon", .entries = {slider("s"), row("l")}}};
+    const Row tile{"na", kinds::Tile{.title = "1-Hit", .header = {damage("h")}, .body = {}}};
+    const Row card{"c", kinds::Card{.lines = {slider("odd")}}};
+    KeyedListModel model;
+    model.setRows({block("b", 1), section, tile, card});
+    const QHash<int, QByteArray> all = model.roleNames();
+    QCOMPARE(all.size(), screen::kFieldCount + 7);
+
+    struct Case {
+      int index;
+      Field list;
+      QList<QByteArray> named;
+      QList<QByteArray> unnamed;
+    };
+    const Case cases[] = {
+        {0, Field::entries, {"rowId", "kind", "present", "title", "value"}, {"nonCrit", "width"}},
+        {0, Field::bars, {"width", "color", "present"}, {"title", "valuePieces", "position"}},
+        {1,
+         Field::entries,
+         {"bubble", "position", "stepUp", "stepDown", "options", "maxLength", "entries", "height"},
+         {"nonCrit", "valuePieces", "image"}},
+        {2, Field::header, {"nonCrit", "critBar", "captions", "valuePieces"}, {"width", "label"}},
+        {2, Field::body, {"nonCrit", "valuePieces"}, {"position"}},
+        {3, Field::lines, {"text", "color", "bubble", "position"}, {"nonCrit", "image"}},
+    };
+    for (const Case& c : cases) {
+      const QByteArray where = QByteArray::number(c.index) + "." + screen::fieldName(c.list).data();
+      const KeyedListModel* child = model.childModel(c.index, c.list);
+      QVERIFY2(child, where);
+      const QHash<int, QByteArray> names = child->roleNames();
+      for (auto it = names.begin(); it != names.end(); ++it) {
+        QVERIFY2(all.value(it.key()) == it.value(), where + " " + it.value());
+      }
+      for (const QByteArray& name : c.named) QVERIFY2(names.key(name, -1) >= 0, where + " " + name);
+      for (const QByteArray& name : c.unnamed)
+        QVERIFY2(names.key(name, -1) < 0, where + " " + name);
+    }
+    const KeyedListModel* entries = model.childModel(1, Field::entries);
+    QCOMPARE(entries->data(entries->index(0), entries->roleNames().key("bubble")), QVariant("80"));
   }
 };
 

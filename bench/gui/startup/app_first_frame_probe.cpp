@@ -37,6 +37,7 @@
 #include "screen/keyed_list_model.h"
 #include "screen/page.h"
 #include "screen/panels.h"
+#include "screen/row_filter_model.h"
 
 Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 
@@ -73,11 +74,16 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
 }
 
 const QAbstractItemModel* sourceOf(const QAbstractItemModel* model) {
-  while (auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) {
-    if (!proxy->sourceModel()) break;
-    model = proxy->sourceModel();
+  while (true) {
+    const QAbstractItemModel* source = nullptr;
+    if (auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) {
+      source = proxy->sourceModel();
+    } else if (auto* filter = qobject_cast<const drovank::RowFilterModel*>(model)) {
+      source = filter->sourceModel();
+    }
+    if (!source) return model;
+    model = source;
   }
-  return model;
 }
 
 // Whether any of the item is in sight: inside the window and inside every clipping item

@@ -132,6 +132,35 @@ QVariantList valuePieces(const Row& r) {
   return pieces;
 }
 
+// The roles a list of rows of these kinds shows: the kinds' fields and what is computed from
+// them, besides the id, the kind and whether the row is shown.
+QHash<int, QByteArray> roleNamesOf(screen::KindSet kinds) {
+  using R = KeyedListModel;
+  QHash<int, QByteArray> names{
+      {R::RowIdRole, "rowId"}, {R::KindRole, "kind"}, {R::PresentRole, "present"}};
+  const auto addKind = [&](auto kind) {
+    using K = typename decltype(kind)::type;
+    if (!(kinds & screen::kindBit<K>())) return;
+    screen::forEachField<K>([&](const auto& f) {
+      const std::string_view name = screen::fieldName(f.field);
+      names.insert(R::roleOf(f.field),
+                   QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    });
+  };
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (addKind(std::type_identity<std::variant_alternative_t<I, screen::Body>>{}), ...);
+  }
+  (std::make_index_sequence<std::variant_size_v<screen::Body>>{});
+  if (kinds & screen::kindSet<kinds::Line, kinds::Damage>())
+    names.insert(R::ValuePiecesRole, "valuePieces");
+  if (kinds & screen::kindSet<kinds::Slider>()) {
+    names.insert(R::PositionRole, "position");
+    names.insert(R::StepUpRole, "stepUp");
+    names.insert(R::StepDownRole, "stepDown");
+  }
+  return names;
+}
+
 bool hasValueLine(const Row& r) {
   return r.is<kinds::Line>() || r.is<kinds::Damage>();
 }
@@ -259,12 +288,18 @@ bool recycles(const Row& r) {
 
 }  // namespace
 
-KeyedListModel::KeyedListModel(QObject* parent) : QAbstractListModel(parent) {}
+KeyedListModel::KeyedListModel(QObject* parent, screen::KindSet kinds)
+    : QAbstractListModel(parent), kinds_(kinds) {}
 
 KeyedListModel::~KeyedListModel() = default;
 
 void KeyedListModel::setRows(const std::vector<Row>& rows) {
   const int oldCount = count();
+  // Until a view has read the role names, a row of a kind the list does not name still gets
+  // its roles.
+  if (!named_) {
+    for (const Row& row : rows) kinds_ |= screen::kindOf(row);
+  }
 
   const bool sameIds =
       std::equal(items_.begin(), items_.begin() + shown_, rows.begin(), rows.end(),
@@ -336,13 +371,14 @@ KeyedListModel* KeyedListModel::childModel(int index, Field list) const {
   }
   const Rows* rows = childList(item.row, list);
   if (!rows) return nullptr;
-  KeyedListModel* model = makeChildModel(*rows, recycles(item.row));
+  KeyedListModel* model = makeChildModel(*rows, recycles(item.row), screen::listKinds(list));
   item.children.emplace_back(list, model);
   return model;
 }
 
-KeyedListModel* KeyedListModel::makeChildModel(const Rows& rows, bool recycles) const {
-  auto* model = new KeyedListModel(const_cast<KeyedListModel*>(this));
+KeyedListModel* KeyedListModel::makeChildModel(const Rows& rows, bool recycles,
+                                               screen::KindSet kinds) const {
+  auto* model = new KeyedListModel(const_cast<KeyedListModel*>(this), kinds);
   QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
   if (recycles) model->pool_.setMode(DelegatePool::Mode::ForAnyRow);
   model->setRows(rows);
@@ -492,19 +528,13 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> KeyedListModel::roleNames() const {
-  static const QHash<int, QByteArray> names = [] {
-    QHash<int, QByteArray> all{
-        {RowIdRole, "rowId"},       {KindRole, "kind"},     {ValuePiecesRole, "valuePieces"},
-        {PositionRole, "position"}, {StepUpRole, "stepUp"}, {StepDownRole, "stepDown"},
-        {PresentRole, "present"},
-    };
-    for (int i = 0; i < screen::kFieldCount; ++i) {
-      const std::string_view name = screen::fieldName(static_cast<Field>(i));
-      all.insert(FirstFieldRole + i, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-    }
-    return all;
-  }();
-  return names;
+  // A few sets in all: one per list name, and every kind for a panel's own list.
+  static std::vector<std::pair<screen::KindSet, QHash<int, QByteArray>>> named;
+  named_ = true;
+  for (const auto& [kinds, names] : named) {
+    if (kinds == kinds_) return names;
+  }
+  return named.emplace_back(kinds_, roleNamesOf(kinds_)).second;
 }
 
 }  // namespace drovank

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screen/delegate_pool.h"
+#include "view/list_kinds.h"
 #include "view/view_model.h"
 
 namespace drovank {
@@ -19,7 +20,9 @@ namespace drovank {
 //
 // A row's child lists (a block's entries and bars, a tile's header and body, ...) are child
 // models of the same kind, made when QML first asks for them and kept for as long as the row's
-// id stays; a change inside them signals only there.
+// id stays; a change inside them signals only there. A child model names only the roles of the
+// kinds its list holds (screen::listKinds): a view builds one property per role it is given, and
+// a panel's own list would give it every field of every kind.
 //
 // Rows can be parked instead of removed, by the list's DelegatePool: the child lists of
 // breakdown blocks and option sections park always, for any later row; a view may ask a
@@ -40,7 +43,7 @@ class KeyedListModel : public QAbstractListModel {
     // One role per named field of the rows (see screen::Field), named as the field: a kind's
     // delegate reads the roles of its own fields. A row of a kind without the field gives the
     // field's empty value. Child lists (entries, bars, header, body, columns, lines) are child
-    // models of the same kind.
+    // models of the same kind, naming the fields of their list's kinds only.
     FirstFieldRole,
     // What a "damage" or "line" row shows on its value line (see valueLine): its pieces, each a
     // list of runs {text, color}, color left out for a run in the text's own colour. Other
@@ -56,7 +59,9 @@ class KeyedListModel : public QAbstractListModel {
   };
   Q_ENUM(Role)
 
-  explicit KeyedListModel(QObject* parent = nullptr);
+  // A list of rows of these kinds only. A panel's own list holds rows of every kind, drawn by
+  // delegates that read the roles of all the kinds they draw.
+  explicit KeyedListModel(QObject* parent = nullptr, screen::KindSet kinds = screen::kAnyKind);
   ~KeyedListModel() override;
 
   // Ids are meant to be unique within one list; a repeated id is shown as its own row.
@@ -95,7 +100,8 @@ class KeyedListModel : public QAbstractListModel {
   // The pool parks and revives rows through the primitives below.
   friend class DelegatePool;
 
-  KeyedListModel* makeChildModel(const std::vector<screen::Row>& rows, bool recycles) const;
+  KeyedListModel* makeChildModel(const std::vector<screen::Row>& rows, bool recycles,
+                                 screen::KindSet kinds) const;
   // Shows `row` at `index`: one dataChanged naming the roles that differ and `alsoChanged`.
   void updateItem(int index, const screen::Row& row, QList<int> alsoChanged = {});
   void insertItems(int first, const std::vector<screen::Row>& rows, size_t from, size_t to);
@@ -110,6 +116,11 @@ class KeyedListModel : public QAbstractListModel {
   std::vector<Item> items_;
   // items_[0, shown_) are shown; the rest are parked, the most recently parked first.
   int shown_ = 0;
+  // The kinds of rows the list can hold: roleNames() names their roles only. Set when made and
+  // widened by the rows set before the names are first read; fixed after, as a view reads
+  // them once.
+  screen::KindSet kinds_ = screen::kAnyKind;
+  mutable bool named_ = false;
   DelegatePool pool_{*this};
 };
 
