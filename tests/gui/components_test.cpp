@@ -453,16 +453,23 @@ Column {
     QCOMPARE(text->property("plainText").toString(), QString("Crit & <b>\"2.0\""));
   }
 
+  // The text hides under the editor while it lives (the editor shows it in the text's colour)
+  // and afterwards follows its colour's binding again.
   void selectableTextOffersCopyAndSelectAllOnly() {
-    QQuickItem* text =
-        show("import QtQuick\nimport Drovank\nSelectableText {}", {{"text", "Crit: 1649.3"}});
+    QQuickItem* text = show(
+        "import QtQuick\nimport Drovank\nSelectableText { property color tone: 'red'; color: tone "
+        "}",
+        {{"text", "Crit: 1649.3"}});
     QVERIFY(text);
     QVERIFY(!text->property("selecting").toBool());
+    QVERIFY(text->findChildren<QQuickItem*>().isEmpty());  // no editor until wanted
 
     click(window_.get(), text, Qt::RightButton);
     QVERIFY(text->property("selecting").toBool());
+    QCOMPARE(text->property("color").value<QColor>().alpha(), 0);
     QObject* menu = text->property("menu").value<QObject*>();
     QVERIFY(menu);
+    QCOMPARE(menu->parent()->property("color").value<QColor>(), QColor("red"));
     QTRY_VERIFY(menu->property("opened").toBool());
     QCOMPARE(menu->property("count").toInt(), 2);
 
@@ -470,6 +477,12 @@ Column {
     QGuiApplication::clipboard()->clear();
     QMetaObject::invokeMethod(menu->findChild<QObject*>("copyItem"), "triggered");
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("Crit: 1649.3"));
+
+    QMetaObject::invokeMethod(text, "stopSelecting");
+    QVERIFY(!text->property("selecting").toBool());
+    QCOMPARE(text->property("color").value<QColor>(), QColor("red"));
+    text->setProperty("tone", QColor("blue"));
+    QCOMPARE(text->property("color").value<QColor>(), QColor("blue"));
   }
 
   // Pieces wrap between each other, never inside one: a piece that does not fit after another
