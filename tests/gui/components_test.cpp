@@ -305,6 +305,35 @@ class ComponentsTest : public QObject {
     QCOMPARE(moved.count(), 3);
   }
 
+  // The bubble over the handle shows the row's bubble text while the slider is held, follows
+  // it while held, and hides on release; a slider never pressed has none.
+  void sliderBubbleShowsWhileHeld() {
+    QQuickItem* control =
+        show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", {{"label", "Lv: 80"},
+                                                                              {"bubble", "80"},
+                                                                              {"position", 4.0},
+                                                                              {"stepUp", 5},
+                                                                              {"stepDown", 3},
+                                                                              {"min", 1.0},
+                                                                              {"max", 90.0},
+                                                                              {"steps", 9}});
+    QVERIFY(control);
+    QVERIFY(!find("sliderBubble"));
+    QQuickItem* slider = find("slider");
+    const QPoint handle =
+        slider->mapToScene({slider->width() * 4.0 / 9.0, slider->height() / 2}).toPoint();
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, handle);
+    QQuickItem* bubble = find("sliderBubble");
+    QVERIFY(bubble);
+    QVERIFY(bubble->isVisible());
+    const auto shown = [&] { return bubble->childItems().value(0)->property("text").toString(); };
+    QCOMPARE(shown(), QString("80"));
+    control->setProperty("bubble", "90");
+    QCOMPARE(shown(), QString("90"));
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, handle);
+    QVERIFY(!bubble->isVisible());
+  }
+
   void dropdownShowsStoredValueAndReportsPicks() {
     const QVariantList options = {QVariantMap{{"text", "Lv 80"}, {"value", 80}},
                                   QVariantMap{{"text", "Lv 90"}, {"value", 90}}};
