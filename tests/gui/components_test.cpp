@@ -305,6 +305,35 @@ class ComponentsTest : public QObject {
     QCOMPARE(moved.count(), 3);
   }
 
+  // The bubble over the handle shows the row's bubble text while the slider is held, follows
+  // it while held, and hides on release; a slider never pressed has none.
+  void sliderBubbleShowsWhileHeld() {
+    QQuickItem* control =
+        show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", {{"label", "Lv: 80"},
+                                                                              {"bubble", "80"},
+                                                                              {"position", 4.0},
+                                                                              {"stepUp", 5},
+                                                                              {"stepDown", 3},
+                                                                              {"min", 1.0},
+                                                                              {"max", 90.0},
+                                                                              {"steps", 9}});
+    QVERIFY(control);
+    QVERIFY(!find("sliderBubble"));
+    QQuickItem* slider = find("slider");
+    const QPoint handle =
+        slider->mapToScene({slider->width() * 4.0 / 9.0, slider->height() / 2}).toPoint();
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, handle);
+    QQuickItem* bubble = find("sliderBubble");
+    QVERIFY(bubble);
+    QVERIFY(bubble->isVisible());
+    const auto shown = [&] { return bubble->childItems().value(0)->property("text").toString(); };
+    QCOMPARE(shown(), QString("80"));
+    control->setProperty("bubble", "90");
+    QCOMPARE(shown(), QString("90"));
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, handle);
+    QVERIFY(!bubble->isVisible());
+  }
+
   void dropdownShowsStoredValueAndReportsPicks() {
     const QVariantList options = {QVariantMap{{"text", "Lv 80"}, {"value", 80}},
                                   QVariantMap{{"text", "Lv 90"}, {"value", 90}}};
@@ -453,16 +482,23 @@ Column {
     QCOMPARE(text->property("plainText").toString(), QString("Crit & <b>\"2.0\""));
   }
 
+  // The text hides under the editor while it lives (the editor shows it in the text's colour)
+  // and afterwards follows its colour's binding again.
   void selectableTextOffersCopyAndSelectAllOnly() {
-    QQuickItem* text =
-        show("import QtQuick\nimport Drovank\nSelectableText {}", {{"text", "Crit: 1649.3"}});
+    QQuickItem* text = show(
+        "import QtQuick\nimport Drovank\nSelectableText { property color tone: 'red'; color: tone "
+        "}",
+        {{"text", "Crit: 1649.3"}});
     QVERIFY(text);
     QVERIFY(!text->property("selecting").toBool());
+    QVERIFY(text->findChildren<QQuickItem*>().isEmpty());  // no editor until wanted
 
     click(window_.get(), text, Qt::RightButton);
     QVERIFY(text->property("selecting").toBool());
+    QCOMPARE(text->property("color").value<QColor>().alpha(), 0);
     QObject* menu = text->property("menu").value<QObject*>();
     QVERIFY(menu);
+    QCOMPARE(menu->parent()->property("color").value<QColor>(), QColor("red"));
     QTRY_VERIFY(menu->property("opened").toBool());
     QCOMPARE(menu->property("count").toInt(), 2);
 
@@ -470,6 +506,12 @@ Column {
     QGuiApplication::clipboard()->clear();
     QMetaObject::invokeMethod(menu->findChild<QObject*>("copyItem"), "triggered");
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("Crit: 1649.3"));
+
+    QMetaObject::invokeMethod(text, "stopSelecting");
+    QVERIFY(!text->property("selecting").toBool());
+    QCOMPARE(text->property("color").value<QColor>(), QColor("red"));
+    text->setProperty("tone", QColor("blue"));
+    QCOMPARE(text->property("color").value<QColor>(), QColor("blue"));
   }
 
   // Pieces wrap between each other, never inside one: a piece that does not fit after another

@@ -416,7 +416,7 @@ class InputsTest : public QObject {
             int lines = 0;
             for (QQuickItem* line : itemsNamed(card, "line.")) {
               ++lines;
-              QQuickItem* drawn = line->childItems().value(0);  // the plain text
+              QQuickItem* drawn = line;  // the text itself
               const qreal width = drawn->property("contentWidth").toReal();
               const QRectF shown =
                   drawn->mapRectToScene({(drawn->width() - width) / 2, 0, width, drawn->height()});

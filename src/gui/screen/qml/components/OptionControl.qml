@@ -8,10 +8,10 @@ import Drovank
 // option value, a chip's asked-for state. Its inputs are the row's roles, so it can be the
 // delegate of a keyed model as it is.
 //
-// The chosen component is made by a ChosenItem rather than a Loader: in Qt 6.4 a Loader cannot
-// make a component bound to this file's scope, and the components need that scope to get their
-// required inputs at creation.
-Item {
+// The chosen component is made by ChosenItem, this type's base, rather than a Loader: in Qt 6.4
+// a Loader cannot make a component bound to this file's scope, and the components need that
+// scope to get their required inputs at creation.
+ChosenItem {
     id: control
 
     required property string kind
@@ -50,15 +50,9 @@ Item {
         default: return null;
         }
     }
-    readonly property Item shown: shownItem.item
+    readonly property Item shown: control.item
 
-    implicitWidth: shown ? shown.implicitWidth : 0
-    implicitHeight: shown ? shown.implicitHeight : 0
-
-    ChosenItem {
-        id: shownItem
-        component: control.chosen
-    }
+    component: control.chosen
 
     Component {
         id: sliderKind

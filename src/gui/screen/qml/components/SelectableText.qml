@@ -2,43 +2,43 @@ import QtQuick
 import Drovank
 
 // Text that costs no more than a plain Text until someone wants to copy from it: a press and
-// hold or a right click swaps in a read-only editor for selecting (SelectionEditor), with a
+// hold or a right click lays a read-only editor for selecting (SelectionEditor) over it, with a
 // menu that offers copying and selecting all and nothing else. When the editor loses focus
 // the plain text is back. The editor and its menu exist only while selecting: a panel shows
-// hundreds of texts.
-Item {
+// hundreds of texts, so this is the Text itself and a plain TapHandler, nothing more.
+Text {
     id: selectable
 
-    required property string text
-    property alias color: plain.color
+    // Owners set `text`; a delegate that takes it from its model says `required text` itself
+    // (marked here, it measurably slows making every one of them).
     property int pixelSize: Theme.textSize
     property bool bold: false
-    property alias wrapMode: plain.wrapMode
-    property alias horizontalAlignment: plain.horizontalAlignment
-    // Text.PlainText or Text.StyledText (shown as rich text while selecting).
-    property alias textFormat: plain.textFormat
     property string accessibleName: selectable.text
     readonly property bool selecting: editor !== null
     property SelectionEditor editor: null
     readonly property QtObject menu: editor ? editor.menu : null
 
-    implicitWidth: plain.implicitWidth
-    implicitHeight: plain.implicitHeight
-
+    color: Theme.textColor
+    font.pixelSize: selectable.pixelSize
+    font.bold: selectable.bold
+    // Text.PlainText or Text.StyledText (shown as rich text while selecting).
+    textFormat: Text.PlainText
     Accessible.role: Accessible.StaticText
     Accessible.name: selectable.accessibleName
 
     // Turns selectable and opens the menu at a point (in this item's coordinates).
     function startSelecting(position: point, selectWord: bool) {
         if (!editor) {
+            // The editor shows the text in its colour and makes this one see-through.
             const made = Qt.createComponent("SelectionEditor.qml").createObject(selectable, {
                 shownText: selectable.text,
-                shownColor: plain.color,
+                shownColor: selectable.color,
                 pixelSize: selectable.pixelSize,
                 bold: selectable.bold,
-                plainWrapMode: plain.wrapMode,
-                styled: plain.textFormat === Text.StyledText,
+                plainWrapMode: selectable.wrapMode,
+                styled: selectable.textFormat === Text.StyledText,
                 accessibleName: selectable.accessibleName,
+                covered: selectable,
                 width: selectable.width
             });
             made.finished.connect(selectable.stopSelecting);
@@ -55,19 +55,10 @@ Item {
     function stopSelecting() {
         if (!editor)
             return;
+        // The text's own colour comes back before the editor goes.
+        editor.covering = false;
         editor.destroy();
         editor = null;
-    }
-
-    Text {
-        id: plain
-        width: selectable.width
-        visible: !selectable.selecting
-        text: selectable.text
-        color: Theme.textColor
-        font.pixelSize: selectable.pixelSize
-        font.bold: selectable.bold
-        textFormat: Text.PlainText
     }
 
     TapHandler {

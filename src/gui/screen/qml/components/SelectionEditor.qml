@@ -4,9 +4,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Drovank
 
-// The read-only editor a SelectableText puts over its plain text while someone selects from
-// it, with a menu that offers copying and selecting all and nothing else. It is made from this
-// file when selecting starts, so no text carries it before.
+// The read-only editor a SelectableText or a painted block (BlockSelection) puts over its text
+// while someone selects from it, with a menu that offers copying and selecting all and nothing
+// else. It is made from this file when selecting starts, so no text carries it before.
 TextEdit {
     id: edit
 
@@ -19,6 +19,10 @@ TextEdit {
     required property bool styled
     required property string accessibleName
     readonly property alias menu: contextMenu
+    // A plain Text under the editor (SelectableText), see-through while covering is set; a
+    // painted block hides its own text instead.
+    property Text covered: null
+    property bool covering: covered !== null
 
     signal finished()
 
@@ -49,6 +53,13 @@ TextEdit {
             edit.finished();
             event.accepted = true;
         }
+    }
+
+    Binding {
+        target: edit.covered
+        property: "color"
+        value: "transparent"
+        when: edit.covering
     }
 
     // Right clicks inside the editor open the menu again.

@@ -50,6 +50,16 @@ Item {
                                            : roomBeside ? Math.min(sliderMost, width - labelNeeds)
                                            : width
 
+    // The bubble over the handle, made at the first press.
+    property Item bubbleShown: null
+    function makeBubble() {
+        bubbleShown = Qt.createComponent("SliderBubble.qml").createObject(slider, {
+            slider: slider,
+            text: Qt.binding(() => control.bubble),
+            color: Qt.binding(() => control.activeColor)
+        }) as Item;
+    }
+
     // A user move breaks the slider's binding to the shown position; tie it again once the
     // move has been reported, so the next rebuild shows the stored value.
     function follow() {
@@ -117,6 +127,8 @@ Item {
                     control.follow();
             }
             onPressedChanged: {
+                if (slider.pressed && !control.bubbleShown)
+                    control.makeBubble();
                 if (!slider.pressed)
                     control.follow();
             }
@@ -137,25 +149,6 @@ Item {
                     width: slider.position * parent.width
                     height: parent.height
                     color: control.activeColor
-                }
-            }
-
-            Rectangle {
-                objectName: "sliderBubble"
-                visible: slider.pressed && control.bubble.length > 0
-                x: slider.leftPadding + slider.visualPosition * slider.availableWidth - width / 2
-                y: -height
-                width: Math.max(Theme.bubbleSize, bubbleText.implicitWidth + 2 * Theme.smallGap)
-                height: Theme.bubbleSize
-                radius: height / 2
-                color: control.activeColor
-
-                Text {
-                    id: bubbleText
-                    anchors.centerIn: parent
-                    text: control.bubble
-                    color: "white"
-                    font.pixelSize: Theme.legendSize
                 }
             }
         }

@@ -82,6 +82,7 @@ Item {
                 Repeater {
                     model: Page.panel("tools")
                     delegate: SelectableText {
+                        required text
                         required property string rowId
                         required property string kind
                         objectName: rowId

@@ -86,6 +86,7 @@ FitToWidth {
                 id: labels
                 model: row.slotLabel
                 delegate: SelectableText {
+                    required text
                     required property string rowId
                     objectName: "text." + rowId
                 }
@@ -97,6 +98,7 @@ FitToWidth {
                     kinds: ["text"]
                 }
                 delegate: SelectableText {
+                    required text
                     required property string rowId
                     objectName: "text." + rowId
                     bold: true
@@ -165,6 +167,7 @@ FitToWidth {
                         // A line longer than the card (the prompt, in some languages)
                         // wraps within it.
                         delegate: SelectableText {
+                            required text
                             required property string rowId
                             objectName: "line." + rowId
                             width: lineColumn.width

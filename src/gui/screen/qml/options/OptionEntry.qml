@@ -9,8 +9,9 @@ import Drovank
 // as one; see OptionNest), and whatever OptionControl draws ("slider", "dropdown", "header",
 // "gap"). Chips wrap their labels within the line. Headers, gaps and groups take the whole
 // width, so inside a Flow they end the line. An inert chip (no action) reports nothing. A chip's
-// tooltip shows above it while hovered.
-Item {
+// tooltip shows above it while hovered. The chosen component is made by ChosenItem, this
+// type's base, as in OptionControl.
+ChosenItem {
     id: entry
 
     // The row's fields by their names (model.label, model.tooltip): each kind's control reads
@@ -35,7 +36,7 @@ Item {
         default: return optionKind;
         }
     }
-    readonly property Item shown: shownItem.item
+    readonly property Item shown: entry.item
 
     function report(value) {
         if (entry.model.action.length > 0)
@@ -50,7 +51,6 @@ Item {
                                                       Math.max(Theme.controlWidth / 2,
                                                                Math.ceil(shown ? shown.implicitWidth : 0)))
                      : (shown ? shown.implicitWidth : 0)
-    implicitHeight: shown ? shown.implicitHeight : 0
     // A positioner leaves out an item of no height: a line break of no height keeps one pixel,
     // so it still ends its line.
     height: kind === "gap" ? Math.max(1, implicitHeight) : implicitHeight
@@ -63,10 +63,7 @@ Item {
                      && entry.model.tooltip.length > 0
     ToolTip.text: entry.model.tooltip
 
-    ChosenItem {
-        id: shownItem
-        component: entry.chosen
-    }
+    component: entry.chosen
 
     Component {
         id: chipKind

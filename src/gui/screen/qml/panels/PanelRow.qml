@@ -9,9 +9,9 @@ import Drovank
 // (a collapsible tile of damage rows, see DamageTile). Its inputs are the row's roles, so it can be a keyed model's delegate
 // as it is; a row that shows nothing is 0 high and takes no room in a column.
 //
-// The chosen component is made by a ChosenItem, as in OptionControl: the components need this
-// file's scope to get their required inputs at creation.
-Item {
+// The chosen component is made by ChosenItem, this type's base, as in OptionControl: the
+// components need this file's scope to get their required inputs at creation.
+ChosenItem {
     id: row
 
     // The row's fields by their names (model.header, model.nonCritColor): each kind's
@@ -45,23 +45,18 @@ Item {
         default: return optionKind;
         }
     }
-    readonly property Item shown: shownItem.item
+    readonly property Item shown: row.item
 
     objectName: "row." + rowId
     visible: present
-    implicitWidth: shown ? shown.implicitWidth : 0
-    implicitHeight: shown ? shown.implicitHeight : 0
 
     // A tile that comes back starts closed, as a new one does.
     onPresentChanged: {
         if (!present && kind === "tile")
-            (shownItem.item as DamageTile).open = false;
+            (row.item as DamageTile).open = false;
     }
 
-    ChosenItem {
-        id: shownItem
-        component: row.chosen
-    }
+    component: row.chosen
 
     Component {
         id: scrollingBlockKind
