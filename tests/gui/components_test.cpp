@@ -161,6 +161,28 @@ class ComponentsTest : public QObject {
     QCOMPARE(steps.count(), 0);
   }
 
+  // A rebuild that changes every entry updates the legend once, and by the next frame even
+  // where nothing asks for its entries (each changed row of the model signals on its own).
+  void rebuildUpdatesLegendOnceByTheNextFrame() {
+    model_->setRows({atkBlock(20)});
+    QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
+                 {{"text", "ATK"},
+                  {"entries", QVariant::fromValue<QObject*>(model_->childModel(0, Field::entries))},
+                  {"bars", QVariant::fromValue<QObject*>(model_->childModel(0, Field::bars))}}));
+    QQuickItem* legend = find("legend");
+    QVERIFY(legend);
+    const qreal before = legend->implicitWidth();
+    QSignalSpy content(legend, SIGNAL(contentChanged()));
+    Row wider = atkBlock(20);
+    for (Row& shown : wider.as<kinds::Block>().entries)
+      shown.as<kinds::Legend>().value = "123456789.0";
+    model_->setRows({wider});
+    QTRY_VERIFY(legend->implicitWidth() > before);
+    QCOMPARE(content.count(), 1);
+    QCOMPARE(legend->property("entryTexts").toStringList(),
+             (QStringList{"Character 123456789.0", "Weapon 123456789.0"}));
+  }
+
   // An entry that goes leaves its legend entry and bar parked, hidden and taking no room; the
   // next new entry shows in them instead of in new ones, and its bar eases from the old width.
   void vanishedEntriesLendTheirPlacesToNewOnes() {
@@ -589,6 +611,33 @@ Column {
     QVERIFY(block->implicitHeight() > 30);
     block->setProperty("pixelSize", 15);  // shown: at once
     QVERIFY(block->implicitWidth() < shown);
+  }
+
+  // New pieces keep the runs whose words stay (a number across a change of language), but
+  // never in a font the block no longer has: here the size changes while hidden, then the
+  // words.
+  void keptRunsFollowTheFont() {
+    QQuickItem* holder = show(
+        "import QtQuick\nimport Drovank\n"
+        "Row { TextBlock { objectName: 'block' } TextBlock { objectName: 'fresh'; pixelSize: 30 } "
+        "}");
+    QVERIFY(holder);
+    QQuickItem* block = find("block");
+    QQuickItem* fresh = find("fresh");
+    QVERIFY(block && fresh);
+    const auto piece = [](const QString& label) {
+      return QVariantList{QVariantList{QVariantMap{{"text", label}},
+                                       QVariantMap{{"text", "7416.3"}, {"color", "red"}}}};
+    };
+    block->setProperty("pieces", piece("Crit: "));
+    holder->setVisible(false);
+    block->setProperty("pixelSize", 30);
+    block->setProperty("pieces", piece("Kritisch: "));
+    fresh->setProperty("pieces", piece("Kritisch: "));
+    holder->setVisible(true);
+    QVERIFY(fresh->implicitWidth() > 0);
+    QCOMPARE(block->implicitWidth(), fresh->implicitWidth());
+    QCOMPARE(block->implicitHeight(), fresh->implicitHeight());
   }
 
   // Bars eases from the widths shown to the new ones; unusable widths draw nothing and take no

@@ -18,7 +18,7 @@ void LegendBlock::setModel(QAbstractItemModel* model) {
   if (model == model_) return;
   if (model_) disconnect(model_, nullptr, this, nullptr);
   model_ = model;
-  if (model_) onRowsChanged(model_, this, [this] { readModel(); });
+  if (model_) onRowsChanged(model_, this, [this] { readLater(); });
   readModel();
   emit modelChanged();
 }
@@ -46,7 +46,24 @@ void LegendBlock::setSquareGap(qreal gap) {
   changeLayout(squareGap_, gap);
 }
 
+void LegendBlock::readLater() {
+  if (stale_) return;
+  stale_ = true;
+  polish();
+}
+
+void LegendBlock::updatePolish() {
+  if (stale_) readModel();
+}
+
+const std::vector<LegendBlock::Entry>& LegendBlock::shownEntries() const {
+  // Asked between a change and the next frame: read the model now.
+  if (stale_) const_cast<LegendBlock*>(this)->readModel();
+  return entries_;
+}
+
 void LegendBlock::readModel() {
+  stale_ = false;
   std::vector<Entry> made;
   if (model_) {
     const int id = roleByName(*model_, "rowId");
@@ -87,19 +104,19 @@ void LegendBlock::readModel() {
 
 QStringList LegendBlock::entryIds() const {
   QStringList ids;
-  for (const Entry& entry : entries_) ids.append(entry.id);
+  for (const Entry& entry : shownEntries()) ids.append(entry.id);
   return ids;
 }
 
 QStringList LegendBlock::entryTexts() const {
   QStringList texts;
-  for (const Entry& entry : entries_) texts.append(entry.title + u' ' + entry.value);
+  for (const Entry& entry : shownEntries()) texts.append(entry.title + u' ' + entry.value);
   return texts;
 }
 
 QString LegendBlock::markup() const {
   QStringList texts;
-  for (const Entry& entry : entries_) {
+  for (const Entry& entry : shownEntries()) {
     texts.append(QStringLiteral("<font color=\"%1\">&#9632;</font> %2 %3")
                      .arg(styledColorName(entry.color), entry.title.toHtmlEscaped(),
                           entry.value.toHtmlEscaped()));
@@ -109,7 +126,7 @@ QString LegendBlock::markup() const {
 
 QVariantList LegendBlock::entryRects() const {
   QVariantList rects;
-  for (const Entry& entry : entries_)
+  for (const Entry& entry : shownEntries())
     rects.append(QRectF(entry.at, QSizeF(entry.width, entry.height)));
   return rects;
 }

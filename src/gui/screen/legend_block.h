@@ -61,6 +61,7 @@ class LegendBlock : public drovank::PaintedText {
  protected:
   void measure() override;
   void catchUp() override { fit(); }
+  void updatePolish() override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:
@@ -78,6 +79,10 @@ class LegendBlock : public drovank::PaintedText {
     QPointF at;
   };
 
+  // A rebuild of the model sends a signal per row it changes: they are read once, before the
+  // next frame, or at once where the entries are asked for before it.
+  void readLater();
+  const std::vector<Entry>& shownEntries() const;
   void readModel();
   // Shapes what is not shaped yet, sizes the entries and lays them out.
   void fit();
@@ -91,6 +96,7 @@ class LegendBlock : public drovank::PaintedText {
   qreal squareSize_ = 10;
   qreal squareGap_ = 4;
   qreal laidOutWidth_ = -1;
+  bool stale_ = false;
 };
 
 }  // namespace drovank

@@ -1,5 +1,6 @@
 #include "screen/text_block.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -13,6 +14,14 @@ TextBlock::TextBlock(QQuickItem* parent) : PaintedText(parent) {
 void TextBlock::setPieces(const QVariantList& pieces) {
   if (pieces == pieces_) return;
   pieces_ = pieces;
+  // Runs already shaped in the current font are kept: a new text (a language, a rebuild) most
+  // often keeps some of its runs, numbers and names, as they were.
+  QHash<QString, Shaped> kept;
+  for (Piece& piece : shaped_) {
+    for (Run& run : piece.runs) {
+      if (run.ready) kept.insert(run.text, std::move(run.shaped));
+    }
+  }
   shaped_.clear();
   for (const QVariant& piece : pieces_) {
     Piece made;
@@ -21,11 +30,17 @@ void TextBlock::setPieces(const QVariantList& pieces) {
       Run shown;
       shown.text = fields.value(QStringLiteral("text")).toString();
       shown.color = fields.value(QStringLiteral("color")).value<QColor>();
+      const auto old = kept.constFind(shown.text);
+      if (old != kept.cend()) {
+        shown.shaped = *old;
+        shown.ready = true;
+      }
       made.runs.push_back(std::move(shown));
     }
     shaped_.push_back(std::move(made));
   }
-  measure();
+  unshaped_ = true;
+  fit();
   emit contentChanged();
 }
 
@@ -69,6 +84,9 @@ QVariantList TextBlock::pieceRects() const {
 }
 
 void TextBlock::measure() {
+  for (Piece& piece : shaped_) {
+    for (Run& run : piece.runs) run.ready = false;
+  }
   unshaped_ = true;
   fit();
 }
@@ -87,7 +105,10 @@ void TextBlock::shapeAll() {
     qreal descent = 0;
     piece.ascent = 0;
     for (Run& run : piece.runs) {
-      run.shaped = shape(run.text);
+      if (!run.ready) {
+        run.shaped = shape(run.text);
+        run.ready = true;
+      }
       width += run.shaped.width;
       piece.ascent = std::max(piece.ascent, run.shaped.ascent);
       descent = std::max(descent, run.shaped.height - run.shaped.ascent);

@@ -62,6 +62,7 @@ class TextBlock : public drovank::PaintedText {
     QString text;
     QColor color;  // invalid: the block's
     Shaped shaped;
+    bool ready = false;  // shaped in the current font
   };
   struct Piece {
     std::vector<Run> runs;
@@ -71,7 +72,7 @@ class TextBlock : public drovank::PaintedText {
     QPointF at;
   };
 
-  // Shapes the pieces if they changed, then lays them out.
+  // Shapes the runs not shaped yet, then lays the pieces out.
   void fit();
   void shapeAll();
   void layOut();
