@@ -1,5 +1,6 @@
 #include "screen/legend_block.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -87,15 +88,22 @@ void LegendBlock::readModel() {
   };
   // A change that leaves the shown entries as they are (a parked row updated).
   if (std::equal(made.begin(), made.end(), entries_.begin(), entries_.end(), same)) return;
-  // Words already shaped are kept: a rebuild changes a value or two, not every entry.
+  // Words already shaped are kept, each on its own: a rebuild changes a value or two, a
+  // language the titles but not the values.
+  QHash<QString, Shaped> kept;
+  for (Entry& entry : entries_) {
+    if (entry.titleShaped) kept.insert(entry.title, std::move(entry.shownTitle));
+    if (entry.valueShaped) kept.insert(entry.value, std::move(entry.shownValue));
+  }
   for (Entry& entry : made) {
-    const auto old = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-      return e.shaped && e.title == entry.title && e.value == entry.value;
-    });
-    if (old == entries_.end()) continue;
-    entry.shownTitle = old->shownTitle;
-    entry.shownValue = old->shownValue;
-    entry.shaped = true;
+    if (const auto old = kept.constFind(entry.title); old != kept.cend()) {
+      entry.shownTitle = *old;
+      entry.titleShaped = true;
+    }
+    if (const auto old = kept.constFind(entry.value); old != kept.cend()) {
+      entry.shownValue = *old;
+      entry.valueShaped = true;
+    }
   }
   entries_ = std::move(made);
   fit();
@@ -132,18 +140,16 @@ QVariantList LegendBlock::entryRects() const {
 }
 
 void LegendBlock::measure() {
-  for (Entry& entry : entries_) entry.shaped = false;
+  for (Entry& entry : entries_) entry.titleShaped = entry.valueShaped = false;
   fit();
 }
 
 void LegendBlock::fit() {
   if (waits()) return;
   for (Entry& entry : entries_) {
-    if (!entry.shaped) {
-      entry.shownTitle = shape(entry.title);
-      entry.shownValue = shape(entry.value);
-      entry.shaped = true;
-    }
+    if (!entry.titleShaped) entry.shownTitle = shape(entry.title);
+    if (!entry.valueShaped) entry.shownValue = shape(entry.value);
+    entry.titleShaped = entry.valueShaped = true;
     const qreal words = std::max(entry.shownTitle.width, entry.shownValue.width);
     entry.width = squareSize_ + squareGap_ + words;
     entry.titleHeight = qCeil(entry.shownTitle.height);

@@ -72,7 +72,8 @@ class LegendBlock : public drovank::PaintedText {
     QString value;
     Shaped shownTitle;
     Shaped shownValue;
-    bool shaped = false;  // in the current font
+    bool titleShaped = false;  // in the current font
+    bool valueShaped = false;
     qreal width = 0;
     qreal titleHeight = 0;
     qreal height = 0;  // the title above the value, or the square where taller
