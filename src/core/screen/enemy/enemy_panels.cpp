@@ -32,13 +32,19 @@ constexpr std::array<ResistanceColumn, 8> kColumns = {{
     {"Geo", "yellow", &S::enemyGeoresv},
 }};
 
+// The list only changes with the language: it is translated once per table.
 std::vector<Option> enemyOptions(const PanelContext& context) {
-  std::vector<Option> options;
-  options.reserve(game::enemylist().size());
-  for (const game::EnemyListEntry& enemy : game::enemylist()) {
-    options.push_back({context.tr(enemy.nameKey), enemy.type});
+  if (context.usedKeys) {
+    for (const game::EnemyListEntry& enemy : game::enemylist()) context.note(enemy.nameKey);
   }
-  return options;
+  return *context.translator.kept<std::vector<Option>>("enemy options", [](const Translator& t) {
+    std::vector<Option> options;
+    options.reserve(game::enemylist().size());
+    for (const game::EnemyListEntry& enemy : game::enemylist()) {
+      options.push_back({t.tr(enemy.nameKey), enemy.type});
+    }
+    return options;
+  });
 }
 
 }  // namespace
