@@ -90,6 +90,7 @@ Panel buildToolsPanel(const PanelContext& context) {
       {"tools.share", "Share Build", "share", "sharebuild"},
       {"tools.paste", "Paste Build", "paste", "pastebuild"},
   };
+  panel.rows.reserve(std::size(kButtons) + 3);  // the buttons, two sliders, the credit
   for (const ToolButton& b : kButtons) {
     panel.rows.push_back(
         {b.id, kinds::Button{.label = context.tr(b.label), .icon = b.icon, .action = b.action}});
