@@ -55,11 +55,13 @@ std::vector<Option> enemyOptions(const PanelContext& context) {
 Panel buildEnemyResistancePanel(const PanelContext& context) {
   const S& s = context.state;
   Panel panel{"enemyresistance", {}};
+  panel.rows.reserve(3);
   panel.rows.push_back(titleRow("enemyresistance.title", context.tr("EnemyResistance Panel")));
   panel.rows.push_back(dropdownRow("enemyresistance.enemytype", context.tr("Enemytype") + ": ",
                                    s.enemytype, "enemytypechanged", enemyOptions(context)));
 
   kinds::Columns columns;
+  columns.columns.reserve(kColumns.size());
   for (const ResistanceColumn& column : kColumns) {
     columns.columns.push_back({"enemyresistance.resistances." + std::string(column.key),
                                kinds::Column{.label = context.tr(column.key),
