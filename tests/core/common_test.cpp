@@ -246,6 +246,35 @@ TEST(Translator, TopLevelThenNestedThenTheKeyItself) {
   EXPECT_EQ(t.tr("a.b"), "a.b");
 }
 
+// A kept value is made once per loaded table and shared by its copies; a new table (another
+// language) makes its own, so a language change never shows the old language's list.
+TEST(Translator, KeptValuesLiveWithTheirTable) {
+  int made = 0;
+  const auto title = [&made](const Translator& t) {
+    ++made;
+    return t.tr("title");
+  };
+  Translator none;
+  EXPECT_EQ(*none.kept<std::string>("title", title), "title");
+  EXPECT_EQ(*none.kept<std::string>("title", title), "title");
+  EXPECT_EQ(made, 2);  // no table to keep it with
+
+  Translator t;
+  ASSERT_TRUE(t.loadFromText(R"({"title": "Drovank", "other": "Else"})"));
+  made = 0;
+  const Translator copy = t;
+  EXPECT_EQ(*t.kept<std::string>("title", title), "Drovank");
+  EXPECT_EQ(*copy.kept<std::string>("title", title), "Drovank");
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(*t.kept<std::string>("other", [](const Translator& tr) { return tr.tr("other"); }),
+            "Else");  // names keep apart
+
+  ASSERT_TRUE(t.loadFromText(R"({"title": "Other"})"));
+  EXPECT_EQ(*t.kept<std::string>("title", title), "Other");
+  EXPECT_EQ(*copy.kept<std::string>("title", title), "Drovank");
+  EXPECT_EQ(made, 2);
+}
+
 // A dotted key is split at every ".": deep paths are found, a part that holds a "." of its own
 // is never matched, and a value that is not text is no translation.
 TEST(Translator, DottedKeysWalkTheTableOnePartAtATime) {

@@ -1,6 +1,7 @@
 #include "common/translator.h"
 
 #include <cstdint>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <unordered_set>
@@ -94,6 +95,10 @@ struct Translator::Table {
   const std::string* find(std::string_view key) const { return index.find(key); }
 
   FlatIndex index;
+  // Values kept with the table (Translator::kept); a few entries, so a list is enough. Copies
+  // of a translator may live on other threads.
+  mutable std::mutex keptLock;
+  mutable std::vector<std::pair<std::string, std::shared_ptr<const void>>> keptValues;
 };
 
 Translator::Translator(nlohmann::ordered_json table) {
@@ -118,6 +123,25 @@ std::string Translator::tr(std::string_view key) const {
     if (const std::string* s = table_->find(key)) return *s;
   }
   return std::string(key);
+}
+
+std::shared_ptr<const void> Translator::keptValue(
+    std::string_view name, const std::function<std::shared_ptr<const void>()>& make) const {
+  if (!table_) return make();
+  {
+    const std::lock_guard<std::mutex> lock(table_->keptLock);
+    for (const auto& [kept, value] : table_->keptValues) {
+      if (kept == name) return value;
+    }
+  }
+  // Made outside the lock: make may translate, and may ask for another kept value.
+  std::shared_ptr<const void> value = make();
+  const std::lock_guard<std::mutex> lock(table_->keptLock);
+  for (const auto& [kept, other] : table_->keptValues) {
+    if (kept == name) return other;
+  }
+  table_->keptValues.emplace_back(std::string(name), value);
+  return value;
 }
 
 bool Translator::has(std::string_view key) const {

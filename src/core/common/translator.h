@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -31,7 +32,21 @@ class Translator {
   // Whether the key has a translation (top level or nested).
   bool has(std::string_view key) const;
 
+  // A value made from this table once and kept with it, shared by every copy: texts that only
+  // change with the language (a translated fixed list) are then not made again on every change.
+  // make(*this) runs on the first ask for the name; the name must always make the same type.
+  // Without a table (never loaded), it is made on every ask.
+  template <class T, class Make>
+  std::shared_ptr<const T> kept(std::string_view name, Make make) const {
+    return std::static_pointer_cast<const T>(keptValue(name, [&make, this] {
+      return std::shared_ptr<const void>(std::make_shared<const T>(make(*this)));
+    }));
+  }
+
  private:
+  std::shared_ptr<const void> keptValue(
+      std::string_view name, const std::function<std::shared_ptr<const void>()>& make) const;
+
   struct Table;
   std::shared_ptr<const Table> table_;
 };

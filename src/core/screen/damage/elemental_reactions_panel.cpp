@@ -84,6 +84,9 @@ double reactionBarWidth(double value) {
 Panel buildElementalReactionsPanel(const PanelContext& context) {
   const S& s = context.state;
   Panel panel{"elementalreactions", {}};
+  std::size_t count = 1;
+  for (const ReactionBlock& reaction : reactionBlocks()) count += 1 + reaction.lines.size();
+  panel.rows.reserve(count);
   panel.rows.push_back(
       titleRow("elementalreactions.title", context.tr("Elemental Reactions Panel")));
   for (const ReactionBlock& reaction : reactionBlocks()) {

@@ -32,13 +32,19 @@ constexpr std::array<ResistanceColumn, 8> kColumns = {{
     {"Geo", "yellow", &S::enemyGeoresv},
 }};
 
+// The list only changes with the language: it is translated once per table.
 std::vector<Option> enemyOptions(const PanelContext& context) {
-  std::vector<Option> options;
-  options.reserve(game::enemylist().size());
-  for (const game::EnemyListEntry& enemy : game::enemylist()) {
-    options.push_back({context.tr(enemy.nameKey), enemy.type});
+  if (context.usedKeys) {
+    for (const game::EnemyListEntry& enemy : game::enemylist()) context.note(enemy.nameKey);
   }
-  return options;
+  return *context.translator.kept<std::vector<Option>>("enemy options", [](const Translator& t) {
+    std::vector<Option> options;
+    options.reserve(game::enemylist().size());
+    for (const game::EnemyListEntry& enemy : game::enemylist()) {
+      options.push_back({t.tr(enemy.nameKey), enemy.type});
+    }
+    return options;
+  });
 }
 
 }  // namespace
@@ -49,11 +55,13 @@ std::vector<Option> enemyOptions(const PanelContext& context) {
 Panel buildEnemyResistancePanel(const PanelContext& context) {
   const S& s = context.state;
   Panel panel{"enemyresistance", {}};
+  panel.rows.reserve(3);
   panel.rows.push_back(titleRow("enemyresistance.title", context.tr("EnemyResistance Panel")));
   panel.rows.push_back(dropdownRow("enemyresistance.enemytype", context.tr("Enemytype") + ": ",
                                    s.enemytype, "enemytypechanged", enemyOptions(context)));
 
   kinds::Columns columns;
+  columns.columns.reserve(kColumns.size());
   for (const ResistanceColumn& column : kColumns) {
     columns.columns.push_back({"enemyresistance.resistances." + std::string(column.key),
                                kinds::Column{.label = context.tr(column.key),

@@ -1,6 +1,7 @@
 #include "screen/frame/frame_panels.h"
 
 #include <array>
+#include <iterator>
 #include <string_view>
 
 #include "common/languages.h"
@@ -32,6 +33,8 @@ Row drawerEntry(std::string id, std::string text, std::string action, bool selec
 Panel buildDrawerPanel(const PanelContext& context) {
   const MyHomePageState& s = context.state;
   Panel panel{"drawer", {}};
+  // The header, three section heads, the characters, the languages, the two other entries.
+  panel.rows.reserve(6 + game::characterindex().size() + std::size(kLanguages));
 
   const game::CharacterInfo* info = game::characterinfo().find(s.currentcharacter);
   Row header = cardRow("drawer.header", context.tr(s.currentcharacter),
@@ -87,6 +90,7 @@ Panel buildToolsPanel(const PanelContext& context) {
       {"tools.share", "Share Build", "share", "sharebuild"},
       {"tools.paste", "Paste Build", "paste", "pastebuild"},
   };
+  panel.rows.reserve(std::size(kButtons) + 3);  // the buttons, two sliders, the credit
   for (const ToolButton& b : kButtons) {
     panel.rows.push_back(
         {b.id, kinds::Button{.label = context.tr(b.label), .icon = b.icon, .action = b.action}});

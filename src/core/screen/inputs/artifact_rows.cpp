@@ -111,15 +111,22 @@ const std::array<ArtifactSlot, 5>& slots() {
 #undef DROVANK_WHOLE_LINE
 #undef DROVANK_PERCENT_LINE
 
-std::vector<Option> mainStatOptions(const PanelContext& context,
+// The slot's list only changes with the language: it is translated once per table, under the
+// slot's field name.
+std::vector<Option> mainStatOptions(const PanelContext& context, std::string_view field,
                                     const std::vector<MainStatItem>& items) {
-  std::vector<Option> options;
-  options.reserve(items.size());
-  std::int64_t code = 1;
-  for (const MainStatItem& item : items) {
-    options.push_back({context.tr(item.key) + (item.percent ? "%" : ""), code++});
+  if (context.usedKeys) {
+    for (const MainStatItem& item : items) context.note(item.key);
   }
-  return options;
+  return *context.translator.kept<std::vector<Option>>(field, [&items](const Translator& t) {
+    std::vector<Option> options;
+    options.reserve(items.size());
+    std::int64_t code = 1;
+    for (const MainStatItem& item : items) {
+      options.push_back({t.tr(item.key) + (item.percent ? "%" : ""), code++});
+    }
+    return options;
+  });
 }
 
 // Percent values in their shortest exact form (5.83 stays 5.83), whole kinds as integers.
@@ -170,7 +177,7 @@ Panel buildArtifactRows(const PanelContext& context) {
     if (slot.mainStat) {
       row.mainStat = rowsOf(dropdownRow(prefix + ".mainstat", "", s.*slot.mainStat,
                                         "mainstatchanged/" + std::string(slot.mainStatField),
-                                        mainStatOptions(context, *slot.items)));
+                                        mainStatOptions(context, slot.mainStatField, *slot.items)));
     } else {
       row.mainStat = rowsOf(textRow(prefix + ".mainstat", context.tr(slot.fixedMainKey)));
     }

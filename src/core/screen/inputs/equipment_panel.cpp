@@ -24,6 +24,7 @@ Row choiceCard(const PanelContext& context, std::string id, std::string caption,
 Panel buildEquipmentPanel(const PanelContext& context) {
   const MyHomePageState& s = context.state;
   Panel panel{"equipment", {}};
+  panel.rows.reserve(5);  // weapon card, its two sliders, the two set cards
 
   panel.rows.push_back(choiceCard(context, "equipment.weapon", "", dialogs::PickerKind::Weapon,
                                   "_showSimpleDialogw"));

@@ -6,6 +6,32 @@
 
 namespace drovank::screen::options {
 
+namespace {
+
+std::vector<Option> makeLevelOptions(std::int64_t first, std::int64_t last) {
+  std::vector<Option> items;
+  if (last >= first) items.reserve(static_cast<std::size_t>(last - first + 1));
+  for (std::int64_t level = first; level <= last; ++level)
+    items.push_back({formatWhole(level), level});
+  return items;
+}
+
+// The items first..last. The lists the panel uses (1..4, 1..13) are the same in every language
+// and on every change: they are made once.
+std::vector<Option> levelOptions(std::int64_t first, std::int64_t last) {
+  if (first == 1 && last == 13) {
+    static const std::vector<Option> upTo13 = makeLevelOptions(1, 13);
+    return upTo13;
+  }
+  if (first == 1 && last == 4) {
+    static const std::vector<Option> upTo4 = makeLevelOptions(1, 4);
+    return upTo4;
+  }
+  return makeLevelOptions(first, last);
+}
+
+}  // namespace
+
 Row& EntryList::add(std::string_view name, Body body) {
   std::string id;
   id.reserve(prefix_.size() + 1 + name.size());
@@ -72,12 +98,9 @@ void EntryList::slider(std::string_view field, std::string label, std::int64_t v
 
 void EntryList::levelDropdown(std::string_view field, std::string label, std::int64_t value,
                               std::int64_t first, std::int64_t last) {
-  std::vector<Option> items;
-  if (last >= first) items.reserve(static_cast<std::size_t>(last - first + 1));
-  for (std::int64_t level = first; level <= last; ++level)
-    items.push_back({formatWhole(level), level});
   rows_.push_back(dropdownRow(prefix_ + "." + std::string(field), std::move(label), value,
-                              "leveldropdownchanged/" + std::string(field), std::move(items)));
+                              "leveldropdownchanged/" + std::string(field),
+                              levelOptions(first, last)));
 }
 
 void EntryList::digits(std::string_view field, std::string label, std::string text, int maxLength) {

@@ -7,6 +7,7 @@ namespace drovank::screen {
 
 Panel buildOptionsPanel(const PanelContext& context) {
   Panel panel{"options", {}};
+  panel.rows.reserve(6);  // the title and five sections
   panel.rows.push_back(titleRow("options.title", context.tr("Options Panel")));
   panel.rows.push_back(options::characterSection(context));
   panel.rows.push_back(options::weaponSection(context));
