@@ -85,6 +85,15 @@ class ComponentsTest : public QObject {
 
   QQuickItem* find(const QString& objectName) { return findItem(window_.get(), objectName); }
 
+  // Shows a BreakdownBlock of the given width over the first row of model_ (a "block" row).
+  QQuickItem* showBreakdown(int width, const QString& header) {
+    return show("import QtQuick\nimport Drovank\nBreakdownBlock { width: " +
+                    QByteArray::number(width) + " }",
+                {{"text", header},
+                 {"entries", QVariant::fromValue<QObject*>(model_->childModel(0, Field::entries))},
+                 {"bars", QVariant::fromValue<QObject*>(model_->childModel(0, Field::bars))}});
+  }
+
  private slots:
   void initTestCase() {
     testing::usePrivateSettings();
@@ -109,11 +118,7 @@ class ComponentsTest : public QObject {
 
   void barSurvivesRebuildAndEasesFromOldWidth() {
     model_->setRows({atkBlock(20)});
-    QQuickItem* block =
-        show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
-             {{"text", "ATK: 800 + 300 = 1100"},
-              {"entries", QVariant::fromValue<QObject*>(model_->childModel(0, Field::entries))},
-              {"bars", QVariant::fromValue<QObject*>(model_->childModel(0, Field::bars))}});
+    QQuickItem* block = showBreakdown(400, "ATK: 800 + 300 = 1100");
     QVERIFY(block);
     QQuickItem* bars = find("breakdownBars");
     QQuickItem* legend = find("legend");
@@ -147,10 +152,7 @@ class ComponentsTest : public QObject {
   // an easing asks the window for a frame after each frame, for half a second.
   void unchangedBarsAskForNoFrames() {
     model_->setRows({atkBlock(20)});
-    QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
-                 {{"text", "ATK"},
-                  {"entries", QVariant::fromValue<QObject*>(model_->childModel(0, Field::entries))},
-                  {"bars", QVariant::fromValue<QObject*>(model_->childModel(0, Field::bars))}}));
+    QVERIFY(showBreakdown(400, "ATK"));
     QQuickItem* bars = find("breakdownBars");
     QVERIFY(bars);
     QSignalSpy steps(bars, SIGNAL(shownChanged()));
@@ -165,10 +167,7 @@ class ComponentsTest : public QObject {
   // where nothing asks for its entries (each changed row of the model signals on its own).
   void rebuildUpdatesLegendOnceByTheNextFrame() {
     model_->setRows({atkBlock(20)});
-    QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
-                 {{"text", "ATK"},
-                  {"entries", QVariant::fromValue<QObject*>(model_->childModel(0, Field::entries))},
-                  {"bars", QVariant::fromValue<QObject*>(model_->childModel(0, Field::bars))}}));
+    QVERIFY(showBreakdown(400, "ATK"));
     QQuickItem* legend = find("legend");
     QVERIFY(legend);
     const qreal before = legend->implicitWidth();
@@ -187,10 +186,7 @@ class ComponentsTest : public QObject {
   // next new entry shows in them instead of in new ones, and its bar eases from the old width.
   void vanishedEntriesLendTheirPlacesToNewOnes() {
     model_->setRows({atkBlock(20)});
-    QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 400 }",
-                 {{"text", "ATK"},
-                  {"entries", QVariant::fromValue<QObject*>(model_->childModel(0, Field::entries))},
-                  {"bars", QVariant::fromValue<QObject*>(model_->childModel(0, Field::bars))}}));
+    QVERIFY(showBreakdown(400, "ATK"));
     QQuickItem* legend = find("legend");
     QQuickItem* bars = find("breakdownBars");
     QVERIFY(legend && bars);
@@ -236,10 +232,7 @@ class ComponentsTest : public QObject {
 
   void wideBreakdownScrollsSideways() {
     model_->setRows({atkBlock(900)});
-    QVERIFY(show("import QtQuick\nimport Drovank\nBreakdownBlock { width: 300 }",
-                 {{"text", "ATK"},
-                  {"entries", QVariant::fromValue<QObject*>(model_->childModel(0, Field::entries))},
-                  {"bars", QVariant::fromValue<QObject*>(model_->childModel(0, Field::bars))}}));
+    QVERIFY(showBreakdown(300, "ATK"));
     QQuickItem* frame = find("breakdownScroll");
     QVERIFY(frame);
     QCOMPARE(frame->width(), 300.0);
