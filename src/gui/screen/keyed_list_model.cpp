@@ -219,6 +219,9 @@ QList<int> changedRoles(const Row& a, const Row& b) {
         });
       },
       a.body);
+  // The computed roles follow from the fields alone: where no field differs, neither do they.
+  // Most rows of a rebuild are unchanged, so this spares building two value lines for each.
+  if (roles.isEmpty()) return roles;
   if (hasValueLine(a) && !(screen::valueLine(a) == screen::valueLine(b))) {
     roles.append(R::ValuePiecesRole);
   }
