@@ -47,11 +47,7 @@ class DamagePanelsTest : public QObject {
   }
 
   // Columns lay their items out on the next frame.
-  void settle() {
-    QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
-    window()->update();
-    if (!frames.wait(2000)) qFatal("no frame was drawn");
-  }
+  void settle() { testing::drawNextFrame(window()); }
 
   // The tile a panel row shows (its Section), or null.
   static QQuickItem* tileOf(QQuickItem* panel, const QString& rowId) {

@@ -160,6 +160,13 @@ inline std::unique_ptr<AppRoot> startScreenApp(AppRootOptions options = {}) {
   return startApp(englishDesktop({800, 900}, std::move(options)));
 }
 
+// Asks the window for a frame and waits until it is drawn.
+inline void drawNextFrame(QQuickWindow* window) {
+  QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+  window->update();
+  if (!frames.wait(2000)) qFatal("no frame was drawn");
+}
+
 // One QML file of the screen (a path under qrc:/Drovank/screen/qml/), made in the running app's
 // engine and shown over its window, laid out by the frame that follows.
 inline QQuickItem* showScreenFile(AppRoot& root, const QString& file, qreal width) {
@@ -170,9 +177,7 @@ inline QQuickItem* showScreenFile(AppRoot& root, const QString& file, qreal widt
   item->setParentItem(root.window()->contentItem());
   item->setZ(1);
   item->setWidth(width);
-  QSignalSpy frames(root.window(), &QQuickWindow::frameSwapped);
-  root.window()->update();
-  if (!frames.wait(2000)) qFatal("no frame was drawn");
+  drawNextFrame(root.window());
   return item;
 }
 

@@ -53,11 +53,7 @@ class OptionsTest : public QObject {
   Page& page() { return root_->page(); }
   QQuickWindow* window() { return root_->window(); }
 
-  void nextFrame() {
-    QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
-    window()->update();
-    if (!frames.wait(2000)) qFatal("no frame was drawn");
-  }
+  void nextFrame() { testing::drawNextFrame(window()); }
 
   QQuickItem* showPanel() {
     return testing::showScreenFile(*root_, "options/OptionsPanel.qml", 420);

@@ -91,11 +91,7 @@ class PageTourTest : public QObject {
   Page& page() { return root_->page(); }
   QQuickWindow* window() { return root_->window(); }
 
-  void settle() {
-    QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
-    window()->update();
-    if (!frames.wait(2000)) qFatal("no frame was drawn");
-  }
+  void settle() { testing::drawNextFrame(window()); }
 
   // Opens every closed section and tile, and then those their contents brought.
   void openEverySection() {
