@@ -137,7 +137,8 @@ class ServicesTest : public QObject {
   }
 
   // Bundled pictures are decoded once; a requested size scales them down to fit, keeping their
-  // proportions, and never up.
+  // proportions, and never up. They come premultiplied, as a texture holds them, so showing one
+  // takes no converted copy: the pixels are those Qt's own conversion gives.
   void bundledPicturesFitTheRequestedSize_data() {
     QTest::addColumn<QSize>("requested");
     QTest::addColumn<QSize>("delivered");
@@ -156,6 +157,12 @@ class ServicesTest : public QObject {
     const QImage first = images.requestImage("images/ayakalarge.png", &natural, requested);
     QCOMPARE(natural, QSize(512, 512));
     QCOMPARE(first.size(), delivered);
+    QCOMPARE(first.format(), QImage::Format_ARGB32_Premultiplied);
+    const QImage converted =
+        QImage(":/images/ayakalarge.png")
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+            .scaled(delivered, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(first, converted);
     const QImage again = images.requestImage("images/ayakalarge.png", &natural, requested);
     QCOMPARE(again.cacheKey(), first.cacheKey());
   }

@@ -133,6 +133,7 @@ FirstFrameWatch::FirstFrameWatch(QQuickWindow& window, std::function<bool()> rea
         swapMs_ = msSinceProcessStart();
         cpuMs_ = cpuMs();
         peakMiB_ = peakRssMiB();
+        copyMemoryMap();
         done_ = true;
         QMetaObject::invokeMethod(this, &FirstFrameWatch::report, Qt::QueuedConnection);
       },
@@ -148,6 +149,16 @@ FirstFrameWatch::FirstFrameWatch(QQuickWindow& window, std::function<bool()> rea
 
 FirstFrameWatch::~FirstFrameWatch() {
   QObject::disconnect(&window_, nullptr, this, nullptr);
+}
+
+void FirstFrameWatch::copyMemoryMap() {
+  const QString target = qEnvironmentVariable("STARTUP_PROBE_SMAPS");
+  if (target.isEmpty()) return;
+  QFile map("/proc/self/smaps");
+  QFile out(target);
+  if (map.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    out.write(map.readAll());
+  }
 }
 
 void FirstFrameWatch::setMarks(double mainMs, double appMs, double loadedMs) {

@@ -30,6 +30,8 @@ double cpuMs();
 // to stdout and quits the application. `ready()` runs on the gui thread before each frame's
 // sync; frames before it holds are counted and the window is asked for the next one. Gives up
 // with a line "first-frame: error ..." and exit status 1 after `timeoutMs`.
+// With STARTUP_PROBE_SMAPS=FILE set, /proc/self/smaps at that frame is copied to FILE, to see
+// which mappings the peak memory is made of (bench/gui/startup/smaps_summary.py sums it by kind).
 class FirstFrameWatch : public QObject {
   Q_OBJECT
 
@@ -54,6 +56,7 @@ class FirstFrameWatch : public QObject {
 
  private:
   void report();
+  void copyMemoryMap();
 
   QQuickWindow& window_;
   std::function<bool()> ready_;

@@ -2,6 +2,7 @@
 
 #include <QMutexLocker>
 #include <climits>
+#include <utility>
 
 namespace drovank {
 
@@ -17,6 +18,17 @@ QSize fitted(QSize natural, QSize requested) {
   return fit.width() >= natural.width() || fit.height() >= natural.height() ? natural : fit;
 }
 
+// The picture in the format Qt Quick's textures take as it is. In any other format (PNG's
+// straight alpha) each picture shown would be converted again and held twice: here and in the
+// texture. The conversion is the one the texture would make, so the pixels are the same.
+QImage textureReady(QImage image) {
+  if (image.format() == QImage::Format_ARGB32_Premultiplied ||
+      image.format() == QImage::Format_RGB32) {
+    return image;
+  }
+  return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 }  // namespace
 
 BundledImages::BundledImages() : QQuickImageProvider(QQmlImageProviderBase::Image) {}
@@ -30,7 +42,7 @@ QImage BundledImages::requestImage(const QString& id, QSize* size, const QSize& 
       if (size) *size = QSize();
       return image;
     }
-    original = decoded_.insert(id, image);
+    original = decoded_.insert(id, textureReady(std::move(image)));
   }
   const QImage& natural = *original;
   if (size) *size = natural.size();
