@@ -480,6 +480,59 @@ Column {
              (QVariantList{"switchchipselected/rustOn", true, "sliderchanged/statscale", 8}));
   }
 
+  // The chosen item is made in its component's own context (it reaches the file's ids), sized
+  // by what it shows, remade when the component changes with the old one gone, and, filling
+  // the width, follows its host's width. A later component is made when it is handed over.
+  void chosenItemMakesItsComponentInItsOwnContext() {
+    QQuickItem* root = show(R"(
+import QtQuick
+import Drovank
+Item {
+    id: root
+    property string word: "first"
+    property alias host: host
+    property Component small: Component { Text { text: root.word } }
+    property Component big: Component { Rectangle { implicitWidth: 120; implicitHeight: 40 } }
+    ChosenItem {
+        id: host
+        width: 200
+        component: root.small
+    }
+}
+)");
+    QVERIFY(root);
+    auto* host = root->property("host").value<QQuickItem*>();
+    QPointer<QQuickItem> first = host->property("item").value<QQuickItem*>();
+    QVERIFY(first);
+    QCOMPARE(first->parentItem(), host);
+    QCOMPARE(first->parent(), host);
+    QCOMPARE(first->property("text").toString(), QString("first"));
+    root->setProperty("word", "second");
+    QCOMPARE(first->property("text").toString(), QString("second"));
+    QCOMPARE(host->implicitWidth(), first->implicitWidth());
+
+    QSignalSpy remade(host, SIGNAL(itemChanged()));
+    host->setProperty("component", root->property("big"));
+    QCOMPARE(remade.size(), 1);
+    auto* second = host->property("item").value<QQuickItem*>();
+    QVERIFY(second && second != first);
+    QCOMPARE(host->implicitWidth(), 120.0);
+    QCOMPARE(host->implicitHeight(), 40.0);
+    second->setImplicitHeight(60);
+    QCOMPARE(host->implicitHeight(), 60.0);
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(second->width(), 120.0);
+
+    host->setProperty("itemFillsWidth", true);
+    QCOMPARE(second->width(), 200.0);
+    host->setWidth(250);
+    QCOMPARE(second->width(), 250.0);
+
+    host->setProperty("component", QVariant::fromValue<QQmlComponent*>(nullptr));
+    QCOMPARE(host->property("item").value<QQuickItem*>(), nullptr);
+    QCOMPARE(host->implicitHeight(), 0.0);
+  }
+
   // Runs are plain text: what styling would read as markup is shown as it stands, each
   // coloured run in its colour, and the words alone name the line.
   void textBlockStylesItsRunsAndEscapesTheirText() {
