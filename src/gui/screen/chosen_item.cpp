@@ -1,6 +1,7 @@
 #include "screen/chosen_item.h"
 
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QtDebug>
 
@@ -71,6 +72,8 @@ void ChosenItem::remake() {
       for (const QQmlError& error : incubator.errors()) qWarning().noquote() << error.toString();
     }
     QObject* made = incubator.object();
+    // As createObject() leaves it: QML may destroy() it (its parent still keeps it alive).
+    if (made) QQmlEngine::setObjectOwnership(made, QQmlEngine::JavaScriptOwnership);
     item_ = qobject_cast<QQuickItem*>(made);
     if (made && !item_) made->deleteLater();
   }
