@@ -12,12 +12,16 @@ Section {
     required property var headers
     required property var body
 
-    // One damage row of a keyed model.
+    // One damage row of a keyed model; a parked one (present false) shows nothing.
     component ModelDamageRow: DamageRow {
         required property string rowId
+        required property bool present
 
         objectName: "row." + rowId
         width: parent ? parent.width : 0
+        visible: present
+        // Shown again for another attack, it starts unscrolled as a new row would.
+        onPresentChanged: if (!present) contentX = 0
     }
 
     headerContent: Column {
