@@ -147,14 +147,21 @@ class DamagePanelsTest : public QObject {
   }
 
   // Past the last few characters, a character's tiles take over those of the characters shown
-  // before instead of being made anew. Each shows its own attack alone, closed as a new tile
-  // would be, whatever the one before left there (opened, its body rows made).
+  // before instead of being made anew. Each shows its own attack alone, closed and unscrolled
+  // as a new tile would be, whatever the one before left there (opened, its body rows made,
+  // rows scrolled sideways).
   void tilesOfEarlierCharactersServeLaterOnes() {
     QQuickItem* panel = show("damage/NormalAttackPanel.qml");
     QQuickItem* first = tileOf(panel, "normalattack.ganyu.caim");
     QVERIFY(first);
     clickHeader(first);
     QVERIFY(first->property("open").toBool());
+    settle();
+    for (const char* id : {"header", "hit1"}) {
+      QQuickItem* row = findItem(first, QString("row.normalattack.ganyu.caim.") + id);
+      QVERIFY(row);
+      row->setProperty("contentX", 40);
+    }
 
     const auto shownTiles = [panel] {
       return findItems(panel, [](QQuickItem* i) {
@@ -167,22 +174,23 @@ class DamagePanelsTest : public QObject {
       const QList<QQuickItem*> rows = findItems(
           tile, [](QQuickItem* i) { return i->isVisible() && i->objectName().startsWith("row."); });
       QVERIFY2(rows.size() >= atLeast, qPrintable(id));
-      for (QQuickItem* row : rows)
+      for (QQuickItem* row : rows) {
         QVERIFY2(row->objectName().startsWith("row." + id + "."),
                  qPrintable(row->objectName() + " in " + id));
+        QCOMPARE(row->property("contentX").toReal(), 0.0);
+      }
     };
 
     QSet<QString> ids;
     QSet<QQuickItem*> made;
     for (const char* character : kCharacters) {
+      if (character == QString("ganyu")) continue;  // shown now
       page().act(QString("selectcharacter/") + character);
       settle();
       for (QQuickItem* tile : shownTiles()) {
         ids.insert(tile->parentItem()->objectName());
         made.insert(tile);
-        if (tile != first || character != QString("ganyu")) {
-          QCOMPARE(tile->property("open").toBool(), false);
-        }
+        QCOMPARE(tile->property("open").toBool(), false);
         checkRows(tile, 1);
         if (QTest::currentTestFailed()) return;
       }
