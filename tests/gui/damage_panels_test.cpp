@@ -146,6 +146,67 @@ class DamagePanelsTest : public QObject {
     QVERIFY(!hutao->isVisible());
   }
 
+  // Past the last few characters, a character's tiles take over those of the characters shown
+  // before instead of being made anew. Each shows its own attack alone, closed and unscrolled
+  // as a new tile would be, whatever the one before left there (opened, its body rows made,
+  // rows scrolled sideways).
+  void tilesOfEarlierCharactersServeLaterOnes() {
+    QQuickItem* panel = show("damage/NormalAttackPanel.qml");
+    QQuickItem* first = tileOf(panel, "normalattack.ganyu.caim");
+    QVERIFY(first);
+    clickHeader(first);
+    QVERIFY(first->property("open").toBool());
+    settle();
+    for (const char* id : {"header", "hit1"}) {
+      QQuickItem* row = findItem(first, QString("row.normalattack.ganyu.caim.") + id);
+      QVERIFY(row);
+      row->setProperty("contentX", 40);
+    }
+
+    const auto shownTiles = [panel] {
+      return findItems(panel, [](QQuickItem* i) {
+        return i->isVisible() && QByteArray(i->metaObject()->className()).startsWith("DamageTile");
+      });
+    };
+    // The rows a tile shows, each of its own attack.
+    const auto checkRows = [](QQuickItem* tile, int atLeast) {
+      const QString id = tile->parentItem()->objectName().mid(4);  // its panel row's "row.<id>"
+      const QList<QQuickItem*> rows = findItems(
+          tile, [](QQuickItem* i) { return i->isVisible() && i->objectName().startsWith("row."); });
+      QVERIFY2(rows.size() >= atLeast, qPrintable(id));
+      for (QQuickItem* row : rows) {
+        QVERIFY2(row->objectName().startsWith("row." + id + "."),
+                 qPrintable(row->objectName() + " in " + id));
+        QCOMPARE(row->property("contentX").toReal(), 0.0);
+      }
+    };
+
+    QSet<QString> ids;
+    QSet<QQuickItem*> made;
+    for (const char* character : kCharacters) {
+      if (character == QString("ganyu")) continue;  // shown now
+      page().act(QString("selectcharacter/") + character);
+      settle();
+      for (QQuickItem* tile : shownTiles()) {
+        ids.insert(tile->parentItem()->objectName());
+        made.insert(tile);
+        QCOMPARE(tile->property("open").toBool(), false);
+        checkRows(tile, 1);
+        if (QTest::currentTestFailed()) return;
+      }
+    }
+    QVERIFY2(made.size() < ids.size(),
+             qPrintable(QString("%1 tiles made for %2 ids").arg(made.size()).arg(ids.size())));
+
+    // Opened, a tile shows its own attack's rows alone, none of the one it took over.
+    for (QQuickItem* tile : shownTiles()) tile->setProperty("open", true);
+    settle();
+    for (QQuickItem* tile : shownTiles()) {
+      checkRows(tile, 2);
+      if (QTest::currentTestFailed()) return;
+    }
+  }
+
   // A weapon's tile stays hidden while another weapon is chosen, and comes back as it was; a
   // change of language drops such kept rows, which hold the old language.
   void aWeaponsTileIsKeptForItsReturnUntilTheLanguageChanges() {

@@ -459,9 +459,10 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(idsOf(*entries), QStringList({"b.3"}));
   }
 
-  // A panel's list that keeps vanished rows gives each back only to its own id, and keeps the
-  // last few: a row of another id is made anew, and the oldest kept rows are removed.
-  void keptRowsComeBackOnlyForTheirOwnId() {
+  // A panel's list that keeps vanished rows gives the last few back only to their own id (a row
+  // of another id is made anew); some older ones serve a new id of their kind, and the oldest
+  // are removed.
+  void keptRowsComeBackForTheirOwnIdAndOlderOnesForAnyOfTheirKind() {
     KeyedListModel model;
     model.setKeepsVanishedRows(true);
     model.setRows(rowsOf({"a", "weapon.tile", "c"}));
@@ -482,16 +483,32 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(idsOf(model).mid(0, 3), QStringList({"a", "weapon.tile", "c"}));
     QCOMPARE(model.data(model.index(1), KeyedListModel::PresentRole).toBool(), true);
 
-    // Many ids going: the last kKeptRows stay, the older ones are removed.
+    // Many ids going: the last kKeptRows and kSpareRows older ones stay, the rest are removed.
+    constexpr int kept = KeyedListModel::kKeptRows;
+    constexpr int parked = kept + KeyedListModel::kSpareRows;
     QStringList many;
-    for (int i = 0; i < KeyedListModel::kKeptRows + 3; ++i) many << QString("row%1").arg(i);
-    model.setRows(rowsOf(many));
+    for (int i = 0; i < parked + 3; ++i) many << QString("row%1").arg(i);
+    model.setRows(rowsOf(many + QStringList{"a"}));
     model.setRows(rowsOf({"a"}));
     QCOMPARE(model.count(), 1);
-    QCOMPARE(model.rowCount(), 1 + KeyedListModel::kKeptRows);
+    QCOMPARE(model.rowCount(), 1 + parked);
     QCOMPARE(log.reset.count(), 0);
 
+    // A new id takes an older row of its kind, shown with its fields; the last kKeptRows still
+    // wait for their own ids. A new id of another kind is made.
+    const QStringList waiting = idsOf(model).mid(1, kept);
+    const qsizetype inserted = log.inserted.count();
+    model.setRows({row("a"), row("fresh", "9.0")});
+    QCOMPARE(log.inserted.count(), inserted);
+    QCOMPARE(model.count(), 2);
+    QCOMPARE(model.data(model.index(1), roleOf(Field::value)).toString(), "9.0");
+    QCOMPARE(model.data(model.index(1), KeyedListModel::PresentRole).toBool(), true);
+    QCOMPARE(idsOf(model).mid(2, kept), waiting);
+    model.setRows({row("a"), row("fresh", "9.0"), slider("s")});
+    QCOMPARE(log.inserted.count(), inserted + 1);
+
     // Dropped (as a change of language does), the kept rows go; turned off, so do new ones.
+    model.setRows(rowsOf({"a"}));
     model.dropParkedRows();
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.count(), 1);

@@ -17,22 +17,24 @@ bool DelegatePool::park(int first, int last) {
   if (last + 1 < m.shown_) m.moveItems(first, last, m.shown_);
   m.shown_ -= last - first + 1;
   m.presentChanged(m.shown_, m.shown_ + last - first);
-  if (mode_ == Mode::ForItsId) drop(kKept);
+  if (mode_ == Mode::ForItsId) drop(kKept + kSpare);
   return true;
 }
 
 int DelegatePool::find(const screen::Row& row) const {
   const KeyedListModel& m = model_;
   const int size = static_cast<int>(m.items_.size());
-  // The same id back again; for any row, else one of the same kind, else the first.
+  // The same id back again; else one of the same kind (for its own id: a spare one), else, for
+  // any row, the first.
+  const int firstSpare = mode_ == Mode::ForAnyRow ? m.shown_ : m.shown_ + kKept;
   int sameKind = -1;
   for (int i = m.shown_; i < size; ++i) {
     const screen::Row& parked = m.items_[static_cast<size_t>(i)].row;
     if (parked.id == row.id) return i;
-    if (sameKind < 0 && parked.body.index() == row.body.index()) sameKind = i;
+    if (sameKind < 0 && i >= firstSpare && parked.body.index() == row.body.index()) sameKind = i;
   }
-  if (mode_ != Mode::ForAnyRow || m.shown_ == size) return -1;
-  return sameKind >= 0 ? sameKind : m.shown_;
+  if (sameKind >= 0 || mode_ != Mode::ForAnyRow || m.shown_ == size) return sameKind;
+  return m.shown_;
 }
 
 bool DelegatePool::revive(int at, const screen::Row& row) {

@@ -14,13 +14,17 @@ class KeyedListModel;
 //   breakdown blocks and option sections, whose delegates hold no state of their own (legend
 //   entries, bars, chips) and which a change of weapon or set empties and fills.
 // - ForItsId: a vanished id's row waits for that id's return (a weapon's damage tile comes back
-//   as it was when the weapon is chosen again); the last kKept such rows are kept.
+//   as it was when the weapon is chosen again); the last kKept such rows wait for their own id
+//   alone. Up to kSpare older ones also serve a new id of their kind, so that a round of
+//   characters takes over the tiles and damage rows of the ones shown before instead of making
+//   them anew.
 // Parked rows hold what they showed when they went; the page drops them all when the language
 // changes.
 class DelegatePool {
  public:
   enum class Mode { None, ForAnyRow, ForItsId };
   static constexpr int kKept = 4;
+  static constexpr int kSpare = 8;
 
   explicit DelegatePool(KeyedListModel& model) : model_(model) {}
 

@@ -284,9 +284,10 @@ bool sameChildren(const Row& a, const Row& b) {
 }
 
 // Whether a child list's model parks its vanished rows for any later row: the lists of
-// breakdown blocks and option sections, whose rows come and go with the build.
+// breakdown blocks and option sections, whose rows come and go with the build, and of damage
+// tiles, which a tile taken over by another attack's id shows anew.
 bool recycles(const Row& r) {
-  return r.is<kinds::Block>() || r.is<kinds::Section>();
+  return r.is<kinds::Block>() || r.is<kinds::Section>() || r.is<kinds::Tile>();
 }
 
 }  // namespace

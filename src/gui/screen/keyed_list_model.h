@@ -25,9 +25,10 @@ namespace drovank {
 // a panel's own list would give it every field of every kind.
 //
 // Rows can be parked instead of removed, by the list's DelegatePool: the child lists of
-// breakdown blocks and option sections park always, for any later row; a view may ask a
-// panel's list to keep vanished rows for their own id's return (keepsVanishedRows). count is
-// the number of rows shown; rowCount() counts the parked ones too.
+// breakdown blocks, option sections and damage tiles park always, for any later row; a view may
+// ask a panel's list to keep vanished rows for their own id's return, the older ones for a new
+// id of their kind (keepsVanishedRows). count is the number of rows shown; rowCount() counts the
+// parked ones too.
 class KeyedListModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -69,8 +70,10 @@ class KeyedListModel : public QAbstractListModel {
 
   // The rows shown (parked rows not counted).
   int count() const { return shown_; }
-  // How many vanished rows a list that keeps them for their id's return holds at most.
+  // How many vanished rows a list that keeps them for their id's return holds for that id
+  // alone, and how many older ones it holds besides for any new id of their kind.
   static constexpr int kKeptRows = DelegatePool::kKept;
+  static constexpr int kSpareRows = DelegatePool::kSpare;
   bool keepsVanishedRows() const { return pool_.mode() == DelegatePool::Mode::ForItsId; }
   void setKeepsVanishedRows(bool keeps);
   // Removes the parked rows, here and in the child lists (they hold the old language).

@@ -3,7 +3,8 @@ import QtQuick
 import Drovank
 
 // A collapsible tile of damage rows: its header rows always in view, its body rows while open.
-// It starts closed and keeps its open state for as long as it lives (its row id's lifetime).
+// It starts closed and keeps its open state for as long as its row id shows; out of sight, it
+// may be taken over by another attack's row, and its rows by that attack's rows.
 // The body rows are made when the tile first opens: a character's tiles hold dozens of them.
 Section {
     id: tile
@@ -12,12 +13,26 @@ Section {
     required property var headers
     required property var body
 
-    // One damage row of a keyed model.
+    // Scrolls every row back to its start, as a new tile shows them: for a tile that goes out
+    // of sight, which another attack may take over.
+    function unscroll() {
+        for (const list of [(tile.headerContent[0] as Item).children, tile.content]) {
+            for (let i = 0; i < list.length; ++i) {
+                const row = list[i] as DamageRow;
+                if (row)
+                    row.contentX = 0;
+            }
+        }
+    }
+
+    // One damage row of a keyed model; a parked one (present false) shows nothing.
     component ModelDamageRow: DamageRow {
         required property string rowId
+        required property bool present
 
         objectName: "row." + rowId
         width: parent ? parent.width : 0
+        visible: present
     }
 
     headerContent: Column {

@@ -50,10 +50,14 @@ ChosenItem {
     objectName: "row." + rowId
     visible: present
 
-    // A tile that comes back starts closed, as a new one does.
+    // A tile that comes back, for its own id or another, starts closed and unscrolled, as a new
+    // one does.
     onPresentChanged: {
-        if (!present && kind === "tile")
-            (row.item as DamageTile).open = false;
+        if (!present && kind === "tile") {
+            const tile = row.item as DamageTile;
+            tile.open = false;
+            tile.unscroll();
+        }
     }
 
     component: row.chosen
