@@ -686,6 +686,25 @@ Item {
     QCOMPARE(block->implicitHeight(), fresh->implicitHeight());
   }
 
+  // On exit the application deletes its children in turn, the painted texts' font watch among
+  // them, possibly before texts that are its children too: such a text goes quietly, and texts
+  // made afterwards still follow the application font.
+  void paintedTextOutlivesTheFontWatch() {
+    QQuickItem* early = show("import QtQuick\nimport Drovank\nTextBlock {}");
+    QVERIFY(early);
+    delete qApp->findChild<QObject*>("applicationFontWatch", Qt::FindDirectChildrenOnly);
+    delete early;
+    QQuickItem* later = show("import QtQuick\nimport Drovank\nTextBlock {}");
+    QVERIFY(later);
+    const QFont before = QGuiApplication::font();
+    QFont serif = before;
+    serif.setFamilies({"DejaVu Serif"});
+    QGuiApplication::setFont(serif);
+    const QStringList families = later->property("font").value<QFont>().families();
+    QGuiApplication::setFont(before);
+    QCOMPARE(families, QStringList{"DejaVu Serif"});
+  }
+
   // Bars eases from the widths shown to the new ones; unusable widths draw nothing and take no
   // room; side by side each starts where the one before ends, stacked all start at the left.
   void barStackEasesAndDropsUnusableWidths() {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QSet>
 #include <QTextLayout>
 
@@ -10,15 +11,19 @@ namespace drovank {
 namespace {
 
 // QGuiApplication::setFont tells the application object alone (ApplicationFontChange): one
-// filter hears it for every painted text, which then takes the new families.
+// filter hears it for every painted text, which then takes the new families. The watch is a
+// child of the application, which deletes its children in turn on exit: texts that are its
+// children too may go after the watch, so it is held by a guarded pointer.
 class ApplicationFontWatch : public QObject {
  public:
   static ApplicationFontWatch& instance() {
-    static auto* watch = new ApplicationFontWatch(qGuiApp);
-    return *watch;
+    if (!current()) current() = new ApplicationFontWatch(qGuiApp);
+    return *current();
+  }
+  static void forget(PaintedText* text) {
+    if (current()) current()->texts_.remove(text);
   }
   void add(PaintedText* text) { texts_.insert(text); }
-  void remove(PaintedText* text) { texts_.remove(text); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -31,7 +36,12 @@ class ApplicationFontWatch : public QObject {
 
  private:
   explicit ApplicationFontWatch(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("applicationFontWatch"));
     qGuiApp->installEventFilter(this);
+  }
+  static QPointer<ApplicationFontWatch>& current() {
+    static QPointer<ApplicationFontWatch> watch;
+    return watch;
   }
   QSet<PaintedText*> texts_;
 };
@@ -49,7 +59,7 @@ PaintedText::PaintedText(QQuickItem* parent)
 }
 
 PaintedText::~PaintedText() {
-  ApplicationFontWatch::instance().remove(this);
+  ApplicationFontWatch::forget(this);
 }
 
 void PaintedText::componentComplete() {
