@@ -14,18 +14,15 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickWindow>
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "app/app_root.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 #include "state/roster.h"
 #include "window_app.h"
-
-Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 
 namespace {
 
@@ -44,9 +41,10 @@ double median(std::vector<double> values) {
 
 // Runs one change per iteration, alternating between two so every action changes something,
 // and waits for the frame that shows it.
-void measure(benchmark::State& bench, const std::function<void(drovank::Page&, bool)>& change) {
+void measure(benchmark::State& bench,
+             const std::function<void(const drovank::PageDriver&, bool)>& change) {
   QQuickWindow* window = gRoot->window();
-  drovank::Page& page = gRoot->page();
+  const drovank::PageDriver page(gRoot->page());
   QElapsedTimer clock;
   qint64 frameStart = -1;
   qint64 swapped = -1;
@@ -92,7 +90,7 @@ void measure(benchmark::State& bench, const std::function<void(drovank::Page&, b
 }
 
 void BM_SliderStep(benchmark::State& bench) {
-  measure(bench, [](drovank::Page& page, bool flip) {
+  measure(bench, [](const drovank::PageDriver& page, bool flip) {
     page.act(QStringLiteral("sliderchanged/weaponref"), flip ? 1 : 0);
   });
 }
@@ -102,7 +100,7 @@ BENCHMARK(BM_SliderStep)
     ->Unit(benchmark::kMillisecond);
 
 void BM_OptionChip(benchmark::State& bench) {
-  measure(bench, [](drovank::Page& page, bool flip) {
+  measure(bench, [](const drovank::PageDriver& page, bool flip) {
     page.act(QStringLiteral("switchchipselected/ganyutalent1On"), flip);
   });
 }
@@ -112,7 +110,7 @@ BENCHMARK(BM_OptionChip)
     ->Unit(benchmark::kMillisecond);
 
 void BM_WeaponPick(benchmark::State& bench) {
-  measure(bench, [](drovank::Page& page, bool flip) {
+  measure(bench, [](const drovank::PageDriver& page, bool flip) {
     page.act(QStringLiteral("pick/weapon"),
              flip ? QStringLiteral("skywardharp") : QStringLiteral("amos"));
     page.setState([](drovank::MyHomePageState& s) { s.dialoglabel = "user1"; });
@@ -124,7 +122,7 @@ BENCHMARK(BM_WeaponPick)
     ->Unit(benchmark::kMillisecond);
 
 void BM_CharacterChange(benchmark::State& bench) {
-  measure(bench, [](drovank::Page& page, bool flip) {
+  measure(bench, [](const drovank::PageDriver& page, bool flip) {
     page.act(flip ? QStringLiteral("selectcharacter/hutao")
                   : QStringLiteral("selectcharacter/ganyu"));
   });
@@ -140,8 +138,10 @@ void BM_CharacterRound(benchmark::State& bench) {
   const auto& roster = drovank::game::kRoster;
   // From the one after the character shown now, so that every step changes something.
   std::size_t next = static_cast<std::size_t>(
-      drovank::game::rosterByCharacter(gRoot->page().state().currentcharacter)->themeId + 1);
-  measure(bench, [&](drovank::Page& page, bool) {
+      drovank::game::rosterByCharacter(drovank::PageDriver(gRoot->page()).state().currentcharacter)
+          ->themeId +
+      1);
+  measure(bench, [&](const drovank::PageDriver& page, bool) {
     const std::string_view id = roster[next++ % roster.size()].character;
     page.act(QStringLiteral("selectcharacter/") +
              QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size())));
@@ -153,7 +153,7 @@ BENCHMARK(BM_CharacterRound)
     ->Unit(benchmark::kMillisecond);
 
 void BM_LanguageChange(benchmark::State& bench) {
-  measure(bench, [](drovank::Page& page, bool flip) {
+  measure(bench, [](const drovank::PageDriver& page, bool flip) {
     page.act(flip ? QStringLiteral("setlanguage/zh-Hans") : QStringLiteral("setlanguage/en"));
   });
 }

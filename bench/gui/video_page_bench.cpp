@@ -24,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -36,11 +35,9 @@
 #include "app/app_root.h"
 #include "canned_http_server.h"
 #include "exchange/content_settings.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 #include "thumbnail.h"
 #include "window_app.h"
-
-Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 
 namespace {
 
@@ -162,7 +159,7 @@ void BM_OpenAndScrollToEnd(benchmark::State& bench) {
     ticks.start();
 
     phase = 0;
-    gRoot->page().act(QStringLiteral("openvideopage"));
+    drovank::PageDriver(gRoot->page()).act(QStringLiteral("openvideopage"));
     QQuickItem* body = nullptr;
     // Open: the first row on screen.
     while (clock.elapsed() < 60000) {

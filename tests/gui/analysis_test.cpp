@@ -11,7 +11,7 @@
 
 #include "app/app_root.h"
 #include "gui_test_support.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 
 using namespace drovank;
 using drovank::testing::findItem;
@@ -36,7 +36,7 @@ class AnalysisTest : public QObject {
   std::unique_ptr<AppRoot> root_;
   std::unique_ptr<QQuickItem> button_;
 
-  Page& page() { return root_->page(); }
+  PageDriver page() { return PageDriver(root_->page()); }
   QQuickWindow* window() { return root_->window(); }
 
   // Presses the floating button and waits until the dialog is fully open.
@@ -129,7 +129,7 @@ class AnalysisTest : public QObject {
   void pressingTheOptionRefreshesOnce() {
     QPointer<QObject> dialog = openFromButton();
     QVERIFY(dialog);
-    QSignalSpy refreshed(&page(), &Page::refreshed);
+    QSignalSpy refreshed(page().object(), PageDriver::refreshed);
     tapItem(window(), findItem(window(), "analysisOption"));
     QTRY_VERIFY(!dialog);
     QCOMPARE(page().state().dialoglabel, std::string("user1"));
@@ -140,7 +140,7 @@ class AnalysisTest : public QObject {
     const std::string label = page().state().dialoglabel;
     QPointer<QObject> dialog = openFromButton();
     QVERIFY(dialog);
-    QSignalSpy refreshed(&page(), &Page::refreshed);
+    QSignalSpy refreshed(page().object(), PageDriver::refreshed);
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTRY_VERIFY(!dialog);
     QCOMPARE(refreshed.count(), 0);

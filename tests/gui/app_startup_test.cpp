@@ -11,8 +11,8 @@
 #include "app/app_root.h"
 #include "common/palette.h"
 #include "gui_test_support.h"
-#include "screen/page.h"
 #include "screen/page_dialogs.h"
+#include "screen/page_driver.h"
 #include "services/backend_options.h"
 #include "services/backend_service.h"
 #include "services/preference_store.h"
@@ -114,8 +114,9 @@ class AppStartupTest : public QObject {
     QQmlApplicationEngine* engine = root.engine();
     const int typeId = qmlTypeId("Drovank", 1, 0, "Page");
     QVERIFY(typeId >= 0);
-    QCOMPARE(engine->singletonInstance<Page*>(typeId), &root.page());
-    QCOMPARE(QQmlEngine::objectOwnership(&root.page()), QQmlEngine::CppOwnership);
+    QObject* page = testing::pageOf(root).object();
+    QCOMPARE(engine->singletonInstance<QObject*>(typeId), page);
+    QCOMPARE(QQmlEngine::objectOwnership(page), QQmlEngine::CppOwnership);
     QVERIFY(!engine->rootContext()->contextProperty("page").isValid());
   }
 
@@ -152,7 +153,7 @@ class AppStartupTest : public QObject {
     // The device is Chinese: a corrupt locale falls back to the device's choice.
     AppRoot& root = start(QLocale(QLocale::Chinese, QLocale::China));
     QCOMPARE(textOf(root.window(), "appbar.version"), "ver " + name + " 1.1");
-    QCOMPARE(root.page().localeTag(), QString("zh-Hans"));
+    QCOMPARE(testing::pageOf(root).localeTag(), QString("zh-Hans"));
   }
 
   void themeIdValidation_data() {
@@ -177,7 +178,7 @@ class AppStartupTest : public QObject {
     QVERIFY(testing::openDrawer(window));
     QCOMPARE(textOf(window, "drawer.character.hutao"), QString("Hu Tao"));
 
-    root.page().setlanguage("ja-JP");
+    testing::pageOf(root).setlanguage("ja-JP");
     QCOMPARE(root.preferences().value("locale").toString(), QString("ja_JP"));
     QCOMPARE(textOf(window, "appBarTitle"), QString("Drovank ダメージ計算機"));
     QCOMPARE(textOf(window, "appbar.version"), QString("ver 甘雨 1.1"));
@@ -193,7 +194,7 @@ class AppStartupTest : public QObject {
 
     root_.reset();
     AppRoot& again = start(QLocale(QLocale::English));
-    QCOMPARE(again.page().localeTag(), QString("zh-Hans"));
+    QCOMPARE(testing::pageOf(again).localeTag(), QString("zh-Hans"));
     QCOMPARE(textOf(again.window(), "appBarTitle"), QString("Drovank 伤害计算器"));
   }
 
@@ -287,14 +288,14 @@ class AppStartupTest : public QObject {
     QQuickWindow* window = root.window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QUrl url = QUrl::fromLocalFile(DROVANK_GUI_TEST_DATA "/ResultDialog.qml");
-    Page& page = root.page();
+    const PageDriver page = testing::pageOf(root);
 
     root.dialogs().open(url);
     QPointer<QObject> dialog = window->contentItem()->findChild<QObject*>("resultDialog");
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->property("opened").toBool());
     QVERIFY(dialog->property("modal").toBool());
-    QSignalSpy refreshed(&page, &Page::refreshed);
+    QSignalSpy refreshed(page.object(), PageDriver::refreshed);
     QMetaObject::invokeMethod(dialog, "closeWith", Q_ARG(QVariant, QVariant("user1")));
     QTRY_COMPARE(page.state().dialoglabel, std::string("user1"));
     QCOMPARE(refreshed.count(), 1);

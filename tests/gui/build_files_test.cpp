@@ -16,7 +16,7 @@
 #include "common/palette.h"
 #include "exchange/build_record.h"
 #include "gui_test_support.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 #include "services/theme_switcher.h"
 
 using namespace drovank;
@@ -41,7 +41,7 @@ QByteArray replaced(QByteArray text, const char* from, const char* to) {
   return text;
 }
 
-std::string recordOf(const Page& page) {
+std::string recordOf(const PageDriver& page) {
   return exchange::exportText(page.state()).text;
 }
 
@@ -53,7 +53,7 @@ class BuildFilesTest : public QObject {
   std::unique_ptr<AppRoot> root_;
   QTemporaryDir folder_;
 
-  Page& page() { return root_->page(); }
+  PageDriver page() { return PageDriver(root_->page()); }
   QQuickWindow* window() { return root_->window(); }
   QObject* object(const char* name) { return window()->findChild<QObject*>(name); }
   QQuickItem* messageBar() { return findItem(window(), "messageBar"); }

@@ -14,7 +14,7 @@
 
 #include "app/app_root.h"
 #include "gui_test_support.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 #include "services/localization.h"
 
 using namespace drovank;
@@ -172,13 +172,13 @@ class CjkFontTest : public QObject {
     const QImage chinese = render(square);
     QCOMPARE(drawnFamily(glyph), QString("Noto Sans CJK SC"));
 
-    root_->page().setlanguage("ja-JP");
+    testing::pageOf(*root_).setlanguage("ja-JP");
     const QImage switchedToJapanese = render(square);
     QCOMPARE(drawnFamily(glyph), QString("Noto Sans CJK JP"));
     QVERIFY2(differingPixels(switchedToJapanese, chinese) > 100,
              "the switch to Japanese left the glyph as it was");
 
-    root_->page().setlanguage("zh-Hans");
+    testing::pageOf(*root_).setlanguage("zh-Hans");
     QCOMPARE(differingPixels(render(square), chinese), 0);
 
     start("ja_JP");
@@ -196,10 +196,10 @@ class CjkFontTest : public QObject {
   void everyTextFollowsTheSwitch() {
     AppRoot& root = start("zh_Hans");
     QVERIFY(testing::openDrawer(root.window()));
-    root.page().act("_showSimpleDialogw");
+    testing::pageOf(root).act("_showSimpleDialogw");
     QTRY_VERIFY(findItem(root.window(), "pickerTitle"));
 
-    root.page().setlanguage("ja-JP");
+    testing::pageOf(root).setlanguage("ja-JP");
     int texts = 0;
     int painted = 0;
     QStringList others;
@@ -217,7 +217,7 @@ class CjkFontTest : public QObject {
     QVERIFY2(others.isEmpty(), qPrintable(others.join('\n')));
 
     // And back, the open dialog's title with the rest.
-    root.page().setlanguage("zh-Hans");
+    testing::pageOf(root).setlanguage("zh-Hans");
     QQuickItem* title = findItem(root.window(), "pickerTitle");
     QCOMPARE(drawnFamily(title), QString("Noto Sans CJK SC"));
   }

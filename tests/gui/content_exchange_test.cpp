@@ -21,7 +21,7 @@
 #include "exchange/content_settings.h"
 #include "gui_test_support.h"
 #include "screen/message_host.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 #include "services/preference_store.h"
 #include "services/url_launcher.h"
 
@@ -102,8 +102,8 @@ class ContentExchangeTest : public QObject {
   std::unique_ptr<http::CannedServer> server_;
   FakeLauncher launcher_;
 
-  Page& page() { return root_->page(); }
-  MessageHost& bars() { return *root_->page().messages(); }
+  PageDriver page() { return PageDriver(root_->page()); }
+  MessageHost& bars() { return *testing::pageOf(*root_).messages(); }
   QQuickWindow* window() { return root_->window(); }
   QObject* popup(const char* name) { return window()->findChild<QObject*>(name); }
 
@@ -215,7 +215,7 @@ class ContentExchangeTest : public QObject {
     QVERIFY(popup("shareLinkDialog"));  // neither button closes it
 
     const QString label = page().dialogLabel();
-    QSignalSpy refreshes(&page(), &Page::refreshed);
+    QSignalSpy refreshes(page().object(), PageDriver::refreshed);
     QTest::keyClick(window(), Qt::Key_Escape);
     QTRY_VERIFY(!popup("shareLinkDialog"));
     QCOMPARE(refreshes.count(), 0);
@@ -259,7 +259,7 @@ class ContentExchangeTest : public QObject {
     QCOMPARE(bars().text(), QString("Someone else's"));
     bars().hideCurrent();
     QCOMPARE(bars().text(), message);
-    QCOMPARE(bars().color(), Page::errorColour());
+    QCOMPARE(bars().color(), PageDriver::errorColour());
     QVERIFY(bars().closable());
     QVERIFY(!popup("shareLinkDialog"));
     QVERIFY(nothingModalOpen());
@@ -275,7 +275,7 @@ class ContentExchangeTest : public QObject {
                        Answer::redirect(307, elsewhere.address().toUtf8() + "/api/dbuilds/"));
 
     page().act("sharebuild");
-    QTRY_COMPARE(bars().color(), Page::errorColour());
+    QTRY_COMPARE(bars().color(), PageDriver::errorColour());
     QTest::qWait(100);
     QVERIFY(elsewhere.requests().isEmpty());
     QVERIFY(!popup("shareLinkDialog"));
@@ -301,7 +301,7 @@ class ContentExchangeTest : public QObject {
 
     page().act("sharebuild");
     QVERIFY2(bars().text().startsWith(message), qPrintable(bars().text()));
-    QCOMPARE(bars().color(), Page::errorColour());
+    QCOMPARE(bars().color(), PageDriver::errorColour());
     QVERIFY(!bars().text().contains(kToken));
     QTest::qWait(100);
     QVERIFY(server_->requests().isEmpty());
@@ -399,7 +399,7 @@ class ContentExchangeTest : public QObject {
       return;
     }
     page().act("sharebuild");
-    QTRY_COMPARE(bars().color(), Page::errorColour());
+    QTRY_COMPARE(bars().color(), PageDriver::errorColour());
     QCOMPARE(bars().text(), message);
     QTest::qWait(100);  // a second POST would have come by now
     QCOMPARE(server_->requests().size(), 1);
@@ -418,7 +418,7 @@ class ContentExchangeTest : public QObject {
     QCOMPARE(bars().text(),
              QString("Error: syntax error while parsing value - invalid string: missing closing "
                      "quote"));
-    bars().show("Error: " + tail, Page::errorColour());
+    bars().show("Error: " + tail, PageDriver::errorColour());
 
     const QRectF inside(0, 0, window()->width(), window()->height());
     QQuickItem* bar = findItem(window(), "messageBar");

@@ -14,7 +14,7 @@
 #include "app/app_root.h"
 #include "gui_test_support.h"
 #include "screen/keyed_list_model.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 
 using namespace drovank;
 using drovank::testing::findItem;
@@ -38,7 +38,7 @@ class DamagePanelsTest : public QObject {
 
   std::unique_ptr<AppRoot> root_;
 
-  Page& page() { return root_->page(); }
+  PageDriver page() { return PageDriver(root_->page()); }
   QQuickWindow* window() { return root_->window(); }
 
   // One panel file of the screen, made in the running app's engine and shown in its window.

@@ -13,7 +13,7 @@
 #include "common/palette.h"
 #include "gui_test_support.h"
 #include "screen/keyed_list_model.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 #include "screen/swipe_detector.h"
 #include "services/theme_switcher.h"
 
@@ -30,7 +30,7 @@ QColor swatch(const char* name, int shade) {
 }
 
 // A role of the row with this id in one of the page's panel models.
-QVariant rowRole(Page& page, const QString& panel, const QString& rowId, int role) {
+QVariant rowRole(const PageDriver& page, const QString& panel, const QString& rowId, int role) {
   KeyedListModel* model = page.panel(panel);
   for (int i = 0; model && i < model->rowCount(); ++i) {
     const QModelIndex index = model->index(i);
@@ -90,7 +90,7 @@ class FrameTest : public QObject {
     root_ = testing::startApp(testing::englishDesktop(size));
     return root_->window();
   }
-  Page& page() { return root_->page(); }
+  PageDriver page() { return PageDriver(root_->page()); }
 
   QQuickItem* column(const char* name) {
     return findItem(root_->window(), QString("gridColumn.") + name);

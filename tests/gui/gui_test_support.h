@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QtQml/qqmlextensionplugin.h>
-
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -16,11 +14,8 @@
 #include <memory>
 
 #include "app/app_root.h"
+#include "screen/page_driver.h"
 #include "state/state.h"
-
-// The app's QML module is linked in statically; each test binary has this header in its one
-// source file.
-Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 
 namespace drovank::testing {
 
@@ -61,6 +56,11 @@ inline void clearSettings() {
   QSettings settings;
   settings.clear();
   settings.sync();
+}
+
+// The page of a running app, driven without Page's header.
+inline PageDriver pageOf(AppRoot& root) {
+  return PageDriver(root.page());
 }
 
 // The character a page's state shows: the one its last rebuild derived from the theme id.

@@ -15,7 +15,7 @@
 #include "dialogs/picker_dialogs.h"
 #include "gui_test_support.h"
 #include "screen/keyed_list_model.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 
 using namespace drovank;
 using drovank::testing::findItem;
@@ -75,7 +75,7 @@ class InputsTest : public QObject {
   QPointer<QQuickItem> character_;
   QPointer<QQuickItem> equipment_;
 
-  Page& page() { return root_->page(); }
+  PageDriver page() { return PageDriver(root_->page()); }
   QQuickWindow* window() { return root_->window(); }
   // The picture of the weapon card's current choice.
   QUrl weaponChoiceImage() {
@@ -189,7 +189,7 @@ class InputsTest : public QObject {
     page().state().level = level;
     page().state().weaponlv = weaponlv;
     page().refresh();
-    QSignalSpy refreshed(&page(), &Page::refreshed);
+    QSignalSpy refreshed(page().object(), PageDriver::refreshed);
     render();
     QCOMPARE(inCharacter("slider.character.level")->property("label").toString(),
              QString("Lv: %1").arg(level));
@@ -273,7 +273,7 @@ class InputsTest : public QObject {
     QQuickItem* icon = inEquipment("card.artifacts.goblet.icon");
     QVERIFY(icon);
     QCOMPARE(accessibleName(icon), QString("Goblet"));
-    QSignalSpy refreshed(&page(), &Page::refreshed);
+    QSignalSpy refreshed(page().object(), PageDriver::refreshed);
     icon->forceActiveFocus(Qt::TabFocusReason);
     QTest::ignoreMessage(QtInfoMsg, "Card tapped.");
     QTest::keyClick(window(), Qt::Key_Space);

@@ -16,7 +16,7 @@
 #include "app/app_root.h"
 #include "gui_test_support.h"
 #include "screen/keyed_list_model.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 
 using namespace drovank;
 using drovank::testing::findItem;
@@ -50,7 +50,7 @@ class OptionsTest : public QObject {
 
   std::unique_ptr<AppRoot> root_;
 
-  Page& page() { return root_->page(); }
+  PageDriver page() { return PageDriver(root_->page()); }
   QQuickWindow* window() { return root_->window(); }
 
   void nextFrame() { testing::drawNextFrame(window()); }

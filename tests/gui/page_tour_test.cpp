@@ -12,7 +12,7 @@
 
 #include "app/app_root.h"
 #include "gui_test_support.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 
 using namespace drovank;
 using drovank::testing::findItem;
@@ -88,7 +88,7 @@ class PageTourTest : public QObject {
 
   std::unique_ptr<AppRoot> root_;
 
-  Page& page() { return root_->page(); }
+  PageDriver page() { return PageDriver(root_->page()); }
   QQuickWindow* window() { return root_->window(); }
 
   void settle() { testing::drawNextFrame(window()); }

@@ -11,7 +11,7 @@
 #include "app/app_root.h"
 #include "dialogs/picker_dialogs.h"
 #include "gui_test_support.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 #include "state/field_registry.h"
 
 using namespace drovank;
@@ -47,7 +47,7 @@ class PickersTest : public QObject {
 
   std::unique_ptr<AppRoot> root_;
 
-  Page& page() { return root_->page(); }
+  PageDriver page() { return PageDriver(root_->page()); }
   QQuickWindow* window() { return root_->window(); }
   // What a picker's card shows, from the state as it is now.
   QVariantMap choice(dialogs::PickerKind kind) {
@@ -97,7 +97,7 @@ class PickersTest : public QObject {
     QCOMPARE(listed.texts.first(), QString("Amos' Bow"));
     QCOMPARE(listed.texts.last(), QString("Custom"));
 
-    QSignalSpy refreshed(&page(), &Page::refreshed);
+    QSignalSpy refreshed(page().object(), PageDriver::refreshed);
     QVERIFY(tapOption("skywardharp", 1));
     // Applied while the dialog is still closing, without a rebuild of the page.
     const MyHomePageState& s = page().state();
@@ -178,7 +178,7 @@ class PickersTest : public QObject {
     QCOMPARE(listed.ids.first(), QString("blizzard"));
     QCOMPARE(listed.ids.last(), QString("bolide"));
 
-    QSignalSpy refreshed(&page(), &Page::refreshed);
+    QSignalSpy refreshed(page().object(), PageDriver::refreshed);
     QVERIFY(tapOption(pick, static_cast<int>(listed.ids.indexOf(pick))));
     QCOMPARE(refreshed.count(), 0);
     const MyHomePageState& s = page().state();
@@ -239,7 +239,7 @@ class PickersTest : public QObject {
     QCOMPARE_LE(inList.bottom(), list->height());
     QVERIFY(!findItem(window(), "pickerHighlight")->isVisible());
 
-    QSignalSpy refreshed(&page(), &Page::refreshed);
+    QSignalSpy refreshed(page().object(), PageDriver::refreshed);
     for (int key : keys) QTest::keyClick(window(), Qt::Key(key));
     QTRY_VERIFY(!dialog);
     const MyHomePageState& s = page().state();
@@ -262,7 +262,7 @@ class PickersTest : public QObject {
   void setPickerDismissedByEscapeChangesNothing() {
     QPointer<QObject> dialog = openPicker("equipment.setB", "setPickerB");
     QVERIFY(dialog);
-    QSignalSpy refreshed(&page(), &Page::refreshed);
+    QSignalSpy refreshed(page().object(), PageDriver::refreshed);
     QTest::keyClick(window(), Qt::Key_Escape);
     QTRY_VERIFY(!dialog);
     QCOMPARE(refreshed.count(), 0);

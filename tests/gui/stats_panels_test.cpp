@@ -13,7 +13,7 @@
 
 #include "app/app_root.h"
 #include "gui_test_support.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 
 using namespace drovank;
 using drovank::testing::findItem;
@@ -47,7 +47,7 @@ class StatsPanelsTest : public QObject {
 
   std::unique_ptr<AppRoot> root_;
 
-  Page& page() { return root_->page(); }
+  PageDriver page() { return PageDriver(root_->page()); }
   QQuickWindow* window() { return root_->window(); }
 
   // One panel file of the screen, shown in the running app's window.

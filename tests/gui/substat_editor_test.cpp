@@ -13,8 +13,8 @@
 #include "app/app_root.h"
 #include "common/number_format.h"
 #include "gui_test_support.h"
-#include "screen/page.h"
 #include "screen/page_dialogs.h"
+#include "screen/page_driver.h"
 
 using namespace drovank;
 using drovank::testing::findItem;
@@ -30,7 +30,7 @@ void tapItem(QQuickWindow* window, QQuickItem* item) {
 }
 
 // The text of the basic panel's ATK header, as the page shows it.
-QString atkHeader(Page& page) {
+QString atkHeader(const PageDriver& page) {
   KeyedListModel* basic = page.panel("basic");
   for (int i = 0; i < basic->count(); ++i) {
     const QModelIndex index = basic->index(i);
@@ -49,7 +49,7 @@ class SubStatEditorTest : public QObject {
   std::unique_ptr<AppRoot> root_;
   QPointer<QQuickItem> equipment_;
 
-  Page& page() { return root_->page(); }
+  PageDriver page() { return PageDriver(root_->page()); }
   QQuickWindow* window() { return root_->window(); }
 
   // Taps the slot's sub-stat card (in a corner, clear of its lines) and waits for the editor.
@@ -111,7 +111,7 @@ class SubStatEditorTest : public QObject {
     QCOMPARE(s.stat2oncount, 4);
     QVERIFY(s.stat2atkpercentOn && s.stat2CRpercentOn && s.stat2CDpercentOn && s.stat2EMOn);
 
-    QSignalSpy refreshed(&page(), &Page::refreshed);
+    QSignalSpy refreshed(page().object(), PageDriver::refreshed);
     QQuickItem* fifth = checkBox("ERpercent");
     QVERIFY(fifth);
     tapItem(window(), fifth);

@@ -48,8 +48,6 @@
 // test's): the first locale and the theme are written there first, so the app's own restore
 // path applies them; later locales are switched to as the drawer does.
 
-#include <QtQml/qqmlextensionplugin.h>
-
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
@@ -76,9 +74,7 @@
 #include "app/app_root.h"
 #include "dialogs/pickers.h"
 #include "screen/action_json.h"
-#include "screen/page.h"
-
-Q_IMPORT_QML_PLUGIN(DrovankPlugin)
+#include "screen/page_driver.h"
 #include "services/localization.h"
 #include "services/theme_switcher.h"
 
@@ -143,7 +139,7 @@ bool closeDialogs(QQuickWindow& window) {
 }
 
 // Opens the dialog the way its card or button does: by the control's action.
-void openDialog(drovank::Page& page, const Dialog& dialog) {
+void openDialog(const drovank::PageDriver& page, const Dialog& dialog) {
   std::string action = "_showSimpleDialogC";
   if (dialog.subStatSlot > 1) {
     action = "_showSimpleDialog" + std::to_string(dialog.subStatSlot);
@@ -520,9 +516,9 @@ int main(int argc, char* argv[]) {
   drovank::AppRoot root(options);
   if (!root.start()) return 1;
   QQuickWindow* window = root.window();
-  drovank::Page& page = root.page();
+  const drovank::PageDriver page(root.page());
   QStringList messages;
-  QObject::connect(&page, &drovank::Page::messageRequested, &page, [&](const QString& text) {
+  page.onMessageRequested(page.object(), [&](const QString& text, const QColor&) {
     std::cerr << "message bar: " << text.toStdString() << '\n';
     messages << text;
   });

@@ -17,8 +17,6 @@
 // complete frame), rest_ms (the time between the two), the panels in sight, and fold_frame, the
 // number of the frame taken (under callgrind each frame's swap dumps the counts so far).
 
-#include <QtQml/qqmlextensionplugin.h>
-
 #include <QAbstractProxyModel>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -35,11 +33,9 @@
 #include "app/app_root.h"
 #include "first_frame.h"
 #include "screen/keyed_list_model.h"
-#include "screen/page.h"
+#include "screen/page_driver.h"
 #include "screen/panels.h"
 #include "screen/row_filter_model.h"
-
-Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 
 namespace {
 
@@ -155,7 +151,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QQuickWindow& window = *root.window();
-  drovank::Page& page = root.page();
+  const drovank::PageDriver page(root.page());
 
   const bool aboveFold = qgetenv("STARTUP_PROBE_MODE") == "above-fold";
   // Each check's incomplete panels, and at the complete check the panel cards in sight.

@@ -1,13 +1,8 @@
-#include <QtQml/qqmlextensionplugin.h>
-
 #include <QGuiApplication>
 #include <exception>
 #include <iostream>
 
 #include "app/app_root.h"
-
-// The app's QML module is linked in statically.
-Q_IMPORT_QML_PLUGIN(DrovankPlugin)
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);

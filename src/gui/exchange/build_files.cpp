@@ -169,3 +169,7 @@ void BuildFiles::importText(const std::string& text) {
 }
 
 }  // namespace drovank
+
+// The meta-object code needs Page's header for the page property (Q_MOC_INCLUDE): compiled here,
+// where that header is included anyway, rather than with the library's other moc files.
+#include "moc_build_files.cpp"

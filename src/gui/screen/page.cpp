@@ -12,6 +12,7 @@
 #include "exchange/build_record.h"
 #include "screen/action_value.h"
 #include "screen/frame/layout.h"
+#include "screen/page_driver.h"
 #include "screen/panels.h"
 #include "services/ad_service.h"
 #include "services/localization.h"
@@ -311,4 +312,66 @@ void Page::onLocaleChanged() {
   refresh();
 }
 
+// ---- PageDriver: each call forwards to the member of the same name ----
+
+const char* const PageDriver::refreshed = SIGNAL(refreshed());
+
+QObject* PageDriver::object() const {
+  return page_;
+}
+MyHomePageState& PageDriver::state() const {
+  return page_->state();
+}
+void PageDriver::setState(const std::function<void(MyHomePageState&)>& change) const {
+  page_->setState(change);
+}
+void PageDriver::refresh() const {
+  page_->refresh();
+}
+void PageDriver::act(const QString& action, const QVariant& value) const {
+  page_->act(action, value);
+}
+screen::ActionEffect PageDriver::apply(const std::string& action,
+                                       const screen::ActionValue& value) const {
+  return page_->apply(action, value);
+}
+void PageDriver::setlanguage(const QString& localeTag) const {
+  page_->setlanguage(localeTag);
+}
+KeyedListModel* PageDriver::panel(const QString& id) const {
+  return page_->panel(id);
+}
+const Translator& PageDriver::translator() const {
+  return page_->translator();
+}
+MessageHost* PageDriver::messages() const {
+  return page_->messages();
+}
+QColor PageDriver::primaryColor() const {
+  return page_->primaryColor();
+}
+QColor PageDriver::lightPrimaryColor() const {
+  return page_->lightPrimaryColor();
+}
+QString PageDriver::dialogLabel() const {
+  return page_->dialogLabel();
+}
+QString PageDriver::localeTag() const {
+  return page_->localeTag();
+}
+QColor PageDriver::errorColour() {
+  return Page::errorColour();
+}
+void PageDriver::messageRequested(const QString& text, const QColor& colour) const {
+  emit page_->messageRequested(text, colour);
+}
+QMetaObject::Connection PageDriver::onMessageRequested(
+    QObject* context, std::function<void(const QString&, const QColor&)> take) const {
+  return QObject::connect(page_, &Page::messageRequested, context, std::move(take));
+}
+
 }  // namespace drovank
+
+// Page's meta-object code is compiled here rather than with the library's other moc files, so
+// an edit of page.h recompiles this file and not all of them.
+#include "moc_page.cpp"
