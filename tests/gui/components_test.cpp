@@ -320,6 +320,47 @@ class ComponentsTest : public QObject {
     QCOMPARE(moved.count(), 3);
   }
 
+  // A drag carries the handle from stop to stop and reports the stop it lands on, clamped at
+  // the ends; assistive tools read the slider's name and where it stands.
+  void sliderDragSnapsToStopsAndTellsItsValue() {
+    QQuickItem* control = show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }",
+                               {{"label", "Lv: 80"},
+                                {"accessibleName", "Level"},
+                                {"bubble", "80"},
+                                {"position", 4.0},
+                                {"stepUp", 5},
+                                {"stepDown", 3},
+                                {"min", 1.0},
+                                {"max", 90.0},
+                                {"steps", 9}});
+    QVERIFY(control);
+    QQuickItem* slider = find("slider");
+    QSignalSpy moved(control, SIGNAL(moved(QVariant)));
+    // The handle's centre at a position: half a handle in from either end of the track.
+    const auto at = [&](qreal position) {
+      const qreal track = slider->property("availableWidth").toReal();
+      const qreal x = slider->property("leftPadding").toReal() + 6.5 + position / 9 * (track - 13);
+      return slider->mapToScene({x, slider->height() / 2}).toPoint();
+    };
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, at(4));
+    QTest::mouseMove(window_.get(), at(6.3));
+    QCOMPARE(slider->property("value").toDouble(), 6.0);
+    QTest::mouseMove(window_.get(), at(12) + QPoint(40, 0));
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, at(12) + QPoint(40, 0));
+    QVERIFY(moved.count() >= 2);
+    QCOMPARE(moved.first().first().toInt(), 6);
+    QCOMPARE(moved.last().first().toInt(), 9);
+
+    control->setProperty("position", 2.0);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(slider);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Slider);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Level"));
+    QVERIFY(accessible->valueInterface());
+    QCOMPARE(accessible->valueInterface()->currentValue().toDouble(), 2.0);
+    QCOMPARE(accessible->valueInterface()->maximumValue().toDouble(), 9.0);
+  }
+
   // The bubble over the handle shows the row's bubble text while the slider is held, follows
   // it while held, and hides on release; a slider never pressed has none.
   void sliderBubbleShowsWhileHeld() {
