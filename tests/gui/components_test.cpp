@@ -21,6 +21,7 @@
 
 #include "gui_test_support.h"
 #include "screen/bar_stack.h"
+#include "screen/hold_to_select.h"
 #include "screen/keyed_list_model.h"
 
 using namespace drovank;
@@ -106,6 +107,7 @@ class ComponentsTest : public QObject {
     engine_ = std::make_unique<QQmlEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
     window_ = std::make_unique<QQuickWindow>();
+    new HoldToSelect(window_.get());
     window_->resize(500, 400);
     model_ = std::make_unique<KeyedListModel>();
   }
@@ -568,6 +570,40 @@ Column {
     QCOMPARE(text->property("color").value<QColor>(), QColor("red"));
     text->setProperty("tone", QColor("blue"));
     QCOMPARE(text->property("color").value<QColor>(), QColor("blue"));
+  }
+
+  // The window's watcher: a press held still over a text selects the word under it; a press
+  // that moves away is a drag, and a text under an open modal popup is out of reach.
+  void heldPressSelectsTheWordUnderIt() {
+    QQuickItem* root = show(
+        "import QtQuick\nimport QtQuick.Controls\nimport Drovank\n"
+        "Item { width: 400; height: 300\n"
+        "  SelectableText { objectName: 'held'; text: 'Crit Rate' }\n"
+        "  Popup { objectName: 'modal'; modal: true; y: 200; width: 50; height: 50 } }");
+    QVERIFY(root);
+    QQuickItem* text = find("held");
+    const QPoint onRate = text->mapToScene({text->width() * 0.8, text->height() / 2}).toPoint();
+
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, onRate);
+    QTest::mouseMove(window_.get(), onRate + QPoint(0, 40));
+    QTest::qWait(HoldToSelect::kHoldMs + 100);
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, onRate + QPoint(0, 40));
+    QVERIFY(!text->property("selecting").toBool());
+
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, onRate);
+    QTRY_VERIFY(text->property("selecting").toBool());
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, onRate);
+    auto* editor = text->property("editor").value<QObject*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->property("selectedText").toString(), QString("Rate"));
+    QMetaObject::invokeMethod(text, "stopSelecting");
+    QVERIFY(!text->property("selecting").toBool());
+
+    QObject* popup = root->findChild<QObject*>("modal");
+    QMetaObject::invokeMethod(popup, "open");
+    QTRY_VERIFY(popup->property("opened").toBool());
+    click(window_.get(), text, Qt::RightButton);
+    QVERIFY(!text->property("selecting").toBool());
   }
 
   // Pieces wrap between each other, never inside one: a piece that does not fit after another

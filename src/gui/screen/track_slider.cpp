@@ -51,7 +51,7 @@ void TrackSlider::setTo(qreal to) {
 }
 
 qreal TrackSlider::value() const {
-  return std::clamp(value_, std::min(from_, to_), std::max(from_, to_));
+  return std::clamp(value_, minimumValue(), maximumValue());
 }
 
 void TrackSlider::setValue(qreal value) {
@@ -180,7 +180,7 @@ void TrackSlider::keyPressEvent(QKeyEvent* event) {
   const qreal step = stepSize_ > 0 ? stepSize_ : range / 10;
   const qreal sign = event->key() == Qt::Key_Right ? 1 : -1;
   const qreal before = value();
-  setValue(std::clamp(before + sign * step, std::min(from_, to_), std::max(from_, to_)));
+  setValue(std::clamp(before + sign * step, minimumValue(), maximumValue()));
   if (value() != before) emit moved();
   event->accept();
 }

@@ -19,7 +19,7 @@ namespace drovank {
 // It behaves as the style's slider does: a drag or a tap moves the handle and emits moved()
 // (snapped to stepSize while dragged when `snap` is on), Left and Right move it by stepSize
 // and emit moved() too. A value set from outside moves the handle and emits nothing; it is
-// shown clamped into the range. Assistive tools read from, to, value and stepSize.
+// shown clamped into the range. Assistive tools read its value, range and stepSize.
 class TrackSlider : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -27,6 +27,9 @@ class TrackSlider : public QQuickItem {
   Q_PROPERTY(qreal to READ to WRITE setTo NOTIFY rangeChanged)
   Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY valueChanged)
   Q_PROPERTY(qreal stepSize READ stepSize WRITE setStepSize NOTIFY stepSizeChanged)
+  // The range's ends under the names assistive tools read.
+  Q_PROPERTY(qreal minimumValue READ minimumValue NOTIFY rangeChanged)
+  Q_PROPERTY(qreal maximumValue READ maximumValue NOTIFY rangeChanged)
   // Whether a drag snaps the handle to the steps.
   Q_PROPERTY(bool snap READ snap WRITE setSnap NOTIFY snapChanged)
   // Where the handle stands, 0 at the left end and 1 at the right.
@@ -48,6 +51,8 @@ class TrackSlider : public QQuickItem {
   qreal to() const { return to_; }
   void setTo(qreal to);
   qreal value() const;
+  qreal minimumValue() const { return std::min(from_, to_); }
+  qreal maximumValue() const { return std::max(from_, to_); }
   void setValue(qreal value);
   qreal stepSize() const { return stepSize_; }
   void setStepSize(qreal step);
