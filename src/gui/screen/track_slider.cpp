@@ -1,6 +1,7 @@
 #include "screen/track_slider.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QQuickWindow>
@@ -205,7 +206,11 @@ void TrackSlider::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
   update();
 }
 
-QImage TrackSlider::circle(qreal diameter, const QColor& color) const {
+// The sliders of a page share a few colours and sizes: each circle is painted once.
+QImage TrackSlider::circle(qreal diameter, const QColor& color) {
+  static QHash<std::pair<int, QRgb>, QImage> painted;
+  const std::pair<int, QRgb> key(qRound(diameter * 64), color.rgba());
+  if (const auto found = painted.constFind(key); found != painted.cend()) return *found;
   const int side = static_cast<int>(std::ceil(diameter));
   QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -215,6 +220,10 @@ QImage TrackSlider::circle(qreal diameter, const QColor& color) const {
   painter.setBrush(color);
   const qreal inset = (side - diameter) / 2;
   painter.drawEllipse(QRectF(inset, inset, diameter, diameter));
+  painter.end();
+  // The handle eases through many sizes while held: keep the cache from growing on.
+  if (painted.size() > 256) painted.clear();
+  painted.insert(key, image);
   return image;
 }
 

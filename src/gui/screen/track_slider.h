@@ -101,7 +101,7 @@ class TrackSlider : public QQuickItem {
   void moveTo(qreal position);
   void setPressed(bool pressed);
   void setGrown(bool grown);
-  QImage circle(qreal diameter, const QColor& color) const;
+  static QImage circle(qreal diameter, const QColor& color);
 
   qreal from_ = 0;
   qreal to_ = 1;
