@@ -9,8 +9,9 @@ TextBlock {
     // Set by the selection while its editor lives.
     property bool selecting: false
     property QtObject menu: null
-    // Made at the first selection.
-    property BlockSelection selection: null
+    // Made at the first selection (typed loosely: naming its type here would load its file,
+    // and the editor's, with every block's).
+    property var selection: null
 
     color: Theme.textColor
     pixelSize: Theme.textSize
@@ -22,7 +23,7 @@ TextBlock {
         if (!selection)
             selection = Qt.createComponent("BlockSelection.qml").createObject(block, {
                 block: block
-            }) as BlockSelection;
+            });
         selection.start(position, selectWord);
     }
     function stopSelecting() {

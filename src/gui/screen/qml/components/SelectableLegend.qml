@@ -9,8 +9,9 @@ LegendBlock {
     // Set by the selection while its editor lives.
     property bool selecting: false
     property QtObject menu: null
-    // Made at the first selection.
-    property BlockSelection selection: null
+    // Made at the first selection (typed loosely: naming its type here would load its file,
+    // and the editor's, with every block's).
+    property var selection: null
 
     color: Theme.textColor
     pixelSize: Theme.legendSize
@@ -25,7 +26,7 @@ LegendBlock {
         if (!selection)
             selection = Qt.createComponent("BlockSelection.qml").createObject(legend, {
                 block: legend
-            }) as BlockSelection;
+            });
         selection.start(position, selectWord);
     }
     function stopSelecting() {

@@ -18,7 +18,8 @@ Text {
     // The editor and its menu while selecting, set by startSelecting and stopSelecting (plain
     // values rather than bindings: hundreds of texts would each evaluate them at start).
     property bool selecting: false
-    property SelectionEditor editor: null
+    // Typed loosely: naming the editor's type here would load its file with every text's.
+    property var editor: null
     property QtObject menu: null
 
     color: Theme.textColor
@@ -43,7 +44,7 @@ Text {
                 accessibleName: selectable.accessibleName,
                 covered: selectable,
                 width: selectable.width
-            }) as SelectionEditor;
+            });
             made.finished.connect(selectable.stopSelecting);
             editor = made;
             menu = made.menu;
