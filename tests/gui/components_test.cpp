@@ -86,6 +86,20 @@ class ComponentsTest : public QObject {
 
   QQuickItem* find(const QString& objectName) { return findItem(window_.get(), objectName); }
 
+  // Shows a level slider ("Lv: 80", 1 to 90 over the step indices 0..9) standing at a position
+  // with its key stops, and any further inputs.
+  QQuickItem* showLevelSlider(qreal position, int stepUp, int stepDown, QVariantMap inputs = {}) {
+    inputs.insert({{"label", "Lv: 80"},
+                   {"bubble", "80"},
+                   {"position", position},
+                   {"stepUp", stepUp},
+                   {"stepDown", stepDown},
+                   {"min", 1.0},
+                   {"max", 90.0},
+                   {"steps", 9}});
+    return show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", inputs);
+  }
+
   // Shows a BreakdownBlock of the given width over the first row of model_ (a "block" row).
   QQuickItem* showBreakdown(int width, const QString& header) {
     return show("import QtQuick\nimport Drovank\nBreakdownBlock { width: " +
@@ -283,15 +297,7 @@ class ComponentsTest : public QObject {
   // the row's stop on its side (none at an end), a drag or a continuous slider's key to where
   // the handle lands.
   void sliderReportsOnlyUserMoves() {
-    QQuickItem* control = show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }",
-                               {{"label", "Lv: 80"},
-                                {"bubble", "80"},
-                                {"position", 79.0 / 89.0 * 9.0},
-                                {"stepUp", 9},
-                                {"stepDown", 7},
-                                {"min", 1.0},
-                                {"max", 90.0},
-                                {"steps", 9}});
+    QQuickItem* control = showLevelSlider(79.0 / 89.0 * 9.0, 9, 7);
     QVERIFY(control);
     QQuickItem* slider = find("slider");
     QSignalSpy moved(control, SIGNAL(moved(QVariant)));
@@ -325,16 +331,7 @@ class ComponentsTest : public QObject {
   // A drag carries the handle from stop to stop and reports the stop it lands on, clamped at
   // the ends; assistive tools read the slider's name and where it stands.
   void sliderDragSnapsToStopsAndTellsItsValue() {
-    QQuickItem* control = show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }",
-                               {{"label", "Lv: 80"},
-                                {"accessibleName", "Level"},
-                                {"bubble", "80"},
-                                {"position", 4.0},
-                                {"stepUp", 5},
-                                {"stepDown", 3},
-                                {"min", 1.0},
-                                {"max", 90.0},
-                                {"steps", 9}});
+    QQuickItem* control = showLevelSlider(4.0, 5, 3, {{"accessibleName", "Level"}});
     QVERIFY(control);
     QQuickItem* slider = find("slider");
     QSignalSpy moved(control, SIGNAL(moved(QVariant)));
@@ -366,15 +363,7 @@ class ComponentsTest : public QObject {
   // The bubble over the handle shows the row's bubble text while the slider is held, follows
   // it while held, and hides on release; a slider never pressed has none.
   void sliderBubbleShowsWhileHeld() {
-    QQuickItem* control =
-        show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", {{"label", "Lv: 80"},
-                                                                              {"bubble", "80"},
-                                                                              {"position", 4.0},
-                                                                              {"stepUp", 5},
-                                                                              {"stepDown", 3},
-                                                                              {"min", 1.0},
-                                                                              {"max", 90.0},
-                                                                              {"steps", 9}});
+    QQuickItem* control = showLevelSlider(4.0, 5, 3);
     QVERIFY(control);
     QVERIFY(!find("sliderBubble"));
     QQuickItem* slider = find("slider");
