@@ -21,6 +21,7 @@
 
 #include "gui_test_support.h"
 #include "screen/bar_stack.h"
+#include "screen/hold_to_select.h"
 #include "screen/keyed_list_model.h"
 
 using namespace drovank;
@@ -85,6 +86,20 @@ class ComponentsTest : public QObject {
 
   QQuickItem* find(const QString& objectName) { return findItem(window_.get(), objectName); }
 
+  // Shows a level slider ("Lv: 80", 1 to 90 over the step indices 0..9) standing at a position
+  // with its key stops, and any further inputs.
+  QQuickItem* showLevelSlider(qreal position, int stepUp, int stepDown, QVariantMap inputs = {}) {
+    inputs.insert({{"label", "Lv: 80"},
+                   {"bubble", "80"},
+                   {"position", position},
+                   {"stepUp", stepUp},
+                   {"stepDown", stepDown},
+                   {"min", 1.0},
+                   {"max", 90.0},
+                   {"steps", 9}});
+    return show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", inputs);
+  }
+
   // Shows a BreakdownBlock of the given width over the first row of model_ (a "block" row).
   QQuickItem* showBreakdown(int width, const QString& header) {
     return show("import QtQuick\nimport Drovank\nBreakdownBlock { width: " +
@@ -106,6 +121,7 @@ class ComponentsTest : public QObject {
     engine_ = std::make_unique<QQmlEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
     window_ = std::make_unique<QQuickWindow>();
+    new HoldToSelect(window_.get());
     window_->resize(500, 400);
     model_ = std::make_unique<KeyedListModel>();
   }
@@ -281,15 +297,7 @@ class ComponentsTest : public QObject {
   // the row's stop on its side (none at an end), a drag or a continuous slider's key to where
   // the handle lands.
   void sliderReportsOnlyUserMoves() {
-    QQuickItem* control = show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }",
-                               {{"label", "Lv: 80"},
-                                {"bubble", "80"},
-                                {"position", 79.0 / 89.0 * 9.0},
-                                {"stepUp", 9},
-                                {"stepDown", 7},
-                                {"min", 1.0},
-                                {"max", 90.0},
-                                {"steps", 9}});
+    QQuickItem* control = showLevelSlider(79.0 / 89.0 * 9.0, 9, 7);
     QVERIFY(control);
     QQuickItem* slider = find("slider");
     QSignalSpy moved(control, SIGNAL(moved(QVariant)));
@@ -320,18 +328,42 @@ class ComponentsTest : public QObject {
     QCOMPARE(moved.count(), 3);
   }
 
+  // A drag carries the handle from stop to stop and reports the stop it lands on, clamped at
+  // the ends; assistive tools read the slider's name and where it stands.
+  void sliderDragSnapsToStopsAndTellsItsValue() {
+    QQuickItem* control = showLevelSlider(4.0, 5, 3, {{"accessibleName", "Level"}});
+    QVERIFY(control);
+    QQuickItem* slider = find("slider");
+    QSignalSpy moved(control, SIGNAL(moved(QVariant)));
+    // The handle's centre at a position: half a handle in from either end of the track.
+    const auto at = [&](qreal position) {
+      const qreal track = slider->property("availableWidth").toReal();
+      const qreal x = slider->property("leftPadding").toReal() + 6.5 + position / 9 * (track - 13);
+      return slider->mapToScene({x, slider->height() / 2}).toPoint();
+    };
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, at(4));
+    QTest::mouseMove(window_.get(), at(6.3));
+    QCOMPARE(slider->property("value").toDouble(), 6.0);
+    QTest::mouseMove(window_.get(), at(12) + QPoint(40, 0));
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, at(12) + QPoint(40, 0));
+    QVERIFY(moved.count() >= 2);
+    QCOMPARE(moved.first().first().toInt(), 6);
+    QCOMPARE(moved.last().first().toInt(), 9);
+
+    control->setProperty("position", 2.0);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(slider);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Slider);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Level"));
+    QVERIFY(accessible->valueInterface());
+    QCOMPARE(accessible->valueInterface()->currentValue().toDouble(), 2.0);
+    QCOMPARE(accessible->valueInterface()->maximumValue().toDouble(), 9.0);
+  }
+
   // The bubble over the handle shows the row's bubble text while the slider is held, follows
   // it while held, and hides on release; a slider never pressed has none.
   void sliderBubbleShowsWhileHeld() {
-    QQuickItem* control =
-        show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", {{"label", "Lv: 80"},
-                                                                              {"bubble", "80"},
-                                                                              {"position", 4.0},
-                                                                              {"stepUp", 5},
-                                                                              {"stepDown", 3},
-                                                                              {"min", 1.0},
-                                                                              {"max", 90.0},
-                                                                              {"steps", 9}});
+    QQuickItem* control = showLevelSlider(4.0, 5, 3);
     QVERIFY(control);
     QVERIFY(!find("sliderBubble"));
     QQuickItem* slider = find("slider");
@@ -580,6 +612,40 @@ Item {
     QCOMPARE(text->property("color").value<QColor>(), QColor("red"));
     text->setProperty("tone", QColor("blue"));
     QCOMPARE(text->property("color").value<QColor>(), QColor("blue"));
+  }
+
+  // The window's watcher: a press held still over a text selects the word under it; a press
+  // that moves away is a drag, and a text under an open modal popup is out of reach.
+  void heldPressSelectsTheWordUnderIt() {
+    QQuickItem* root = show(
+        "import QtQuick\nimport QtQuick.Controls\nimport Drovank\n"
+        "Item { width: 400; height: 300\n"
+        "  SelectableText { objectName: 'held'; text: 'Crit Rate' }\n"
+        "  Popup { objectName: 'modal'; modal: true; y: 200; width: 50; height: 50 } }");
+    QVERIFY(root);
+    QQuickItem* text = find("held");
+    const QPoint onRate = text->mapToScene({text->width() * 0.8, text->height() / 2}).toPoint();
+
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, onRate);
+    QTest::mouseMove(window_.get(), onRate + QPoint(0, 40));
+    QTest::qWait(HoldToSelect::kHoldMs + 100);
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, onRate + QPoint(0, 40));
+    QVERIFY(!text->property("selecting").toBool());
+
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, onRate);
+    QTRY_VERIFY(text->property("selecting").toBool());
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, onRate);
+    auto* editor = text->property("editor").value<QObject*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->property("selectedText").toString(), QString("Rate"));
+    QMetaObject::invokeMethod(text, "stopSelecting");
+    QVERIFY(!text->property("selecting").toBool());
+
+    QObject* popup = root->findChild<QObject*>("modal");
+    QMetaObject::invokeMethod(popup, "open");
+    QTRY_VERIFY(popup->property("opened").toBool());
+    click(window_.get(), text, Qt::RightButton);
+    QVERIFY(!text->property("selecting").toBool());
   }
 
   // Pieces wrap between each other, never inside one: a piece that does not fit after another

@@ -225,10 +225,8 @@ class StatsPanelsTest : public QObject {
     QQuickItem* slider = findItem(level, "slider");
     QVERIFY(showsText(level, "EnemyLv: 80"));
     // The track in the current character's colours.
-    QCOMPARE(findItem(slider, "sliderTrackActive")->property("color").value<QColor>(),
-             page().primaryColor());
-    QCOMPARE(findItem(slider, "sliderTrack")->property("color").value<QColor>(),
-             page().lightPrimaryColor());
+    QCOMPARE(slider->property("activeColor").value<QColor>(), page().primaryColor());
+    QCOMPARE(slider->property("inactiveColor").value<QColor>(), page().lightPrimaryColor());
 
     slider->forceActiveFocus();
     QTest::keyClick(window(), Qt::Key_Right);

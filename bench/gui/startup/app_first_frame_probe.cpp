@@ -16,9 +16,12 @@
 // otherwise the probe reports an error. The line then ends with mode=above-fold, all_ms (the
 // complete frame), rest_ms (the time between the two), the panels in sight, and fold_frame, the
 // number of the frame taken (under callgrind each frame's swap dumps the counts so far).
+//
+// With STARTUP_PROBE_KINDS set, it also lists the complete frame's items by class, most first.
 
 #include <QAbstractProxyModel>
 #include <QGuiApplication>
+#include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -52,6 +55,7 @@ struct SceneCount {
   QStringList missing;       // what is not there yet
   QSet<QString> incomplete;  // the panels with something missing ("" outside a panel card)
   QSet<const QAbstractItemModel*> drawnModels;
+  QHash<QByteArray, int> kinds;  // items by class, with STARTUP_PROBE_KINDS set
 
   void miss(const QString& panel, const QString& what) {
     missing << what;
@@ -96,6 +100,8 @@ bool inSight(QQuickItem* item) {
 
 void countScene(QQuickItem* item, SceneCount& count, QString panel = {}) {
   ++count.items;
+  static const bool kinds = qEnvironmentVariableIsSet("STARTUP_PROBE_KINDS");
+  if (kinds) ++count.kinds[item->metaObject()->className()];
   if (item->objectName().startsWith("panel.")) panel = item->objectName().mid(6);
   if (item->inherits("QQuickRepeater")) {
     ++count.repeaters;
@@ -177,6 +183,14 @@ int main(int argc, char* argv[]) {
       }
     }
     if (firstMissing.isEmpty()) firstMissing = count.missing;
+    if (count.missing.isEmpty() && !count.kinds.isEmpty()) {
+      std::vector<std::pair<int, QByteArray>> byCount;
+      for (auto it = count.kinds.begin(); it != count.kinds.end(); ++it) {
+        byCount.emplace_back(it.value(), it.key());
+      }
+      std::sort(byCount.rbegin(), byCount.rend());
+      for (const auto& [made, kind] : byCount) std::fprintf(stderr, "%6d %s\n", made, kind.data());
+    }
     if (aboveFold) {
       incompleteAt.emplace_back(watchPtr->checkNumber(), count.incomplete);
       if (count.missing.isEmpty()) {

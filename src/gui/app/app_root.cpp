@@ -10,6 +10,7 @@
 #include "app/locale_font.h"
 #include "exchange/content_client.h"
 #include "screen/dialog_opener.h"
+#include "screen/hold_to_select.h"
 #include "screen/page.h"
 #include "screen/page_dialogs.h"
 #include "services/ad_service.h"
@@ -87,6 +88,8 @@ bool AppRoot::start() {
     qWarning().noquote() << "Cannot create the window from" << options_.mainQml.toString();
     return false;
   }
+  // Press and hold, or a right click, over a text makes it selectable.
+  new HoldToSelect(window_);
   connect(
       window_, &QQuickWindow::sceneGraphInitialized, this,
       [this] {

@@ -149,19 +149,11 @@ ApplicationWindow {
                 }
                 LaterPanel {
                     width: parent.width
-                    laterPanel: Component {
-                        ReactionPanel {
-                            objectName: "panel.reaction"
-                        }
-                    }
+                    source: Qt.resolvedUrl("stats/ReactionPanel.qml")
                 }
                 LaterPanel {
                     width: parent.width
-                    laterPanel: Component {
-                        EnemyResistancePanel {
-                            objectName: "panel.enemyresistance"
-                        }
-                    }
+                    source: Qt.resolvedUrl("enemy/EnemyResistancePanel.qml")
                 }
                 EnemyDefencePanel {
                     objectName: "panel.enemydefence"
@@ -169,9 +161,7 @@ ApplicationWindow {
                 }
                 LaterPanel {
                     width: parent.width
-                    laterPanel: Component {
-                        OptionsPanel {}
-                    }
+                    source: Qt.resolvedUrl("options/OptionsPanel.qml")
                 }
             }
 
@@ -191,17 +181,11 @@ ApplicationWindow {
                 }
                 LaterPanel {
                     width: parent.width
-                    laterPanel: Component {
-                        BurstPanel {}
-                    }
+                    source: Qt.resolvedUrl("damage/BurstPanel.qml")
                 }
                 LaterPanel {
                     width: parent.width
-                    laterPanel: Component {
-                        ElementalReactionsPanel {
-                            objectName: "panel.elementalreactions"
-                        }
-                    }
+                    source: Qt.resolvedUrl("damage/ElementalReactionsPanel.qml")
                 }
             }
 

@@ -57,7 +57,4 @@ QtObject {
     // The most lines a message bar shows before it cuts its text.
     readonly property int messageBarLines: 3
     readonly property color messageTextColor: "white"
-
-    // A plain text turns selectable after a press this long.
-    readonly property int holdToSelect: 500
 }

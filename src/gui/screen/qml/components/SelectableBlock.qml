@@ -6,8 +6,12 @@ import Drovank
 TextBlock {
     id: block
 
-    readonly property bool selecting: selection.editor !== null
-    readonly property QtObject menu: selection.editor ? selection.editor.menu : null
+    // Set by the selection while its editor lives.
+    property bool selecting: false
+    property QtObject menu: null
+    // Made at the first selection (typed loosely: naming its type here would load its file,
+    // and the editor's, with every block's).
+    property var selection: null
 
     color: Theme.textColor
     pixelSize: Theme.textSize
@@ -16,14 +20,14 @@ TextBlock {
     Accessible.name: block.plainText
 
     function startSelecting(position: point, selectWord: bool) {
+        if (!selection)
+            selection = Qt.createComponent("BlockSelection.qml").createObject(block, {
+                block: block
+            });
         selection.start(position, selectWord);
     }
     function stopSelecting() {
-        selection.stop();
-    }
-
-    BlockSelection {
-        id: selection
-        block: block
+        if (selection)
+            selection.stop();
     }
 }

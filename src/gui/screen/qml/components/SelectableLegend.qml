@@ -6,8 +6,12 @@ import Drovank
 LegendBlock {
     id: legend
 
-    readonly property bool selecting: selection.editor !== null
-    readonly property QtObject menu: selection.editor ? selection.editor.menu : null
+    // Set by the selection while its editor lives.
+    property bool selecting: false
+    property QtObject menu: null
+    // Made at the first selection (typed loosely: naming its type here would load its file,
+    // and the editor's, with every block's).
+    property var selection: null
 
     color: Theme.textColor
     pixelSize: Theme.legendSize
@@ -19,14 +23,14 @@ LegendBlock {
     Accessible.name: legend.plainText
 
     function startSelecting(position: point, selectWord: bool) {
+        if (!selection)
+            selection = Qt.createComponent("BlockSelection.qml").createObject(legend, {
+                block: legend
+            });
         selection.start(position, selectWord);
     }
     function stopSelecting() {
-        selection.stop();
-    }
-
-    BlockSelection {
-        id: selection
-        block: legend
+        if (selection)
+            selection.stop();
     }
 }

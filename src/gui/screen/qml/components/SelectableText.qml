@@ -2,10 +2,11 @@ import QtQuick
 import Drovank
 
 // Text that costs no more than a plain Text until someone wants to copy from it: a press and
-// hold or a right click lays a read-only editor for selecting (SelectionEditor) over it, with a
-// menu that offers copying and selecting all and nothing else. When the editor loses focus
-// the plain text is back. The editor and its menu exist only while selecting: a panel shows
-// hundreds of texts, so this is the Text itself and a plain TapHandler, nothing more.
+// hold or a right click (watched for the whole window by HoldToSelect, which calls
+// startSelecting) lays a read-only editor for selecting (SelectionEditor) over it, with a menu
+// that offers copying and selecting all and nothing else. When the editor loses focus the plain
+// text is back. The editor and its menu exist only while selecting: a panel shows hundreds of
+// texts, so this is the Text itself, nothing more.
 Text {
     id: selectable
 
@@ -14,9 +15,12 @@ Text {
     property int pixelSize: Theme.textSize
     property bool bold: false
     property string accessibleName: selectable.text
-    readonly property bool selecting: editor !== null
-    property SelectionEditor editor: null
-    readonly property QtObject menu: editor ? editor.menu : null
+    // The editor and its menu while selecting, set by startSelecting and stopSelecting (plain
+    // values rather than bindings: hundreds of texts would each evaluate them at start).
+    property bool selecting: false
+    // Typed loosely: naming the editor's type here would load its file with every text's.
+    property var editor: null
+    property QtObject menu: null
 
     color: Theme.textColor
     font.pixelSize: selectable.pixelSize
@@ -28,7 +32,7 @@ Text {
 
     // Turns selectable and opens the menu at a point (in this item's coordinates).
     function startSelecting(position: point, selectWord: bool) {
-        if (!editor) {
+        if (!selecting) {
             // The editor shows the text in its colour and makes this one see-through.
             const made = Qt.createComponent("SelectionEditor.qml").createObject(selectable, {
                 shownText: selectable.text,
@@ -42,7 +46,9 @@ Text {
                 width: selectable.width
             });
             made.finished.connect(selectable.stopSelecting);
-            editor = made as SelectionEditor;
+            editor = made;
+            menu = made.menu;
+            selecting = true;
         }
         editor.forceActiveFocus();
         if (selectWord) {
@@ -53,21 +59,13 @@ Text {
     }
 
     function stopSelecting() {
-        if (!editor)
+        if (!selecting)
             return;
         // The text's own colour comes back before the editor goes.
         editor.covering = false;
         editor.destroy();
         editor = null;
-    }
-
-    TapHandler {
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        longPressThreshold: Theme.holdToSelect / 1000
-        onTapped: (eventPoint, button) => {
-            if (button === Qt.RightButton)
-                selectable.startSelecting(eventPoint.position, false);
-        }
-        onLongPressed: selectable.startSelecting(point.position, true)
+        menu = null;
+        selecting = false;
     }
 }

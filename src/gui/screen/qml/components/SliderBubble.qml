@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Drovank
 
 // The bubble over a slider's handle while it is dragged. A page holds a score of sliders and
@@ -7,7 +6,7 @@ import Drovank
 Rectangle {
     id: bubble
 
-    required property Slider slider
+    required property TrackSlider slider
     required property string text
 
     objectName: "sliderBubble"

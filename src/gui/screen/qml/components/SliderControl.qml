@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 import Drovank
 
@@ -91,7 +90,7 @@ Item {
             wrapMode: Text.Wrap
         }
 
-        Slider {
+        TrackSlider {
             id: slider
             objectName: "slider"
             width: control.sliderShownWidth
@@ -99,22 +98,21 @@ Item {
             to: control.stepped ? control.steps : control.max
             // A continuous slider holds a whole-number field: a key press moves it by one.
             stepSize: 1
-            snapMode: control.stepped ? Slider.SnapAlways : Slider.NoSnap
+            snap: control.stepped
             value: control.position
-            focusPolicy: Qt.StrongFocus
-            Material.accent: control.activeColor
+            activeColor: control.activeColor
+            inactiveColor: control.inactiveColor
+            Accessible.role: Accessible.Slider
             Accessible.name: control.accessibleName
 
-            // Keys step from stop to stop over the stored value (Qt's own step would go one
-            // index from a value off the grid and skip the nearer stop).
+            // Keys step from stop to stop over the stored value (a step of one index would go
+            // from a value off the grid and skip the nearer stop).
             Keys.onPressed: (event) => {
                 if (!control.stepped)
                     return;
-                const forward = slider.mirrored ? Qt.Key_Left : Qt.Key_Right;
-                const backward = slider.mirrored ? Qt.Key_Right : Qt.Key_Left;
-                if (event.key === forward || event.key === Qt.Key_Up)
+                if (event.key === Qt.Key_Right || event.key === Qt.Key_Up)
                     control.step(true);
-                else if (event.key === backward || event.key === Qt.Key_Down)
+                else if (event.key === Qt.Key_Left || event.key === Qt.Key_Down)
                     control.step(false);
                 else
                     return;
@@ -131,25 +129,6 @@ Item {
                     control.makeBubble();
                 if (!slider.pressed)
                     control.follow();
-            }
-
-            background: Rectangle {
-                objectName: "sliderTrack"
-                x: slider.leftPadding
-                y: slider.topPadding + (slider.availableHeight - height) / 2
-                implicitWidth: 200
-                implicitHeight: 48
-                width: slider.availableWidth
-                height: 4
-                color: control.inactiveColor
-
-                Rectangle {
-                    objectName: "sliderTrackActive"
-                    x: slider.mirrored ? parent.width - width : 0
-                    width: slider.position * parent.width
-                    height: parent.height
-                    color: control.activeColor
-                }
             }
         }
     }

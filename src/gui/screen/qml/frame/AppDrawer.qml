@@ -16,8 +16,8 @@ Drawer {
     // The keyboard starts on the current character's entry.
     onOpened: list.focusEntry()
 
-    // The entries are made the first time the drawer shows, opened or dragged out: the first
-    // frame has no use for them.
+    // The entries, and their file, are made the first time the drawer shows, opened or dragged
+    // out: the first frame has no use for them.
     property bool shownOnce: false
     onAboutToShow: shownOnce = true
 
@@ -43,7 +43,7 @@ Drawer {
             let first = -1;
             for (let i = 0; i < count; ++i) {
                 positionViewAtIndex(i, ListView.Contain);
-                const row = itemAtIndex(i) as DrawerRow;
+                const row = itemAtIndex(i);
                 if (!row || !row.isEntry)
                     continue;
                 if (first < 0)
@@ -54,7 +54,7 @@ Drawer {
                 }
             }
             if (first >= 0)
-                (itemAtIndex(first) as DrawerRow).takeFocus();
+                itemAtIndex(first).takeFocus();
         }
 
         objectName: "drawerList"
@@ -62,7 +62,8 @@ Drawer {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: drawer.shownOnce ? Page.panel("drawer") : null
-        delegate: DrawerRow {}
+        // Named by URL: the entries' file is loaded with them, not with the window.
+        delegate: drawer.shownOnce ? Qt.createComponent("DrawerRow.qml") : null
         ScrollBar.vertical: ScrollBar {}
     }
 

@@ -1,0 +1,272 @@
+#include "screen/track_slider.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+#include <QStyleHints>
+#include <QVariantAnimation>
+#include <cmath>
+
+namespace drovank {
+
+namespace {
+
+// The node children, in drawing order.
+enum Child { kTrackNode, kFillNode, kHaloNode, kHandleNode, kChildCount };
+
+QSGNode* child(QSGNode* root, int index) {
+  QSGNode* node = root->firstChild();
+  while (index-- > 0) node = node->nextSibling();
+  return node;
+}
+
+}  // namespace
+
+TrackSlider::TrackSlider(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  setAcceptedMouseButtons(Qt::LeftButton);
+  setActiveFocusOnTab(true);
+  setImplicitSize(200, 48);
+}
+
+TrackSlider::~TrackSlider() = default;
+
+void TrackSlider::setFrom(qreal from) {
+  if (from == from_) return;
+  from_ = from;
+  emit rangeChanged();
+  emit valueChanged();
+  update();
+}
+
+void TrackSlider::setTo(qreal to) {
+  if (to == to_) return;
+  to_ = to;
+  emit rangeChanged();
+  emit valueChanged();
+  update();
+}
+
+qreal TrackSlider::value() const {
+  return std::clamp(value_, minimumValue(), maximumValue());
+}
+
+void TrackSlider::setValue(qreal value) {
+  if (value == value_) return;
+  value_ = value;
+  emit valueChanged();
+  update();
+}
+
+void TrackSlider::setStepSize(qreal step) {
+  if (step == stepSize_) return;
+  stepSize_ = step;
+  emit stepSizeChanged();
+}
+
+void TrackSlider::setSnap(bool snap) {
+  if (snap == snap_) return;
+  snap_ = snap;
+  emit snapChanged();
+}
+
+qreal TrackSlider::position() const {
+  const qreal range = to_ - from_;
+  return range == 0 ? 0 : std::clamp((value() - from_) / range, 0.0, 1.0);
+}
+
+void TrackSlider::setActiveColor(const QColor& color) {
+  if (color == activeColor_) return;
+  activeColor_ = color;
+  handleDirty_ = true;
+  emit colorsChanged();
+  update();
+}
+
+void TrackSlider::setInactiveColor(const QColor& color) {
+  if (color == inactiveColor_) return;
+  inactiveColor_ = color;
+  emit colorsChanged();
+  update();
+}
+
+// Where a press at x puts the handle's centre, as a position: the handle's half width at
+// either end is beyond the track's reach.
+qreal TrackSlider::positionAt(qreal x) const {
+  const qreal extent = availableWidth() - kHandle;
+  if (extent <= 0) return 0;
+  return std::clamp((x - kPadding - kHandle / 2) / extent, 0.0, 1.0);
+}
+
+qreal TrackSlider::snapped(qreal position) const {
+  const qreal range = to_ - from_;
+  if (stepSize_ <= 0 || range == 0) return position;
+  const qreal step = stepSize_ / range;
+  return std::clamp(std::round(position / step) * step, 0.0, 1.0);
+}
+
+void TrackSlider::moveTo(qreal position) {
+  const qreal before = this->position();
+  setValue(from_ + position * (to_ - from_));
+  if (this->position() != before) emit moved();
+}
+
+void TrackSlider::setPressed(bool pressed) {
+  if (pressed == pressed_) return;
+  pressed_ = pressed;
+  setGrown(pressed);
+  emit pressedChanged();
+  update();
+}
+
+// The handle grows by half while held, easing over a quarter second as the style's does.
+void TrackSlider::setGrown(bool grown) {
+  if (!grow_) {
+    if (!grown && handleScale_ == 1) return;
+    grow_ = new QVariantAnimation(this);
+    grow_->setDuration(250);
+    connect(grow_, &QVariantAnimation::valueChanged, this, [this](const QVariant& scale) {
+      handleScale_ = scale.toReal();
+      handleDirty_ = true;
+      update();
+    });
+  }
+  grow_->stop();
+  grow_->setStartValue(handleScale_);
+  grow_->setEndValue(grown ? 1.5 : 1.0);
+  grow_->start();
+}
+
+void TrackSlider::mousePressEvent(QMouseEvent* event) {
+  pressPoint_ = event->position();
+  forceActiveFocus(Qt::MouseFocusReason);
+  setPressed(true);
+  event->accept();
+}
+
+void TrackSlider::mouseMoveEvent(QMouseEvent* event) {
+  // A sideways drag past the threshold is the slider's: no flickable above takes it.
+  if (!keepMouseGrab()) {
+    const int threshold = QGuiApplication::styleHints()->startDragDistance();
+    setKeepMouseGrab(std::abs(event->position().x() - pressPoint_.x()) > threshold);
+  }
+  const qreal at = positionAt(event->position().x());
+  moveTo(snap_ ? snapped(at) : at);
+  event->accept();
+}
+
+void TrackSlider::mouseReleaseEvent(QMouseEvent* event) {
+  const qreal at = positionAt(event->position().x());
+  moveTo(snap_ ? snapped(at) : at);
+  setKeepMouseGrab(false);
+  setPressed(false);
+  event->accept();
+}
+
+void TrackSlider::mouseUngrabEvent() {
+  setKeepMouseGrab(false);
+  setPressed(false);
+}
+
+void TrackSlider::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) {
+    event->ignore();
+    return;
+  }
+  const qreal range = to_ - from_;
+  const qreal step = stepSize_ > 0 ? stepSize_ : range / 10;
+  const qreal sign = event->key() == Qt::Key_Right ? 1 : -1;
+  const qreal before = value();
+  setValue(std::clamp(before + sign * step, minimumValue(), maximumValue()));
+  if (value() != before) emit moved();
+  event->accept();
+}
+
+void TrackSlider::focusInEvent(QFocusEvent* event) {
+  QQuickItem::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  keyFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+              reason == Qt::ShortcutFocusReason;
+  update();
+}
+
+void TrackSlider::focusOutEvent(QFocusEvent* event) {
+  QQuickItem::focusOutEvent(event);
+  keyFocus_ = false;
+  update();
+}
+
+void TrackSlider::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.width() != oldGeometry.width()) emit availableWidthChanged();
+  update();
+}
+
+// The sliders of a page share a few colours and sizes: each circle is painted once.
+QImage TrackSlider::circle(qreal diameter, const QColor& color) {
+  static QHash<std::pair<int, QRgb>, QImage> painted;
+  const std::pair<int, QRgb> key(qRound(diameter * 64), color.rgba());
+  if (const auto found = painted.constFind(key); found != painted.cend()) return *found;
+  const int side = static_cast<int>(std::ceil(diameter));
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(color);
+  const qreal inset = (side - diameter) / 2;
+  painter.drawEllipse(QRectF(inset, inset, diameter, diameter));
+  painter.end();
+  // The handle eases through many sizes while held: keep the cache from growing on.
+  if (painted.size() > 256) painted.clear();
+  painted.insert(key, image);
+  return image;
+}
+
+QSGNode* TrackSlider::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  QSGNode* root = old;
+  if (!root) {
+    root = new QSGNode;
+    root->appendChildNode(window()->createRectangleNode());
+    root->appendChildNode(window()->createRectangleNode());
+    root->appendChildNode(window()->createImageNode());
+    root->appendChildNode(window()->createImageNode());
+    handleDirty_ = true;
+  }
+  const qreal track = availableWidth();
+  const qreal trackY = kPadding + (height() - 2 * kPadding - kTrack) / 2;
+  const qreal shown = position();
+  static_cast<QSGRectangleNode*>(child(root, kTrackNode))
+      ->setRect(QRectF(kPadding, trackY, track, kTrack));
+  static_cast<QSGRectangleNode*>(child(root, kTrackNode))->setColor(inactiveColor_);
+  static_cast<QSGRectangleNode*>(child(root, kFillNode))
+      ->setRect(QRectF(kPadding, trackY, shown * track, kTrack));
+  static_cast<QSGRectangleNode*>(child(root, kFillNode))->setColor(activeColor_);
+
+  const QPointF centre(kPadding + shown * (track - kHandle) + kHandle / 2,
+                       kPadding + (height() - 2 * kPadding) / 2);
+  const auto place = [&](QSGImageNode* node, qreal diameter, const QColor& color, bool remake) {
+    if (remake || !node->texture()) {
+      node->setTexture(window()->createTextureFromImage(circle(diameter, color)));
+      node->setOwnsTexture(true);
+    }
+    const QSizeF size = node->texture()->textureSize();
+    node->setRect(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size));
+  };
+  const bool halo = pressed_ || keyFocus_;
+  QColor haloColor = activeColor_;
+  haloColor.setAlphaF(halo ? 0.26f : 0.0f);
+  auto* haloNode = static_cast<QSGImageNode*>(child(root, kHaloNode));
+  place(haloNode, kHalo, haloColor, handleDirty_ || halo != haloOn_);
+  haloOn_ = halo;
+  place(static_cast<QSGImageNode*>(child(root, kHandleNode)), kHandle * handleScale_, activeColor_,
+        handleDirty_);
+  handleDirty_ = false;
+  return root;
+}
+
+}  // namespace drovank

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QColor>
+#include <QImage>
+#include <QQuickItem>
+#include <algorithm>
+
+class QVariantAnimation;
+
+namespace drovank {
+
+// A horizontal slider drawn as one item: the track, its filled part up to the handle, and the
+// round handle, in the look of the style's slider (a 4 px track, a 13 px handle that grows by
+// half while held, a halo while held or focused from the keyboard). A page holds a score of
+// sliders, and the style's control makes seven items and their bindings for each.
+//
+// It behaves as the style's slider does: a drag or a tap moves the handle and emits moved()
+// (snapped to stepSize while dragged when `snap` is on), Left and Right move it by stepSize
+// and emit moved() too. A value set from outside moves the handle and emits nothing; it is
+// shown clamped into the range. Assistive tools read its value, range and stepSize.
+class TrackSlider : public QQuickItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(qreal from READ from WRITE setFrom NOTIFY rangeChanged)
+  Q_PROPERTY(qreal to READ to WRITE setTo NOTIFY rangeChanged)
+  Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY valueChanged)
+  Q_PROPERTY(qreal stepSize READ stepSize WRITE setStepSize NOTIFY stepSizeChanged)
+  // The range's ends under the names assistive tools read.
+  Q_PROPERTY(qreal minimumValue READ minimumValue NOTIFY rangeChanged)
+  Q_PROPERTY(qreal maximumValue READ maximumValue NOTIFY rangeChanged)
+  // Whether a drag snaps the handle to the steps.
+  Q_PROPERTY(bool snap READ snap WRITE setSnap NOTIFY snapChanged)
+  // Where the handle stands, 0 at the left end and 1 at the right.
+  Q_PROPERTY(qreal position READ position NOTIFY valueChanged)
+  Q_PROPERTY(qreal visualPosition READ position NOTIFY valueChanged)
+  Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
+  Q_PROPERTY(QColor activeColor READ activeColor WRITE setActiveColor NOTIFY colorsChanged)
+  Q_PROPERTY(QColor inactiveColor READ inactiveColor WRITE setInactiveColor NOTIFY colorsChanged)
+  // The track's room: it starts leftPadding from the item's left edge, availableWidth long.
+  Q_PROPERTY(qreal leftPadding READ leftPadding CONSTANT)
+  Q_PROPERTY(qreal availableWidth READ availableWidth NOTIFY availableWidthChanged)
+
+ public:
+  explicit TrackSlider(QQuickItem* parent = nullptr);
+  ~TrackSlider() override;
+
+  qreal from() const { return from_; }
+  void setFrom(qreal from);
+  qreal to() const { return to_; }
+  void setTo(qreal to);
+  qreal value() const;
+  qreal minimumValue() const { return std::min(from_, to_); }
+  qreal maximumValue() const { return std::max(from_, to_); }
+  void setValue(qreal value);
+  qreal stepSize() const { return stepSize_; }
+  void setStepSize(qreal step);
+  bool snap() const { return snap_; }
+  void setSnap(bool snap);
+  qreal position() const;
+  bool pressed() const { return pressed_; }
+  QColor activeColor() const { return activeColor_; }
+  void setActiveColor(const QColor& color);
+  QColor inactiveColor() const { return inactiveColor_; }
+  void setInactiveColor(const QColor& color);
+  static constexpr qreal leftPadding() { return kPadding; }
+  qreal availableWidth() const { return std::max<qreal>(0, width() - 2 * kPadding); }
+
+ signals:
+  void rangeChanged();
+  void valueChanged();
+  void stepSizeChanged();
+  void snapChanged();
+  void pressedChanged();
+  void colorsChanged();
+  void availableWidthChanged();
+  // The user moved the handle (a drag, a tap or a key), never a value set from outside.
+  void moved();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseUngrabEvent() override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+ private:
+  static constexpr qreal kPadding = 6;
+  static constexpr qreal kTrack = 4;
+  static constexpr qreal kHandle = 13;
+  static constexpr qreal kHalo = 22;
+
+  qreal positionAt(qreal x) const;
+  qreal snapped(qreal position) const;
+  // Sets the value from a user's move; emits moved() when the handle went elsewhere.
+  void moveTo(qreal position);
+  void setPressed(bool pressed);
+  void setGrown(bool grown);
+  static QImage circle(qreal diameter, const QColor& color);
+
+  qreal from_ = 0;
+  qreal to_ = 1;
+  qreal value_ = 0;
+  qreal stepSize_ = 0;
+  bool snap_ = false;
+  bool pressed_ = false;
+  bool keyFocus_ = false;
+  QPointF pressPoint_;
+  QColor activeColor_;
+  QColor inactiveColor_;
+  // The handle's size, 1 at rest and 1.5 while held, eased between the two.
+  qreal handleScale_ = 1;
+  QVariantAnimation* grow_ = nullptr;  // made at the first press
+  bool handleDirty_ = true;
+  bool haloOn_ = false;  // the halo's texture is the shown one
+};
+
+}  // namespace drovank
