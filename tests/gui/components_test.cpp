@@ -350,10 +350,10 @@ class ComponentsTest : public QObject {
   }
 
   void dropdownShowsStoredValueAndReportsPicks() {
-    const QVariantList options = {QVariantMap{{"text", "Lv 80"}, {"value", 80}},
-                                  QVariantMap{{"text", "Lv 90"}, {"value", 90}}};
-    QQuickItem* control = show("import QtQuick\nimport Drovank\nDropdownControl { width: 300 }",
-                               {{"label", "Level"}, {"number", 90.0}, {"options", options}});
+    OptionListModel options({{"Lv 80", 80}, {"Lv 90", 90}});
+    QQuickItem* control =
+        show("import QtQuick\nimport Drovank\nDropdownControl { width: 300 }",
+             {{"label", "Level"}, {"number", 90.0}, {"options", QVariant::fromValue(&options)}});
     QVERIFY(control);
     QQuickItem* box = find("dropdown");
     QSignalSpy activated(control, SIGNAL(activated(QVariant)));
@@ -374,11 +374,15 @@ class ComponentsTest : public QObject {
     control->setProperty("number", 90.0);
     QCOMPARE(box->property("displayText").toString(), QString("Lv 90"));
 
-    // Translated options (a language change) keep showing the stored value, not the first.
-    const QVariantList translated = {QVariantMap{{"text", "Stufe 80"}, {"value", 80}},
-                                     QVariantMap{{"text", "Stufe 90"}, {"value", 90}}};
-    control->setProperty("options", translated);
-    QTRY_COMPARE(box->property("displayText").toString(), QString("Stufe 90"));
+    // Translated options (a language change) show at once, and so does the widest of them.
+    const qreal narrow = box->property("implicitContentWidth").toReal();
+    QVERIFY(options.retext({{"Stufe 80", 80}, {"Maximalstufe 90", 90}}));
+    QCOMPARE(box->property("displayText").toString(), QString("Maximalstufe 90"));
+    QVERIFY(box->property("implicitContentWidth").toReal() > narrow);
+    // Other options keep showing the stored value, not the first.
+    OptionListModel others({{"Lv 70", 70}, {"Lv 90", 90}});
+    control->setProperty("options", QVariant::fromValue(&others));
+    QTRY_COMPARE(box->property("displayText").toString(), QString("Lv 90"));
     QCOMPARE(activated.count(), 1);
   }
 

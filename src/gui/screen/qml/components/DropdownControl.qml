@@ -3,15 +3,15 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Drovank
 
-// A labelled dropdown over options of { text, value }. It shows the option whose value equals
-// `number` (the bare number when none does) and reports the value of an option the user
-// picks, the one already shown included.
+// A labelled dropdown over options of { text, value } (a row's OptionListModel). It shows the
+// option whose value equals `number` (the bare number when none does) and reports the value of
+// an option the user picks, the one already shown included.
 Item {
     id: control
 
     required property string label
     required property real number
-    required property var options
+    required property OptionListModel options
     // For assistive tools; a dropdown without a label of its own needs one.
     property string accessibleName: label
     // The caption and the box stand in one centred row where the caption and the shown item
@@ -31,12 +31,11 @@ Item {
                                                        Math.max(shownItemWidth, Theme.controlWidth))
                                             : width
 
+    // The options' values; the model keeps them for as long as it lives.
+    readonly property var values: options ? options.values : []
+
     function indexOfValue(value: real): int {
-        for (let i = 0; i < options.length; ++i) {
-            if (options[i].value === value)
-                return i;
-        }
-        return -1;
+        return values.indexOf(value);
     }
 
     // As wide as its caption on one line, or as the widest option when that is wider.
@@ -103,13 +102,24 @@ Item {
             }
 
             onActivated: (index) => {
-                control.activated(control.options[index].value);
+                control.activated(control.values[index]);
                 // The pick broke the binding; show what the owner stored from now on.
                 followOwner();
             }
-            // New options (a language change translates them) make the box start over at its
-            // first item while the stored value stays: show the stored value again.
+            // Other options make the box start over at its first item while the stored value
+            // stays: show the stored value again. (New texts for the same options change in
+            // the model the box has.)
             onModelChanged: followOwner()
+
+            // New texts in the model: the box shows the current one anew but does not measure
+            // the widest again by itself; a change of policy makes it.
+            Connections {
+                target: control.options
+                function onDataChanged() {
+                    box.implicitContentWidthPolicy = ComboBox.ContentItemImplicitWidth;
+                    box.implicitContentWidthPolicy = ComboBox.WidestText;
+                }
+            }
         }
     }
 }

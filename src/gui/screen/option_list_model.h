@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractListModel>
+#include <QVariantList>
+#include <vector>
+
+#include "view/view_model.h"
+
+namespace drovank {
+
+// A dropdown's options as a model of { text, value }, kept by its row for as long as the
+// row's id and the options' values stay. New texts for the same values (a change of language)
+// change in place with one dataChanged: the dropdown keeps its model and what it built on it,
+// where a new model would make it build all of that anew.
+class OptionListModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("A row's options come with the row")
+  // The options' values in their order, for finding the option a number stands for.
+  Q_PROPERTY(QVariantList values READ values CONSTANT)
+
+ public:
+  enum Role { TextRole = Qt::UserRole + 1, ValueRole };
+
+  explicit OptionListModel(std::vector<screen::Option> options, QObject* parent = nullptr);
+
+  // Takes new texts for the same values, in the same order; false (and nothing changed) for
+  // other values, which need a model of their own.
+  bool retext(const std::vector<screen::Option>& options);
+  QVariantList values() const;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ private:
+  std::vector<screen::Option> options_;
+};
+
+}  // namespace drovank
