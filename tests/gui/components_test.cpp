@@ -378,7 +378,7 @@ class ComponentsTest : public QObject {
     const qreal narrow = box->property("implicitContentWidth").toReal();
     QVERIFY(options.retext({{"Stufe 80", 80}, {"Maximalstufe 90", 90}}));
     QCOMPARE(box->property("displayText").toString(), QString("Maximalstufe 90"));
-    QVERIFY(box->property("implicitContentWidth").toReal() > narrow);
+    QTRY_VERIFY(box->property("implicitContentWidth").toReal() > narrow);
     // Other options keep showing the stored value, not the first.
     OptionListModel others({{"Lv 70", 70}, {"Lv 90", 90}});
     control->setProperty("options", QVariant::fromValue(&others));

@@ -97,7 +97,9 @@ bool AppRoot::start() {
       Qt::QueuedConnection);
   // The CJK glyph forms follow the chosen language, not the system's.
   applyLocaleFont(*window_, localization_->locale());
-  connect(localization_.get(), &Localization::localeSwitching, window_,
+  // After the page has its new texts (the page's own handler comes first): a dropdown then
+  // measures its new options once, in the new font.
+  connect(localization_.get(), &Localization::localeChanged, window_,
           [this] { applyLocaleFont(*window_, localization_->locale()); });
   if (!options_.windowSize.isEmpty()) window_->resize(options_.windowSize);
   dialogOpener_ = std::make_unique<DialogOpener>(*engine_, *window_->contentItem());

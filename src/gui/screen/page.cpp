@@ -61,8 +61,8 @@ Page::Page(ThemeSwitcher& themes, Localization& localization, QObject* parent)
     panels_.push_back(std::make_unique<KeyedListModel>(this));
   }
   connect(&themes_, &ThemeSwitcher::themeChanged, this, &Page::onThemeChanged);
-  // Parked rows hold the old language: dropped before the window's fonts change, rather than
-  // laid out again unseen.
+  // Parked rows hold the old language: dropped before the new texts and fonts come, rather
+  // than laid out again unseen.
   connect(&localization_, &Localization::localeSwitching, this, [this] {
     for (const auto& panel : panels_) panel->dropParkedRows();
   });

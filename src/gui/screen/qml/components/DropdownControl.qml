@@ -111,14 +111,32 @@ Item {
             // the model the box has.)
             onModelChanged: followOwner()
 
-            // New texts in the model: the box shows the current one anew but does not measure
-            // the widest again by itself; a change of policy makes it.
+            // New texts in the model: the box shows the current one anew but measures its
+            // widest text again only when its font or its policy changes. On a change of
+            // language the font follows the texts; otherwise the policy is turned over before
+            // the next frame.
+            property bool widestStale: false
+            function measureWidest() {
+                if (!widestStale)
+                    return;
+                widestStale = false;
+                implicitContentWidthPolicy = ComboBox.ContentItemImplicitWidth;
+                implicitContentWidthPolicy = ComboBox.WidestText;
+            }
+            onFontChanged: widestStale = false
             Connections {
                 target: control.options
                 function onDataChanged() {
-                    box.implicitContentWidthPolicy = ComboBox.ContentItemImplicitWidth;
-                    box.implicitContentWidthPolicy = ComboBox.WidestText;
+                    if (box.widestStale)
+                        return;
+                    box.widestStale = true;
+                    widestLater.start();
                 }
+            }
+            Timer {
+                id: widestLater
+                interval: 0
+                onTriggered: box.measureWidest()
             }
         }
     }
