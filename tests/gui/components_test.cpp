@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
@@ -635,6 +636,43 @@ Column {
     QVERIFY(fresh->implicitWidth() > 0);
     QCOMPARE(block->implicitWidth(), fresh->implicitWidth());
     QCOMPARE(block->implicitHeight(), fresh->implicitHeight());
+  }
+
+  // A new application font (a change of language sets one) reaches the shown blocks: their
+  // font at once, their layout by the next frame or as soon as it is read; words given after
+  // it (the new language's) are shaped in it, the runs they keep (a number) included.
+  void blocksFollowTheApplicationFont() {
+    const auto piece = [](const QString& label) {
+      return QVariantList{QVariantList{QVariantMap{{"text", label}},
+                                       QVariantMap{{"text", "7416.3"}, {"color", "red"}}}};
+    };
+    const auto blocks = [&](const QString& first, const QString& second) {
+      QQuickItem* row = show(
+          "import QtQuick\nimport Drovank\n"
+          "Row { property alias a: a; property alias b: b; "
+          "TextBlock { id: a } TextBlock { id: b } }");
+      row->property("a").value<QQuickItem*>()->setProperty("pieces", piece(first));
+      row->property("b").value<QQuickItem*>()->setProperty("pieces", piece(second));
+      return std::pair{row->property("a").value<QQuickItem*>(),
+                       row->property("b").value<QQuickItem*>()};
+    };
+    const auto [unchanged, retold] = blocks("Crit: ", "Crit: ");
+    const qreal before = unchanged->implicitWidth();
+
+    const QFont appFont = QGuiApplication::font();
+    const auto restore = qScopeGuard([&] { QGuiApplication::setFont(appFont); });
+    QFont other = appFont;
+    other.setFamilies({"Noto Sans CJK JP"});
+    QGuiApplication::setFont(other);
+    retold->setProperty("pieces", piece("Kritisch: "));
+    QCOMPARE(unchanged->property("font").value<QFont>().families(), other.families());
+
+    const auto [fresh, freshRetold] = blocks("Crit: ", "Kritisch: ");
+    QVERIFY(fresh->implicitWidth() != before);  // the font makes a difference
+    QCOMPARE(unchanged->property("pieceRects"), fresh->property("pieceRects"));
+    QCOMPARE(unchanged->implicitWidth(), fresh->implicitWidth());
+    QCOMPARE(retold->implicitWidth(), freshRetold->implicitWidth());
+    QCOMPARE(retold->property("pieceRects"), freshRetold->property("pieceRects"));
   }
 
   // Bars eases from the widths shown to the new ones; unusable widths draw nothing and take no

@@ -125,8 +125,21 @@ void PaintedText::draw(QPainter* painter, const Shaped& line, QPointF at, const 
 void PaintedText::followApplicationFont(const QFont& font) {
   if (font.families() == font_.families()) return;
   font_.setFamilies(font.families());
-  measure();
+  forgetShapes();
+  fontPending_ = true;
+  polish();
   emit fontChanged();
+}
+
+void PaintedText::settleFont() const {
+  if (!fontPending_) return;
+  auto* self = const_cast<PaintedText*>(this);
+  self->fontPending_ = false;
+  self->catchUp();
+}
+
+void PaintedText::updatePolish() {
+  settleFont();
 }
 
 }  // namespace drovank
