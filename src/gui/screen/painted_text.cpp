@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QTextLayout>
+#include <unordered_map>
 
 namespace drovank {
 
@@ -101,6 +102,26 @@ void PaintedText::setTextShown(bool shown) {
 }
 
 PaintedText::Shaped PaintedText::shape(const QString& text) const {
+  // The same words in the same font shape the same: blocks share their labels and numbers,
+  // and a language or a character shown again brings back words shaped before. Bounded, as
+  // texts come and go.
+  struct Key {
+    QFont font;
+    QString text;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const noexcept { return qHashMulti(0, key.font, key.text); }
+  };
+  static std::unordered_map<Key, Shaped, KeyHash> shaped;
+  static constexpr std::size_t kKept = 2048;
+  Key key{font_, text};
+  if (const auto it = shaped.find(key); it != shaped.end()) return it->second;
+  if (shaped.size() >= kKept) shaped.clear();
+  return shaped.emplace(std::move(key), shapeAnew(text)).first->second;
+}
+
+PaintedText::Shaped PaintedText::shapeAnew(const QString& text) const {
   Shaped made;
   QTextLayout layout(text, font_);
   QTextOption option;

@@ -118,6 +118,8 @@ class PaintedText : public QQuickPaintedItem {
   QColor colorOr(const QColor& run) const { return run.isValid() ? run : color_; }
 
  private:
+  Shaped shapeAnew(const QString& text) const;
+
   QColor color_{Qt::black};
   QFont font_;
   bool textShown_ = true;
