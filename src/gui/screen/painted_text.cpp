@@ -1,5 +1,6 @@
 #include "screen/painted_text.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSet>
@@ -115,6 +116,12 @@ PaintedText::Shaped PaintedText::shape(const QString& text) const {
   };
   static std::unordered_map<Key, Shaped, KeyHash> shaped;
   static constexpr std::size_t kKept = 2048;
+  // Shaped lines hold font engines: let them go with the application, not after it.
+  static const bool dropped = [] {
+    qAddPostRoutine([] { shaped.clear(); });
+    return true;
+  }();
+  Q_UNUSED(dropped);
   Key key{font_, text};
   if (const auto it = shaped.find(key); it != shaped.end()) return it->second;
   if (shaped.size() >= kKept) shaped.clear();
