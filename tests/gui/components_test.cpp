@@ -376,15 +376,39 @@ class ComponentsTest : public QObject {
     QCOMPARE(box->property("displayText").toString(), QString("Lv 90"));
 
     // Translated options (a language change) show at once, and so does the widest of them.
-    const qreal narrow = box->property("implicitContentWidth").toReal();
+    const qreal narrow = box->implicitWidth();
     QVERIFY(options.retext({{"Stufe 80", 80}, {"Maximalstufe 90", 90}}));
     QCOMPARE(box->property("displayText").toString(), QString("Maximalstufe 90"));
-    QTRY_VERIFY(box->property("implicitContentWidth").toReal() > narrow);
+    QVERIFY(box->implicitWidth() > narrow);
     // Other options keep showing the stored value, not the first.
     OptionListModel others({{"Lv 70", 70}, {"Lv 90", 90}});
     control->setProperty("options", QVariant::fromValue(&others));
     QTRY_COMPARE(box->property("displayText").toString(), QString("Lv 90"));
     QCOMPARE(activated.count(), 1);
+  }
+
+  // The box is exactly as wide as the box's own widest-text policy would make it, for texts
+  // of several scripts, trailing spaces included, before and after new texts.
+  void dropdownIsAsWideAsItsWidestOption() {
+    OptionListModel options({{"Lv 1", 1}, {"ATK  ", 2}, {"Electro DMG Bonus", 3}});
+    QQuickItem* row = show(
+        "import QtQuick\nimport QtQuick.Controls\nimport Drovank\n"
+        "Row { property alias measured: measured; required property OptionListModel choices\n"
+        "  DropdownControl { label: ''; number: 1; options: choices }\n"
+        "  ComboBox { id: measured; model: choices; textRole: 'text'\n"
+        "             implicitContentWidthPolicy: ComboBox.WidestText } }",
+        {{"choices", QVariant::fromValue(&options)}});
+    QVERIFY(row);
+    QQuickItem* box = find("dropdown");
+    auto* measured = row->property("measured").value<QQuickItem*>();
+    QVERIFY(box && measured);
+    QCOMPARE(box->implicitWidth(), measured->implicitWidth());
+
+    QVERIFY(options.retext({{"Lv 1", 1}, {"攻撃力  ", 2}, {"雷元素ダメージ・バフ", 3}}));
+    // The box measures new data only when its policy or font changes.
+    measured->setProperty("implicitContentWidthPolicy", 0);
+    measured->setProperty("implicitContentWidthPolicy", 1);
+    QCOMPARE(box->implicitWidth(), measured->implicitWidth());
   }
 
   void chipAsksButDoesNotFlip() {

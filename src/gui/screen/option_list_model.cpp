@@ -1,6 +1,10 @@
 #include "screen/option_list_model.h"
 
+#include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
+#include <climits>
+#include <unordered_map>
 #include <utility>
 
 namespace drovank {
@@ -21,8 +25,48 @@ bool OptionListModel::retext(const std::vector<screen::Option>& options) {
     last = static_cast<int>(i);
     options_[i].text = options[i].text;
   }
-  if (first >= 0) emit dataChanged(index(first), index(last), {TextRole});
+  if (first >= 0) {
+    emit dataChanged(index(first), index(last), {TextRole});
+    ++textsRevision_;
+    emit textsChanged();
+  }
   return true;
+}
+
+qreal OptionListModel::widestTextWidth(const QFont& font) const {
+  struct Key {
+    QFont font;
+    QString text;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const noexcept { return qHashMulti(0, key.font, key.text); }
+  };
+  // Bounded, as texts come and go.
+  static std::unordered_map<Key, qreal, KeyHash> widths;
+  static constexpr std::size_t kKept = 4096;
+  qreal widest = 0;
+  for (const screen::Option& option : options_) {
+    Key key{font, QString::fromStdString(option.text)};
+    auto it = widths.find(key);
+    if (it == widths.end()) {
+      if (widths.size() >= kKept) widths.clear();
+      QTextLayout layout(key.text, font);
+      QTextOption textOption;
+      textOption.setFlags(QTextOption::IncludeTrailingSpaces);
+      textOption.setWrapMode(QTextOption::NoWrap);
+      textOption.setUseDesignMetrics(true);
+      layout.setTextOption(textOption);
+      layout.beginLayout();
+      QTextLine line = layout.createLine();
+      line.setLineWidth(INT_MAX);
+      const qreal width = qCeil(line.naturalTextWidth());
+      layout.endLayout();
+      it = widths.emplace(std::move(key), width).first;
+    }
+    widest = std::max(widest, it->second);
+  }
+  return widest;
 }
 
 QVariantList OptionListModel::values() const {

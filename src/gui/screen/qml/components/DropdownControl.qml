@@ -70,8 +70,19 @@ Item {
             model: control.options
             textRole: "text"
             valueRole: "value"
-            // The chosen item is shown whole: the box is at least as wide as its widest item.
-            implicitContentWidthPolicy: ComboBox.WidestText
+            // The chosen item is shown whole: the box is at least as wide as its widest item,
+            // as the box's own policy for that measures it (ComboBox.WidestText), but measured
+            // by the options, which keep the widths: a language shown again measures nothing,
+            // and new texts are measured in the new font only once.
+            readonly property real widestContent: {
+                const input = contentItem as TextInput;
+                if (!options || !input || options.textsRevision < 0 || count === 0)
+                    return 0;
+                return options.widestTextWidth(font) + input.leftPadding + input.rightPadding;
+            }
+            readonly property OptionListModel options: control.options
+            implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                    widestContent + leftPadding + rightPadding)
             currentIndex: control.shownIndex
             displayText: currentIndex >= 0 ? currentText : String(control.number)
             focusPolicy: Qt.StrongFocus
@@ -110,34 +121,6 @@ Item {
             // stays: show the stored value again. (New texts for the same options change in
             // the model the box has.)
             onModelChanged: followOwner()
-
-            // New texts in the model: the box shows the current one anew but measures its
-            // widest text again only when its font or its policy changes. On a change of
-            // language the font follows the texts; otherwise the policy is turned over before
-            // the next frame.
-            property bool widestStale: false
-            function measureWidest() {
-                if (!widestStale)
-                    return;
-                widestStale = false;
-                implicitContentWidthPolicy = ComboBox.ContentItemImplicitWidth;
-                implicitContentWidthPolicy = ComboBox.WidestText;
-            }
-            onFontChanged: widestStale = false
-            Connections {
-                target: control.options
-                function onDataChanged() {
-                    if (box.widestStale)
-                        return;
-                    box.widestStale = true;
-                    widestLater.start();
-                }
-            }
-            Timer {
-                id: widestLater
-                interval: 0
-                onTriggered: box.measureWidest()
-            }
         }
     }
 }
