@@ -34,24 +34,25 @@ bool OptionListModel::retext(const std::vector<screen::Option>& options) {
 }
 
 qreal OptionListModel::widestTextWidth(const QFont& font) const {
-  struct Key {
-    QFont font;
-    QString text;
-    bool operator==(const Key&) const = default;
+  // By font, then by text: one font's widths are looked up for every option at once.
+  struct FontHash {
+    size_t operator()(const QFont& font) const noexcept { return qHash(font); }
   };
-  struct KeyHash {
-    size_t operator()(const Key& key) const noexcept { return qHashMulti(0, key.font, key.text); }
+  struct TextHash {
+    size_t operator()(const QString& text) const noexcept { return qHash(text); }
   };
+  using Widths = std::unordered_map<QString, qreal, TextHash>;
   // Bounded, as texts come and go.
-  static std::unordered_map<Key, qreal, KeyHash> widths;
+  static std::unordered_map<QFont, Widths, FontHash> widthsByFont;
   static constexpr std::size_t kKept = 4096;
+  Widths& widths = widthsByFont[font];
   qreal widest = 0;
   for (const screen::Option& option : options_) {
-    Key key{font, QString::fromStdString(option.text)};
-    auto it = widths.find(key);
+    const QString text = QString::fromStdString(option.text);
+    auto it = widths.find(text);
     if (it == widths.end()) {
       if (widths.size() >= kKept) widths.clear();
-      QTextLayout layout(key.text, font);
+      QTextLayout layout(text, font);
       QTextOption textOption;
       textOption.setFlags(QTextOption::IncludeTrailingSpaces);
       textOption.setWrapMode(QTextOption::NoWrap);
@@ -62,7 +63,7 @@ qreal OptionListModel::widestTextWidth(const QFont& font) const {
       line.setLineWidth(INT_MAX);
       const qreal width = qCeil(line.naturalTextWidth());
       layout.endLayout();
-      it = widths.emplace(std::move(key), width).first;
+      it = widths.emplace(text, width).first;
     }
     widest = std::max(widest, it->second);
   }
