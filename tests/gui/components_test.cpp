@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
@@ -382,10 +383,10 @@ class ComponentsTest : public QObject {
   }
 
   void dropdownShowsStoredValueAndReportsPicks() {
-    const QVariantList options = {QVariantMap{{"text", "Lv 80"}, {"value", 80}},
-                                  QVariantMap{{"text", "Lv 90"}, {"value", 90}}};
-    QQuickItem* control = show("import QtQuick\nimport Drovank\nDropdownControl { width: 300 }",
-                               {{"label", "Level"}, {"number", 90.0}, {"options", options}});
+    OptionListModel options({{"Lv 80", 80}, {"Lv 90", 90}});
+    QQuickItem* control =
+        show("import QtQuick\nimport Drovank\nDropdownControl { width: 300 }",
+             {{"label", "Level"}, {"number", 90.0}, {"options", QVariant::fromValue(&options)}});
     QVERIFY(control);
     QQuickItem* box = find("dropdown");
     QSignalSpy activated(control, SIGNAL(activated(QVariant)));
@@ -406,12 +407,40 @@ class ComponentsTest : public QObject {
     control->setProperty("number", 90.0);
     QCOMPARE(box->property("displayText").toString(), QString("Lv 90"));
 
-    // Translated options (a language change) keep showing the stored value, not the first.
-    const QVariantList translated = {QVariantMap{{"text", "Stufe 80"}, {"value", 80}},
-                                     QVariantMap{{"text", "Stufe 90"}, {"value", 90}}};
-    control->setProperty("options", translated);
-    QTRY_COMPARE(box->property("displayText").toString(), QString("Stufe 90"));
+    // Translated options (a language change) show at once, and so does the widest of them.
+    const qreal narrow = box->implicitWidth();
+    QVERIFY(options.retext({{"Stufe 80", 80}, {"Maximalstufe 90", 90}}));
+    QCOMPARE(box->property("displayText").toString(), QString("Maximalstufe 90"));
+    QVERIFY(box->implicitWidth() > narrow);
+    // Other options keep showing the stored value, not the first.
+    OptionListModel others({{"Lv 70", 70}, {"Lv 90", 90}});
+    control->setProperty("options", QVariant::fromValue(&others));
+    QTRY_COMPARE(box->property("displayText").toString(), QString("Lv 90"));
     QCOMPARE(activated.count(), 1);
+  }
+
+  // The box is exactly as wide as the box's own widest-text policy would make it, for texts
+  // of several scripts, trailing spaces included, before and after new texts.
+  void dropdownIsAsWideAsItsWidestOption() {
+    OptionListModel options({{"Lv 1", 1}, {"ATK  ", 2}, {"Electro DMG Bonus", 3}});
+    QQuickItem* row = show(
+        "import QtQuick\nimport QtQuick.Controls\nimport Drovank\n"
+        "Row { property alias measured: measured; required property OptionListModel choices\n"
+        "  DropdownControl { label: ''; number: 1; options: choices }\n"
+        "  ComboBox { id: measured; model: choices; textRole: 'text'\n"
+        "             implicitContentWidthPolicy: ComboBox.WidestText } }",
+        {{"choices", QVariant::fromValue(&options)}});
+    QVERIFY(row);
+    QQuickItem* box = find("dropdown");
+    auto* measured = row->property("measured").value<QQuickItem*>();
+    QVERIFY(box && measured);
+    QCOMPARE(box->implicitWidth(), measured->implicitWidth());
+
+    QVERIFY(options.retext({{"Lv 1", 1}, {"攻撃力  ", 2}, {"雷元素ダメージ・バフ", 3}}));
+    // The box measures new data only when its policy or font changes.
+    measured->setProperty("implicitContentWidthPolicy", 0);
+    measured->setProperty("implicitContentWidthPolicy", 1);
+    QCOMPARE(box->implicitWidth(), measured->implicitWidth());
   }
 
   void chipAsksButDoesNotFlip() {
@@ -769,6 +798,43 @@ Item {
     const QStringList families = later->property("font").value<QFont>().families();
     QGuiApplication::setFont(before);
     QCOMPARE(families, QStringList{"DejaVu Serif"});
+  }
+
+  // A new application font (a change of language sets one) reaches the shown blocks: their
+  // font at once, their layout by the next frame or as soon as it is read; words given after
+  // it (the new language's) are shaped in it, the runs they keep (a number) included.
+  void blocksFollowTheApplicationFont() {
+    const auto piece = [](const QString& label) {
+      return QVariantList{QVariantList{QVariantMap{{"text", label}},
+                                       QVariantMap{{"text", "7416.3"}, {"color", "red"}}}};
+    };
+    const auto blocks = [&](const QString& first, const QString& second) {
+      QQuickItem* row = show(
+          "import QtQuick\nimport Drovank\n"
+          "Row { property alias a: a; property alias b: b; "
+          "TextBlock { id: a } TextBlock { id: b } }");
+      row->property("a").value<QQuickItem*>()->setProperty("pieces", piece(first));
+      row->property("b").value<QQuickItem*>()->setProperty("pieces", piece(second));
+      return std::pair{row->property("a").value<QQuickItem*>(),
+                       row->property("b").value<QQuickItem*>()};
+    };
+    const auto [unchanged, retold] = blocks("Crit: ", "Crit: ");
+    const qreal before = unchanged->implicitWidth();
+
+    const QFont appFont = QGuiApplication::font();
+    const auto restore = qScopeGuard([&] { QGuiApplication::setFont(appFont); });
+    QFont other = appFont;
+    other.setFamilies({"Noto Sans CJK JP"});
+    QGuiApplication::setFont(other);
+    retold->setProperty("pieces", piece("Kritisch: "));
+    QCOMPARE(unchanged->property("font").value<QFont>().families(), other.families());
+
+    const auto [fresh, freshRetold] = blocks("Crit: ", "Kritisch: ");
+    QVERIFY(fresh->implicitWidth() != before);  // the font makes a difference
+    QCOMPARE(unchanged->property("pieceRects"), fresh->property("pieceRects"));
+    QCOMPARE(unchanged->implicitWidth(), fresh->implicitWidth());
+    QCOMPARE(retold->implicitWidth(), freshRetold->implicitWidth());
+    QCOMPARE(retold->property("pieceRects"), freshRetold->property("pieceRects"));
   }
 
   // Bars eases from the widths shown to the new ones; unusable widths draw nothing and take no

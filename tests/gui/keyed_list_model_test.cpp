@@ -371,6 +371,48 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(model.data(model.index(1), roleOf(Field::bars)).value<QObject*>(), bars);
   }
 
+  // A dropdown's options are a model the row keeps while their values stay: new texts (a
+  // change of language) change in it alone, and the row signals nothing; other values give the
+  // row a new model, named in its options role.
+  void optionsKeepTheirModelWhileTheirValuesStay() {
+    const auto dropdown = [](std::vector<screen::Option> options) {
+      return Row{"enemy", kinds::Dropdown{.label = "Enemy", .number = 2, .options = options}};
+    };
+    KeyedListModel model;
+    model.setRows({dropdown({{"Slime", 1}, {"Golem", 2}, {"Wisp", 3}})});
+    const auto optionsOf = [&] {
+      return qobject_cast<OptionListModel*>(
+          model.data(model.index(0), roleOf(Field::options)).value<QObject*>());
+    };
+    QPointer<OptionListModel> options = optionsOf();
+    QVERIFY(options);
+    QCOMPARE(model.optionModel(0), options.data());
+
+    SignalLog log(&model);
+    SignalLog optionLog(options);
+    model.setRows({dropdown({{"Slime", 1}, {"Gólem", 2}, {"Irrlicht", 3}})});
+    QCOMPARE(log.total(), 0);
+    QCOMPARE(optionsOf(), options.data());
+    QCOMPARE(optionLog.total(), 1);
+    QCOMPARE(optionLog.changed.first().at(0).toModelIndex().row(), 1);
+    QCOMPARE(optionLog.changed.first().at(1).toModelIndex().row(), 2);
+    QCOMPARE(options->index(2, 0).data(OptionListModel::TextRole), QVariant("Irrlicht"));
+
+    // Another option, or the same ones in another order: a new model.
+    for (const std::vector<screen::Option>& others :
+         {std::vector<screen::Option>{{"Slime", 1}, {"Gólem", 2}},
+          std::vector<screen::Option>{{"Gólem", 2}, {"Slime", 1}}}) {
+      log.changed.clear();
+      model.setRows({dropdown(others)});
+      QCOMPARE(log.changed.count(), 1);
+      QCOMPARE(log.changed.first().at(2).value<Roles>(), Roles{roleOf(Field::options)});
+      QTRY_VERIFY(options.isNull());
+      options = optionsOf();
+      QCOMPARE(options->values(),
+               QVariantList({qlonglong(others[0].value), qlonglong(others[1].value)}));
+    }
+  }
+
   void childMadeLateStartsFromTheLatestRows() {
     KeyedListModel model;
     std::vector<Row> rows = {block("b", 20)};
@@ -543,10 +585,14 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(get(0, "label"), QVariant("Lv"));
     QCOMPARE(get(0, "action"), QVariant("leveldropdownchanged/level"));
     QCOMPARE(get(0, "number").toDouble(), 80.0);
-    const QVariantList options = get(0, "options").toList();
-    QCOMPARE(options.size(), 2);
-    QCOMPARE(options[1].toMap().value("text"), QVariant("Lv 90"));
-    QCOMPARE(options[1].toMap().value("value").toLongLong(), 90);
+    auto* options = qobject_cast<QAbstractItemModel*>(get(0, "options").value<QObject*>());
+    QVERIFY(options);
+    QCOMPARE(options->rowCount(), 2);
+    const QHash<int, QByteArray> optionRoles = options->roleNames();
+    QCOMPARE(options->index(1, 0).data(optionRoles.key("text")), QVariant("Lv 90"));
+    QCOMPARE(options->index(1, 0).data(optionRoles.key("value")).toLongLong(), 90);
+    QCOMPARE(options->property("values").toList(), QVariantList({qlonglong(80), qlonglong(90)}));
+    QCOMPARE(get(1, "options").value<QObject*>(), nullptr);
     QCOMPARE(get(1, "image"), QVariant(QUrl("image://bundle/images/hutao.png")));
     QCOMPARE(get(1, "shownName"), QVariant("Hu Tao"));
     QCOMPARE(get(1, "lines").value<QObject*>(), model.childModel(1, Field::lines));

@@ -6,6 +6,7 @@
 
 #include <QJSEngine>
 #include <QMetaProperty>
+#include <QQmlPropertyMap>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -115,7 +116,8 @@ const std::vector<AnnounceCase>& announceCases() {
        [](Page& p) { p.act("selectcharacter/hutao"); },
        {"primaryColor", "lightPrimaryColor"}},
       {"a character of the same colour", [](Page& p) { p.act("selectcharacter/ayaka"); }, {}},
-      {"a language", [](Page& p) { p.setlanguage("ja-JP"); }, {"texts"}},
+      // The texts announce their change key by key (see followsLocaleSwitches).
+      {"a language", [](Page& p) { p.setlanguage("ja-JP"); }, {}},
       {"the same language again", [](Page& p) { p.setlanguage("en"); }, {}},
       {"the renderer, twice",
        [](Page& p) {
@@ -303,14 +305,25 @@ class PageTest : public QObject {
 
   void followsLocaleSwitches() {
     QSignalSpy refreshed(page_.get(), &Page::refreshed);
+    QQmlPropertyMap* texts = page_->texts();
+    const auto announcer = [texts](const char* key) {
+      const QMetaObject* type = texts->metaObject();
+      return type->property(type->indexOfProperty(key)).notifySignal();
+    };
+    QSignalSpy hutaoAnnounced(texts, announcer("hutao"));
     page_->setlanguage("ja-JP");
     QCOMPARE(refreshed.count(), 1);
     QCOMPARE(page_->localeTag(), QString("ja-JP"));
-    QCOMPARE(page_->texts().value("hutao").toString(), QString("胡桃"));
+    QCOMPARE(texts->value("hutao").toString(), QString("胡桃"));
+    QCOMPARE(hutaoAnnounced.count(), 1);
+    // The same language again announces nothing.
+    page_->setlanguage("ja-JP");
+    QCOMPARE(hutaoAnnounced.count(), 1);
     QCOMPARE(page_->translate("hutao"), QString("胡桃"));
     QCOMPARE(page_->translate("no such key"), QString("no such key"));
     page_->setlanguage("zh-Hans");
-    QCOMPARE(page_->texts().value("ganyu").toString(), QString("甘雨"));
+    QCOMPARE(texts->value("ganyu").toString(), QString("甘雨"));
+    QCOMPARE(page_->texts(), texts);
     QCOMPARE(page_->translate("eula"), QString("优菈"));
   }
 

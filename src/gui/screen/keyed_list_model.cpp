@@ -41,16 +41,6 @@ QColor rgb(screen::Rgb c) {
   return QColor(QRgb(c));
 }
 
-QVariantList optionList(const std::vector<screen::Option>& options) {
-  QVariantList list;
-  list.reserve(static_cast<qsizetype>(options.size()));
-  for (const screen::Option& option : options) {
-    list.append(
-        QVariantMap{{"text", text(option.text)}, {"value", static_cast<qlonglong>(option.value)}});
-  }
-  return list;
-}
-
 // A field's value as QML reads it. Pictures are bundled under their table path.
 QVariant shown(Field field, const std::string& v) {
   if (field == Field::image) return v.empty() ? QUrl() : bundledImageUrl(v);
@@ -74,8 +64,9 @@ QVariant shown(Field, const std::vector<std::string>& v) {
   for (const std::string& s : v) list.append(text(s));
   return list;
 }
-QVariant shown(Field, const std::vector<screen::Option>& v) {
-  return optionList(v);
+// Options and child lists are models of their own (see optionModel, childModel).
+QVariant shown(Field, const std::vector<screen::Option>&) {
+  return QVariant::fromValue<QObject*>(nullptr);
 }
 QVariant shown(Field, const Rows&) {
   return QVariant::fromValue<QObject*>(nullptr);
@@ -380,6 +371,17 @@ KeyedListModel* KeyedListModel::childModel(int index, Field list) const {
   return model;
 }
 
+OptionListModel* KeyedListModel::optionModel(int index) const {
+  if (index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
+  const Item& item = items_[static_cast<size_t>(index)];
+  if (item.options) return item.options;
+  const auto* dropdown = std::get_if<kinds::Dropdown>(&item.row.body);
+  if (!dropdown) return nullptr;
+  item.options = new OptionListModel(dropdown->options, const_cast<KeyedListModel*>(this));
+  QQmlEngine::setObjectOwnership(item.options, QQmlEngine::CppOwnership);
+  return item.options;
+}
+
 KeyedListModel* KeyedListModel::makeChildModel(const Rows& rows, bool recycles,
                                                screen::KindSet kinds) const {
   auto* model = new KeyedListModel(const_cast<KeyedListModel*>(this), kinds);
@@ -404,6 +406,17 @@ void KeyedListModel::updateItem(int index, const Row& row, QList<int> alsoChange
     const Rows* was = childList(item.row, field);
     const Rows* is = childList(row, field);
     if (!sameRows(was ? *was : none, is ? *is : none)) changedLists.emplace_back(model, is);
+  }
+  // New texts for the same options change in the row's option model; other options, or none,
+  // give the row a new one when QML asks.
+  if (item.options && roles.contains(roleOf(Field::options))) {
+    const auto* dropdown = std::get_if<kinds::Dropdown>(&row.body);
+    if (dropdown && item.row.is<kinds::Dropdown>() && item.options->retext(dropdown->options)) {
+      roles.removeOne(roleOf(Field::options));
+    } else {
+      item.options->deleteLater();
+      item.options = nullptr;
+    }
   }
   item.row = row;
   for (const auto& [model, rows] : changedLists) model->setRows(rows ? *rows : none);
@@ -465,6 +478,7 @@ void KeyedListModel::removeItems(int first, int last) {
   // Delegates of the removed rows may still hold their child models until they are gone.
   for (auto it = begin; it != end; ++it) {
     for (const auto& child : it->children) child.second->deleteLater();
+    if (it->options) it->options->deleteLater();
   }
   items_.erase(begin, end);
   shown_ -= std::max(0, std::min(last + 1, shown_) - first);
@@ -499,8 +513,11 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
           using K = std::decay_t<decltype(body)>;
           screen::forEachField<K>([&](const auto& f) {
             if (f.field != wanted) return;
-            if constexpr (std::is_same_v<std::decay_t<decltype(body.*f.member)>, Rows>) {
+            using T = std::decay_t<decltype(body.*f.member)>;
+            if constexpr (std::is_same_v<T, Rows>) {
               value = QVariant::fromValue<QObject*>(childModel(index.row(), wanted));
+            } else if constexpr (std::is_same_v<T, std::vector<screen::Option>>) {
+              value = QVariant::fromValue<QObject*>(optionModel(index.row()));
             } else {
               value = shown(wanted, body.*f.member);
             }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screen/delegate_pool.h"
+#include "screen/option_list_model.h"
 #include "view/list_kinds.h"
 #include "view/view_model.h"
 
@@ -84,6 +85,9 @@ class KeyedListModel : public QAbstractListModel {
   // The child model of one of a row's child lists (made on first use; null for a bad index or
   // a list the row's kind does not have).
   KeyedListModel* childModel(int index, screen::Field list) const;
+  // A dropdown row's options, the `options` role (made on first use; null for a bad index or
+  // a row without options). The row keeps it while only the options' texts change.
+  OptionListModel* optionModel(int index) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -98,6 +102,7 @@ class KeyedListModel : public QAbstractListModel {
     screen::Row row;
     // The child models of the row's lists, made lazily from const data(); owned by this model.
     mutable std::vector<std::pair<screen::Field, KeyedListModel*>> children;
+    mutable OptionListModel* options = nullptr;
   };
 
   // The pool parks and revives rows through the primitives below.

@@ -54,12 +54,15 @@ void LegendBlock::readLater() {
 }
 
 void LegendBlock::updatePolish() {
+  // New titles first: they are then shaped in the new font at once.
   if (stale_) readModel();
+  PaintedText::updatePolish();
 }
 
 const std::vector<LegendBlock::Entry>& LegendBlock::shownEntries() const {
   // Asked between a change and the next frame: read the model now.
   if (stale_) const_cast<LegendBlock*>(this)->readModel();
+  settleFont();
   return entries_;
 }
 
@@ -140,8 +143,12 @@ QVariantList LegendBlock::entryRects() const {
 }
 
 void LegendBlock::measure() {
-  for (Entry& entry : entries_) entry.titleShaped = entry.valueShaped = false;
+  forgetShapes();
   fit();
+}
+
+void LegendBlock::forgetShapes() {
+  for (Entry& entry : entries_) entry.titleShaped = entry.valueShaped = false;
 }
 
 void LegendBlock::fit() {

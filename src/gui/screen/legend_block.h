@@ -60,6 +60,7 @@ class LegendBlock : public drovank::PaintedText {
 
  protected:
   void measure() override;
+  void forgetShapes() override;
   void catchUp() override { fit(); }
   void updatePolish() override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

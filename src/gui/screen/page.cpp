@@ -2,6 +2,7 @@
 
 #include <QJSEngine>
 #include <QPointer>
+#include <QQmlPropertyMap>
 #include <QtDebug>
 #include <algorithm>
 #include <array>
@@ -55,6 +56,7 @@ Page::Page(ThemeSwitcher& themes, Localization& localization, QObject* parent)
       localization_(localization),
       translator_(loadTranslationTable(localization.locale())),
       themeId_(themes.themeId()),
+      texts_(new QQmlPropertyMap(this)),
       messages_(std::make_unique<MessageHost>(this)),
       spoilerDetector_(screen::spoilerStrokes(),
                        [this](bool traced) { onSpoilerGesture(traced); }) {
@@ -62,8 +64,8 @@ Page::Page(ThemeSwitcher& themes, Localization& localization, QObject* parent)
     panels_.push_back(std::make_unique<KeyedListModel>(this));
   }
   connect(&themes_, &ThemeSwitcher::themeChanged, this, &Page::onThemeChanged);
-  // Parked rows hold the old language: dropped before the window's fonts change, rather than
-  // laid out again unseen.
+  // Parked rows hold the old language: dropped before the new texts and fonts come, rather
+  // than laid out again unseen.
   connect(&localization_, &Localization::localeSwitching, this, [this] {
     for (const auto& panel : panels_) panel->dropParkedRows();
   });
@@ -71,9 +73,14 @@ Page::Page(ThemeSwitcher& themes, Localization& localization, QObject* parent)
   connect(this, &Page::messageRequested, messages_.get(),
           [this](const QString& text, const QColor& colour) { messages_->show(text, colour); });
   published_ = collect();
+  texts_->insert(QVariantHash(published_.texts.cbegin(), published_.texts.cend()));
 }
 
 Page::~Page() = default;
+
+QObject* Page::textsObject() const {
+  return texts_;
+}
 
 void Page::setQmlInstance(Page* page) {
   qmlInstance() = page;
@@ -183,7 +190,13 @@ void Page::publish() {
   notify(&Published::lightPrimaryColor, &Page::lightPrimaryColorChanged);
   notify(&Published::dialogLabel, &Page::dialogLabelChanged);
   notify(&Published::bannerLoaded, &Page::bannerLoadedChanged);
-  notify(&Published::texts, &Page::textsChanged);
+  // Only the texts that differ (a new language): each key wakes its own readers.
+  if (before.texts == published_.texts) return;
+  QVariantHash changedTexts;
+  for (auto it = published_.texts.cbegin(); it != published_.texts.cend(); ++it) {
+    if (before.texts.value(it.key()) != it.value()) changedTexts.insert(it.key(), it.value());
+  }
+  texts_->insert(changedTexts);
 }
 
 void Page::initState(AdService& ads) {

@@ -20,6 +20,8 @@
 #include "screen/swipe_detector.h"
 #include "state/state.h"
 
+class QQmlPropertyMap;
+
 class QJSEngine;
 class QQmlEngine;
 
@@ -43,7 +45,8 @@ class Page : public QObject {
   Q_PROPERTY(QColor lightPrimaryColor READ lightPrimaryColor NOTIFY lightPrimaryColorChanged)
   Q_PROPERTY(QString dialogLabel READ dialogLabel NOTIFY dialogLabelChanged)
   Q_PROPERTY(bool bannerLoaded READ bannerLoaded NOTIFY bannerLoadedChanged)
-  Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
+  // A QQmlPropertyMap (see texts()), named as an object for QML's tools.
+  Q_PROPERTY(QObject* texts READ textsObject CONSTANT)
   Q_PROPERTY(bool softwareRenderer READ softwareRenderer NOTIFY softwareRendererChanged)
   // The message bars over the page, one at a time in the order raised.
   Q_PROPERTY(drovank::MessageHost* messages READ messages CONSTANT)
@@ -102,8 +105,10 @@ class Page : public QObject {
   QString dialogLabel() const { return published_.dialogLabel; }
   bool bannerLoaded() const { return published_.bannerLoaded; }
   // The drawer's labels (its sections and the character names) by translation key; changes
-  // with the locale only.
-  QVariantMap texts() const { return published_.texts; }
+  // with the locale only. One object for good, with a property per key: a binding that reads
+  // a key wakes only when that key's text changes, and reads it without copying the rest.
+  QQmlPropertyMap* texts() const { return texts_; }
+  QObject* textsObject() const;
   bool softwareRenderer() const { return softwareRenderer_; }
   // The theme id, which names the current character.
   int themeId() const { return themeId_; }
@@ -147,7 +152,6 @@ class Page : public QObject {
   void lightPrimaryColorChanged();
   void dialogLabelChanged();
   void bannerLoadedChanged();
-  void textsChanged();
   void softwareRendererChanged();
   // A message bar to show over the page, until its "×" is pressed.
   void messageRequested(const QString& text, const QColor& colour);
@@ -177,6 +181,7 @@ class Page : public QObject {
   int themeId_;
   int rebuilds_ = 0;
   Published published_;
+  QQmlPropertyMap* texts_;
   bool softwareRenderer_ = false;
   UrlLauncher* urlLauncher_ = nullptr;
   // One model per panel, in the order of the panel list.

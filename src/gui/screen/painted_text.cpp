@@ -1,10 +1,12 @@
 #include "screen/painted_text.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
 #include <QTextLayout>
+#include <unordered_map>
 
 namespace drovank {
 
@@ -111,6 +113,32 @@ void PaintedText::setTextShown(bool shown) {
 }
 
 PaintedText::Shaped PaintedText::shape(const QString& text) const {
+  // The same words in the same font shape the same: blocks share their labels and numbers,
+  // and a language or a character shown again brings back words shaped before. Bounded, as
+  // texts come and go.
+  struct Key {
+    QFont font;
+    QString text;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const noexcept { return qHashMulti(0, key.font, key.text); }
+  };
+  static std::unordered_map<Key, Shaped, KeyHash> shaped;
+  static constexpr std::size_t kKept = 2048;
+  // Shaped lines hold font engines: let them go with the application, not after it.
+  static const bool dropped = [] {
+    qAddPostRoutine([] { shaped.clear(); });
+    return true;
+  }();
+  Q_UNUSED(dropped);
+  Key key{font_, text};
+  if (const auto it = shaped.find(key); it != shaped.end()) return it->second;
+  if (shaped.size() >= kKept) shaped.clear();
+  return shaped.emplace(std::move(key), shapeAnew(text)).first->second;
+}
+
+PaintedText::Shaped PaintedText::shapeAnew(const QString& text) const {
   Shaped made;
   QTextLayout layout(text, font_);
   QTextOption option;
@@ -135,8 +163,21 @@ void PaintedText::draw(QPainter* painter, const Shaped& line, QPointF at, const 
 void PaintedText::followApplicationFont(const QFont& font) {
   if (font.families() == font_.families()) return;
   font_.setFamilies(font.families());
-  measure();
+  forgetShapes();
+  fontPending_ = true;
+  polish();
   emit fontChanged();
+}
+
+void PaintedText::settleFont() const {
+  if (!fontPending_) return;
+  auto* self = const_cast<PaintedText*>(this);
+  self->fontPending_ = false;
+  self->catchUp();
+}
+
+void PaintedText::updatePolish() {
+  settleFont();
 }
 
 }  // namespace drovank

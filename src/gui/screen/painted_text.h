@@ -44,7 +44,10 @@ class PaintedText : public QQuickPaintedItem {
   virtual QString plainText() const { return {}; }
   virtual QString markup() const { return {}; }
 
-  // Takes the families of the application font (set for the language).
+  // Takes the families of the application font (set for the language). Nothing is shaped
+  // here: a change of language brings new words right after, which are then shaped once, in
+  // the new font; what keeps its words is shaped anew before the next frame, or when its
+  // layout is read.
   void followApplicationFont(const QFont& font);
 
  signals:
@@ -99,6 +102,11 @@ class PaintedText : public QQuickPaintedItem {
   // The text or the font changed: measure the text again. Not before the item is complete:
   // QML sets the inputs one by one, and the text is measured once, when all are in.
   virtual void measure() {}
+  // Drops what was shaped in the old font, shaping nothing yet.
+  virtual void forgetShapes() {}
+  // Shapes what a new font left unshaped, now (for readers of the layout before the frame).
+  void settleFont() const;
+  void updatePolish() override;
   void componentComplete() override;
   // Whether shaping and layout wait: before the item is complete, and while it is hidden (a
   // parked row, a row of another character), where nothing reads its size; catchUp() runs
@@ -110,10 +118,13 @@ class PaintedText : public QQuickPaintedItem {
   QColor colorOr(const QColor& run) const { return run.isValid() ? run : color_; }
 
  private:
+  Shaped shapeAnew(const QString& text) const;
+
   QColor color_{Qt::black};
   QFont font_;
   bool textShown_ = true;
   bool waiting_ = false;
+  bool fontPending_ = false;
 };
 
 // A colour as the styled text of a Text item spells it.

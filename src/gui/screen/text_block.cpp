@@ -76,6 +76,7 @@ QStringList TextBlock::pieceMarkup() const {
 }
 
 QVariantList TextBlock::pieceRects() const {
+  settleFont();
   QVariantList rects;
   for (const Piece& piece : shaped_) {
     rects.append(QRectF(piece.at, QSizeF(piece.width, piece.width > 0 ? piece.height : 0)));
@@ -84,11 +85,15 @@ QVariantList TextBlock::pieceRects() const {
 }
 
 void TextBlock::measure() {
+  forgetShapes();
+  fit();
+}
+
+void TextBlock::forgetShapes() {
   for (Piece& piece : shaped_) {
     for (Run& run : piece.runs) run.ready = false;
   }
   unshaped_ = true;
-  fit();
 }
 
 void TextBlock::fit() {

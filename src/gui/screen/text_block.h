@@ -54,6 +54,7 @@ class TextBlock : public drovank::PaintedText {
 
  protected:
   void measure() override;
+  void forgetShapes() override;
   void catchUp() override { fit(); }
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 

@@ -72,8 +72,7 @@ class Localization : public QObject {
   void setLocale(const AppLocale& locale);
 
  signals:
-  // The new locale is set, before anyone retranslates: the window's fonts follow here, so the
-  // new texts are laid out once, in their own font.
+  // The new locale is set, before anyone retranslates.
   void localeSwitching();
   void localeChanged();
 

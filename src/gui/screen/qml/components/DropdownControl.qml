@@ -3,15 +3,15 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Drovank
 
-// A labelled dropdown over options of { text, value }. It shows the option whose value equals
-// `number` (the bare number when none does) and reports the value of an option the user
-// picks, the one already shown included.
+// A labelled dropdown over options of { text, value } (a row's OptionListModel). It shows the
+// option whose value equals `number` (the bare number when none does) and reports the value of
+// an option the user picks, the one already shown included.
 Item {
     id: control
 
     required property string label
     required property real number
-    required property var options
+    required property OptionListModel options
     // For assistive tools; a dropdown without a label of its own needs one.
     property string accessibleName: label
     // The caption and the box stand in one centred row where the caption and the shown item
@@ -31,12 +31,11 @@ Item {
                                                        Math.max(shownItemWidth, Theme.controlWidth))
                                             : width
 
+    // The options' values; the model keeps them for as long as it lives.
+    readonly property var values: options ? options.values : []
+
     function indexOfValue(value: real): int {
-        for (let i = 0; i < options.length; ++i) {
-            if (options[i].value === value)
-                return i;
-        }
-        return -1;
+        return values.indexOf(value);
     }
 
     // As wide as its caption on one line, or as the widest option when that is wider.
@@ -71,8 +70,19 @@ Item {
             model: control.options
             textRole: "text"
             valueRole: "value"
-            // The chosen item is shown whole: the box is at least as wide as its widest item.
-            implicitContentWidthPolicy: ComboBox.WidestText
+            // The chosen item is shown whole: the box is at least as wide as its widest item,
+            // as the box's own policy for that measures it (ComboBox.WidestText), but measured
+            // by the options, which keep the widths: a language shown again measures nothing,
+            // and new texts are measured in the new font only once.
+            readonly property real widestContent: {
+                const input = contentItem as TextInput;
+                if (!options || !input || options.textsRevision < 0 || count === 0)
+                    return 0;
+                return options.widestTextWidth(font) + input.leftPadding + input.rightPadding;
+            }
+            readonly property OptionListModel options: control.options
+            implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                    widestContent + leftPadding + rightPadding)
             currentIndex: control.shownIndex
             displayText: currentIndex >= 0 ? currentText : String(control.number)
             focusPolicy: Qt.StrongFocus
@@ -103,12 +113,13 @@ Item {
             }
 
             onActivated: (index) => {
-                control.activated(control.options[index].value);
+                control.activated(control.values[index]);
                 // The pick broke the binding; show what the owner stored from now on.
                 followOwner();
             }
-            // New options (a language change translates them) make the box start over at its
-            // first item while the stored value stays: show the stored value again.
+            // Other options make the box start over at its first item while the stored value
+            // stays: show the stored value again. (New texts for the same options change in
+            // the model the box has.)
             onModelChanged: followOwner()
         }
     }
