@@ -28,7 +28,7 @@ Row sliderRow(std::string id, std::string label, std::int64_t field, std::string
 }
 
 Row dropdownRow(std::string id, std::string label, std::int64_t field, std::string action,
-                std::vector<Option> options) {
+                Options options) {
   return {std::move(id), kinds::Dropdown{.label = std::move(label),
                                          .action = std::move(action),
                                          .number = static_cast<double>(field),

@@ -26,7 +26,7 @@ Row sliderRow(std::string id, std::string label, std::int64_t field, std::string
               double max, int steps);
 
 Row dropdownRow(std::string id, std::string label, std::int64_t field, std::string action,
-                std::vector<Option> options);
+                Options options);
 
 // A picture card; an empty action makes it inert.
 Row cardRow(std::string id, std::string caption, std::string image, std::string action);

@@ -8,7 +8,10 @@
 // under names that say so, and nothing else. fieldsOf() lists a kind's fields with their names,
 // so the dump, the list model's roles and its diff walk every kind the same way.
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -28,6 +31,44 @@ struct Option {
   std::int64_t value = 0;
   bool operator==(const Option&) const = default;
 };
+
+// A list that is never changed once made, shared by every row that shows it: a dropdown's items
+// and a damage row's captions are the same for every row of a language, so a rebuild hands each
+// row the one list instead of a copy. Two lists are equal when their items are; the same list
+// is found equal without looking at them.
+template <class T>
+class SharedList {
+ public:
+  using value_type = T;
+  using const_iterator = typename std::vector<T>::const_iterator;
+  using iterator = const_iterator;
+
+  SharedList() = default;
+  SharedList(std::initializer_list<T> items) : SharedList(std::vector<T>(items)) {}
+  SharedList(std::vector<T> items)
+      : items_(items.empty() ? nullptr : std::make_shared<const std::vector<T>>(std::move(items))) {
+  }
+  SharedList(std::shared_ptr<const std::vector<T>> items) : items_(std::move(items)) {}
+
+  const std::vector<T>& items() const {
+    static const std::vector<T> none;
+    return items_ ? *items_ : none;
+  }
+  const_iterator begin() const { return items().begin(); }
+  const_iterator end() const { return items().end(); }
+  std::size_t size() const { return items().size(); }
+  bool empty() const { return items().empty(); }
+  const T& operator[](std::size_t i) const { return items()[i]; }
+  const T& front() const { return items().front(); }
+  const T& back() const { return items().back(); }
+
+  bool operator==(const SharedList& o) const { return items_ == o.items_ || items() == o.items(); }
+
+ private:
+  std::shared_ptr<const std::vector<T>> items_;
+};
+
+using Options = SharedList<Option>;
 
 struct Row;
 using Rows = std::vector<Row>;
@@ -135,7 +176,7 @@ struct Damage {
   double nonCritBar = 0;
   double expectationBar = 0;
   double critBar = 0;
-  std::vector<std::string> captions{};
+  SharedList<std::string> captions{};
   bool operator==(const Damage&) const = default;
 };
 // A collapsible tile: its header (one or more "damage" rows) and its body ("damage" rows);
@@ -177,7 +218,7 @@ struct Dropdown {
   std::string label{};
   std::string action{};
   double number = 0;
-  std::vector<Option> options{};
+  Options options{};
   bool operator==(const Dropdown&) const = default;
 };
 // A picture card: its caption, what it shows named for assistive tools, its picture (a

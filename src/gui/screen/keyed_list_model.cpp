@@ -41,7 +41,7 @@ QColor rgb(screen::Rgb c) {
   return QColor(QRgb(c));
 }
 
-QVariantList optionList(const std::vector<screen::Option>& options) {
+QVariantList optionList(const screen::Options& options) {
   QVariantList list;
   list.reserve(static_cast<qsizetype>(options.size()));
   for (const screen::Option& option : options) {
@@ -68,13 +68,13 @@ QVariant shown(Field, int v) {
 QVariant shown(Field, bool v) {
   return v;
 }
-QVariant shown(Field, const std::vector<std::string>& v) {
+QVariant shown(Field, const screen::SharedList<std::string>& v) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(v.size()));
   for (const std::string& s : v) list.append(text(s));
   return list;
 }
-QVariant shown(Field, const std::vector<screen::Option>& v) {
+QVariant shown(Field, const screen::Options& v) {
   return optionList(v);
 }
 QVariant shown(Field, const Rows&) {

@@ -505,6 +505,24 @@ TEST(DamagePanels, BurstPanelIsEmptyWithoutABurst) {
   }
 }
 
+// Every damage row of a table shows one list of captions, kept with the table: another table
+// (a language change) brings its own.
+TEST(DamagePanels, CaptionsAreSharedWithinATableAndFollowTheNextOne) {
+  TestPage page(kGanyu);
+  page.useTable({{"Crit", "暴击"}});
+  const Panel normal = buildNormalAttackPanel(page.context());
+  const Panel burst = buildBurstPanel(page.context());
+  const auto& aimed = findBody<kinds::Damage>(normal, "normalattack.ganyu.caim.header").captions;
+  const auto& shower = findBody<kinds::Damage>(burst, "burst.ganyu.celestialshower.melt").captions;
+  EXPECT_EQ(aimed, (SharedList<std::string>{"Non-Crit", "Expectation", "暴击"}));
+  EXPECT_EQ(&aimed.items(), &shower.items());
+
+  page.useTable({{"Crit", "Krit"}});
+  const Panel again = buildNormalAttackPanel(page.context());
+  EXPECT_EQ(findBody<kinds::Damage>(again, "normalattack.ganyu.caim.header").captions,
+            (SharedList<std::string>{"Non-Crit", "Expectation", "Krit"}));
+}
+
 TEST(DamagePanels, CaptionsAndKeysComeTranslated) {
   TestPage page(kGanyu);
   page.useTable({{"Non-Crit", "不暴击"},

@@ -1,5 +1,6 @@
 #include "screen/damage/damage_panel_rows.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -34,8 +35,17 @@ std::string twoDecimalsShortest(double x) {
   return formatShortest(std::strtod(formatFixed(x, 2).c_str(), nullptr));
 }
 
+// The captions only change with the language: every damage row of a table shares one list.
 DamageRows::DamageRows(const PanelContext& context) : context_(context), s_(context.state) {
-  captions_ = {context.tr("Non-Crit"), context.tr("Expectation"), context.tr("Crit")};
+  static constexpr std::array<std::string_view, 3> kCaptions = {"Non-Crit", "Expectation", "Crit"};
+  for (const std::string_view key : kCaptions) context.note(key);
+  captions_ =
+      context.translator.kept<std::vector<std::string>>("damage captions", [](const Translator& t) {
+        std::vector<std::string> captions;
+        captions.reserve(kCaptions.size());
+        for (const std::string_view key : kCaptions) captions.push_back(t.tr(key));
+        return captions;
+      });
 }
 
 Row DamageRows::withCaptions(Row row) const {

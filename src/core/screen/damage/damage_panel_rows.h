@@ -63,7 +63,7 @@ class DamageRows {
 
   const PanelContext& context_;
   const S& s_;
-  std::vector<std::string> captions_;
+  SharedList<std::string> captions_;
 };
 
 // A collapsible tile of damage rows: its header rows and its body. Its title is the first

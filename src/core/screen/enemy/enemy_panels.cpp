@@ -33,11 +33,11 @@ constexpr std::array<ResistanceColumn, 8> kColumns = {{
 }};
 
 // The list only changes with the language: it is translated once per table.
-std::vector<Option> enemyOptions(const PanelContext& context) {
+Options enemyOptions(const PanelContext& context) {
   if (context.usedKeys) {
     for (const game::EnemyListEntry& enemy : game::enemylist()) context.note(enemy.nameKey);
   }
-  return *context.translator.kept<std::vector<Option>>("enemy options", [](const Translator& t) {
+  return context.translator.kept<std::vector<Option>>("enemy options", [](const Translator& t) {
     std::vector<Option> options;
     options.reserve(game::enemylist().size());
     for (const game::EnemyListEntry& enemy : game::enemylist()) {

@@ -113,12 +113,12 @@ const std::array<ArtifactSlot, 5>& slots() {
 
 // The slot's list only changes with the language: it is translated once per table, under the
 // slot's field name.
-std::vector<Option> mainStatOptions(const PanelContext& context, std::string_view field,
-                                    const std::vector<MainStatItem>& items) {
+Options mainStatOptions(const PanelContext& context, std::string_view field,
+                        const std::vector<MainStatItem>& items) {
   if (context.usedKeys) {
     for (const MainStatItem& item : items) context.note(item.key);
   }
-  return *context.translator.kept<std::vector<Option>>(field, [&items](const Translator& t) {
+  return context.translator.kept<std::vector<Option>>(field, [&items](const Translator& t) {
     std::vector<Option> options;
     options.reserve(items.size());
     std::int64_t code = 1;

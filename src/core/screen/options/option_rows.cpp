@@ -18,13 +18,13 @@ std::vector<Option> makeLevelOptions(std::int64_t first, std::int64_t last) {
 
 // The items first..last. The lists the panel uses (1..4, 1..13) are the same in every language
 // and on every change: they are made once.
-std::vector<Option> levelOptions(std::int64_t first, std::int64_t last) {
+Options levelOptions(std::int64_t first, std::int64_t last) {
   if (first == 1 && last == 13) {
-    static const std::vector<Option> upTo13 = makeLevelOptions(1, 13);
+    static const Options upTo13 = makeLevelOptions(1, 13);
     return upTo13;
   }
   if (first == 1 && last == 4) {
-    static const std::vector<Option> upTo4 = makeLevelOptions(1, 4);
+    static const Options upTo4 = makeLevelOptions(1, 4);
     return upTo4;
   }
   return makeLevelOptions(first, last);
