@@ -22,13 +22,13 @@ std::string valueLabel(const PanelContext& context, std::string_view key, std::i
 
 // A slider over an integer field: its bubble shows the field as a whole number; steps 0 is a
 // continuous slider.
-Row sliderRow(std::string id, std::string label, std::int64_t field, std::string action, double min,
+Row sliderRow(std::string id, std::string label, std::int64_t field, FixedText action, double min,
               double max, int steps);
 
-Row dropdownRow(std::string id, std::string label, std::int64_t field, std::string action,
+Row dropdownRow(std::string id, std::string label, std::int64_t field, FixedText action,
                 Options options);
 
 // A picture card; an empty action makes it inert.
-Row cardRow(std::string id, std::string caption, std::string image, std::string action);
+Row cardRow(std::string id, std::string caption, std::string image, FixedText action);
 
 }  // namespace drovank::screen

@@ -20,6 +20,9 @@ namespace {
 void put(Json& j, std::string_view key, const std::string& v) {
   if (!v.empty()) j[std::string(key)] = v;
 }
+void put(Json& j, std::string_view key, const FixedText& v) {
+  if (!v.empty()) j[std::string(key)] = v.view();
+}
 void put(Json& j, std::string_view key, Rgb v) {
   if (v != 0) j[std::string(key)] = colourText(v);
 }

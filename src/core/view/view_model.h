@@ -20,6 +20,8 @@
 #include <variant>
 #include <vector>
 
+#include "view/fixed_text.h"
+
 namespace drovank::screen {
 
 // A colour as 0xRRGGBB (opaque).
@@ -119,7 +121,7 @@ struct Text {
   static constexpr std::string_view kKind = "text";
   std::string text{};
   Rgb color = 0;
-  std::string action{};
+  FixedText action{};
   bool selected = false;
   bool operator==(const Text&) const = default;
 };
@@ -205,7 +207,7 @@ struct Slider {
   static constexpr std::string_view kKind = "slider";
   std::string label{};
   std::string bubble{};
-  std::string action{};
+  FixedText action{};
   double number = 0;
   double min = 0;
   double max = 0;
@@ -216,7 +218,7 @@ struct Slider {
 struct Dropdown {
   static constexpr std::string_view kKind = "dropdown";
   std::string label{};
-  std::string action{};
+  FixedText action{};
   double number = 0;
   Options options{};
   bool operator==(const Dropdown&) const = default;
@@ -228,7 +230,7 @@ struct Card {
   std::string caption{};
   std::string shownName{};
   std::string image{};
-  std::string action{};
+  FixedText action{};
   Rows lines{};
   bool operator==(const Card&) const = default;
 };
@@ -254,7 +256,7 @@ struct Chip {
   std::string label{};
   std::string tooltip{};
   bool selected = false;
-  std::string action{};
+  FixedText action{};
   bool operator==(const Chip&) const = default;
 };
 // A chip of a group over one int field: it reports its own value (number).
@@ -263,7 +265,7 @@ struct Choice {
   std::string label{};
   std::string tooltip{};
   bool selected = false;
-  std::string action{};
+  FixedText action{};
   double number = 0;
   bool operator==(const Choice&) const = default;
 };
@@ -274,7 +276,7 @@ struct Digits {
   std::string label{};
   std::string text{};
   int maxLength = 0;
-  std::string action{};
+  FixedText action{};
   bool operator==(const Digits&) const = default;
 };
 // Controls laid out as one centred wrapping row of their own.
@@ -294,7 +296,7 @@ struct Button {
   static constexpr std::string_view kKind = "button";
   std::string label{};
   std::string icon{};
-  std::string action{};
+  FixedText action{};
   bool operator==(const Button&) const = default;
 };
 // One sub-stat of the sub-stat editor: its label with its value, the value alone, whether it
@@ -307,7 +309,7 @@ struct SubStat {
   bool selected = false;
   double number = 0;
   double max = 0;
-  std::string action{};
+  FixedText action{};
   Rows check{};
   Rows down{};
   Rows up{};
@@ -333,14 +335,14 @@ struct Check {
   static constexpr std::string_view kKind = "check";
   std::string label{};
   bool selected = false;
-  std::string action{};
+  FixedText action{};
   bool operator==(const Check&) const = default;
 };
 // An arrow button: its name for assistive tools and a tap.
 struct Arrow {
   static constexpr std::string_view kKind = "arrow";
   std::string label{};
-  std::string action{};
+  FixedText action{};
   bool operator==(const Arrow&) const = default;
 };
 

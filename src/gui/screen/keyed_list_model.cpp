@@ -56,6 +56,10 @@ QVariant shown(Field field, const std::string& v) {
   if (field == Field::image) return v.empty() ? QUrl() : bundledImageUrl(v);
   return text(v);
 }
+QVariant shown(Field, const screen::FixedText& v) {
+  const std::string_view s = v.view();
+  return QString::fromUtf8(s.empty() ? "" : s.data(), static_cast<qsizetype>(s.size()));
+}
 QVariant shown(Field, screen::Rgb v) {
   return rgb(v);
 }

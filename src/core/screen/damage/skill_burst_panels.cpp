@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "screen/bars.h"
 #include "screen/controls.h"
@@ -199,8 +200,8 @@ void raidenBurst(const DamageRows& rows, std::vector<Row>& out) {
   };
   std::vector<Row> body;
   for (const Hit& h : hits) {
-    body.push_back(rows.attack(id + "." + std::string(h.id),
-                               label(h.key, s.*h.multiplier, hitBonus), electro(), h.triple));
+    body.push_back(rows.attack(joined(id, ".", h.id), label(h.key, s.*h.multiplier, hitBonus),
+                               electro(), h.triple));
   }
   out.push_back(tile(id,
                      {rows.attack(id + ".header",

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "screen/bars.h"
 #include "screen/controls.h"
@@ -63,7 +64,7 @@ Panel buildEnemyResistancePanel(const PanelContext& context) {
   kinds::Columns columns;
   columns.columns.reserve(kColumns.size());
   for (const ResistanceColumn& column : kColumns) {
-    columns.columns.push_back({"enemyresistance.resistances." + std::string(column.key),
+    columns.columns.push_back({joined("enemyresistance.resistances.", column.key),
                                kinds::Column{.label = context.tr(column.key),
                                              .labelColor = colour(column.colourName),
                                              .value = formatWhole(s.*column.value),

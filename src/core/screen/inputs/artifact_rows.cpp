@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "screen/controls.h"
 
@@ -136,8 +137,9 @@ std::string subStatValue(const S& s, const SubStatLine& line) {
 
 // The slot's sub-stat editor: "_showSimpleDialog" for the flower, "_showSimpleDialog2" ...
 // "_showSimpleDialog5" for the others.
-std::string editorAction(int slotNumber) {
-  return slotNumber == 1 ? "_showSimpleDialog" : "_showSimpleDialog" + std::to_string(slotNumber);
+FixedText editorAction(int slotNumber) {
+  return slotNumber == 1 ? FixedText("_showSimpleDialog")
+                         : FixedText::joined("_showSimpleDialog", std::to_string(slotNumber));
 }
 
 // The card lists the switched-on kinds, or the prompt when none is on; its tap opens the
@@ -150,8 +152,8 @@ Row subStatCard(const PanelContext& context, const ArtifactSlot& slot, int slotN
   for (const SubStatLine& line : slot.lines) {
     if (!(s.*line.on)) continue;
     lines.push_back(
-        textRow(id + "." + std::string(line.kind),
-                context.tr(line.labelKey) + std::string(line.separator) + subStatValue(s, line)));
+        textRow(joined(id, ".", line.kind),
+                joined(context.tr(line.labelKey), line.separator, subStatValue(s, line))));
   }
   if (lines.empty())
     lines.push_back(textRow(id + ".prompt", context.tr("Please click to set stats")));
@@ -169,25 +171,25 @@ Panel buildArtifactRows(const PanelContext& context) {
   int slotNumber = 0;
   for (const ArtifactSlot& slot : slots()) {
     ++slotNumber;
-    const std::string prefix = "artifacts." + std::string(slot.name);
+    const std::string prefix = joined("artifacts.", slot.name);
     kinds::Artifact row;
     row.slot = std::string(slot.name);
     row.iconCard = rowsOf(cardRow(prefix + ".icon", "", std::string(slot.icon), "cardtapped"));
     row.slotLabel = rowsOf(textRow(prefix + ".label", context.tr(slot.labelKey)));
     if (slot.mainStat) {
       row.mainStat = rowsOf(dropdownRow(prefix + ".mainstat", "", s.*slot.mainStat,
-                                        "mainstatchanged/" + std::string(slot.mainStatField),
+                                        FixedText::joined("mainstatchanged/", slot.mainStatField),
                                         mainStatOptions(context, slot.mainStatField, *slot.items)));
     } else {
       row.mainStat = rowsOf(textRow(prefix + ".mainstat", context.tr(slot.fixedMainKey)));
     }
     const std::int64_t star = s.*slot.star;
     row.star = rowsOf(sliderRow(prefix + ".star", valueLabel(context, "Star", star), star,
-                                "sliderchanged/" + std::string(slot.starField), 4, 5, 1));
+                                FixedText::joined("sliderchanged/", slot.starField), 4, 5, 1));
     // Five steps over 1..20 land on the main-stat table keys 1, 4, 8, ... once truncated.
     const std::int64_t level = s.*slot.level;
     row.level = rowsOf(sliderRow(prefix + ".lv", valueLabel(context, "Lv", level), level,
-                                 "sliderchanged/" + std::string(slot.levelField), 1, 20, 5));
+                                 FixedText::joined("sliderchanged/", slot.levelField), 1, 20, 5));
     row.subStats = rowsOf(subStatCard(context, slot, slotNumber, prefix + ".substats"));
     panel.rows.push_back({prefix, std::move(row)});
   }

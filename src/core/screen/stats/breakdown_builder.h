@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "common/joined.h"
 #include "screen/bars.h"
 #include "screen/controls.h"
 #include "view/view_model.h"
@@ -28,9 +29,7 @@ class BreakdownBuilder {
            double barWidth) {
     ++count_;
     if (!rowsShown_ || (!legendShown && !barShown)) return;
-    std::string id = row_.id;
-    id += '.';
-    id += std::to_string(count_);
+    std::string id = joined(row_.id, ".", std::to_string(count_));
     kinds::Block& block = row_.as<kinds::Block>();
     // A shown block has a few rows: room for them at the first, not one doubling at a time.
     if (block.entries.empty()) block.entries.reserve(kFirstRows);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "engine/bonus_terms.h"
 #include "screen/stats/breakdown_builder.h"
@@ -141,7 +142,7 @@ constexpr ElementView kGeo = DROVANK_ELEMENT(Geo, "geo", 11, "orange 700");
 
 Block elementBlock(const PanelContext& c, const ElementView& el, bool rowsFollowTotal = false) {
   const S& s = c.state;
-  Block b(c, "damageplus." + std::string(el.name), el.headerKey, s.*(el.total), rowsFollowTotal);
+  Block b(c, joined("damageplus.", el.name), el.headerKey, s.*(el.total), rowsFollowTotal);
   const double level = s.*(el.level);
   const double weapon = s.*(el.weapon);
   b.term(Term{level != 0, level}, "character", "red", formatShortest);
