@@ -357,7 +357,7 @@ using Body =
 
 // One row of a panel: its id and what it shows.
 struct Row {
-  std::string id;
+  FixedText id;
   Body body;
 
   // The kind's name ("damage").

@@ -34,8 +34,9 @@ bool same(double a, double b) {
   return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-QString text(const std::string& s) {
-  return QString::fromStdString(s);
+// An empty text reads as QString::fromStdString gives it: empty, not null.
+QString text(std::string_view s) {
+  return QString::fromUtf8(s.empty() ? "" : s.data(), static_cast<qsizetype>(s.size()));
 }
 QColor rgb(screen::Rgb c) {
   return QColor(QRgb(c));
@@ -57,8 +58,7 @@ QVariant shown(Field field, const std::string& v) {
   return text(v);
 }
 QVariant shown(Field, const screen::FixedText& v) {
-  const std::string_view s = v.view();
-  return QString::fromUtf8(s.empty() ? "" : s.data(), static_cast<qsizetype>(s.size()));
+  return text(v.view());
 }
 QVariant shown(Field, screen::Rgb v) {
   return rgb(v);

@@ -26,7 +26,7 @@ using S = MyHomePageState;
 std::vector<std::string> outline(const Panel& panel) {
   std::vector<std::string> lines;
   for (const Row& r : panel.rows) {
-    std::string line = std::string(r.kind()) + " " + r.id;
+    std::string line = std::string(r.kind()) + " " + std::string(r.id);
     if (const auto* tile = std::get_if<kinds::Tile>(&r.body)) {
       line.append(" ").append(std::to_string(tile->header.size()));
       line.append("+").append(std::to_string(tile->body.size()));
@@ -488,7 +488,7 @@ TEST(DamagePanels, WeaponRowsFollowTheEquippedWeapon) {
     const Panel panel = buildNormalAttackPanel(page.context());
     std::vector<std::pair<std::string, std::string>> shown;
     for (const Row& r : panel.rows) {
-      if (r.id.starts_with("normalattack.weapon.")) shown.emplace_back(r.id, shownText(r));
+      if (r.id.view().starts_with("normalattack.weapon.")) shown.emplace_back(r.id, shownText(r));
     }
     EXPECT_EQ(shown, c.rows);
     for (size_t i = 0; i < c.triples.size() && i < c.rows.size(); ++i) {
