@@ -4,11 +4,11 @@
 
 namespace drovank::screen {
 
-Row titleRow(std::string id, std::string text) {
+Row titleRow(FixedText id, std::string text) {
   return {std::move(id), kinds::Title{std::move(text)}};
 }
 
-Row textRow(std::string id, std::string text, Rgb colour) {
+Row textRow(FixedText id, std::string text, Rgb colour) {
   return {std::move(id), kinds::Text{.text = std::move(text), .color = colour}};
 }
 
@@ -16,7 +16,7 @@ std::string valueLabel(const PanelContext& context, std::string_view key, std::i
   return context.tr(key) + ": " + formatWhole(value);
 }
 
-Row sliderRow(std::string id, std::string label, std::int64_t field, FixedText action, double min,
+Row sliderRow(FixedText id, std::string label, std::int64_t field, FixedText action, double min,
               double max, int steps) {
   return {std::move(id), kinds::Slider{.label = std::move(label),
                                        .bubble = formatWhole(field),
@@ -27,7 +27,7 @@ Row sliderRow(std::string id, std::string label, std::int64_t field, FixedText a
                                        .steps = steps}};
 }
 
-Row dropdownRow(std::string id, std::string label, std::int64_t field, FixedText action,
+Row dropdownRow(FixedText id, std::string label, std::int64_t field, FixedText action,
                 Options options) {
   return {std::move(id), kinds::Dropdown{.label = std::move(label),
                                          .action = action,
@@ -35,7 +35,7 @@ Row dropdownRow(std::string id, std::string label, std::int64_t field, FixedText
                                          .options = std::move(options)}};
 }
 
-Row cardRow(std::string id, std::string caption, std::string image, FixedText action) {
+Row cardRow(FixedText id, std::string caption, std::string image, FixedText action) {
   return {std::move(id),
           kinds::Card{.caption = std::move(caption), .image = std::move(image), .action = action}};
 }

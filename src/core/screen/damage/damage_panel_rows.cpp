@@ -53,13 +53,13 @@ Row DamageRows::withCaptions(Row row) const {
   return row;
 }
 
-Row DamageRows::attack(std::string id, std::string label, Shades sh, Triple t) const {
+Row DamageRows::attack(FixedText id, std::string label, Shades sh, Triple t) const {
   return withCaptions(builddamagebarwithcrit(std::move(id), colour("black"), std::move(label),
                                              sh.nc, sh.exp, sh.c, s_.*t.nc, s_.*t.exp, s_.*t.c,
                                              s_.dmgscale));
 }
 
-Row DamageRows::reaction(std::string id, std::string_view key, double percent, Triple t, Shades sh,
+Row DamageRows::reaction(FixedText id, std::string_view key, double percent, Triple t, Shades sh,
                          double factor) const {
   // value × factor × percent / 100, in that order
   auto scaled = [&](double v) { return v * factor * percent / 100; };
@@ -74,15 +74,15 @@ Row DamageRows::reaction(std::string id, std::string_view key, double percent, T
                                              scaled(s_.*t.c), s_.dmgscale));
 }
 
-Row DamageRows::melt(std::string id, Triple t, Shades sh, double factor) const {
+Row DamageRows::melt(FixedText id, Triple t, Shades sh, double factor) const {
   return reaction(std::move(id), "Melt", s_.meltDMGpercent, t, sh, factor);
 }
 
-Row DamageRows::vaporize(std::string id, Triple t, Shades sh, double factor) const {
+Row DamageRows::vaporize(FixedText id, Triple t, Shades sh, double factor) const {
   return reaction(std::move(id), "Vaporize", s_.vaporizeDMGpercent, t, sh, factor);
 }
 
-Row tile(std::string id, std::vector<Row> headers, std::vector<Row> body) {
+Row tile(FixedText id, std::vector<Row> headers, std::vector<Row> body) {
   kinds::Tile t;
   if (!headers.empty()) t.title = headers.front().as<kinds::Damage>().title;
   t.header = std::move(headers);
@@ -90,11 +90,11 @@ Row tile(std::string id, std::vector<Row> headers, std::vector<Row> body) {
   return {std::move(id), std::move(t)};
 }
 
-Row tile(std::string id, Row header, std::vector<Row> body) {
+Row tile(FixedText id, Row header, std::vector<Row> body) {
   return tile(std::move(id), rowsOf(std::move(header)), std::move(body));
 }
 
-Row gapRow(std::string id, double height) {
+Row gapRow(FixedText id, double height) {
   return {std::move(id), kinds::Gap{height}};
 }
 

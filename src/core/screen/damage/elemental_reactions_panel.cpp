@@ -98,7 +98,7 @@ Panel buildElementalReactionsPanel(const PanelContext& context) {
     for (const ValueLine& line : reaction.lines) {
       const double value = s.*line.value;
       const Rgb lineColour = colour(line.colourName);
-      panel.rows.push_back(lineRow(joined(id, ".", line.id), context.tr(line.key) + ":",
+      panel.rows.push_back(lineRow(FixedText::joined(id, ".", line.id), context.tr(line.key) + ":",
                                    formatOneDecimal(value) + std::string(line.suffix), lineColour,
                                    lineColour, reactionBarWidth(value)));
     }

@@ -34,7 +34,7 @@ class Builder {
   explicit Builder(const PanelContext& context) : rows_(context), s_(context.state) {}
 
   Row attack(const std::string& parent, const Attack& a, Shades sh) const {
-    return rows_.attack(joined(parent, ".", a.id),
+    return rows_.attack(FixedText::joined(parent, ".", a.id),
                         multiplierLabel(rows_.context(), a.key, s_.*a.multiplier, a.suffix), sh,
                         a.triple);
   }
@@ -366,7 +366,7 @@ void weaponRows(const Builder& b, std::vector<Row>& out) {
   };
   for (const Proc& p : procs) {
     if (!p.shown) continue;
-    out.push_back(b.rows().attack(joined("normalattack.weapon.", p.id),
+    out.push_back(b.rows().attack(FixedText::joined("normalattack.weapon.", p.id),
                                   p.label + ":(" + std::to_string(p.percent) + "%)", grey(),
                                   p.triple));
   }

@@ -64,7 +64,7 @@ Panel buildEnemyResistancePanel(const PanelContext& context) {
   kinds::Columns columns;
   columns.columns.reserve(kColumns.size());
   for (const ResistanceColumn& column : kColumns) {
-    columns.columns.push_back({joined("enemyresistance.resistances.", column.key),
+    columns.columns.push_back({FixedText::joined("enemyresistance.resistances.", column.key),
                                kinds::Column{.label = context.tr(column.key),
                                              .labelColor = colour(column.colourName),
                                              .value = formatWhole(s.*column.value),

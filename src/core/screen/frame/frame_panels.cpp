@@ -14,12 +14,12 @@ namespace drovank::screen {
 namespace {
 
 // A bold, shaded heading of the drawer: no action.
-Row drawerSection(std::string id, std::string text) {
+Row drawerSection(FixedText id, std::string text) {
   return {std::move(id), kinds::Header{.text = std::move(text)}};
 }
 
 // A tappable drawer entry: a "text" row with an action, marked while it is the current choice.
-Row drawerEntry(std::string id, std::string text, FixedText action, bool selected) {
+Row drawerEntry(FixedText id, std::string text, FixedText action, bool selected) {
   return {std::move(id),
           kinds::Text{
               .text = std::move(text), .color = 0x000000, .action = action, .selected = selected}};

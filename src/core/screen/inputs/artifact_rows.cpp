@@ -145,18 +145,19 @@ FixedText editorAction(int slotNumber) {
 // The card lists the switched-on kinds, or the prompt when none is on; its tap opens the
 // slot's sub-stat editor.
 Row subStatCard(const PanelContext& context, const ArtifactSlot& slot, int slotNumber,
-                const std::string& id) {
+                const FixedText& id) {
   const S& s = context.state;
   Row card = cardRow(id, "", "", editorAction(slotNumber));
   Rows& lines = card.as<kinds::Card>().lines;
   for (const SubStatLine& line : slot.lines) {
     if (!(s.*line.on)) continue;
     lines.push_back(
-        textRow(joined(id, ".", line.kind),
+        textRow(FixedText::joined(id, ".", line.kind),
                 joined(context.tr(line.labelKey), line.separator, subStatValue(s, line))));
   }
   if (lines.empty())
-    lines.push_back(textRow(id + ".prompt", context.tr("Please click to set stats")));
+    lines.push_back(
+        textRow(FixedText::joined(id, ".prompt"), context.tr("Please click to set stats")));
   return card;
 }
 
@@ -174,23 +175,29 @@ Panel buildArtifactRows(const PanelContext& context) {
     const std::string prefix = joined("artifacts.", slot.name);
     kinds::Artifact row;
     row.slot = std::string(slot.name);
-    row.iconCard = rowsOf(cardRow(prefix + ".icon", "", std::string(slot.icon), "cardtapped"));
-    row.slotLabel = rowsOf(textRow(prefix + ".label", context.tr(slot.labelKey)));
+    row.iconCard = rowsOf(
+        cardRow(FixedText::joined(prefix, ".icon"), "", std::string(slot.icon), "cardtapped"));
+    row.slotLabel = rowsOf(textRow(FixedText::joined(prefix, ".label"), context.tr(slot.labelKey)));
     if (slot.mainStat) {
-      row.mainStat = rowsOf(dropdownRow(prefix + ".mainstat", "", s.*slot.mainStat,
-                                        FixedText::joined("mainstatchanged/", slot.mainStatField),
-                                        mainStatOptions(context, slot.mainStatField, *slot.items)));
+      row.mainStat =
+          rowsOf(dropdownRow(FixedText::joined(prefix, ".mainstat"), "", s.*slot.mainStat,
+                             FixedText::joined("mainstatchanged/", slot.mainStatField),
+                             mainStatOptions(context, slot.mainStatField, *slot.items)));
     } else {
-      row.mainStat = rowsOf(textRow(prefix + ".mainstat", context.tr(slot.fixedMainKey)));
+      row.mainStat =
+          rowsOf(textRow(FixedText::joined(prefix, ".mainstat"), context.tr(slot.fixedMainKey)));
     }
     const std::int64_t star = s.*slot.star;
-    row.star = rowsOf(sliderRow(prefix + ".star", valueLabel(context, "Star", star), star,
-                                FixedText::joined("sliderchanged/", slot.starField), 4, 5, 1));
+    row.star =
+        rowsOf(sliderRow(FixedText::joined(prefix, ".star"), valueLabel(context, "Star", star),
+                         star, FixedText::joined("sliderchanged/", slot.starField), 4, 5, 1));
     // Five steps over 1..20 land on the main-stat table keys 1, 4, 8, ... once truncated.
     const std::int64_t level = s.*slot.level;
-    row.level = rowsOf(sliderRow(prefix + ".lv", valueLabel(context, "Lv", level), level,
-                                 FixedText::joined("sliderchanged/", slot.levelField), 1, 20, 5));
-    row.subStats = rowsOf(subStatCard(context, slot, slotNumber, prefix + ".substats"));
+    row.level =
+        rowsOf(sliderRow(FixedText::joined(prefix, ".lv"), valueLabel(context, "Lv", level), level,
+                         FixedText::joined("sliderchanged/", slot.levelField), 1, 20, 5));
+    row.subStats =
+        rowsOf(subStatCard(context, slot, slotNumber, FixedText::joined(prefix, ".substats")));
     panel.rows.push_back({prefix, std::move(row)});
   }
   return panel;

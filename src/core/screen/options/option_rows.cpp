@@ -34,7 +34,7 @@ Options levelOptions(std::int64_t first, std::int64_t last) {
 }  // namespace
 
 Row& EntryList::add(std::string_view name, Body body) {
-  return rows_.emplace_back(joined(prefix_, ".", name), std::move(body));
+  return rows_.emplace_back(FixedText::joined(prefix_, ".", name), std::move(body));
 }
 
 void EntryList::header(std::string text) {
@@ -85,7 +85,7 @@ void EntryList::tooltip(std::string text) {
 void EntryList::slider(std::string_view field, std::string label, std::int64_t value,
                        const MyHomePageState& state) {
   const std::optional<SliderDef> def = findSlider(field, state);
-  Row r = sliderRow(joined(prefix_, ".", field), std::move(label), value,
+  Row r = sliderRow(FixedText::joined(prefix_, ".", field), std::move(label), value,
                     FixedText::joined("sliderchanged/", field), def ? def->min : 0,
                     def ? def->max : 0, def ? def->divisions : 0);
   rows_.push_back(std::move(r));
@@ -93,7 +93,7 @@ void EntryList::slider(std::string_view field, std::string label, std::int64_t v
 
 void EntryList::levelDropdown(std::string_view field, std::string label, std::int64_t value,
                               std::int64_t first, std::int64_t last) {
-  rows_.push_back(dropdownRow(joined(prefix_, ".", field), std::move(label), value,
+  rows_.push_back(dropdownRow(FixedText::joined(prefix_, ".", field), std::move(label), value,
                               FixedText::joined("leveldropdownchanged/", field),
                               levelOptions(first, last)));
 }
@@ -118,7 +118,7 @@ void EntryList::unit(std::string_view name, const std::function<void(EntryList&)
   add(joined("unit.", name), kinds::Unit{inner.take()});
 }
 
-Row sectionRow(std::string id, std::string title, bool open, std::vector<Row> entries) {
+Row sectionRow(FixedText id, std::string title, bool open, std::vector<Row> entries) {
   return {std::move(id),
           kinds::Section{.title = std::move(title), .open = open, .entries = std::move(entries)}};
 }

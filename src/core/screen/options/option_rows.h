@@ -62,6 +62,6 @@ class EntryList {
 };
 
 // A collapsible section: its title, whether it starts open, and its controls.
-Row sectionRow(std::string id, std::string title, bool open, std::vector<Row> entries);
+Row sectionRow(FixedText id, std::string title, bool open, std::vector<Row> entries);
 
 }  // namespace drovank::screen::options

@@ -57,7 +57,7 @@ Row critRateBlock(const PanelContext& c, double r) {
   Row block = b.take();
   if (hutaoC6.on) {
     block.as<kinds::Block>().bars.push_back(
-        bar(joined(block.id.view(), ".15"), colour("grey"), percentBarWidth(hutaoC6.amount)));
+        bar(FixedText::joined(block.id, ".15"), colour("grey"), percentBarWidth(hutaoC6.amount)));
   }
   return block;
 }

@@ -27,7 +27,7 @@ Term onlyIf(Term term, bool condition) {
 // entry and one percent bar per term.
 class Block {
  public:
-  Block(const PanelContext& c, std::string id, std::string_view headerKey, double total,
+  Block(const PanelContext& c, FixedText id, std::string_view headerKey, double total,
         bool rowsFollowTotal = false)
       : c_(c),
         b_(std::move(id), total != 0 ? header(c, headerKey, total) : std::string(),
@@ -294,7 +294,7 @@ Row allDamageBlock(const PanelContext& c, double r) {
   return b.take();
 }
 
-Row gap(std::string id, double height) {
+Row gap(FixedText id, double height) {
   return {std::move(id), kinds::Gap{height}};
 }
 

@@ -78,7 +78,7 @@ Row reactionBlock(const PanelContext& c, const Reaction& reaction) {
   if (reaction.percent > 100) {
     heading = c.tr(reaction.headerKey) + ":" + formatOneDecimal(reaction.percent - 100) + "%";
   }
-  BreakdownBuilder b(joined("reaction.", reaction.id), std::move(heading));
+  BreakdownBuilder b(FixedText::joined("reaction.", reaction.id), std::move(heading));
   const double mastery = reaction.masteryBonus * 100;
   b.add(s.allEM != 0, colour("amber 400"), c.tr("EM"), formatOneDecimal(mastery),
         percentBarWidth(mastery / 5));
