@@ -1,6 +1,5 @@
 #include "view/fixed_text.h"
 
-#include <mutex>
 #include <ostream>
 #include <unordered_set>
 
@@ -10,11 +9,12 @@ namespace drovank::screen {
 
 std::string_view FixedText::keep(std::string_view text) {
   if (text.empty()) return {};
-  // Never freed: a row may be read while the program ends. A set's strings stay where they are
-  // when it grows. Guarded, as nothing keeps rows to one thread.
-  static std::mutex lock;
-  static auto* const kept = new std::unordered_set<std::string, QuickStringHash, std::equal_to<>>;
-  const std::lock_guard<std::mutex> guard(lock);
+  // Each thread keeps its own, so the rebuild's path takes no lock: a text made on two threads
+  // is two equal copies, which compare equal all the same. Never freed: a row may outlive the
+  // thread that made it, or be read while the program ends. A set's strings stay where they are
+  // when it grows.
+  using Kept = std::unordered_set<std::string, QuickStringHash, std::equal_to<>>;
+  thread_local Kept* const kept = new Kept;
   auto found = kept->find(text);
   if (found == kept->end()) found = kept->emplace(text).first;
   return *found;
