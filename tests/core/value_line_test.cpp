@@ -64,7 +64,7 @@ TEST(ValueLine, StatLineIsOnePieceAndOtherKindsHaveNone) {
 
 TEST(ValueLine, MissingCaptionsLeaveTheirValuesShown) {
   Row r = damageRow();
-  r.as<kinds::Damage>().captions.resize(1);
+  r.as<kinds::Damage>().captions = {"Non-Crit"};
   EXPECT_EQ(shown(valueLine(r)),
             (std::vector<std::vector<std::string>>{{"Non-Crit", ": ", "1.0@81d4fa"},
                                                    {"", ": ", "1.5@29b6f6"},
@@ -77,7 +77,7 @@ TEST(ValueLine, LinesDifferOnlyWhereWhatTheyShowDiffers) {
   b.as<kinds::Damage>().critBar = 40;
   b.id = "other";
   EXPECT_EQ(valueLine(a), valueLine(b));
-  b.as<kinds::Damage>().captions[2] = "Krit";
+  b.as<kinds::Damage>().captions = {"Non-Crit", "Expectation", "Krit"};
   EXPECT_FALSE(valueLine(a) == valueLine(b));
   b = a;
   b.as<kinds::Damage>().expectationColor = 0;

@@ -134,6 +134,10 @@ class KeyedListModelTest : public QObject {
     SignalLog barLog(bars);
     QSignalSpy counted(&model, &KeyedListModel::countChanged);
     model.setRows(rows);
+    // Lists made anew with the same items show the same.
+    rows[0] = Row{"a", kinds::Dropdown{.options = {{"Lv 1", 1}, {"Lv 90", 90}}}};
+    rows[3].as<kinds::Damage>().captions = {"Non-Crit", "Expectation", "Crit & more"};
+    model.setRows(rows);
     QCOMPARE(log.total(), 0);
     QCOMPARE(entryLog.total(), 0);
     QCOMPARE(barLog.total(), 0);
@@ -226,7 +230,7 @@ class KeyedListModelTest : public QObject {
 
     // A change of a caption renews the line; a change of the bar alone does not.
     SignalLog log(&model);
-    hit.as<kinds::Damage>().captions[2] = "Krit";
+    hit.as<kinds::Damage>().captions = {"Non-Crit", "Expectation", "Krit"};
     hit.as<kinds::Damage>().nonCritBar = 3;
     model.setRows({hit, line, row("legend")});
     QCOMPARE(log.changed.count(), 1);

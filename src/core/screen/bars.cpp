@@ -24,30 +24,30 @@ double damageBarWidth(double value, std::int64_t dmgscale) {
   return value / 50 * static_cast<double>(dmgscale) / 10;
 }
 
-Row block(std::string id, std::string header) {
+Row block(FixedText id, std::string header) {
   return {std::move(id), kinds::Block{.header = std::move(header)}};
 }
 
-Row buildStatRow(std::string id, Rgb c, std::string title, std::string value) {
+Row buildStatRow(FixedText id, Rgb c, std::string title, std::string value) {
   return {std::move(id),
           kinds::Legend{.color = c, .title = std::move(title), .value = std::move(value)}};
 }
 
-Row bar(std::string id, Rgb c, double width) {
+Row bar(FixedText id, Rgb c, double width) {
   return {std::move(id), kinds::Bar{.color = c, .width = width}};
 }
 
-Row buildstatbar(std::string id, Rgb c, double value, std::int64_t statscale) {
+Row buildstatbar(FixedText id, Rgb c, double value, std::int64_t statscale) {
   return bar(std::move(id), c, statBarWidth(value, statscale));
 }
-Row buildstatbarhp(std::string id, Rgb c, double value, std::int64_t statscale) {
+Row buildstatbarhp(FixedText id, Rgb c, double value, std::int64_t statscale) {
   return bar(std::move(id), c, hpBarWidth(value, statscale));
 }
-Row buildstatbarpercent(std::string id, Rgb c, double value) {
+Row buildstatbarpercent(FixedText id, Rgb c, double value) {
   return bar(std::move(id), c, percentBarWidth(value));
 }
 
-Row builddamagebarwithcrit(std::string id, Rgb titleColour, std::string title, Rgb nonCritColour,
+Row builddamagebarwithcrit(FixedText id, Rgb titleColour, std::string title, Rgb nonCritColour,
                            Rgb expectationColour, Rgb critColour, double nonCrit,
                            double expectation, double crit, std::int64_t dmgscale) {
   return {std::move(id), kinds::Damage{.title = std::move(title),
@@ -63,7 +63,7 @@ Row builddamagebarwithcrit(std::string id, Rgb titleColour, std::string title, R
                                        .critBar = damageBarWidth(crit, dmgscale)}};
 }
 
-Row lineRow(std::string id, std::string key, std::string value, Rgb valueColour, Rgb barColour,
+Row lineRow(FixedText id, std::string key, std::string value, Rgb valueColour, Rgb barColour,
             double width) {
   return {std::move(id), kinds::Line{.key = std::move(key),
                                      .value = std::move(value),
@@ -72,7 +72,7 @@ Row lineRow(std::string id, std::string key, std::string value, Rgb valueColour,
                                      .bar = width}};
 }
 
-Row buildstatbarwithstat(std::string id, std::string title, Rgb c, double value,
+Row buildstatbarwithstat(FixedText id, std::string title, Rgb c, double value,
                          std::int64_t dmgscale) {
   return lineRow(std::move(id), std::move(title), "", 0x000000, c, damageBarWidth(value, dmgscale));
 }

@@ -24,29 +24,29 @@ double damageBarWidth(double value, std::int64_t dmgscale);  // value / 50 × sc
 
 // A breakdown block: its header line (empty: none), then its legend entries and its bars, each
 // appended by the panel in table order behind its condition.
-Row block(std::string id, std::string header);
+Row block(FixedText id, std::string header);
 
 // A legend entry: colour square, title above value.
-Row buildStatRow(std::string id, Rgb colour, std::string title, std::string value);
+Row buildStatRow(FixedText id, Rgb colour, std::string title, std::string value);
 
 // Bars of one colour.
-Row buildstatbar(std::string id, Rgb colour, double value, std::int64_t statscale);
-Row buildstatbarhp(std::string id, Rgb colour, double value, std::int64_t statscale);
-Row buildstatbarpercent(std::string id, Rgb colour, double value);
-Row bar(std::string id, Rgb colour, double width);
+Row buildstatbar(FixedText id, Rgb colour, double value, std::int64_t statscale);
+Row buildstatbarhp(FixedText id, Rgb colour, double value, std::int64_t statscale);
+Row buildstatbarpercent(FixedText id, Rgb colour, double value);
+Row bar(FixedText id, Rgb colour, double width);
 
 // A damage row: title, then the non-crit, expectation and crit values by the number display
 // rule, each with its bar.
-Row builddamagebarwithcrit(std::string id, Rgb titleColour, std::string title, Rgb nonCritColour,
+Row builddamagebarwithcrit(FixedText id, Rgb titleColour, std::string title, Rgb nonCritColour,
                            Rgb expectationColour, Rgb critColour, double nonCrit,
                            double expectation, double crit, std::int64_t dmgscale);
 
 // A line: its key (with separator), its value in its colour, and a bar of the given width.
-Row lineRow(std::string id, std::string key, std::string value, Rgb valueColour, Rgb barColour,
+Row lineRow(FixedText id, std::string key, std::string value, Rgb valueColour, Rgb barColour,
             double width);
 
 // The jade shield's captioned bar: title in black, one bar of value / 50 × scale / 10.
-Row buildstatbarwithstat(std::string id, std::string title, Rgb colour, double value,
+Row buildstatbarwithstat(FixedText id, std::string title, Rgb colour, double value,
                          std::int64_t dmgscale);
 
 }  // namespace drovank::screen

@@ -4,11 +4,11 @@
 
 namespace drovank::screen {
 
-Row titleRow(std::string id, std::string text) {
+Row titleRow(FixedText id, std::string text) {
   return {std::move(id), kinds::Title{std::move(text)}};
 }
 
-Row textRow(std::string id, std::string text, Rgb colour) {
+Row textRow(FixedText id, std::string text, Rgb colour) {
   return {std::move(id), kinds::Text{.text = std::move(text), .color = colour}};
 }
 
@@ -16,29 +16,28 @@ std::string valueLabel(const PanelContext& context, std::string_view key, std::i
   return context.tr(key) + ": " + formatWhole(value);
 }
 
-Row sliderRow(std::string id, std::string label, std::int64_t field, std::string action, double min,
+Row sliderRow(FixedText id, std::string label, std::int64_t field, FixedText action, double min,
               double max, int steps) {
   return {std::move(id), kinds::Slider{.label = std::move(label),
                                        .bubble = formatWhole(field),
-                                       .action = std::move(action),
+                                       .action = action,
                                        .number = static_cast<double>(field),
                                        .min = min,
                                        .max = max,
                                        .steps = steps}};
 }
 
-Row dropdownRow(std::string id, std::string label, std::int64_t field, std::string action,
-                std::vector<Option> options) {
+Row dropdownRow(FixedText id, std::string label, std::int64_t field, FixedText action,
+                Options options) {
   return {std::move(id), kinds::Dropdown{.label = std::move(label),
-                                         .action = std::move(action),
+                                         .action = action,
                                          .number = static_cast<double>(field),
                                          .options = std::move(options)}};
 }
 
-Row cardRow(std::string id, std::string caption, std::string image, std::string action) {
-  return {std::move(id), kinds::Card{.caption = std::move(caption),
-                                     .image = std::move(image),
-                                     .action = std::move(action)}};
+Row cardRow(FixedText id, std::string caption, std::string image, FixedText action) {
+  return {std::move(id),
+          kinds::Card{.caption = std::move(caption), .image = std::move(image), .action = action}};
 }
 
 }  // namespace drovank::screen

@@ -13,8 +13,8 @@
 
 namespace drovank::screen {
 
-Row titleRow(std::string id, std::string text);
-Row textRow(std::string id, std::string text, Rgb colour = 0x000000);
+Row titleRow(FixedText id, std::string text);
+Row textRow(FixedText id, std::string text, Rgb colour = 0x000000);
 
 // The usual slider caption: "<translated key>: <value>" ("Lv: 80"). The value is the field's
 // as it stands, so a value an imported build brought off the slider's grid shows as it is.
@@ -22,13 +22,13 @@ std::string valueLabel(const PanelContext& context, std::string_view key, std::i
 
 // A slider over an integer field: its bubble shows the field as a whole number; steps 0 is a
 // continuous slider.
-Row sliderRow(std::string id, std::string label, std::int64_t field, std::string action, double min,
+Row sliderRow(FixedText id, std::string label, std::int64_t field, FixedText action, double min,
               double max, int steps);
 
-Row dropdownRow(std::string id, std::string label, std::int64_t field, std::string action,
-                std::vector<Option> options);
+Row dropdownRow(FixedText id, std::string label, std::int64_t field, FixedText action,
+                Options options);
 
 // A picture card; an empty action makes it inert.
-Row cardRow(std::string id, std::string caption, std::string image, std::string action);
+Row cardRow(FixedText id, std::string caption, std::string image, FixedText action);
 
 }  // namespace drovank::screen

@@ -20,6 +20,9 @@ namespace {
 void put(Json& j, std::string_view key, const std::string& v) {
   if (!v.empty()) j[std::string(key)] = v;
 }
+void put(Json& j, std::string_view key, const FixedText& v) {
+  if (!v.empty()) j[std::string(key)] = v.view();
+}
 void put(Json& j, std::string_view key, Rgb v) {
   if (v != 0) j[std::string(key)] = colourText(v);
 }
@@ -33,10 +36,10 @@ void put(Json& j, std::string_view key, int v) {
 void put(Json& j, std::string_view key, bool v) {
   if (v) j[std::string(key)] = true;
 }
-void put(Json& j, std::string_view key, const std::vector<std::string>& v) {
-  if (!v.empty()) j[std::string(key)] = v;
+void put(Json& j, std::string_view key, const SharedList<std::string>& v) {
+  if (!v.empty()) j[std::string(key)] = v.items();
 }
-void put(Json& j, std::string_view key, const std::vector<Option>& v) {
+void put(Json& j, std::string_view key, const Options& v) {
   if (v.empty()) return;
   Json options = Json::array();
   for (const Option& o : v) options.push_back(Json{{"text", o.text}, {"value", o.value}});

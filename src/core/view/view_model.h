@@ -8,7 +8,10 @@
 // under names that say so, and nothing else. fieldsOf() lists a kind's fields with their names,
 // so the dump, the list model's roles and its diff walk every kind the same way.
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,6 +19,8 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "view/fixed_text.h"
 
 namespace drovank::screen {
 
@@ -28,6 +33,44 @@ struct Option {
   std::int64_t value = 0;
   bool operator==(const Option&) const = default;
 };
+
+// A list that is never changed once made, shared by every row that shows it: a dropdown's items
+// and a damage row's captions are the same for every row of a language, so a rebuild hands each
+// row the one list instead of a copy. Two lists are equal when their items are; the same list
+// is found equal without looking at them.
+template <class T>
+class SharedList {
+ public:
+  using value_type = T;
+  using const_iterator = typename std::vector<T>::const_iterator;
+  using iterator = const_iterator;
+
+  SharedList() = default;
+  SharedList(std::initializer_list<T> items) : SharedList(std::vector<T>(items)) {}
+  SharedList(std::vector<T> items)
+      : items_(items.empty() ? nullptr : std::make_shared<const std::vector<T>>(std::move(items))) {
+  }
+  SharedList(std::shared_ptr<const std::vector<T>> items) : items_(std::move(items)) {}
+
+  const std::vector<T>& items() const {
+    static const std::vector<T> none;
+    return items_ ? *items_ : none;
+  }
+  const_iterator begin() const { return items().begin(); }
+  const_iterator end() const { return items().end(); }
+  std::size_t size() const { return items().size(); }
+  bool empty() const { return items().empty(); }
+  const T& operator[](std::size_t i) const { return items()[i]; }
+  const T& front() const { return items().front(); }
+  const T& back() const { return items().back(); }
+
+  bool operator==(const SharedList& o) const { return items_ == o.items_ || items() == o.items(); }
+
+ private:
+  std::shared_ptr<const std::vector<T>> items_;
+};
+
+using Options = SharedList<Option>;
 
 struct Row;
 using Rows = std::vector<Row>;
@@ -78,7 +121,7 @@ struct Text {
   static constexpr std::string_view kKind = "text";
   std::string text{};
   Rgb color = 0;
-  std::string action{};
+  FixedText action{};
   bool selected = false;
   bool operator==(const Text&) const = default;
 };
@@ -135,7 +178,7 @@ struct Damage {
   double nonCritBar = 0;
   double expectationBar = 0;
   double critBar = 0;
-  std::vector<std::string> captions{};
+  SharedList<std::string> captions{};
   bool operator==(const Damage&) const = default;
 };
 // A collapsible tile: its header (one or more "damage" rows) and its body ("damage" rows);
@@ -164,7 +207,7 @@ struct Slider {
   static constexpr std::string_view kKind = "slider";
   std::string label{};
   std::string bubble{};
-  std::string action{};
+  FixedText action{};
   double number = 0;
   double min = 0;
   double max = 0;
@@ -175,9 +218,9 @@ struct Slider {
 struct Dropdown {
   static constexpr std::string_view kKind = "dropdown";
   std::string label{};
-  std::string action{};
+  FixedText action{};
   double number = 0;
-  std::vector<Option> options{};
+  Options options{};
   bool operator==(const Dropdown&) const = default;
 };
 // A picture card: its caption, what it shows named for assistive tools, its picture (a
@@ -187,7 +230,7 @@ struct Card {
   std::string caption{};
   std::string shownName{};
   std::string image{};
-  std::string action{};
+  FixedText action{};
   Rows lines{};
   bool operator==(const Card&) const = default;
 };
@@ -213,7 +256,7 @@ struct Chip {
   std::string label{};
   std::string tooltip{};
   bool selected = false;
-  std::string action{};
+  FixedText action{};
   bool operator==(const Chip&) const = default;
 };
 // A chip of a group over one int field: it reports its own value (number).
@@ -222,7 +265,7 @@ struct Choice {
   std::string label{};
   std::string tooltip{};
   bool selected = false;
-  std::string action{};
+  FixedText action{};
   double number = 0;
   bool operator==(const Choice&) const = default;
 };
@@ -233,7 +276,7 @@ struct Digits {
   std::string label{};
   std::string text{};
   int maxLength = 0;
-  std::string action{};
+  FixedText action{};
   bool operator==(const Digits&) const = default;
 };
 // Controls laid out as one centred wrapping row of their own.
@@ -253,7 +296,7 @@ struct Button {
   static constexpr std::string_view kKind = "button";
   std::string label{};
   std::string icon{};
-  std::string action{};
+  FixedText action{};
   bool operator==(const Button&) const = default;
 };
 // One sub-stat of the sub-stat editor: its label with its value, the value alone, whether it
@@ -266,7 +309,7 @@ struct SubStat {
   bool selected = false;
   double number = 0;
   double max = 0;
-  std::string action{};
+  FixedText action{};
   Rows check{};
   Rows down{};
   Rows up{};
@@ -292,14 +335,14 @@ struct Check {
   static constexpr std::string_view kKind = "check";
   std::string label{};
   bool selected = false;
-  std::string action{};
+  FixedText action{};
   bool operator==(const Check&) const = default;
 };
 // An arrow button: its name for assistive tools and a tap.
 struct Arrow {
   static constexpr std::string_view kKind = "arrow";
   std::string label{};
-  std::string action{};
+  FixedText action{};
   bool operator==(const Arrow&) const = default;
 };
 
@@ -314,7 +357,7 @@ using Body =
 
 // One row of a panel: its id and what it shows.
 struct Row {
-  std::string id;
+  FixedText id;
   Body body;
 
   // The kind's name ("damage").

@@ -34,8 +34,9 @@ bool same(double a, double b) {
   return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-QString text(const std::string& s) {
-  return QString::fromStdString(s);
+// An empty text reads as QString::fromStdString gives it: empty, not null.
+QString text(std::string_view s) {
+  return QString::fromUtf8(s.empty() ? "" : s.data(), static_cast<qsizetype>(s.size()));
 }
 QColor rgb(screen::Rgb c) {
   return QColor(QRgb(c));
@@ -45,6 +46,9 @@ QColor rgb(screen::Rgb c) {
 QVariant shown(Field field, const std::string& v) {
   if (field == Field::image) return v.empty() ? QUrl() : bundledImageUrl(v);
   return text(v);
+}
+QVariant shown(Field, const screen::FixedText& v) {
+  return text(v.view());
 }
 QVariant shown(Field, screen::Rgb v) {
   return rgb(v);
@@ -58,14 +62,14 @@ QVariant shown(Field, int v) {
 QVariant shown(Field, bool v) {
   return v;
 }
-QVariant shown(Field, const std::vector<std::string>& v) {
+QVariant shown(Field, const screen::SharedList<std::string>& v) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(v.size()));
   for (const std::string& s : v) list.append(text(s));
   return list;
 }
 // Options and child lists are models of their own (see optionModel, childModel).
-QVariant shown(Field, const std::vector<screen::Option>&) {
+QVariant shown(Field, const screen::Options&) {
   return QVariant::fromValue<QObject*>(nullptr);
 }
 QVariant shown(Field, const Rows&) {
@@ -516,7 +520,7 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
             using T = std::decay_t<decltype(body.*f.member)>;
             if constexpr (std::is_same_v<T, Rows>) {
               value = QVariant::fromValue<QObject*>(childModel(index.row(), wanted));
-            } else if constexpr (std::is_same_v<T, std::vector<screen::Option>>) {
+            } else if constexpr (std::is_same_v<T, screen::Options>) {
               value = QVariant::fromValue<QObject*>(optionModel(index.row()));
             } else {
               value = shown(wanted, body.*f.member);

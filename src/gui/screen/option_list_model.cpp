@@ -9,10 +9,10 @@
 
 namespace drovank {
 
-OptionListModel::OptionListModel(std::vector<screen::Option> options, QObject* parent)
+OptionListModel::OptionListModel(screen::Options options, QObject* parent)
     : QAbstractListModel(parent), options_(std::move(options)) {}
 
-bool OptionListModel::retext(const std::vector<screen::Option>& options) {
+bool OptionListModel::retext(const screen::Options& options) {
   const bool sameValues = std::equal(
       options.begin(), options.end(), options_.begin(), options_.end(),
       [](const screen::Option& a, const screen::Option& b) { return a.value == b.value; });
@@ -23,8 +23,8 @@ bool OptionListModel::retext(const std::vector<screen::Option>& options) {
     if (options[i].text == options_[i].text) continue;
     if (first < 0) first = static_cast<int>(i);
     last = static_cast<int>(i);
-    options_[i].text = options[i].text;
   }
+  options_ = options;
   if (first >= 0) {
     emit dataChanged(index(first), index(last), {TextRole});
     ++textsRevision_;

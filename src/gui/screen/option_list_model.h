@@ -27,11 +27,11 @@ class OptionListModel : public QAbstractListModel {
  public:
   enum Role { TextRole = Qt::UserRole + 1, ValueRole };
 
-  explicit OptionListModel(std::vector<screen::Option> options, QObject* parent = nullptr);
+  explicit OptionListModel(screen::Options options, QObject* parent = nullptr);
 
   // Takes new texts for the same values, in the same order; false (and nothing changed) for
   // other values, which need a model of their own.
-  bool retext(const std::vector<screen::Option>& options);
+  bool retext(const screen::Options& options);
   QVariantList values() const;
   int textsRevision() const { return textsRevision_; }
   // The width of the widest option's text on one line in `font`, as a text input of that font
@@ -47,7 +47,7 @@ class OptionListModel : public QAbstractListModel {
   void textsChanged();
 
  private:
-  std::vector<screen::Option> options_;
+  screen::Options options_;
   int textsRevision_ = 0;
 };
 

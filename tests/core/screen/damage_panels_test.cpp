@@ -26,7 +26,7 @@ using S = MyHomePageState;
 std::vector<std::string> outline(const Panel& panel) {
   std::vector<std::string> lines;
   for (const Row& r : panel.rows) {
-    std::string line = std::string(r.kind()) + " " + r.id;
+    std::string line = std::string(r.kind()) + " " + std::string(r.id);
     if (const auto* tile = std::get_if<kinds::Tile>(&r.body)) {
       line.append(" ").append(std::to_string(tile->header.size()));
       line.append("+").append(std::to_string(tile->body.size()));
@@ -488,7 +488,7 @@ TEST(DamagePanels, WeaponRowsFollowTheEquippedWeapon) {
     const Panel panel = buildNormalAttackPanel(page.context());
     std::vector<std::pair<std::string, std::string>> shown;
     for (const Row& r : panel.rows) {
-      if (r.id.starts_with("normalattack.weapon.")) shown.emplace_back(r.id, shownText(r));
+      if (r.id.view().starts_with("normalattack.weapon.")) shown.emplace_back(r.id, shownText(r));
     }
     EXPECT_EQ(shown, c.rows);
     for (size_t i = 0; i < c.triples.size() && i < c.rows.size(); ++i) {
@@ -503,6 +503,24 @@ TEST(DamagePanels, BurstPanelIsEmptyWithoutABurst) {
     TestPage page(theme);
     EXPECT_TRUE(buildBurstPanel(page.context()).rows.empty()) << page.state.currentcharacter;
   }
+}
+
+// Every damage row of a table shows one list of captions, kept with the table: another table
+// (a language change) brings its own.
+TEST(DamagePanels, CaptionsAreSharedWithinATableAndFollowTheNextOne) {
+  TestPage page(kGanyu);
+  page.useTable({{"Crit", "暴击"}});
+  const Panel normal = buildNormalAttackPanel(page.context());
+  const Panel burst = buildBurstPanel(page.context());
+  const auto& aimed = findBody<kinds::Damage>(normal, "normalattack.ganyu.caim.header").captions;
+  const auto& shower = findBody<kinds::Damage>(burst, "burst.ganyu.celestialshower.melt").captions;
+  EXPECT_EQ(aimed, (SharedList<std::string>{"Non-Crit", "Expectation", "暴击"}));
+  EXPECT_EQ(&aimed.items(), &shower.items());
+
+  page.useTable({{"Crit", "Krit"}});
+  const Panel again = buildNormalAttackPanel(page.context());
+  EXPECT_EQ(findBody<kinds::Damage>(again, "normalattack.ganyu.caim.header").captions,
+            (SharedList<std::string>{"Non-Crit", "Expectation", "Krit"}));
 }
 
 TEST(DamagePanels, CaptionsAndKeysComeTranslated) {

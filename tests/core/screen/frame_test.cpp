@@ -151,7 +151,7 @@ TEST(Drawer, FollowsTheCharacterAndLocale) {
   std::vector<std::string> checked;
   for (const Row& row : panel.rows) {
     const auto* entry = std::get_if<kinds::Text>(&row.body);
-    if (entry && entry->selected) checked.push_back(row.id);
+    if (entry && entry->selected) checked.emplace_back(row.id);
   }
   EXPECT_EQ(checked, (std::vector<std::string>{"drawer.character.yae", "drawer.language.ja-JP"}));
   EXPECT_EQ(findBody<kinds::Card>(panel, "drawer.header").shownName, "Yae Miko");
@@ -191,9 +191,9 @@ TEST(ToolsColumn, ScaleSlidersAndCredit) {
 // share theirs.
 void expectUniqueIds(const std::vector<Row>& rows) {
   std::multiset<std::string> ids;
-  for (const Row& row : rows) ids.insert(row.id);
+  for (const Row& row : rows) ids.emplace(row.id);
   for (const Row& row : rows) {
-    EXPECT_EQ(ids.count(row.id), 1u) << row.id;
+    EXPECT_EQ(ids.count(std::string(row.id)), 1u) << row.id;
     EXPECT_FALSE(row.id.empty());
     forEachChildList(row, [](Field, const Rows& inner) { expectUniqueIds(inner); });
   }

@@ -58,7 +58,8 @@ std::string controls(const Row& section) {
   for (const Row& row : entriesOf(section)) {
     if (row.is<kinds::Header>() || row.is<kinds::Gap>()) continue;
     if (!out.empty()) out += ' ';
-    out += row.id.substr(section.id.size() + 1) + (selectedOf(row) ? "*" : "");
+    out += std::string(row.id.view().substr(section.id.view().size() + 1)) +
+           (selectedOf(row) ? "*" : "");
   }
   return out;
 }
@@ -402,7 +403,7 @@ TEST(OptionsPanel, PartyBuffsAndManualAdjustments) {
   std::string groups;
   for (const Row& row : entriesOf(sectionOf(panel, "buffs"))) {
     if (!row.is<kinds::Group>()) continue;
-    groups += row.id.substr(std::string("options.buffs.group.").size()) + ":";
+    groups += std::string(row.id.view().substr(std::string("options.buffs.group.").size())) + ":";
     for (const Row& control : entriesOf(row)) groups.append(" ").append(control.kind());
     groups += "; ";
   }

@@ -108,7 +108,7 @@ struct SliderSpec {
 
 inline SliderSpec sliderSpec(const screen::Row& row) {
   const auto& s = bodyOf<screen::kinds::Slider>(row);
-  return {s.label, s.bubble, s.action, s.number, s.min, s.max, s.steps};
+  return {s.label, s.bubble, std::string(s.action), s.number, s.min, s.max, s.steps};
 }
 
 inline void PrintTo(const SliderSpec& s, std::ostream* os) {

@@ -78,7 +78,7 @@ const Row* find(const std::vector<Row>& rows, std::string_view id) {
 
 std::vector<std::string> idsOf(const std::vector<Row>& rows) {
   std::vector<std::string> ids;
-  for (const Row& r : rows) ids.push_back(r.id);
+  for (const Row& r : rows) ids.emplace_back(r.id);
   return ids;
 }
 
@@ -821,9 +821,10 @@ TEST(StatPanels, EveryLabelComesFromTheTranslationTable) {
     for (const Panel& panel : {basicPanel(s, markers), critPanel(s, markers)}) {
       for (const Row& row : panel.rows) {
         const std::string text = shownText(row);
-        if (!text.empty()) expectTranslated(text, row.id);
+        if (!text.empty()) expectTranslated(text, std::string(row.id));
         if (const Block* block = std::get_if<Block>(&row.body)) {
-          for (const Row& entry : block->entries) expectTranslated(shownText(entry), entry.id);
+          for (const Row& entry : block->entries)
+            expectTranslated(shownText(entry), std::string(entry.id));
         }
       }
     }

@@ -1,5 +1,6 @@
 #include "screen/damage/damage_panel_rows.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -34,8 +35,17 @@ std::string twoDecimalsShortest(double x) {
   return formatShortest(std::strtod(formatFixed(x, 2).c_str(), nullptr));
 }
 
+// The captions only change with the language: every damage row of a table shares one list.
 DamageRows::DamageRows(const PanelContext& context) : context_(context), s_(context.state) {
-  captions_ = {context.tr("Non-Crit"), context.tr("Expectation"), context.tr("Crit")};
+  static constexpr std::array<std::string_view, 3> kCaptions = {"Non-Crit", "Expectation", "Crit"};
+  for (const std::string_view key : kCaptions) context.note(key);
+  captions_ =
+      context.translator.kept<std::vector<std::string>>("damage captions", [](const Translator& t) {
+        std::vector<std::string> captions;
+        captions.reserve(kCaptions.size());
+        for (const std::string_view key : kCaptions) captions.push_back(t.tr(key));
+        return captions;
+      });
 }
 
 Row DamageRows::withCaptions(Row row) const {
@@ -43,13 +53,13 @@ Row DamageRows::withCaptions(Row row) const {
   return row;
 }
 
-Row DamageRows::attack(std::string id, std::string label, Shades sh, Triple t) const {
+Row DamageRows::attack(FixedText id, std::string label, Shades sh, Triple t) const {
   return withCaptions(builddamagebarwithcrit(std::move(id), colour("black"), std::move(label),
                                              sh.nc, sh.exp, sh.c, s_.*t.nc, s_.*t.exp, s_.*t.c,
                                              s_.dmgscale));
 }
 
-Row DamageRows::reaction(std::string id, std::string_view key, double percent, Triple t, Shades sh,
+Row DamageRows::reaction(FixedText id, std::string_view key, double percent, Triple t, Shades sh,
                          double factor) const {
   // value × factor × percent / 100, in that order
   auto scaled = [&](double v) { return v * factor * percent / 100; };
@@ -64,15 +74,15 @@ Row DamageRows::reaction(std::string id, std::string_view key, double percent, T
                                              scaled(s_.*t.c), s_.dmgscale));
 }
 
-Row DamageRows::melt(std::string id, Triple t, Shades sh, double factor) const {
+Row DamageRows::melt(FixedText id, Triple t, Shades sh, double factor) const {
   return reaction(std::move(id), "Melt", s_.meltDMGpercent, t, sh, factor);
 }
 
-Row DamageRows::vaporize(std::string id, Triple t, Shades sh, double factor) const {
+Row DamageRows::vaporize(FixedText id, Triple t, Shades sh, double factor) const {
   return reaction(std::move(id), "Vaporize", s_.vaporizeDMGpercent, t, sh, factor);
 }
 
-Row tile(std::string id, std::vector<Row> headers, std::vector<Row> body) {
+Row tile(FixedText id, std::vector<Row> headers, std::vector<Row> body) {
   kinds::Tile t;
   if (!headers.empty()) t.title = headers.front().as<kinds::Damage>().title;
   t.header = std::move(headers);
@@ -80,11 +90,11 @@ Row tile(std::string id, std::vector<Row> headers, std::vector<Row> body) {
   return {std::move(id), std::move(t)};
 }
 
-Row tile(std::string id, Row header, std::vector<Row> body) {
+Row tile(FixedText id, Row header, std::vector<Row> body) {
   return tile(std::move(id), rowsOf(std::move(header)), std::move(body));
 }
 
-Row gapRow(std::string id, double height) {
+Row gapRow(FixedText id, double height) {
   return {std::move(id), kinds::Gap{height}};
 }
 

@@ -51,27 +51,27 @@ class DamageRows {
   const PanelContext& context() const { return context_; }
 
   // An attack's damage row with a black title.
-  Row attack(std::string id, std::string label, Shades shades, Triple triple) const;
+  Row attack(FixedText id, std::string label, Shades shades, Triple triple) const;
   // The reaction rows on an attack: red titles, the attack's values × factor × percent / 100.
-  Row melt(std::string id, Triple triple, Shades shades, double factor) const;
-  Row vaporize(std::string id, Triple triple, Shades shades, double factor) const;
+  Row melt(FixedText id, Triple triple, Shades shades, double factor) const;
+  Row vaporize(FixedText id, Triple triple, Shades shades, double factor) const;
 
  private:
-  Row reaction(std::string id, std::string_view key, double percent, Triple triple, Shades shades,
+  Row reaction(FixedText id, std::string_view key, double percent, Triple triple, Shades shades,
                double factor) const;
   Row withCaptions(Row row) const;
 
   const PanelContext& context_;
   const S& s_;
-  std::vector<std::string> captions_;
+  SharedList<std::string> captions_;
 };
 
 // A collapsible tile of damage rows: its header rows and its body. Its title is the first
 // header's, the name of its opener.
-Row tile(std::string id, std::vector<Row> headers, std::vector<Row> body);
+Row tile(FixedText id, std::vector<Row> headers, std::vector<Row> body);
 // A tile with one header row.
-Row tile(std::string id, Row header, std::vector<Row> body);
+Row tile(FixedText id, Row header, std::vector<Row> body);
 
-Row gapRow(std::string id, double height);
+Row gapRow(FixedText id, double height);
 
 }  // namespace drovank::screen::damage

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "screen/bars.h"
 #include "screen/controls.h"
@@ -90,14 +91,14 @@ Panel buildElementalReactionsPanel(const PanelContext& context) {
   panel.rows.push_back(
       titleRow("elementalreactions.title", context.tr("Elemental Reactions Panel")));
   for (const ReactionBlock& reaction : reactionBlocks()) {
-    const std::string id = "elementalreactions." + std::string(reaction.id);
+    const std::string id = joined("elementalreactions.", reaction.id);
     const double percent = s.*reaction.percent * reaction.factor;
     panel.rows.push_back(textRow(id, context.tr(reaction.key) + ":(" + formatOneDecimal(percent) +
                                          std::string(reaction.headingSuffix)));
     for (const ValueLine& line : reaction.lines) {
       const double value = s.*line.value;
       const Rgb lineColour = colour(line.colourName);
-      panel.rows.push_back(lineRow(id + "." + std::string(line.id), context.tr(line.key) + ":",
+      panel.rows.push_back(lineRow(FixedText::joined(id, ".", line.id), context.tr(line.key) + ":",
                                    formatOneDecimal(value) + std::string(line.suffix), lineColour,
                                    lineColour, reactionBarWidth(value)));
     }

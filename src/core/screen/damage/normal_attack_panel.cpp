@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/joined.h"
 #include "screen/controls.h"
 #include "screen/damage/damage_panel_rows.h"
 
@@ -33,7 +34,7 @@ class Builder {
   explicit Builder(const PanelContext& context) : rows_(context), s_(context.state) {}
 
   Row attack(const std::string& parent, const Attack& a, Shades sh) const {
-    return rows_.attack(parent + "." + std::string(a.id),
+    return rows_.attack(FixedText::joined(parent, ".", a.id),
                         multiplierLabel(rows_.context(), a.key, s_.*a.multiplier, a.suffix), sh,
                         a.triple);
   }
@@ -151,7 +152,7 @@ void ayakaCryo(const Builder& b, std::vector<Row>& out) {
   const std::string id = "normalattack.ayaka.cryo";
   const PanelContext& c = b.rows().context();
   const Shades blue = shades("light blue", 200, 400, 600);
-  const Row header = b.rows().attack(
+  Row header = b.rows().attack(
       id + ".header",
       c.tr("Senho") + multiplierLabel(c, "Charged Attack Damage",
                                       b.rows().state().chargedattackdmgpercent, kThrice),
@@ -168,7 +169,7 @@ void ayakaCryo(const Builder& b, std::vector<Row>& out) {
       {"hplunge", "High Plunge Damage", &S::hplungedmgpercent, kPlain,
        DROVANK_ROW_TRIPLE(cyrohplungedmg)},
   };
-  out.push_back(tile(id, {header}, b.attacks(id, body, blue)));
+  out.push_back(tile(id, std::move(header), b.attacks(id, body, blue)));
 }
 
 void hutaoTile(const Builder& b, std::vector<Row>& out) {
@@ -365,7 +366,7 @@ void weaponRows(const Builder& b, std::vector<Row>& out) {
   };
   for (const Proc& p : procs) {
     if (!p.shown) continue;
-    out.push_back(b.rows().attack("normalattack.weapon." + std::string(p.id),
+    out.push_back(b.rows().attack(FixedText::joined("normalattack.weapon.", p.id),
                                   p.label + ":(" + std::to_string(p.percent) + "%)", grey(),
                                   p.triple));
   }

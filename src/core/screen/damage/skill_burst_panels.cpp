@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "screen/bars.h"
 #include "screen/controls.h"
@@ -29,7 +30,7 @@ Shades geo() {
 }
 
 // A construct's HP: its caption and a bar of HP / 500, whatever the scales.
-Row hpLine(std::string id, std::string caption, double hp) {
+Row hpLine(FixedText id, std::string caption, double hp) {
   return lineRow(std::move(id), std::move(caption), "", colour("black"), colour("grey 900"),
                  hp / 500);
 }
@@ -199,7 +200,7 @@ void raidenBurst(const DamageRows& rows, std::vector<Row>& out) {
   };
   std::vector<Row> body;
   for (const Hit& h : hits) {
-    body.push_back(rows.attack(id + "." + std::string(h.id),
+    body.push_back(rows.attack(FixedText::joined(id, ".", h.id),
                                label(h.key, s.*h.multiplier, hitBonus), electro(), h.triple));
   }
   out.push_back(tile(id,

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "screen/bars.h"
 #include "screen/controls.h"
@@ -33,11 +34,11 @@ constexpr std::array<ResistanceColumn, 8> kColumns = {{
 }};
 
 // The list only changes with the language: it is translated once per table.
-std::vector<Option> enemyOptions(const PanelContext& context) {
+Options enemyOptions(const PanelContext& context) {
   if (context.usedKeys) {
     for (const game::EnemyListEntry& enemy : game::enemylist()) context.note(enemy.nameKey);
   }
-  return *context.translator.kept<std::vector<Option>>("enemy options", [](const Translator& t) {
+  return context.translator.kept<std::vector<Option>>("enemy options", [](const Translator& t) {
     std::vector<Option> options;
     options.reserve(game::enemylist().size());
     for (const game::EnemyListEntry& enemy : game::enemylist()) {
@@ -63,7 +64,7 @@ Panel buildEnemyResistancePanel(const PanelContext& context) {
   kinds::Columns columns;
   columns.columns.reserve(kColumns.size());
   for (const ResistanceColumn& column : kColumns) {
-    columns.columns.push_back({"enemyresistance.resistances." + std::string(column.key),
+    columns.columns.push_back({FixedText::joined("enemyresistance.resistances.", column.key),
                                kinds::Column{.label = context.tr(column.key),
                                              .labelColor = colour(column.colourName),
                                              .value = formatWhole(s.*column.value),

@@ -14,16 +14,15 @@ namespace drovank::screen {
 namespace {
 
 // A bold, shaded heading of the drawer: no action.
-Row drawerSection(std::string id, std::string text) {
+Row drawerSection(FixedText id, std::string text) {
   return {std::move(id), kinds::Header{.text = std::move(text)}};
 }
 
 // A tappable drawer entry: a "text" row with an action, marked while it is the current choice.
-Row drawerEntry(std::string id, std::string text, std::string action, bool selected) {
-  return {std::move(id), kinds::Text{.text = std::move(text),
-                                     .color = 0x000000,
-                                     .action = std::move(action),
-                                     .selected = selected}};
+Row drawerEntry(FixedText id, std::string text, FixedText action, bool selected) {
+  return {std::move(id),
+          kinds::Text{
+              .text = std::move(text), .color = 0x000000, .action = action, .selected = selected}};
 }
 
 }  // namespace
@@ -45,14 +44,16 @@ Panel buildDrawerPanel(const PanelContext& context) {
   panel.rows.push_back(drawerSection("drawer.section.character", context.tr("character")));
   for (const auto& [themeId, id] : game::characterindex()) {
     panel.rows.push_back(drawerEntry("drawer.character." + id, context.tr(id),
-                                     "selectcharacter/" + id, id == s.currentcharacter));
+                                     FixedText::joined("selectcharacter/", id),
+                                     id == s.currentcharacter));
   }
 
   panel.rows.push_back(drawerSection("drawer.section.languages", context.tr("Languages")));
   for (const Language& language : kLanguages) {
     const std::string tag(language.tag);
     panel.rows.push_back(drawerEntry("drawer.language." + tag, std::string(language.name),
-                                     "setlanguage/" + tag, tag == context.locale));
+                                     FixedText::joined("setlanguage/", tag),
+                                     tag == context.locale));
   }
 
   panel.rows.push_back(drawerSection("drawer.section.others", context.tr("Others")));

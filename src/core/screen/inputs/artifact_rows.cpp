@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "screen/controls.h"
 
@@ -113,12 +114,12 @@ const std::array<ArtifactSlot, 5>& slots() {
 
 // The slot's list only changes with the language: it is translated once per table, under the
 // slot's field name.
-std::vector<Option> mainStatOptions(const PanelContext& context, std::string_view field,
-                                    const std::vector<MainStatItem>& items) {
+Options mainStatOptions(const PanelContext& context, std::string_view field,
+                        const std::vector<MainStatItem>& items) {
   if (context.usedKeys) {
     for (const MainStatItem& item : items) context.note(item.key);
   }
-  return *context.translator.kept<std::vector<Option>>(field, [&items](const Translator& t) {
+  return context.translator.kept<std::vector<Option>>(field, [&items](const Translator& t) {
     std::vector<Option> options;
     options.reserve(items.size());
     std::int64_t code = 1;
@@ -136,25 +137,27 @@ std::string subStatValue(const S& s, const SubStatLine& line) {
 
 // The slot's sub-stat editor: "_showSimpleDialog" for the flower, "_showSimpleDialog2" ...
 // "_showSimpleDialog5" for the others.
-std::string editorAction(int slotNumber) {
-  return slotNumber == 1 ? "_showSimpleDialog" : "_showSimpleDialog" + std::to_string(slotNumber);
+FixedText editorAction(int slotNumber) {
+  return slotNumber == 1 ? FixedText("_showSimpleDialog")
+                         : FixedText::joined("_showSimpleDialog", std::to_string(slotNumber));
 }
 
 // The card lists the switched-on kinds, or the prompt when none is on; its tap opens the
 // slot's sub-stat editor.
 Row subStatCard(const PanelContext& context, const ArtifactSlot& slot, int slotNumber,
-                const std::string& id) {
+                const FixedText& id) {
   const S& s = context.state;
   Row card = cardRow(id, "", "", editorAction(slotNumber));
   Rows& lines = card.as<kinds::Card>().lines;
   for (const SubStatLine& line : slot.lines) {
     if (!(s.*line.on)) continue;
     lines.push_back(
-        textRow(id + "." + std::string(line.kind),
-                context.tr(line.labelKey) + std::string(line.separator) + subStatValue(s, line)));
+        textRow(FixedText::joined(id, ".", line.kind),
+                joined(context.tr(line.labelKey), line.separator, subStatValue(s, line))));
   }
   if (lines.empty())
-    lines.push_back(textRow(id + ".prompt", context.tr("Please click to set stats")));
+    lines.push_back(
+        textRow(FixedText::joined(id, ".prompt"), context.tr("Please click to set stats")));
   return card;
 }
 
@@ -169,26 +172,32 @@ Panel buildArtifactRows(const PanelContext& context) {
   int slotNumber = 0;
   for (const ArtifactSlot& slot : slots()) {
     ++slotNumber;
-    const std::string prefix = "artifacts." + std::string(slot.name);
+    const std::string prefix = joined("artifacts.", slot.name);
     kinds::Artifact row;
     row.slot = std::string(slot.name);
-    row.iconCard = rowsOf(cardRow(prefix + ".icon", "", std::string(slot.icon), "cardtapped"));
-    row.slotLabel = rowsOf(textRow(prefix + ".label", context.tr(slot.labelKey)));
+    row.iconCard = rowsOf(
+        cardRow(FixedText::joined(prefix, ".icon"), "", std::string(slot.icon), "cardtapped"));
+    row.slotLabel = rowsOf(textRow(FixedText::joined(prefix, ".label"), context.tr(slot.labelKey)));
     if (slot.mainStat) {
-      row.mainStat = rowsOf(dropdownRow(prefix + ".mainstat", "", s.*slot.mainStat,
-                                        "mainstatchanged/" + std::string(slot.mainStatField),
-                                        mainStatOptions(context, slot.mainStatField, *slot.items)));
+      row.mainStat =
+          rowsOf(dropdownRow(FixedText::joined(prefix, ".mainstat"), "", s.*slot.mainStat,
+                             FixedText::joined("mainstatchanged/", slot.mainStatField),
+                             mainStatOptions(context, slot.mainStatField, *slot.items)));
     } else {
-      row.mainStat = rowsOf(textRow(prefix + ".mainstat", context.tr(slot.fixedMainKey)));
+      row.mainStat =
+          rowsOf(textRow(FixedText::joined(prefix, ".mainstat"), context.tr(slot.fixedMainKey)));
     }
     const std::int64_t star = s.*slot.star;
-    row.star = rowsOf(sliderRow(prefix + ".star", valueLabel(context, "Star", star), star,
-                                "sliderchanged/" + std::string(slot.starField), 4, 5, 1));
+    row.star =
+        rowsOf(sliderRow(FixedText::joined(prefix, ".star"), valueLabel(context, "Star", star),
+                         star, FixedText::joined("sliderchanged/", slot.starField), 4, 5, 1));
     // Five steps over 1..20 land on the main-stat table keys 1, 4, 8, ... once truncated.
     const std::int64_t level = s.*slot.level;
-    row.level = rowsOf(sliderRow(prefix + ".lv", valueLabel(context, "Lv", level), level,
-                                 "sliderchanged/" + std::string(slot.levelField), 1, 20, 5));
-    row.subStats = rowsOf(subStatCard(context, slot, slotNumber, prefix + ".substats"));
+    row.level =
+        rowsOf(sliderRow(FixedText::joined(prefix, ".lv"), valueLabel(context, "Lv", level), level,
+                         FixedText::joined("sliderchanged/", slot.levelField), 1, 20, 5));
+    row.subStats =
+        rowsOf(subStatCard(context, slot, slotNumber, FixedText::joined(prefix, ".substats")));
     panel.rows.push_back({prefix, std::move(row)});
   }
   return panel;

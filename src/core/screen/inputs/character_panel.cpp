@@ -48,9 +48,9 @@ Panel buildCharacterPanel(const PanelContext& context) {
   for (const CharacterSlider& slider : kSliders) {
     const std::string field(slider.field);
     const std::int64_t value = s.*slider.value;
-    panel.rows.push_back(sliderRow("character." + field,
-                                   valueLabel(context, slider.labelKey, value), value,
-                                   "sliderchanged/" + field, slider.min, slider.max, slider.steps));
+    panel.rows.push_back(sliderRow(
+        "character." + field, valueLabel(context, slider.labelKey, value), value,
+        FixedText::joined("sliderchanged/", field), slider.min, slider.max, slider.steps));
   }
   return panel;
 }

@@ -9,11 +9,10 @@ namespace {
 
 // A card showing a picker's current choice: the picture and name its picker gives it (a custom
 // weapon is its weapon type's icon), the name naming the card for assistive tools.
-Row choiceCard(const PanelContext& context, std::string id, std::string caption,
-               dialogs::PickerKind kind, std::string action) {
+Row choiceCard(const PanelContext& context, FixedText id, std::string caption,
+               dialogs::PickerKind kind, FixedText action) {
   dialogs::PickerOption choice = dialogs::pickerChoice(kind, context.state, context.translator);
-  Row r =
-      cardRow(std::move(id), std::move(caption), std::move(choice.imagePath), std::move(action));
+  Row r = cardRow(std::move(id), std::move(caption), std::move(choice.imagePath), action);
   r.as<kinds::Card>().shownName = std::move(choice.text);
   return r;
 }

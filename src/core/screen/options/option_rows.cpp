@@ -1,5 +1,6 @@
 #include "screen/options/option_rows.h"
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "screen/controls.h"
 #include "screen/slider_steps.h"
@@ -18,13 +19,13 @@ std::vector<Option> makeLevelOptions(std::int64_t first, std::int64_t last) {
 
 // The items first..last. The lists the panel uses (1..4, 1..13) are the same in every language
 // and on every change: they are made once.
-std::vector<Option> levelOptions(std::int64_t first, std::int64_t last) {
+Options levelOptions(std::int64_t first, std::int64_t last) {
   if (first == 1 && last == 13) {
-    static const std::vector<Option> upTo13 = makeLevelOptions(1, 13);
+    static const Options upTo13 = makeLevelOptions(1, 13);
     return upTo13;
   }
   if (first == 1 && last == 4) {
-    static const std::vector<Option> upTo4 = makeLevelOptions(1, 4);
+    static const Options upTo4 = makeLevelOptions(1, 4);
     return upTo4;
   }
   return makeLevelOptions(first, last);
@@ -33,12 +34,7 @@ std::vector<Option> levelOptions(std::int64_t first, std::int64_t last) {
 }  // namespace
 
 Row& EntryList::add(std::string_view name, Body body) {
-  std::string id;
-  id.reserve(prefix_.size() + 1 + name.size());
-  id += prefix_;
-  id += '.';
-  id += name;
-  return rows_.emplace_back(std::move(id), std::move(body));
+  return rows_.emplace_back(FixedText::joined(prefix_, ".", name), std::move(body));
 }
 
 void EntryList::header(std::string text) {
@@ -50,15 +46,14 @@ void EntryList::gap(double height) {
 }
 
 void EntryList::switchChip(std::string_view field, std::string label, bool on) {
-  ownChip(field, std::move(label), on, "switchchipselected/" + std::string(field));
+  ownChip(field, std::move(label), on, FixedText::joined("switchchipselected/", field));
 }
 
-void EntryList::ownChip(std::string_view name, std::string label, bool on, std::string action) {
+void EntryList::ownChip(std::string_view name, std::string label, bool on, FixedText action) {
   std::string tip = label;
-  add(std::string(name), kinds::Chip{.label = std::move(label),
-                                     .tooltip = std::move(tip),
-                                     .selected = on,
-                                     .action = std::move(action)});
+  add(name,
+      kinds::Chip{
+          .label = std::move(label), .tooltip = std::move(tip), .selected = on, .action = action});
 }
 
 void EntryList::displayChip(std::string_view name, std::string label, bool selected, bool refresh) {
@@ -66,7 +61,7 @@ void EntryList::displayChip(std::string_view name, std::string label, bool selec
 }
 
 void EntryList::choiceChips(std::string_view field, std::int64_t current,
-                            const std::vector<std::int64_t>& values, const std::string& action,
+                            const std::vector<std::int64_t>& values, FixedText action,
                             const std::vector<std::string>& labels, bool tooltips) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     kinds::Choice c;
@@ -75,7 +70,7 @@ void EntryList::choiceChips(std::string_view field, std::int64_t current,
     c.selected = current == values[i];
     c.action = action;
     c.number = static_cast<double>(values[i]);
-    add(std::string(field) + "." + std::to_string(values[i]), std::move(c));
+    add(joined(field, ".", std::to_string(values[i])), std::move(c));
   }
 }
 
@@ -90,40 +85,40 @@ void EntryList::tooltip(std::string text) {
 void EntryList::slider(std::string_view field, std::string label, std::int64_t value,
                        const MyHomePageState& state) {
   const std::optional<SliderDef> def = findSlider(field, state);
-  Row r = sliderRow(prefix_ + "." + std::string(field), std::move(label), value,
-                    "sliderchanged/" + std::string(field), def ? def->min : 0, def ? def->max : 0,
-                    def ? def->divisions : 0);
+  Row r = sliderRow(FixedText::joined(prefix_, ".", field), std::move(label), value,
+                    FixedText::joined("sliderchanged/", field), def ? def->min : 0,
+                    def ? def->max : 0, def ? def->divisions : 0);
   rows_.push_back(std::move(r));
 }
 
 void EntryList::levelDropdown(std::string_view field, std::string label, std::int64_t value,
                               std::int64_t first, std::int64_t last) {
-  rows_.push_back(dropdownRow(prefix_ + "." + std::string(field), std::move(label), value,
-                              "leveldropdownchanged/" + std::string(field),
+  rows_.push_back(dropdownRow(FixedText::joined(prefix_, ".", field), std::move(label), value,
+                              FixedText::joined("leveldropdownchanged/", field),
                               levelOptions(first, last)));
 }
 
 void EntryList::digits(std::string_view field, std::string label, std::string text, int maxLength) {
-  add(std::string(field), kinds::Digits{.label = std::move(label),
-                                        .text = std::move(text),
-                                        .maxLength = maxLength,
-                                        .action = "numberfieldchanged/" + std::string(field)});
+  add(field, kinds::Digits{.label = std::move(label),
+                           .text = std::move(text),
+                           .maxLength = maxLength,
+                           .action = FixedText::joined("numberfieldchanged/", field)});
 }
 
 void EntryList::group(std::string_view name, const std::function<void(EntryList&)>& fill) {
   // The inner controls keep the ids they would have at the top: "<section>.<field>".
   EntryList inner(prefix_);
   fill(inner);
-  add("group." + std::string(name), kinds::Group{inner.take()});
+  add(joined("group.", name), kinds::Group{inner.take()});
 }
 
 void EntryList::unit(std::string_view name, const std::function<void(EntryList&)>& fill) {
   EntryList inner(prefix_);
   fill(inner);
-  add("unit." + std::string(name), kinds::Unit{inner.take()});
+  add(joined("unit.", name), kinds::Unit{inner.take()});
 }
 
-Row sectionRow(std::string id, std::string title, bool open, std::vector<Row> entries) {
+Row sectionRow(FixedText id, std::string title, bool open, std::vector<Row> entries) {
   return {std::move(id),
           kinds::Section{.title = std::move(title), .open = open, .entries = std::move(entries)}};
 }

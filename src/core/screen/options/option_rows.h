@@ -28,14 +28,14 @@ class EntryList {
   // A chip that reports its new state to switchchipselected/<field>.
   void switchChip(std::string_view field, std::string label, bool on);
   // A chip that reports its new state to another handler (deathmatch, Yae, Gorou).
-  void ownChip(std::string_view name, std::string label, bool on, std::string action);
+  void ownChip(std::string_view name, std::string label, bool on, FixedText action);
   // A chip that only shows something. refresh: a tap rebuilds the page (displaychiptapped);
   // otherwise a tap does nothing at all.
   void displayChip(std::string_view name, std::string label, bool selected, bool refresh = true);
   // A group of chips over one int field, each reporting its own value to action. Labels default
   // to the values themselves; such chips have no tooltip unless asked.
   void choiceChips(std::string_view field, std::int64_t current,
-                   const std::vector<std::int64_t>& values, const std::string& action,
+                   const std::vector<std::int64_t>& values, FixedText action,
                    const std::vector<std::string>& labels = {}, bool tooltips = false);
   // Gives the last chip a tooltip of its own (a chip's tooltip repeats its label by default).
   void tooltip(std::string text);
@@ -62,6 +62,6 @@ class EntryList {
 };
 
 // A collapsible section: its title, whether it starts open, and its controls.
-Row sectionRow(std::string id, std::string title, bool open, std::vector<Row> entries);
+Row sectionRow(FixedText id, std::string title, bool open, std::vector<Row> entries);
 
 }  // namespace drovank::screen::options

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "screen/options/option_rows.h"
 #include "screen/options/option_sections.h"
@@ -46,7 +47,7 @@ struct SetChips {
     std::vector<std::int64_t> values;
     for (std::int64_t k = 1; k <= last; ++k) values.push_back(k);
     e.gap();
-    e.choiceChips(field, current, values, "stackchipselected/" + std::string(field));
+    e.choiceChips(field, current, values, FixedText::joined("stackchipselected/", field));
     e.gap();
   }
 };

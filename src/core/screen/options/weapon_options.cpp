@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "screen/options/option_rows.h"
 #include "screen/options/option_sections.h"
@@ -24,11 +25,11 @@ std::vector<std::int64_t> upTo(std::int64_t last) {
 }
 
 void valueChips(EntryList& e, std::string_view field, std::int64_t current, std::int64_t last) {
-  e.choiceChips(field, current, upTo(last), "valuechipselected/" + std::string(field));
+  e.choiceChips(field, current, upTo(last), FixedText::joined("valuechipselected/", field));
 }
 
 void stackChips(EntryList& e, std::string_view field, std::int64_t current, std::int64_t last) {
-  e.choiceChips(field, current, upTo(last), "stackchipselected/" + std::string(field));
+  e.choiceChips(field, current, upTo(last), FixedText::joined("stackchipselected/", field));
 }
 
 double rank(const S& s) {

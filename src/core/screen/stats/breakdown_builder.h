@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "common/joined.h"
 #include "screen/bars.h"
 #include "screen/controls.h"
 #include "view/view_model.h"
@@ -15,7 +16,7 @@ namespace drovank::screen {
 class BreakdownBuilder {
  public:
   // rowsShown false: the block keeps its header but no row is shown, whatever its condition.
-  BreakdownBuilder(std::string id, std::string header, bool rowsShown = true)
+  BreakdownBuilder(FixedText id, std::string header, bool rowsShown = true)
       : row_(block(std::move(id), std::move(header))), rowsShown_(rowsShown) {}
 
   // The next table row, its legend entry and its bar under one condition.
@@ -28,18 +29,15 @@ class BreakdownBuilder {
            double barWidth) {
     ++count_;
     if (!rowsShown_ || (!legendShown && !barShown)) return;
-    std::string id = row_.id;
-    id += '.';
-    id += std::to_string(count_);
+    const FixedText id = FixedText::joined(row_.id, ".", std::to_string(count_));
     kinds::Block& block = row_.as<kinds::Block>();
     // A shown block has a few rows: room for them at the first, not one doubling at a time.
     if (block.entries.empty()) block.entries.reserve(kFirstRows);
     if (block.bars.empty()) block.bars.reserve(kFirstRows);
     if (legendShown) {
-      block.entries.push_back(
-          buildStatRow(barShown ? id : std::move(id), colour, std::move(title), std::move(value)));
+      block.entries.push_back(buildStatRow(id, colour, std::move(title), std::move(value)));
     }
-    if (barShown) block.bars.push_back(bar(std::move(id), colour, barWidth));
+    if (barShown) block.bars.push_back(bar(id, colour, barWidth));
   }
 
   // The next table row, shown neither in the legend nor as a bar: it only takes its number.

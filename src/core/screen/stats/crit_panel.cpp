@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "engine/stat_terms.h"
 #include "screen/bars.h"
@@ -56,7 +57,7 @@ Row critRateBlock(const PanelContext& c, double r) {
   Row block = b.take();
   if (hutaoC6.on) {
     block.as<kinds::Block>().bars.push_back(
-        bar(block.id + ".15", colour("grey"), percentBarWidth(hutaoC6.amount)));
+        bar(FixedText::joined(block.id, ".15"), colour("grey"), percentBarWidth(hutaoC6.amount)));
   }
   return block;
 }

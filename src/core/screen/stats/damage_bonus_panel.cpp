@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "engine/bonus_terms.h"
 #include "screen/stats/breakdown_builder.h"
@@ -26,7 +27,7 @@ Term onlyIf(Term term, bool condition) {
 // entry and one percent bar per term.
 class Block {
  public:
-  Block(const PanelContext& c, std::string id, std::string_view headerKey, double total,
+  Block(const PanelContext& c, FixedText id, std::string_view headerKey, double total,
         bool rowsFollowTotal = false)
       : c_(c),
         b_(std::move(id), total != 0 ? header(c, headerKey, total) : std::string(),
@@ -141,7 +142,7 @@ constexpr ElementView kGeo = DROVANK_ELEMENT(Geo, "geo", 11, "orange 700");
 
 Block elementBlock(const PanelContext& c, const ElementView& el, bool rowsFollowTotal = false) {
   const S& s = c.state;
-  Block b(c, "damageplus." + std::string(el.name), el.headerKey, s.*(el.total), rowsFollowTotal);
+  Block b(c, joined("damageplus.", el.name), el.headerKey, s.*(el.total), rowsFollowTotal);
   const double level = s.*(el.level);
   const double weapon = s.*(el.weapon);
   b.term(Term{level != 0, level}, "character", "red", formatShortest);
@@ -293,7 +294,7 @@ Row allDamageBlock(const PanelContext& c, double r) {
   return b.take();
 }
 
-Row gap(std::string id, double height) {
+Row gap(FixedText id, double height) {
   return {std::move(id), kinds::Gap{height}};
 }
 

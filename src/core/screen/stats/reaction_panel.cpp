@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/joined.h"
 #include "common/number_format.h"
 #include "engine/bonus_terms.h"
 #include "engine/em_terms.h"
@@ -77,7 +78,7 @@ Row reactionBlock(const PanelContext& c, const Reaction& reaction) {
   if (reaction.percent > 100) {
     heading = c.tr(reaction.headerKey) + ":" + formatOneDecimal(reaction.percent - 100) + "%";
   }
-  BreakdownBuilder b("reaction." + std::string(reaction.id), std::move(heading));
+  BreakdownBuilder b(FixedText::joined("reaction.", reaction.id), std::move(heading));
   const double mastery = reaction.masteryBonus * 100;
   b.add(s.allEM != 0, colour("amber 400"), c.tr("EM"), formatOneDecimal(mastery),
         percentBarWidth(mastery / 5));

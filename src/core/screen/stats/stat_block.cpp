@@ -21,7 +21,7 @@ std::string StatBlock::defaultFormat(double x) {
   return formatOneDecimal(x);
 }
 
-StatBlock::StatBlock(const PanelContext& context, std::string id, std::string header, Width width)
+StatBlock::StatBlock(const PanelContext& context, FixedText id, std::string header, Width width)
     : context_(context), builder_(std::move(id), std::move(header)), width_(width) {}
 
 std::string Title::make(const PanelContext& context) && {

@@ -62,7 +62,7 @@ class StatBlock {
   static double hpWidth(double amount, std::int64_t statscale);
   static double percentWidth(double amount, std::int64_t statscale);
 
-  StatBlock(const PanelContext& context, std::string id, std::string header, Width width);
+  StatBlock(const PanelContext& context, FixedText id, std::string header, Width width);
 
   // A contribution whose value is printed by the one-decimal rule.
   void add(bool shown, std::string_view colourName, Title title, double amount);
