@@ -20,7 +20,15 @@ ChosenItem {
         enabled: place.laterPending
 
         function onFrameSwapped() {
-            place.component = place.laterPanel;
+            making.start();
         }
+    }
+
+    // Made after the swap rather than inside it: the frame is out, and the render loop and
+    // whatever else waits on the swap are done with it first.
+    Timer {
+        id: making
+        interval: 0
+        onTriggered: place.component = place.laterPanel
     }
 }
