@@ -19,16 +19,15 @@ ChosenItem {
         target: place.Window.window
         enabled: place.laterPending
 
+        // Made on the event loop's next turn rather than inside the swap: the frame is out,
+        // and the render loop and whatever else waits on the swap are done with it first.
+        // (Qt.callLater is a method that qmllint cannot see as one.)
         function onFrameSwapped() {
-            making.start();
+            Qt.callLater(place.make); // qmllint disable
         }
     }
 
-    // Made after the swap rather than inside it: the frame is out, and the render loop and
-    // whatever else waits on the swap are done with it first.
-    Timer {
-        id: making
-        interval: 0
-        onTriggered: place.component = place.laterPanel
+    function make() {
+        place.component = place.laterPanel;
     }
 }
