@@ -109,6 +109,32 @@ class AppStartupTest : public QObject {
     QVERIFY(!root.preferences().value("locale").isValid());
   }
 
+  // The window is made at the size asked for, and the panels below the fold are made after
+  // its first frame is out, not while it is being swapped.
+  void firstFrameComesBeforeThePanelsBelowTheFold() {
+    AppRoot& root = start(QLocale(QLocale::English), {1400, 900});
+    QQuickWindow* window = root.window();
+    QCOMPARE(window->size(), QSize(1400, 900));
+    const auto pending = [window] {
+      return testing::findItems(
+                 window->contentItem(),
+                 [](QQuickItem* item) { return item->property("laterPending").toBool(); })
+          .size();
+    };
+    const qsizetype atStart = pending();
+    QVERIFY(atStart > 0);
+    qsizetype atFirstSwap = -1;
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [&] {
+          if (atFirstSwap < 0) atFirstSwap = pending();
+        },
+        Qt::DirectConnection);
+    QVERIFY(QTest::qWaitFor([&] { return atFirstSwap >= 0; }));
+    QCOMPARE(atFirstSwap, atStart);
+    QVERIFY(testing::waitForLaterPanels(window));
+  }
+
   void qmlSeesTheAppsPageAsTheModulesSingleton() {
     AppRoot& root = start();
     QQmlApplicationEngine* engine = root.engine();

@@ -81,6 +81,12 @@ bool AppRoot::start() {
   engine_ = std::make_unique<QQmlApplicationEngine>();
   engine_->addImportPath("qrc:/");
   engine_->addImageProvider(QString::fromLatin1(BundledImages::kProviderId), new BundledImages);
+  // A window asked for at a size is made at it: resized after loading, the page would be laid
+  // out, and its pictures decoded, once more for the new width.
+  if (!options_.windowSize.isEmpty()) {
+    engine_->setInitialProperties({{QStringLiteral("width"), options_.windowSize.width()},
+                                   {QStringLiteral("height"), options_.windowSize.height()}});
+  }
   engine_->load(options_.mainQml);
   const QList<QObject*> roots = engine_->rootObjects();
   window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
@@ -107,7 +113,6 @@ bool AppRoot::start() {
           [this] { applyApplicationFont(localization_->locale()); });
   connect(localization_.get(), &Localization::localeChanged, window_,
           [this] { applyLocaleFont(*window_, localization_->locale()); });
-  if (!options_.windowSize.isEmpty()) window_->resize(options_.windowSize);
   dialogOpener_ = std::make_unique<DialogOpener>(*engine_, *window_->contentItem());
   dialogs_->setOpener(dialogOpener_.get());
   return true;

@@ -16,18 +16,20 @@ ChosenItem {
     itemFillsWidth: true
     height: item && item.visible ? item.height : 0
 
-    // Made once the frame's swap has been told to everyone else: the frame is out first.
-    Timer {
-        id: soon
-        interval: 0
-        onTriggered: place.component = Qt.createComponent(place.source)
-    }
     Connections {
         target: place.Window.window
         enabled: place.laterPending
 
+        // Made on the event loop's next turn rather than inside the swap: the frame is out,
+        // and the render loop and whatever else waits on the swap are done with it first.
+        // (Qt.callLater is a method that qmllint cannot see as one.)
         function onFrameSwapped() {
-            soon.start();
+            Qt.callLater(place.make); // qmllint disable
         }
+    }
+
+    function make() {
+        if (place.component === null)
+            place.component = Qt.createComponent(place.source);
     }
 }
