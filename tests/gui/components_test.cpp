@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -592,6 +593,73 @@ Item {
     host->setProperty("component", QVariant::fromValue<QQmlComponent*>(nullptr));
     QCOMPARE(host->property("item").value<QQuickItem*>(), nullptr);
     QCOMPARE(host->implicitHeight(), 0.0);
+  }
+
+  // A part handed over as a model of one row: its item is made with the listed roles, follows
+  // the row's changes, goes with the row (taking no room) and comes back with it; a kind-chosen
+  // component remakes it as the other kind.
+  void firstRowItemShowsItsModelsRow() {
+    QStandardItemModel model;
+    model.setItemRoleNames({{Qt::UserRole, "rowId"},
+                            {Qt::UserRole + 1, "kind"},
+                            {Qt::UserRole + 2, "text"},
+                            {Qt::UserRole + 3, "present"}});
+    const auto makeRow = [](const QString& kind, const QString& text) {
+      auto* row = new QStandardItem;
+      row->setData("part.a", Qt::UserRole);
+      row->setData(kind, Qt::UserRole + 1);
+      row->setData(text, Qt::UserRole + 2);
+      row->setData(true, Qt::UserRole + 3);
+      return row;
+    };
+    model.appendRow(makeRow("text", "Flower"));
+    QQuickItem* host = show(R"(
+import QtQuick
+import Drovank
+FirstRowItem {
+    id: part
+    roles: ["rowId", "text"]
+    component: kind === "text" ? plain : boxed
+    property Component plain: Component {
+        Text { required property string rowId; objectName: rowId; width: 80; height: 20 }
+    }
+    property Component boxed: Component {
+        Text { required property string rowId; objectName: "boxed." + rowId; width: 120; height: 40 }
+    }
+}
+)",
+                            {{"model", QVariant::fromValue<QAbstractItemModel*>(&model)}});
+    QVERIFY(host);
+    QPointer<QQuickItem> shown = host->property("item").value<QQuickItem*>();
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), QString("part.a"));
+    QCOMPARE(shown->property("text").toString(), QString("Flower"));
+    // Sized by the item's own size, not its implicit one.
+    QCOMPARE(host->implicitWidth(), 80.0);
+    QCOMPARE(host->implicitHeight(), 20.0);
+
+    model.item(0)->setData("Plume", Qt::UserRole + 2);
+    QCOMPARE(host->property("item").value<QQuickItem*>(), shown.data());
+    QCOMPARE(shown->property("text").toString(), QString("Plume"));
+
+    // A row that is no longer shown, then none at all: no item, no room.
+    model.item(0)->setData(false, Qt::UserRole + 3);
+    QCOMPARE(host->property("item").value<QQuickItem*>(), nullptr);
+    QCOMPARE(host->implicitHeight(), 0.0);
+    QTRY_VERIFY(shown.isNull());
+    model.removeRow(0);
+    QCOMPARE(host->property("item").value<QQuickItem*>(), nullptr);
+    model.appendRow(makeRow("text", "Sands"));
+    shown = host->property("item").value<QQuickItem*>();
+    QVERIFY(shown);
+    QCOMPARE(shown->property("text").toString(), QString("Sands"));
+
+    model.item(0)->setData("box", Qt::UserRole + 1);
+    shown = host->property("item").value<QQuickItem*>();
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), QString("boxed.part.a"));
+    QCOMPARE(shown->property("text").toString(), QString("Sands"));
+    QCOMPARE(host->implicitWidth(), 120.0);
   }
 
   // Runs are plain text: what styling would read as markup is shown as it stands, each

@@ -65,8 +65,9 @@ void ChosenItem::remake() {
     item_->deleteLater();
     item_ = nullptr;
   }
-  if (component_) {
+  if (component_ && makeItem()) {
     HostedIncubator incubator(*this, itemFillsWidth_);
+    incubator.setInitialProperties(initialProperties());
     component_->create(incubator, component_->creationContext());
     if (incubator.isError()) {
       for (const QQmlError& error : incubator.errors()) qWarning().noquote() << error.toString();
@@ -77,7 +78,10 @@ void ChosenItem::remake() {
     item_ = qobject_cast<QQuickItem*>(made);
     if (made && !item_) made->deleteLater();
   }
-  if (item_) {
+  if (item_ && sizedByItem_) {
+    connect(item_, &QQuickItem::widthChanged, this, &ChosenItem::followImplicitSize);
+    connect(item_, &QQuickItem::heightChanged, this, &ChosenItem::followImplicitSize);
+  } else if (item_) {
     connect(item_, &QQuickItem::implicitWidthChanged, this, &ChosenItem::followImplicitSize);
     connect(item_, &QQuickItem::implicitHeightChanged, this, &ChosenItem::followImplicitSize);
   }
@@ -86,7 +90,13 @@ void ChosenItem::remake() {
 }
 
 void ChosenItem::followImplicitSize() {
-  setImplicitSize(item_ ? item_->implicitWidth() : 0, item_ ? item_->implicitHeight() : 0);
+  if (!item_) {
+    setImplicitSize(0, 0);
+  } else if (sizedByItem_) {
+    setImplicitSize(item_->width(), item_->height());
+  } else {
+    setImplicitSize(item_->implicitWidth(), item_->implicitHeight());
+  }
 }
 
 }  // namespace drovank

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QVariantMap>
 
 namespace drovank {
 
@@ -46,13 +47,22 @@ class ChosenItem : public QQuickItem {
   void componentComplete() override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
- private:
+  // Makes the item anew (none when there is no component or makeItem() says no).
   void remake();
+  // Whether an item is to be made now, and the properties it is made with.
+  virtual bool makeItem() const { return true; }
+  virtual QVariantMap initialProperties() const { return {}; }
+  // Sized by the item's own size rather than its implicit size (an item that sets its width
+  // and height itself, as a delegate standing in a positioner does).
+  void setSizedByItem() { sizedByItem_ = true; }
+
+ private:
   void followImplicitSize();
 
   QPointer<QQmlComponent> component_;
   QPointer<QQuickItem> item_;
   bool itemFillsWidth_ = false;
+  bool sizedByItem_ = false;
 };
 
 }  // namespace drovank

@@ -4,7 +4,7 @@ import Drovank
 
 // One artifact slot's row of the equipment panel: the slot column (icon card, label, main
 // stat), the star and level sliders, and the sub-stat card. It is a delegate of the artifacts
-// panel's model: its slot row hands each part over by name, as a model of one row; what the
+// panel's model: its slot row hands each part over by name, as a model of one row, shown by a FirstRowItem; what the
 // player does comes out as acted(action, value). Side by
 // side where the width allows, otherwise the three parts stand one under the other at the
 // column's width, so their text keeps its size; narrower still, the row keeps its least width
@@ -22,7 +22,7 @@ FitToWidth {
     required property var subStats
     // The slot's label names its main-stat dropdown for assistive tools; its name without the
     // colon, its icon card, and with the part's own word, each of its other controls.
-    readonly property string label: labels.count > 0 ? (labels.itemAt(0) as SelectableText).text : ""
+    readonly property string label: (labelPart.item as SelectableText)?.text ?? ""
     readonly property string slotName: label.replace(/\s*[:\uFF1A]\s*$/, "")
     function partName(key: string): string {
         return (Page.texts[key] ?? key).replace("%1", slotName);
@@ -44,6 +44,9 @@ FitToWidth {
 
     signal acted(string action, var value)
 
+    // What a star or level slider is made with from its row.
+    readonly property var sliderRoles: ["rowId", "action", "label", "bubble", "position",
+        "stepUp", "stepDown", "min", "max", "steps"]
     // The star or level slider; its owner places it and takes its moves.
     component PartSlider: SliderControl {
         required property string rowId
@@ -69,9 +72,10 @@ FitToWidth {
             width: row.stacked ? row.stackWidth : row.slotWidth
             spacing: Theme.smallGap
 
-            Repeater {
+            FirstRowItem {
                 model: row.iconCard
-                delegate: InputCard {
+                roles: ["rowId", "action", "image"]
+                component: InputCard {
                     required property string rowId
                     required property string action
                     required image
@@ -82,42 +86,22 @@ FitToWidth {
                     onTapped: row.acted(action, undefined)
                 }
             }
-            Repeater {
-                id: labels
+            FirstRowItem {
+                id: labelPart
                 model: row.slotLabel
-                delegate: SelectableText {
+                roles: ["rowId", "text"]
+                component: SelectableText {
                     required text
                     required property string rowId
                     objectName: "text." + rowId
                 }
             }
             // The main stat: a fixed text (flower, plume) or a dropdown.
-            Repeater {
-                model: RowFilterModel {
-                    sourceModel: row.mainStat
-                    kinds: ["text"]
-                }
-                delegate: SelectableText {
-                    required text
-                    required property string rowId
-                    objectName: "text." + rowId
-                    bold: true
-                }
-            }
-            Repeater {
-                model: RowFilterModel {
-                    sourceModel: row.mainStat
-                    kinds: ["dropdown"]
-                }
-                delegate: DropdownControl {
-                    required property string rowId
-                    required property string action
-                    objectName: "dropdown." + rowId
-                    width: slotColumn.width
-                    Component.onCompleted: row.mainStatWidth = Qt.binding(() => implicitWidth)
-                    accessibleName: row.label
-                    onActivated: (value) => row.acted(action, value)
-                }
+            FirstRowItem {
+                model: row.mainStat
+                roles: kind === "dropdown" ? ["rowId", "action", "label", "number", "options"]
+                                           : ["rowId", "text"]
+                component: kind === "dropdown" ? mainStatDropdown : mainStatText
             }
         }
 
@@ -125,17 +109,19 @@ FitToWidth {
             objectName: "sliderColumn"
             spacing: Theme.smallGap
 
-            Repeater {
+            FirstRowItem {
                 model: row.star
-                delegate: PartSlider {
+                roles: row.sliderRoles
+                component: PartSlider {
                     accessibleName: row.partName("%1: star")
                     width: row.stacked ? row.stackWidth : row.sliderWidth
                     onMoved: (position) => row.acted(action, position)
                 }
             }
-            Repeater {
+            FirstRowItem {
                 model: row.level
-                delegate: PartSlider {
+                roles: row.sliderRoles
+                component: PartSlider {
                     accessibleName: row.partName("%1: level")
                     width: row.stacked ? row.stackWidth : row.sliderWidth
                     onMoved: (position) => row.acted(action, position)
@@ -144,9 +130,10 @@ FitToWidth {
         }
 
         // Lists the slot's sub-stats; a tap opens the slot's sub-stat editor.
-        Repeater {
+        FirstRowItem {
             model: row.subStats
-            delegate: InputCard {
+            roles: ["rowId", "action", "lines"]
+            component: InputCard {
                 id: card
                 required property string rowId
                 required property string action
@@ -178,6 +165,28 @@ FitToWidth {
                     }
                 }
             }
+        }
+    }
+
+    Component {
+        id: mainStatText
+        SelectableText {
+            required text
+            required property string rowId
+            objectName: "text." + rowId
+            bold: true
+        }
+    }
+    Component {
+        id: mainStatDropdown
+        DropdownControl {
+            required property string rowId
+            required property string action
+            objectName: "dropdown." + rowId
+            width: slotColumn.width
+            Component.onCompleted: row.mainStatWidth = Qt.binding(() => implicitWidth)
+            accessibleName: row.label
+            onActivated: (value) => row.acted(action, value)
         }
     }
 }
