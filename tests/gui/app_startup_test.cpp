@@ -211,9 +211,10 @@ class AppStartupTest : public QObject {
     QCOMPARE(textOf(window, "drawer.character.eula"), QString("エウルア"));
     QCOMPARE(textOf(window, "drawer.section.languages"), QString("言語"));
 
-    // Tapping the drawer's language entry works the same way.
-    QQuickItem* chinese = findItem(findItem(window, "drawer.language.zh-Hans"), "drawerEntry");
-    QVERIFY(chinese);
+    // Tapping the drawer's language entry works the same way. The entry lies below the drawer's
+    // fold, where the list makes its rows bit by bit between frames: wait until it is whole.
+    QQuickItem* chinese = nullptr;
+    QTRY_VERIFY((chinese = findItem(findItem(window, "drawer.language.zh-Hans"), "drawerEntry")));
     QMetaObject::invokeMethod(chinese, "clicked");
     QCOMPARE(root.preferences().value("locale").toString(), QString("zh_Hans"));
     QCOMPARE(textOf(window, "drawer.character.eula"), QString("优菈"));
