@@ -12,7 +12,7 @@
 
 namespace drovank::screen {
 
-// A text of the program's own that is never translated: a row's action
+// A text of the program's own that is never translated: a row's id ("skill.hit") or action
 // ("sliderchanged/enemylv"). The same few hundred come back on every rebuild, so each is kept
 // once for the life of the program and a row holds a view of that copy instead of a string of
 // its own. Made from any text; joined() makes one from pieces without building a string for a
