@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
+#include <QQmlFileSelector>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtDebug>
@@ -79,6 +81,17 @@ bool AppRoot::start() {
   // Text items made with the locale's font families are laid out once, not twice.
   applyApplicationFont(localization_->locale());
   engine_ = std::make_unique<QQmlApplicationEngine>();
+  // The application engine puts a file selector before every URL it loads (QML files, images)
+  // to look for "+selector" variants: a few resource lookups per URL, 3 % of the start-up's
+  // instructions. The app ships no variants, so it goes. The engine makes its selector on the
+  // first load; asking for it makes it now, everything else of that set-up included.
+  QT_WARNING_PUSH
+  QT_WARNING_DISABLE_DEPRECATED
+  QQmlFileSelector::get(engine_.get());
+  QT_WARNING_POP
+  for (QQmlAbstractUrlInterceptor* interceptor : engine_->urlInterceptors()) {
+    engine_->removeUrlInterceptor(interceptor);
+  }
   engine_->addImportPath("qrc:/");
   engine_->addImageProvider(QString::fromLatin1(BundledImages::kProviderId), new BundledImages);
   // A window asked for at a size is made at it: resized after loading, the page would be laid
