@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 
 // A picker: a modal, scrolling list of options over the page. Tapping an option reports it

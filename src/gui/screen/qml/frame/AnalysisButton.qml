@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Drovank
 
 // The page's floating action button: opens the panel analysis of the current character.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Drovank
 
 // One column of the page grid: a vertical stack of panels, placed on the grid by its

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Drovank
 
 // The equipment panel: the weapon card with its level and refinement sliders, the two set

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Drovank
 
 // A digits-only text box with a floating label: over the box, in the style of a dropdown's

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Drovank
 
 // One control of an options section, drawn by its row's kind: "chip" (reports the state it asks
