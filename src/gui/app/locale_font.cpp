@@ -6,6 +6,7 @@
 #include <QMetaProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <memory>
 
 #include "services/localization.h"
 
@@ -50,7 +51,14 @@ class FontRoles {
   QHash<const QMetaObject*, FontRole> roles_;
 };
 
-void setFamilies(QQuickItem& item, const QStringList& families, FontRoles& roles) {
+// Sets the families on the plain texts under item; a hidden item is left, with all it holds,
+// for when it shows.
+void setFamilies(QQuickItem& item, const QStringList& families, FontRoles& roles,
+                 QList<QQuickItem*>& hidden) {
+  if (!item.isVisible()) {
+    hidden.append(&item);
+    return;
+  }
   if (const FontRole role = roles.of(item); role.plainText) {
     QFont font = role.font.read(&item).value<QFont>();
     if (font.families() != families) {
@@ -58,7 +66,7 @@ void setFamilies(QQuickItem& item, const QStringList& families, FontRoles& roles
       role.font.write(&item, font);
     }
   }
-  for (QQuickItem* child : item.childItems()) setFamilies(*child, families, roles);
+  for (QQuickItem* child : item.childItems()) setFamilies(*child, families, roles, hidden);
 }
 
 // The families for the locale over the toolkit's own choice, taken before the first change
@@ -78,23 +86,53 @@ void applyApplicationFont(const AppLocale& locale) {
   QGuiApplication::setFont(appFont);
 }
 
-void applyLocaleFont(QQuickWindow& window, const AppLocale& locale) {
-  const QStringList families = familiesFor(locale);
+LocaleFonts::LocaleFonts(QQuickWindow& window, const AppLocale& locale)
+    : QObject(&window), window_(window), families_(familiesFor(locale)) {
+  // The window's items were made under the locale's application font (applyApplicationFont
+  // before the QML): only the controls, which take the style's font, are left.
+  setWindowFont();
+}
+
+void LocaleFonts::apply(const AppLocale& locale) {
+  families_ = familiesFor(locale);
   applyApplicationFont(locale);
+  setWindowFont();
 
-  // Only the families are set here, so the style's sizes still reach the controls.
-  QFont windowFont;
-  windowFont.setFamilies(families);
-  window.setProperty("font", windowFont);
-
-  FontRoles roles;
-  setFamilies(*window.contentItem(), families, roles);
+  waiting_.removeIf([](const auto& entry) { return entry.value().isNull(); });
+  applyTo(*window_.contentItem());
   // A closed popup's items are not in the scene.
-  for (QObject* object : window.findChildren<QObject*>()) {
+  FontRoles roles;
+  for (QObject* object : window_.findChildren<QObject*>()) {
     if (!roles.of(*object).popup) continue;
     auto* content = object->property("contentItem").value<QQuickItem*>();
-    if (content) setFamilies(*content, families, roles);
+    if (content) applyTo(*content);
   }
+}
+
+void LocaleFonts::setWindowFont() {
+  // Only the families are set here, so the style's sizes still reach the controls.
+  QFont windowFont;
+  windowFont.setFamilies(families_);
+  window_.setProperty("font", windowFont);
+}
+
+void LocaleFonts::applyTo(QQuickItem& item) {
+  FontRoles roles;
+  QList<QQuickItem*> hidden;
+  setFamilies(item, families_, roles, hidden);
+  for (QQuickItem* unseen : hidden) applyWhenShown(*unseen);
+}
+
+void LocaleFonts::applyWhenShown(QQuickItem& item) {
+  if (const auto it = waiting_.constFind(&item); it != waiting_.constEnd() && !it->isNull()) return;
+  waiting_.insert(&item, &item);
+  auto shown = std::make_shared<QMetaObject::Connection>();
+  *shown = connect(&item, &QQuickItem::visibleChanged, this, [this, &item, shown] {
+    if (!item.isVisible()) return;
+    disconnect(*shown);
+    waiting_.remove(&item);
+    applyTo(item);
+  });
 }
 
 }  // namespace drovank
