@@ -110,7 +110,7 @@ bool AppRoot::start() {
   // new texts shape them in the new font at once. The window's fonts after (the page's own
   // handler comes first): a dropdown then measures its new options once, in the new font.
   connect(localization_.get(), &Localization::localeSwitching, window_,
-          [this] { applyApplicationFont(localization_->locale()); });
+          [this, fonts] { fonts->prepare(localization_->locale()); });
   connect(localization_.get(), &Localization::localeChanged, window_,
           [this, fonts] { fonts->apply(localization_->locale()); });
   dialogOpener_ = std::make_unique<DialogOpener>(*engine_, *window_->contentItem());

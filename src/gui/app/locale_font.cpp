@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMetaProperty>
+#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <memory>
+#include <utility>
 
 #include "services/localization.h"
 
@@ -22,6 +24,8 @@ struct FontRole {
   // Text items that take their font from a control (labels, text fields) follow the window's
   // font; only the plain ones need theirs set, through this property.
   bool plainText = false;
+  // A QQuickText: its layout waits while it is not complete.
+  bool text = false;
   bool popup = false;
   QMetaProperty font;
 };
@@ -36,12 +40,14 @@ class FontRoles {
     FontRole role;
     for (const QMetaObject* m = type; m != nullptr; m = m->superClass()) {
       const QByteArrayView name(m->className());
-      text = text || name == "QQuickText" || name == "QQuickTextEdit" || name == "QQuickTextInput";
+      role.text = role.text || name == "QQuickText";
+      text = text || role.text || name == "QQuickTextEdit" || name == "QQuickTextInput";
       control =
           control || name == "QQuickLabel" || name == "QQuickTextArea" || name == "QQuickTextField";
       role.popup = role.popup || name == "QQuickPopup";
     }
     role.plainText = text && !control;
+    role.text = role.text && role.plainText;
     if (role.plainText) role.font = type->property(type->indexOfProperty("font"));
     roles_.insert(type, role);
     return role;
@@ -51,22 +57,40 @@ class FontRoles {
   QHash<const QMetaObject*, FontRole> roles_;
 };
 
-// Sets the families on the plain texts under item; a hidden item is left, with all it holds,
-// for when it shows.
-void setFamilies(QQuickItem& item, const QStringList& families, FontRoles& roles,
-                 QList<QQuickItem*>& hidden) {
+// Visits the shown plain texts under item; a hidden item is left, with all it holds, in hidden.
+template <typename Visit>
+void forEachShownPlainText(QQuickItem& item, FontRoles& roles, QList<QQuickItem*>& hidden,
+                           const Visit& visit) {
   if (!item.isVisible()) {
     hidden.append(&item);
     return;
   }
-  if (const FontRole role = roles.of(item); role.plainText) {
-    QFont font = role.font.read(&item).value<QFont>();
+  if (const FontRole role = roles.of(item); role.plainText) visit(item, role);
+  for (QQuickItem* child : item.childItems()) forEachShownPlainText(*child, roles, hidden, visit);
+}
+
+// Whether an item is complete: not one that QML is still making.
+bool complete(const QQuickItem& item) {
+  struct Completion : QQuickItem {
+    using QQuickItem::isComponentComplete;
+  };
+  return (item.*(&Completion::isComponentComplete))();
+}
+
+QFont fontOf(const QQuickItem& text, const FontRole& role) {
+  return role.font.read(&text).value<QFont>();
+}
+
+// Sets the families on the shown plain texts under item.
+void setFamilies(QQuickItem& item, const QStringList& families, FontRoles& roles,
+                 QList<QQuickItem*>& hidden) {
+  forEachShownPlainText(item, roles, hidden, [&](QQuickItem& text, const FontRole& role) {
+    QFont font = fontOf(text, role);
     if (font.families() != families) {
       font.setFamilies(families);
-      role.font.write(&item, font);
+      role.font.write(&text, font);
     }
-  }
-  for (QQuickItem* child : item.childItems()) setFamilies(*child, families, roles, hidden);
+  });
 }
 
 // The families for the locale over the toolkit's own choice, taken before the first change
@@ -93,6 +117,23 @@ LocaleFonts::LocaleFonts(QQuickWindow& window, const AppLocale& locale)
   setWindowFont();
 }
 
+void LocaleFonts::prepare(const AppLocale& locale) {
+  applyApplicationFont(locale);
+  // A text whose words and font both change would be laid out twice, once for the words the
+  // page gives it and once for the font given after: it waits, as one being made does, until
+  // apply() has given it both. (Our text items have neither states nor a layer, which their
+  // completion would set up again.)
+  const QStringList families = familiesFor(locale);
+  FontRoles roles;
+  QList<QQuickItem*> hidden;
+  forEachShownPlainText(
+      *window_.contentItem(), roles, hidden, [&](QQuickItem& text, const FontRole& role) {
+        if (!role.text || !complete(text) || fontOf(text, role).families() == families) return;
+        static_cast<QQmlParserStatus&>(text).classBegin();
+        held_.append(&text);
+      });
+}
+
 void LocaleFonts::apply(const AppLocale& locale) {
   families_ = familiesFor(locale);
   applyApplicationFont(locale);
@@ -106,6 +147,9 @@ void LocaleFonts::apply(const AppLocale& locale) {
     if (!roles.of(*object).popup) continue;
     auto* content = object->property("contentItem").value<QQuickItem*>();
     if (content) applyTo(*content);
+  }
+  for (const QPointer<QQuickItem>& text : std::exchange(held_, {})) {
+    if (text) static_cast<QQmlParserStatus&>(*text).componentComplete();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -22,7 +23,8 @@ class LocaleFonts : public QObject {
   // For a window made under the locale's application font.
   LocaleFonts(QQuickWindow& window, const AppLocale& locale);
 
-  // A change of language.
+  // A change of language: prepare before the page retranslates, apply after.
+  void prepare(const AppLocale& locale);
   void apply(const AppLocale& locale);
 
  private:
@@ -36,6 +38,8 @@ class LocaleFonts : public QObject {
   // a text laid out unseen would be laid out for nothing. Each waits on one connection, kept
   // here so that a later change does not add another.
   QHash<QQuickItem*, QPointer<QQuickItem>> waiting_;
+  // Texts whose layout waits from prepare() to apply().
+  QList<QPointer<QQuickItem>> held_;
 };
 
 // The application font part of the above alone, for start-up before the window's QML is made:
