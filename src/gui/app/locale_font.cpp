@@ -81,18 +81,6 @@ QFont fontOf(const QQuickItem& text, const FontRole& role) {
   return role.font.read(&text).value<QFont>();
 }
 
-// Sets the families on the shown plain texts under item.
-void setFamilies(QQuickItem& item, const QStringList& families, FontRoles& roles,
-                 QList<QQuickItem*>& hidden) {
-  forEachShownPlainText(item, roles, hidden, [&](QQuickItem& text, const FontRole& role) {
-    QFont font = fontOf(text, role);
-    if (font.families() != families) {
-      font.setFamilies(families);
-      role.font.write(&text, font);
-    }
-  });
-}
-
 // The families for the locale over the toolkit's own choice, taken before the first change
 // replaces it.
 QStringList familiesFor(const AppLocale& locale) {
@@ -118,36 +106,26 @@ LocaleFonts::LocaleFonts(QQuickWindow& window, const AppLocale& locale)
 }
 
 void LocaleFonts::prepare(const AppLocale& locale) {
-  applyApplicationFont(locale);
-  // A text whose words and font both change would be laid out twice, once for the words the
-  // page gives it and once for the font given after: it waits, as one being made does, until
-  // apply() has given it both. (Our text items have neither states nor a layer, which their
-  // completion would set up again.)
-  const QStringList families = familiesFor(locale);
-  FontRoles roles;
-  QList<QQuickItem*> hidden;
-  forEachShownPlainText(
-      *window_.contentItem(), roles, hidden, [&](QQuickItem& text, const FontRole& role) {
-        if (!role.text || !complete(text) || fontOf(text, role).families() == families) return;
-        static_cast<QQmlParserStatus&>(text).classBegin();
-        held_.append(&text);
-      });
-}
-
-void LocaleFonts::apply(const AppLocale& locale) {
   families_ = familiesFor(locale);
   applyApplicationFont(locale);
-  setWindowFont();
-
   waiting_.removeIf([](const auto& entry) { return entry.value().isNull(); });
-  applyTo(*window_.contentItem());
+  // The plain texts take the families now, before the page retranslates: a text whose words
+  // change as well would otherwise be laid out twice, for its words and for its font. Each
+  // waits, as one being made does, until apply() completes it. (Our text items have neither
+  // states nor a layer, which their completion would set up again.) Items the page makes
+  // from here on come with the application font.
+  applyTo(*window_.contentItem(), &held_);
   // A closed popup's items are not in the scene.
   FontRoles roles;
   for (QObject* object : window_.findChildren<QObject*>()) {
     if (!roles.of(*object).popup) continue;
     auto* content = object->property("contentItem").value<QQuickItem*>();
-    if (content) applyTo(*content);
+    if (content) applyTo(*content, &held_);
   }
+}
+
+void LocaleFonts::apply() {
+  setWindowFont();
   for (const QPointer<QQuickItem>& text : std::exchange(held_, {})) {
     if (text) static_cast<QQmlParserStatus&>(*text).componentComplete();
   }
@@ -160,10 +138,19 @@ void LocaleFonts::setWindowFont() {
   window_.setProperty("font", windowFont);
 }
 
-void LocaleFonts::applyTo(QQuickItem& item) {
+void LocaleFonts::applyTo(QQuickItem& item, QList<QPointer<QQuickItem>>* hold) {
   FontRoles roles;
   QList<QQuickItem*> hidden;
-  setFamilies(item, families_, roles, hidden);
+  forEachShownPlainText(item, roles, hidden, [&](QQuickItem& text, const FontRole& role) {
+    QFont font = fontOf(text, role);
+    if (font.families() == families_) return;
+    if (hold && role.text && complete(text)) {
+      static_cast<QQmlParserStatus&>(text).classBegin();
+      hold->append(&text);
+    }
+    font.setFamilies(families_);
+    role.font.write(&text, font);
+  });
   for (QQuickItem* unseen : hidden) applyWhenShown(*unseen);
 }
 

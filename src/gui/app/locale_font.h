@@ -25,11 +25,13 @@ class LocaleFonts : public QObject {
 
   // A change of language: prepare before the page retranslates, apply after.
   void prepare(const AppLocale& locale);
-  void apply(const AppLocale& locale);
+  void apply();
 
  private:
   void setWindowFont();
-  void applyTo(QQuickItem& item);
+  // Gives the shown plain texts under item the families; the hidden ones when they show.
+  // With hold, a text item that would lay itself out at once waits, and is put there.
+  void applyTo(QQuickItem& item, QList<QPointer<QQuickItem>>* hold = nullptr);
   void applyWhenShown(QQuickItem& item);
 
   QQuickWindow& window_;
@@ -38,7 +40,7 @@ class LocaleFonts : public QObject {
   // a text laid out unseen would be laid out for nothing. Each waits on one connection, kept
   // here so that a later change does not add another.
   QHash<QQuickItem*, QPointer<QQuickItem>> waiting_;
-  // Texts whose layout waits from prepare() to apply().
+  // Texts whose layout waits from prepare() to apply(), when they have their words.
   QList<QPointer<QQuickItem>> held_;
 };
 
