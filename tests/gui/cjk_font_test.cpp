@@ -201,6 +201,35 @@ class CjkFontTest : public QObject {
     japanese.save(QString("cjk-%1-ja-JP.png").arg(QTest::currentDataTag()).replace(' ', '-'));
   }
 
+  // A switch gives the shown texts new words and a new font together: each is laid out for
+  // both, as wide as a text made with them.
+  void textsLaidOutForTheirNewWordsAndFont() {
+    AppRoot& root = start("en_US");
+    testing::pageOf(root).setlanguage("zh-Hans");
+    QQmlComponent component(root.engine());
+    component.setData("import QtQuick\nText {}", QUrl());
+    int chinese = 0;
+    QStringList stale;
+    forEachText(root.window(), [&](QQuickItem* text) {
+      if (!text->isVisible() || !text->inherits("QQuickText") || text->inherits("QQuickLabel"))
+        return;
+      const QString words = text->property("text").toString();
+      if (words.isEmpty()) return;
+      std::unique_ptr<QObject> fresh(component.create());
+      fresh->setProperty("textFormat", text->property("textFormat"));
+      fresh->setProperty("font", text->property("font"));
+      fresh->setProperty("text", words);
+      const qreal width = text->implicitWidth();
+      if (std::abs(width - fresh->property("implicitWidth").toReal()) > 0.5)
+        stale << words + QString(" %1 wide, not %2")
+                             .arg(width)
+                             .arg(fresh->property("implicitWidth").toReal());
+      if (words.contains(QChar(0x4f24))) ++chinese;  // 伤, as in damage
+    });
+    QVERIFY(chinese > 0);
+    QVERIFY2(stale.isEmpty(), qPrintable(stale.join('\n')));
+  }
+
   // Every text the window holds, the drawer's, the app bar's, the panels' and an open
   // dialog's, takes the language's CJK font after a switch; the hidden ones (closed sections,
   // parked rows) once they show.

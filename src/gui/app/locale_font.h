@@ -38,8 +38,8 @@ class LocaleFonts : public QObject {
   QStringList families_;
   // Hidden items (parked rows, closed sections and popups) take the families when they show:
   // a text laid out unseen would be laid out for nothing. (A hidden text that measures words
-  // for others binds its font to a shown one's, as a chip's does.) Each waits on one connection, kept
-  // here so that a later change does not add another.
+  // for others binds its font to a shown one's, as a chip's does.) Each waits on one connection,
+  // kept here so that a later change does not add another.
   QHash<QQuickItem*, QPointer<QQuickItem>> waiting_;
   // Texts whose layout waits from prepare() to apply(), when they have their words.
   QList<QPointer<QQuickItem>> held_;
