@@ -204,7 +204,7 @@ class CjkFontTest : public QObject {
   // A switch gives the shown texts new words and a new font together: each is laid out for
   // both, as wide as a text made with them.
   void textsLaidOutForTheirNewWordsAndFont() {
-    AppRoot& root = start("en_US");
+    AppRoot& root = start("en");
     testing::pageOf(root).setlanguage("zh-Hans");
     QQmlComponent component(root.engine());
     component.setData("import QtQuick\nText {}", QUrl());
