@@ -9,10 +9,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "app/app_root.h"
@@ -42,12 +44,22 @@ class WindowApp {
     root_->window()->show();
     QElapsedTimer warmUp;
     warmUp.start();
-    while (warmUp.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The panels below the fold are made after the first frame; under an instruction counter
+    // that frame can come late, and a measurement must not begin before they are there.
+    while (warmUp.elapsed() < 1500 || (laterPanelsPending() && warmUp.elapsed() < 120000))
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
 
   AppRoot& root() { return *root_; }
 
  private:
+  bool laterPanelsPending() const {
+    const QList<QQuickItem*> items = root_->window()->findChildren<QQuickItem*>();
+    return std::any_of(items.cbegin(), items.cend(), [](const QQuickItem* item) {
+      return item->property("laterPending").toBool();
+    });
+  }
+
   QTemporaryDir settings_;
   std::unique_ptr<AppRoot> root_;
 };

@@ -78,6 +78,16 @@ int differingPixels(const QImage& a, const QImage& b) {
   return differing;
 }
 
+// Makes a hidden item visible: every hidden item above it, from the top down. A hidden text
+// takes a new language's font when it shows, not before.
+void show(QQuickItem* text) {
+  QList<QQuickItem*> chain;
+  for (QQuickItem* item = text; item; item = item->parentItem()) chain.prepend(item);
+  for (QQuickItem* item : chain) {
+    if (!item->isVisible()) item->setVisible(true);
+  }
+}
+
 QString drawnFamily(QQuickItem* text) {
   return QFontInfo(text->property("font").value<QFont>()).family();
 }
@@ -191,8 +201,38 @@ class CjkFontTest : public QObject {
     japanese.save(QString("cjk-%1-ja-JP.png").arg(QTest::currentDataTag()).replace(' ', '-'));
   }
 
+  // A switch gives the shown texts new words and a new font together: each is laid out for
+  // both, as wide as a text made with them.
+  void textsLaidOutForTheirNewWordsAndFont() {
+    AppRoot& root = start("en");
+    testing::pageOf(root).setlanguage("zh-Hans");
+    QQmlComponent component(root.engine());
+    component.setData("import QtQuick\nText {}", QUrl());
+    int chinese = 0;
+    QStringList stale;
+    forEachText(root.window(), [&](QQuickItem* text) {
+      if (!text->isVisible() || !text->inherits("QQuickText") || text->inherits("QQuickLabel"))
+        return;
+      const QString words = text->property("text").toString();
+      if (words.isEmpty()) return;
+      std::unique_ptr<QObject> fresh(component.create());
+      fresh->setProperty("textFormat", text->property("textFormat"));
+      fresh->setProperty("font", text->property("font"));
+      fresh->setProperty("text", words);
+      const qreal width = text->implicitWidth();
+      if (std::abs(width - fresh->property("implicitWidth").toReal()) > 0.5)
+        stale << words + QString(" %1 wide, not %2")
+                             .arg(width)
+                             .arg(fresh->property("implicitWidth").toReal());
+      if (words.contains(QChar(0x4f24))) ++chinese;  // 伤, as in damage
+    });
+    QVERIFY(chinese > 0);
+    QVERIFY2(stale.isEmpty(), qPrintable(stale.join('\n')));
+  }
+
   // Every text the window holds, the drawer's, the app bar's, the panels' and an open
-  // dialog's, takes the language's CJK font after a switch.
+  // dialog's, takes the language's CJK font after a switch; the hidden ones (closed sections,
+  // parked rows) once they show.
   void everyTextFollowsTheSwitch() {
     AppRoot& root = start("zh_Hans");
     QVERIFY(testing::openDrawer(root.window()));
@@ -202,10 +242,15 @@ class CjkFontTest : public QObject {
     testing::pageOf(root).setlanguage("ja-JP");
     int texts = 0;
     int painted = 0;
+    int hidden = 0;
     QStringList others;
     forEachText(root.window(), [&](QQuickItem* text) {
       ++texts;
       if (text->inherits("drovank::PaintedText")) ++painted;
+      if (!text->isVisible()) {
+        ++hidden;
+        show(text);
+      }
       if (drawnFamily(text) != "Noto Sans CJK JP") {
         others << text->objectName() + " " + text->metaObject()->className() + " " +
                       drawnFamily(text);
@@ -214,6 +259,7 @@ class CjkFontTest : public QObject {
     QVERIFY(findItem(root.window(), "drawerHeader"));
     QVERIFY(texts > 50);
     QVERIFY(painted > 10);
+    QVERIFY(hidden > 0);
     QVERIFY2(others.isEmpty(), qPrintable(others.join('\n')));
 
     // And back, the open dialog's title with the rest.

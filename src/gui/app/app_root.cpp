@@ -118,14 +118,14 @@ bool AppRoot::start() {
       },
       Qt::QueuedConnection);
   // The CJK glyph forms follow the chosen language, not the system's.
-  applyLocaleFont(*window_, localization_->locale());
-  // The application font before the page retranslates: painted texts and items made for the
-  // new texts shape them in the new font at once. The window's fonts after (the page's own
-  // handler comes first): a dropdown then measures its new options once, in the new font.
+  auto* fonts = new LocaleFonts(*window_, localization_->locale());
+  // The application font and the plain texts' fonts before the page retranslates: painted
+  // texts and items made for the new texts shape them in the new font at once. The window's
+  // font after (the page's own handler comes first): a dropdown then measures its new options
+  // once, in the new font.
   connect(localization_.get(), &Localization::localeSwitching, window_,
-          [this] { applyApplicationFont(localization_->locale()); });
-  connect(localization_.get(), &Localization::localeChanged, window_,
-          [this] { applyLocaleFont(*window_, localization_->locale()); });
+          [this, fonts] { fonts->prepare(localization_->locale()); });
+  connect(localization_.get(), &Localization::localeChanged, window_, [fonts] { fonts->apply(); });
   dialogOpener_ = std::make_unique<DialogOpener>(*engine_, *window_->contentItem());
   dialogs_->setOpener(dialogOpener_.get());
   return true;
