@@ -679,6 +679,50 @@ FirstRowItem {
     QCOMPARE(text->property("plainText").toString(), QString("Crit & <b>\"2.0\""));
   }
 
+  // What a painted text shows on the screen follows it: a new colour, hidden while an editor
+  // would lie over it, nothing at no width, and all again at its width.
+  void paintedTextRepaintsWhatChanged() {
+    const QVariantList runs = {QVariantMap{{"text", "WWWW"}}};
+    QQuickItem* text =
+        show("import QtQuick\nimport Drovank\nTextBlock { pixelSize: 40; color: 'black' }",
+             {{"pieces", QVariantList{runs}}});
+    QVERIFY(text);
+    struct Ink {
+      int black = 0;
+      int red = 0;
+    };
+    const auto ink = [&] {
+      const QImage shot = window_->grabWindow().convertToFormat(QImage::Format_RGB32);
+      Ink seen;
+      for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+          const QColor c = shot.pixelColor(x, y);
+          if (c.red() < 60 && c.green() < 60) ++seen.black;
+          if (c.red() > 200 && c.green() < 60) ++seen.red;
+        }
+      }
+      return seen;
+    };
+    const int fullWidth = static_cast<int>(text->width());
+    QVERIFY(fullWidth > 0);
+    const Ink first = ink();
+    QVERIFY(first.black > 100);
+    QCOMPARE(first.red, 0);
+
+    text->setProperty("color", QColor(Qt::red));
+    const Ink red = ink();
+    QCOMPARE(red.black, 0);
+    QVERIFY(red.red > 100);
+
+    text->setProperty("textShown", false);
+    QCOMPARE(ink().red, 0);
+    text->setProperty("textShown", true);
+    text->setWidth(0);
+    QCOMPARE(ink().red, 0);
+    text->setWidth(fullWidth);
+    QCOMPARE(ink().red, red.red);
+  }
+
   // The text hides under the editor while it lives (the editor shows it in the text's colour)
   // and afterwards follows its colour's binding again.
   void selectableTextOffersCopyAndSelectAllOnly() {

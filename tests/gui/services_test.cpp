@@ -167,6 +167,39 @@ class ServicesTest : public QObject {
     QCOMPARE(again.cacheKey(), first.cacheKey());
   }
 
+  // The pictures kept stay within their budget: the least recently shown go first, and one
+  // decoded only to be scaled goes before any shown; the one just shown stays.
+  void bundledPicturesKeptStayWithinTheirBudget() {
+    constexpr qsizetype kPortrait = 512 * 512 * 4;
+    constexpr qsizetype kSmall = 100 * 100 * 4;
+    BundledImages images(2 * kPortrait + kSmall);
+    const auto show = [&](const char* id, QSize requested = {}) {
+      return images.requestImage(id, nullptr, requested).cacheKey();
+    };
+    // Shown small: the decoded picture is kept too, for the next size the layout asks for.
+    const qint64 small = show("images/ayakalarge.png", QSize(100, 100));
+    QCOMPARE(images.keptBytes(), kPortrait + kSmall);
+    const qint64 ayaka = show("images/ayakalarge.png");
+    QCOMPARE(images.keptBytes(), kPortrait + kSmall);
+    const qint64 raiden = show("images/Character_Raiden_Shogun_Portrait.png");
+    QCOMPARE(images.keptBytes(), 2 * kPortrait + kSmall);
+    // A third portrait pushes out the least recently shown: Ayaka's small one, then Raiden's.
+    QCOMPARE(show("images/ayakalarge.png"), ayaka);
+    const qint64 itto = show("images/Arataki-Itto-Splash-Art.png");
+    QCOMPARE(images.keptBytes(), 2 * kPortrait);
+    QCOMPARE(show("images/ayakalarge.png"), ayaka);
+    QCOMPARE(show("images/Arataki-Itto-Splash-Art.png"), itto);
+    QVERIFY(show("images/Character_Raiden_Shogun_Portrait.png") != raiden);
+    QVERIFY(show("images/ayakalarge.png", QSize(100, 100)) != small);
+    QVERIFY(images.keptBytes() <= 2 * kPortrait + kSmall);
+
+    // A picture larger than the whole budget is still kept while it is the latest.
+    BundledImages tiny(kSmall);
+    const qint64 large = tiny.requestImage("images/ayakalarge.png", nullptr, {}).cacheKey();
+    QCOMPARE(tiny.requestImage("images/ayakalarge.png", nullptr, {}).cacheKey(), large);
+    QCOMPARE(tiny.keptBytes(), kPortrait);
+  }
+
   void bundledPictureAddressesAndMissingOnes() {
     QCOMPARE(bundledImageUrl("images/hutao.png"), QUrl("image://bundle/images/hutao.png"));
     BundledImages images;

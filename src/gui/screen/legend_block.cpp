@@ -186,7 +186,7 @@ void LegendBlock::layOut() {
 }
 
 void LegendBlock::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  PaintedText::geometryChange(newGeometry, oldGeometry);
   if (wraps_ && newGeometry.width() != oldGeometry.width()) layOut();
 }
 

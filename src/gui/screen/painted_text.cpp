@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QQuickWindow>
+#include <QSGImageNode>
 #include <QSet>
 #include <QTextLayout>
 #include <unordered_map>
@@ -54,8 +56,8 @@ QString styledColorName(const QColor& color) {
   return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
 }
 
-PaintedText::PaintedText(QQuickItem* parent)
-    : QQuickPaintedItem(parent), font_(QGuiApplication::font()) {
+PaintedText::PaintedText(QQuickItem* parent) : QQuickItem(parent), font_(QGuiApplication::font()) {
+  setFlag(ItemHasContents);
   font_.setPixelSize(15);
   ApplicationFontWatch::instance().add(this);
 }
@@ -65,7 +67,7 @@ PaintedText::~PaintedText() {
 }
 
 void PaintedText::componentComplete() {
-  QQuickPaintedItem::componentComplete();
+  QQuickItem::componentComplete();
   measure();
 }
 
@@ -77,7 +79,7 @@ bool PaintedText::waits() {
 }
 
 void PaintedText::itemChange(ItemChange change, const ItemChangeData& data) {
-  QQuickPaintedItem::itemChange(change, data);
+  QQuickItem::itemChange(change, data);
   if (change == ItemVisibleHasChanged && waiting_ && isVisible()) {
     waiting_ = false;
     catchUp();
@@ -178,6 +180,35 @@ void PaintedText::settleFont() const {
 
 void PaintedText::updatePolish() {
   settleFont();
+}
+
+QSGNode* PaintedText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  // Whole pixels over the item, as many as the screen has for each of its points.
+  const QSize size = QSizeF(width(), height()).toSize();
+  const qreal ratio = window()->effectiveDevicePixelRatio();
+  const QSize pixels = (QSizeF(size) * ratio).toSize();
+  if (pixels.isEmpty()) {
+    delete old;
+    return nullptr;
+  }
+  auto* node = static_cast<QSGImageNode*>(old);
+  if (!node) {
+    node = window()->createImageNode();
+    node->setOwnsTexture(true);
+  }
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.scale(ratio, ratio);
+    painter.setClipRect(QRect(QPoint(0, 0), size));
+    paint(&painter);
+  }
+  // The texture takes the image's pixels without a copy; the image lets them go here.
+  node->setTexture(window()->createTextureFromImage(image));
+  node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+  node->setRect(QRectF(QPointF(0, 0), size));
+  return node;
 }
 
 }  // namespace drovank

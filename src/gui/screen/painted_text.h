@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <algorithm>
 #include <vector>
 
@@ -16,7 +16,11 @@ namespace drovank {
 // weight, the family of the application font (which the language sets, and which the item
 // follows), a switch that hides the text while an editor lies over it for selecting, and the
 // text as plain words (for assistive tools) and as styled text (for that editor).
-class PaintedText : public QQuickPaintedItem {
+//
+// Painted into an image that becomes the scene's texture as it is, so each text holds its
+// pixels once (a painted item keeps its buffer and, once painted again, a second copy for the
+// texture).
+class PaintedText : public QQuickItem {
   Q_OBJECT
   QML_ANONYMOUS
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
@@ -108,6 +112,10 @@ class PaintedText : public QQuickPaintedItem {
   void settleFont() const;
   void updatePolish() override;
   void componentComplete() override;
+  // Draws the text, the item's top left at (0, 0); before a frame, after update() or a change
+  // of size.
+  virtual void paint(QPainter* painter) = 0;
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
   // Whether shaping and layout wait: before the item is complete, and while it is hidden (a
   // parked row, a row of another character), where nothing reads its size; catchUp() runs
   // when it is shown. A change of language reaches every kept row at once.

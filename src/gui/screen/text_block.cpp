@@ -137,7 +137,7 @@ void TextBlock::layOut() {
 }
 
 void TextBlock::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  PaintedText::geometryChange(newGeometry, oldGeometry);
   if (newGeometry.width() != oldGeometry.width()) layOut();
 }
 

@@ -29,34 +29,80 @@ QImage textureReady(QImage image) {
   return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+QImage decode(const QString& id) {
+  QImage image(QStringLiteral(":/") + id);
+  return image.isNull() ? image : textureReady(std::move(image));
+}
+
+QString keyOf(const QString& id, QSize size) {
+  return id + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
+         QString::number(size.height());
+}
+
 }  // namespace
 
-BundledImages::BundledImages() : QQuickImageProvider(QQmlImageProviderBase::Image) {}
+BundledImages::BundledImages(qsizetype keptBytes)
+    : QQuickImageProvider(QQmlImageProviderBase::Image), budget_(keptBytes) {}
 
 QImage BundledImages::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
   QMutexLocker lock(&mutex_);
-  auto original = decoded_.find(id);
-  if (original == decoded_.end()) {
-    QImage image(QStringLiteral(":/") + id);
-    if (image.isNull()) {
-      if (size) *size = QSize();
-      return image;
-    }
-    original = decoded_.insert(id, textureReady(std::move(image)));
+  const auto failed = [size] {
+    if (size) *size = QSize();
+    return QImage();
+  };
+  // A picture never seen is decoded first, which tells its natural size; one seen before is
+  // looked up by the size it is shown at.
+  QImage decoded;
+  auto natural = natural_.constFind(id);
+  if (natural == natural_.cend()) {
+    decoded = decode(id);
+    if (decoded.isNull()) return failed();
+    natural = natural_.insert(id, decoded.size());
   }
-  const QImage& natural = *original;
-  if (size) *size = natural.size();
-  const QSize target = fitted(natural.size(), requestedSize);
-  if (target == natural.size()) return natural;
+  if (size) *size = *natural;
+  const QSize target = fitted(*natural, requestedSize);
+  const QString key = keyOf(id, target);
+  if (const auto found = shown_.find(key); found != shown_.end()) {
+    found->lastUse = ++uses_;
+    return found->image;
+  }
+  const QString naturalKey = keyOf(id, *natural);
+  if (decoded.isNull()) {
+    const auto kept = shown_.constFind(naturalKey);
+    decoded = kept != shown_.cend() ? kept->image : decode(id);
+    if (decoded.isNull()) return failed();
+  }
+  if (target == *natural) {
+    keep(key, decoded, ++uses_);
+    return decoded;
+  }
+  // The picture as decoded, for another size (the layout often asks twice as it settles), but
+  // the first to go past the budget.
+  if (!shown_.contains(naturalKey)) keep(naturalKey, decoded, 0);
+  const QImage scaled = decoded.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  keep(key, scaled, ++uses_);
+  return scaled;
+}
 
-  const QString key = id + QLatin1Char('@') + QString::number(target.width()) + QLatin1Char('x') +
-                      QString::number(target.height());
-  auto scaled = scaled_.find(key);
-  if (scaled == scaled_.end()) {
-    scaled = scaled_.insert(
-        key, natural.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+qsizetype BundledImages::keptBytes() {
+  QMutexLocker lock(&mutex_);
+  return kept_;
+}
+
+void BundledImages::keep(const QString& key, const QImage& image, quint64 lastUse) {
+  shown_.insert(key, Kept{image, lastUse});
+  kept_ += image.sizeInBytes();
+  // The least recently shown go first; the picture just kept stays, however large.
+  while (kept_ > budget_ && shown_.size() > 1) {
+    auto oldest = shown_.end();
+    for (auto it = shown_.begin(); it != shown_.end(); ++it) {
+      if (it.key() != key && (oldest == shown_.end() || it->lastUse < oldest->lastUse)) {
+        oldest = it;
+      }
+    }
+    kept_ -= oldest->image.sizeInBytes();
+    shown_.erase(oldest);
   }
-  return *scaled;
 }
 
 QUrl bundledImageUrl(std::string_view path) {
