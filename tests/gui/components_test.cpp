@@ -979,6 +979,30 @@ FirstRowItem {
     while (root.firstChild()) root.removeChildNode(root.firstChild());
   }
 
+  // A slider's halo shows, tinted with its colour, while the handle is held; otherwise none of
+  // it is drawn. The point looked at lies inside the halo, clear of the grown handle and track.
+  void sliderHaloShowsOnlyWhileHeld() {
+    QQuickItem* slider = show(
+        "import QtQuick\nimport Drovank\nTrackSlider { width: 200; height: 40; "
+        "activeColor: \"red\"; inactiveColor: \"#ffcccc\" }");
+    QVERIFY(slider);
+    const QPointF centre = slider->mapToScene(QPointF(6 + 13 / 2.0, 20));  // the handle at 0
+    const QPoint inHalo = (centre + QPointF(7.5, 7.5)).toPoint();
+    const auto shown = [&] { return window_->grabWindow().pixelColor(inHalo); };
+    QCOMPARE(shown(), QColor(Qt::white));
+
+    QTest::mousePress(window_.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTRY_VERIFY(slider->property("pressed").toBool());
+    const QColor held = shown();
+    QCOMPARE(held.red(), 255);
+    // The halo's light tint, not the solid handle.
+    QVERIFY2(held.green() > 100 && held.green() < 255 && held.green() == held.blue(),
+             qPrintable(held.name()));
+
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTRY_COMPARE(shown(), QColor(Qt::white));
+  }
+
   // A TextBlock that turns selectable: the editor is made on demand, lies over the painted
   // text while it lives, and copies the pieces' words; assistive tools read the same words.
   void selectableBlockSelectsItsWholeText() {
