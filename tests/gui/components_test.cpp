@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSGRectangleNode>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -972,6 +973,78 @@ FirstRowItem {
     QVERIFY2(std::any_of(widths.begin(), widths.end(), [](qreal w) { return w > 30 && w < 120; }),
              "no width between the old and the new one");
     QVERIFY(std::is_sorted(widths.begin(), widths.end()));
+  }
+
+  // The software renderer repaints a rectangle node, and all beneath it, on every set of its
+  // rectangle or colour, equal or not: bars that stay as they were are left alone.
+  void barStackSetsOnlyTheNodesOfBarsThatChange() {
+    struct CountingRect : QSGRectangleNode {
+      void setRect(const QRectF& rect) override { rect_ = rect, ++sets; }
+      QRectF rect() const override { return rect_; }
+      void setColor(const QColor& color) override { color_ = color, ++sets; }
+      QColor color() const override { return color_; }
+      QRectF rect_;
+      QColor color_;
+      int sets = 0;
+    };
+    struct Painting : BarStack {
+      using BarStack::updatePaintNode;
+    };
+    Painting bars;  // outside a window: new widths show at once
+    bars.setHeight(20);
+    bars.setColors({QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)});
+    bars.setWidths({10, 20, 30});
+    QSGNode root;
+    CountingRect nodes[3];
+    for (CountingRect& node : nodes) {
+      node.setFlag(QSGNode::OwnedByParent, false);
+      root.appendChildNode(&node);
+    }
+    const auto sets = [&] {
+      QList<int> counted;
+      for (CountingRect& node : nodes) counted << std::exchange(node.sets, 0);
+      return counted;
+    };
+    QCOMPARE(bars.updatePaintNode(&root, nullptr), &root);
+    QCOMPARE(nodes[2].rect(), QRectF(30, 0, 30, 20));
+    QVERIFY(!sets().contains(0));
+
+    bars.updatePaintNode(&root, nullptr);  // nothing changed
+    QCOMPARE(sets(), (QList<int>{0, 0, 0}));
+
+    bars.setWidths({10, 25, 30});  // the second grows and pushes the third along
+    bars.updatePaintNode(&root, nullptr);
+    QCOMPARE(sets(), (QList<int>{0, 1, 1}));
+    QCOMPARE(nodes[2].rect(), QRectF(35, 0, 30, 20));
+
+    bars.setColors({QColor(Qt::red), QColor(Qt::green), QColor(Qt::black)});
+    bars.updatePaintNode(&root, nullptr);
+    QCOMPARE(sets(), (QList<int>{0, 0, 1}));
+    while (root.firstChild()) root.removeChildNode(root.firstChild());
+  }
+
+  // A slider's halo shows, tinted with its colour, while the handle is held; otherwise none of
+  // it is drawn. The point looked at lies inside the halo, clear of the grown handle and track.
+  void sliderHaloShowsOnlyWhileHeld() {
+    QQuickItem* slider = show(
+        "import QtQuick\nimport Drovank\nTrackSlider { width: 200; height: 40; "
+        "activeColor: \"red\"; inactiveColor: \"#ffcccc\" }");
+    QVERIFY(slider);
+    const QPointF centre = slider->mapToScene(QPointF(6 + 13 / 2.0, 20));  // the handle at 0
+    const QPoint inHalo = (centre + QPointF(7.5, 7.5)).toPoint();
+    const auto shown = [&] { return window_->grabWindow().pixelColor(inHalo); };
+    QCOMPARE(shown(), QColor(Qt::white));
+
+    QTest::mousePress(window_.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTRY_VERIFY(slider->property("pressed").toBool());
+    const QColor held = shown();
+    QCOMPARE(held.red(), 255);
+    // The halo's light tint, not the solid handle.
+    QVERIFY2(held.green() > 100 && held.green() < 255 && held.green() == held.blue(),
+             qPrintable(held.name()));
+
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTRY_COMPARE(shown(), QColor(Qt::white));
   }
 
   // A TextBlock that turns selectable: the editor is made on demand, lies over the painted

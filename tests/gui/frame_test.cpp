@@ -180,6 +180,27 @@ class FrameTest : public QObject {
     QCOMPARE(column("equipment")->y(), 1100.0);
   }
 
+  // A column's scroll bar handle, faded out while idle, is out of the scene: a change of the
+  // panels' height does not repaint its strip. It comes back while the column scrolls.
+  void idleColumnScrollHandleLeavesTheScene() {
+    start({1400, 900});
+    QQuickItem* bar = findItem(column("damage"), "columnScrollBar");
+    QVERIFY(bar);
+    auto* handle = bar->property("contentItem").value<QQuickItem*>();
+    QVERIFY(handle);
+    page().act("selectcharacter/hutao");
+    QTRY_VERIFY(bar->property("size").toReal() < 1);  // the column has more than it shows
+    QCOMPARE(handle->opacity(), 0.0);
+    QVERIFY(!handle->isVisible());
+
+    bar->setProperty("active", true);
+    QTRY_VERIFY(handle->opacity() > 0);
+    QVERIFY(handle->isVisible());
+    bar->setProperty("active", false);
+    QTRY_COMPARE(handle->opacity(), 0.0);  // faded out after a pause
+    QVERIFY(!handle->isVisible());
+  }
+
   void choosingACharacterChangesThemeAndNumbers() {
     QQuickWindow* window = start({1400, 1100});
     QObject* drawer = openDrawer();

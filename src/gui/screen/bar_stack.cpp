@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "screen/model_rows.h"
+#include "screen/scene_nodes.h"
 
 namespace drovank {
 
@@ -253,8 +254,9 @@ QSGNode* BarStack::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const qreal shown = bar.present ? bar.width : 0;
     // Edges on whole pixels: neighbours meet without a blended seam.
     const qreal left = std::round(stacked_ ? 0 : x);
-    rect->setRect(QRectF(left, 0, std::round((stacked_ ? 0 : x) + shown) - left, height()));
-    rect->setColor(shown > 0 && bar.color.isValid() ? bar.color : QColor(Qt::transparent));
+    // A bar that stays as it was keeps its node clean: it is not painted again.
+    scene::setRect(rect, QRectF(left, 0, std::round((stacked_ ? 0 : x) + shown) - left, height()));
+    scene::setColor(rect, shown > 0 && bar.color.isValid() ? bar.color : QColor(Qt::transparent));
     x += shown;
     node = node->nextSibling();
   }

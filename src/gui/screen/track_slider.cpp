@@ -11,6 +11,8 @@
 #include <QVariantAnimation>
 #include <cmath>
 
+#include "screen/scene_nodes.h"
+
 namespace drovank {
 
 namespace {
@@ -240,12 +242,12 @@ QSGNode* TrackSlider::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const qreal track = availableWidth();
   const qreal trackY = kPadding + (height() - 2 * kPadding - kTrack) / 2;
   const qreal shown = position();
-  static_cast<QSGRectangleNode*>(child(root, kTrackNode))
-      ->setRect(QRectF(kPadding, trackY, track, kTrack));
-  static_cast<QSGRectangleNode*>(child(root, kTrackNode))->setColor(inactiveColor_);
-  static_cast<QSGRectangleNode*>(child(root, kFillNode))
-      ->setRect(QRectF(kPadding, trackY, shown * track, kTrack));
-  static_cast<QSGRectangleNode*>(child(root, kFillNode))->setColor(activeColor_);
+  auto* trackNode = static_cast<QSGRectangleNode*>(child(root, kTrackNode));
+  scene::setRect(trackNode, QRectF(kPadding, trackY, track, kTrack));
+  scene::setColor(trackNode, inactiveColor_);
+  auto* fillNode = static_cast<QSGRectangleNode*>(child(root, kFillNode));
+  scene::setRect(fillNode, QRectF(kPadding, trackY, shown * track, kTrack));
+  scene::setColor(fillNode, activeColor_);
 
   const QPointF centre(kPadding + shown * (track - kHandle) + kHandle / 2,
                        kPadding + (height() - 2 * kPadding) / 2);
@@ -255,13 +257,24 @@ QSGNode* TrackSlider::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
       node->setOwnsTexture(true);
     }
     const QSizeF size = node->texture()->textureSize();
-    node->setRect(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size));
+    scene::setRect(node, QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size));
   };
+  // The halo shows only while held or focused by key; otherwise its node covers nothing, so
+  // it is neither painted nor repainted when the handle moves or the colours change.
   const bool halo = pressed_ || keyFocus_;
-  QColor haloColor = activeColor_;
-  haloColor.setAlphaF(halo ? 0.26f : 0.0f);
   auto* haloNode = static_cast<QSGImageNode*>(child(root, kHaloNode));
-  place(haloNode, kHalo, haloColor, handleDirty_ || halo != haloOn_);
+  if (halo) {
+    QColor haloColor = activeColor_;
+    haloColor.setAlphaF(0.26f);
+    place(haloNode, kHalo, haloColor, handleDirty_ || !haloOn_);
+  } else {
+    // Every image node keeps a texture: the renderer reads it whether or not it paints.
+    if (!haloNode->texture()) {
+      haloNode->setTexture(window()->createTextureFromImage(circle(kHalo, Qt::transparent)));
+      haloNode->setOwnsTexture(true);
+    }
+    scene::setRect(haloNode, QRectF());
+  }
   haloOn_ = halo;
   place(static_cast<QSGImageNode*>(child(root, kHandleNode)), kHandle * handleScale_, activeColor_,
         handleDirty_);

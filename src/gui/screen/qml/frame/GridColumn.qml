@@ -34,7 +34,18 @@ Item {
         interactive: column.scrolls
         clip: column.scrolls
         ScrollBar.vertical: ScrollBar {
+            id: scrollBar
+            objectName: "columnScrollBar"
             policy: column.scrolls ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+
+            // The style fades the handle out when idle. Out of sight it leaves the scene: a
+            // handle of no opacity draws nothing, yet the renderer repaints its strip, and
+            // all beneath it, each time the panels' height moves it.
+            Binding {
+                target: scrollBar.contentItem
+                property: "visible"
+                value: scrollBar.contentItem.opacity > 0
+            }
         }
 
         Column {
