@@ -2,6 +2,7 @@
 // rebuild and ease from their old width, the enemy controls worked by keyboard, breakdowns that
 // stay inside their card, and titles that follow the locale.
 
+#include <QAccessible>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -146,6 +147,89 @@ class StatsPanelsTest : public QObject {
     QQuickItem* cryo = findItem(panel, "row.damageplus.cryo");
     const qreal spacing = charged->parentItem()->property("spacing").toReal();
     QCOMPARE(cryo->y(), charged->y() + charged->height() + spacing);
+  }
+
+  // A breakdown with nothing to show makes no item; when a change gives it content it shows in
+  // its place, between the shown rows before and after it, and keeps its item after.
+  void emptyBreakdownIsMadeWhenItGetsContent_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("rowId");
+    // Actions as "id" or "id=value": those that fill the block, then those that empty it.
+    QTest::addColumn<QStringList>("fill");
+    QTest::addColumn<QStringList>("empty");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("inline, by an option")
+        << "stats/DamageBonusPanel.qml"
+        << "damageplus.plunge" << QStringList{"switchchipselected/shenheeholdOn=true"}
+        << QStringList{"switchchipselected/shenheeholdOn=false"} << "Plunge Damage:15.0%";
+    QTest::newRow("inline, by a character")
+        << "stats/DamageBonusPanel.qml"
+        << "damageplus.pyro" << QStringList{"selectcharacter/ayaka"}
+        << QStringList{"selectcharacter/ganyu"} << "";
+    QTest::newRow("scrolling, by a weapon")
+        << "stats/CritPanel.qml"
+        << "crit.catch" << QStringList{"selectcharacter/raiden", "pick/weapon=catch"}
+        << QStringList{"pick/weapon=homa"} << "";
+  }
+  void emptyBreakdownIsMadeWhenItGetsContent() {
+    QFETCH(QString, file);
+    QFETCH(QString, rowId);
+    QFETCH(QStringList, fill);
+    QFETCH(QStringList, empty);
+    QFETCH(QString, header);
+    const auto act = [&](const QStringList& actions) {
+      for (const QString& action : actions) {
+        const QStringList parts = action.split('=');
+        if (parts.size() == 1) {
+          page().act(action);
+        } else if (parts[1] == "true" || parts[1] == "false") {
+          page().act(parts[0], parts[1] == "true");
+        } else {
+          // A pick, then the refresh that the picker's closing brings, as in the app.
+          page().act(parts[0], parts[1]);
+          page().setState([](MyHomePageState& s) { s.dialoglabel = "user1"; });
+        }
+      }
+      testing::drawNextFrame(window());
+    };
+    QQuickItem* panel = show(file);
+    QQuickItem* row = findItem(panel, "row." + rowId);
+    QVERIFY(row);
+    QCOMPARE(row->height(), 0.0);
+    QVERIFY(!row->property("shown").value<QQuickItem*>());
+
+    act(fill);
+    QCOMPARE(findItem(panel, "row." + rowId), row);  // the same delegate
+    QQuickItem* block = row->property("shown").value<QQuickItem*>();
+    QVERIFY(block);
+    QVERIFY(row->height() > 0);
+    QQuickItem* legend = findItem(block, "legend");
+    QVERIFY(legend && !legend->property("entryIds").toStringList().isEmpty());
+    if (!header.isEmpty()) QVERIFY(showsText(block, header));
+    QAccessibleInterface* named = QAccessible::queryAccessibleInterface(legend);
+    QVERIFY(named && !named->text(QAccessible::Name).isEmpty());
+
+    // In its place: one gap after the shown row before it, one gap before the shown row after.
+    const QList<QQuickItem*> rows = row->parentItem()->childItems();
+    const qreal spacing = row->parentItem()->property("spacing").toReal();
+    const qsizetype at = rows.indexOf(row);
+    const auto shownRow = [&](qsizetype from, int step) -> QQuickItem* {
+      for (qsizetype i = from + step; i >= 0 && i < rows.size(); i += step) {
+        if (rows[i]->isVisible() && rows[i]->height() > 0) return rows[i];
+      }
+      return nullptr;
+    };
+    QQuickItem* before = shownRow(at, -1);
+    QVERIFY(before);  // the panel's title at least
+    QCOMPARE(row->y(), before->y() + before->height() + spacing);
+    if (QQuickItem* after = shownRow(at, 1)) {
+      QCOMPARE(after->y(), row->y() + row->height() + spacing);
+    }
+
+    // Emptied again, it keeps its item and takes no room.
+    act(empty);
+    QCOMPARE(row->property("shown").value<QQuickItem*>(), block);
+    QCOMPARE(row->height(), 0.0);
   }
 
   void wideBreakdownScrollsSidewaysInsideItsCard() {

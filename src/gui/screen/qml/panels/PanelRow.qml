@@ -7,7 +7,8 @@ import Drovank
 // track colours), and whatever OptionControl draws ("title", "header", "text", "gap",
 // "dropdown", "chip"), "damage" (a damage row: three values over three stacked bars) and "tile"
 // (a collapsible tile of damage rows, see DamageTile). Its inputs are the row's roles, so it can be a keyed model's delegate
-// as it is; a row that shows nothing is 0 high and takes no room in a column.
+// as it is; a row that shows nothing is 0 high and takes no room in a column, and an empty
+// breakdown makes no item at all until it has content.
 //
 // The chosen component is made by ChosenItem, this type's base, as in OptionControl: the
 // components need this file's scope to get their required inputs at creation.
@@ -46,6 +47,12 @@ ChosenItem {
         }
     }
     readonly property Item shown: row.item
+    // A breakdown with no header, entries or bars shows nothing (a bonus or reaction the
+    // character lacks): it makes no component until it has something to show, and keeps it
+    // after, so that a later change eases its bars as for any kept row.
+    readonly property bool showsNothing: kind === "block" && row.model.header.length === 0
+                                         && row.model.entries.count === 0
+                                         && row.model.bars.count === 0
 
     objectName: "row." + rowId
     visible: present
@@ -60,7 +67,7 @@ ChosenItem {
         }
     }
 
-    component: row.chosen
+    component: row.showsNothing && !row.item ? null : row.chosen
 
     Component {
         id: scrollingBlockKind
