@@ -17,7 +17,13 @@ bool DelegatePool::park(int first, int last) {
   KeyedListModel& m = model_;
   if (last + 1 < m.shown_) m.moveItems(first, last, m.shown_);
   m.shown_ -= last - first + 1;
-  if (mode_ == Mode::ForItsId) drop(kKept + kSpare);
+  // Rows kept for their id hold state of their own (a tile's open state, its rows' scroll),
+  // which their delegate resets as it goes out of sight: they are hidden at once. Rows for
+  // any id are hidden when the update ends, if no new row took them over by then.
+  if (mode_ == Mode::ForItsId) {
+    m.hideParkedRows();
+    drop(kKept + kSpare);
+  }
   return true;
 }
 

@@ -103,9 +103,9 @@ class KeyedListModel : public QAbstractListModel {
     // The child models of the row's lists, made lazily from const data(); owned by this model.
     mutable std::vector<std::pair<screen::Field, KeyedListModel*>> children;
     mutable OptionListModel* options = nullptr;
-    // The view was told the row is parked (role "present" false). A row parked and taken over
-    // within one update is never hidden: hiding and showing a delegate walks all its items and
-    // takes its scene nodes out and back.
+    // The view was told the row is parked (role "present" false). A row of a list for any id
+    // parked and taken over within one update is never hidden: hiding and showing a delegate
+    // walks all its items and takes its scene nodes out and back.
     bool hiddenInView = false;
   };
 

@@ -51,20 +51,14 @@ ChosenItem {
     visible: present
 
     // A tile that comes back, for its own id or another, starts closed and unscrolled, as a new
-    // one does: as it goes out of sight, or as another id takes it over at once.
-    function closeTile() {
-        // Null while a row that becomes a tile still holds the item of its former kind.
-        const tile = row.item as DamageTile;
-        if (tile === null)
-            return;
-        tile.open = false;
-        tile.unscroll();
-    }
+    // one does.
     onPresentChanged: {
-        if (!present)
-            row.closeTile();
+        if (!present && kind === "tile") {
+            const tile = row.item as DamageTile;
+            tile.open = false;
+            tile.unscroll();
+        }
     }
-    onRowIdChanged: row.closeTile()
 
     component: row.chosen
 
