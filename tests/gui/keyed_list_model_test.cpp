@@ -505,6 +505,53 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(idsOf(*entries), QStringList({"b.3"}));
   }
 
+  // A row that goes and is taken over by a new id in the same update never leaves the view: no
+  // "present" change reaches it, only the fields that differ. Only rows still parked when the
+  // update ends are hidden, in one signal per run, and "present" reads as the view was told.
+  void rowTakenOverInOneUpdateIsNeverHidden() {
+    KeyedListModel model;
+    Row b = block("b", 20);
+    std::vector<Row>& bEntries = blockOf(b).entries;
+    bEntries = {row("b.1"), row("b.2"), row("b.3")};
+    model.setRows({b});
+    KeyedListModel* entries = model.childModel(0, Field::entries);
+    SignalLog log(entries);
+    const auto presentChanges = [&log] {
+      int n = 0;
+      for (const QList<QVariant>& change : std::as_const(log.changed)) {
+        n += change.at(2).value<Roles>().contains(KeyedListModel::PresentRole);
+      }
+      return n;
+    };
+
+    bEntries = {row("b.1"), row("b.4", "7.0")};  // b.2 and b.3 go, b.4 takes one of them
+    model.setRows({b});
+    QCOMPARE(idsOf(*entries).mid(0, 2), QStringList({"b.1", "b.4"}));
+    QCOMPARE(entries->rowCount(), 3);
+    QCOMPARE(presentChanges(), 1);
+    const QList<QVariant> hidden = log.changed.last();
+    QCOMPARE(hidden.at(0).toModelIndex().row(), 2);
+    QCOMPARE(hidden.at(1).toModelIndex().row(), 2);
+    for (const QList<QVariant>& change : std::as_const(log.changed)) {
+      if (change.at(0).toModelIndex().row() != 1) continue;
+      QCOMPARE(change.at(2).value<Roles>(),
+               (Roles{KeyedListModel::RowIdRole, roleOf(Field::value)}));
+    }
+    QList<bool> present;
+    for (int i = 0; i < entries->rowCount(); ++i) {
+      present << entries->data(entries->index(i), KeyedListModel::PresentRole).toBool();
+    }
+    QCOMPARE(present, QList<bool>({true, true, false}));
+
+    // A row hidden in an earlier update shows again with its "present" change.
+    log.changed.clear();
+    bEntries = {row("b.1"), row("b.4", "7.0"), row("b.5")};
+    model.setRows({b});
+    QCOMPARE(log.changed.count(), 1);
+    QVERIFY(log.changed.first().at(2).value<Roles>().contains(KeyedListModel::PresentRole));
+    QVERIFY(entries->data(entries->index(2), KeyedListModel::PresentRole).toBool());
+  }
+
   // A panel's list that keeps vanished rows gives the last few back only to their own id (a row
   // of another id is made anew); some older ones serve a new id of their kind, and the oldest
   // are removed.

@@ -1,6 +1,7 @@
 #include "screen/delegate_pool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "screen/keyed_list_model.h"
 
@@ -16,8 +17,13 @@ bool DelegatePool::park(int first, int last) {
   KeyedListModel& m = model_;
   if (last + 1 < m.shown_) m.moveItems(first, last, m.shown_);
   m.shown_ -= last - first + 1;
-  m.presentChanged(m.shown_, m.shown_ + last - first);
-  if (mode_ == Mode::ForItsId) drop(kKept + kSpare);
+  // Rows kept for their id hold state of their own (a tile's open state, its rows' scroll),
+  // which their delegate resets as it goes out of sight: they are hidden at once. Rows for
+  // any id are hidden when the update ends, if no new row took them over by then.
+  if (mode_ == Mode::ForItsId) {
+    m.hideParkedRows();
+    drop(kKept + kSpare);
+  }
   return true;
 }
 
@@ -43,7 +49,9 @@ bool DelegatePool::revive(int at, const screen::Row& row) {
   KeyedListModel& m = model_;
   if (parked != at) m.moveItems(parked, parked, at);
   ++m.shown_;
-  m.updateItem(at, row, {KeyedListModel::PresentRole});
+  // A row parked in this same pass was never hidden from the view: it just shows the new row.
+  const bool hidden = std::exchange(m.items_[static_cast<size_t>(at)].hiddenInView, false);
+  m.updateItem(at, row, hidden ? QList<int>{KeyedListModel::PresentRole} : QList<int>{});
   return true;
 }
 

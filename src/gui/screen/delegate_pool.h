@@ -31,8 +31,10 @@ class DelegatePool {
   Mode mode() const { return mode_; }
   void setMode(Mode mode);
 
-  // Hides the shown rows [first, last] behind the shown ones. False when this list parks
-  // nothing: the caller removes them.
+  // Moves the shown rows [first, last] behind the shown ones and hides them: rows kept for
+  // their id at once, rows for any id when the model's update ends (those taken over in the
+  // meantime never go out of sight). False when this list parks nothing: the caller removes
+  // them.
   bool park(int first, int last);
   // Whether a parked row can show `row`.
   bool canRevive(const screen::Row& row) const { return find(row) >= 0; }

@@ -355,6 +355,7 @@ void KeyedListModel::setRows(const std::vector<Row>& rows) {
         i = end;
       }
     }
+    hideParkedRows();
   } else {
     for (size_t i = 0; i < rows.size(); ++i) updateItem(static_cast<int>(i), rows[i]);
   }
@@ -471,8 +472,19 @@ void KeyedListModel::dropItems(int first, int last) {
   if (!pool_.park(first, last)) removeItems(first, last);
 }
 
-void KeyedListModel::presentChanged(int first, int last) {
-  emit dataChanged(createIndex(first, 0), createIndex(last, 0), {PresentRole});
+void KeyedListModel::hideParkedRows() {
+  const int size = static_cast<int>(items_.size());
+  for (int first = shown_; first < size;) {
+    if (items_[static_cast<size_t>(first)].hiddenInView) {
+      ++first;
+      continue;
+    }
+    int last = first;
+    while (last + 1 < size && !items_[static_cast<size_t>(last + 1)].hiddenInView) ++last;
+    for (int i = first; i <= last; ++i) items_[static_cast<size_t>(i)].hiddenInView = true;
+    emit dataChanged(createIndex(first, 0), createIndex(last, 0), {PresentRole});
+    first = last + 1;
+  }
 }
 
 void KeyedListModel::removeItems(int first, int last) {
@@ -546,7 +558,7 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
     case StepDownRole:
       return keyStop(r, false);
     case PresentRole:
-      return index.row() < shown_;
+      return !items_[static_cast<size_t>(index.row())].hiddenInView;
     default:
       return {};
   }

@@ -103,6 +103,10 @@ class KeyedListModel : public QAbstractListModel {
     // The child models of the row's lists, made lazily from const data(); owned by this model.
     mutable std::vector<std::pair<screen::Field, KeyedListModel*>> children;
     mutable OptionListModel* options = nullptr;
+    // The view was told the row is parked (role "present" false). A row of a list for any id
+    // parked and taken over within one update is never hidden: hiding and showing a delegate
+    // walks all its items and takes its scene nodes out and back.
+    bool hiddenInView = false;
   };
 
   // The pool parks and revives rows through the primitives below.
@@ -118,8 +122,8 @@ class KeyedListModel : public QAbstractListModel {
   void removeItems(int first, int last);
   // Moves the rows [first, last] before row `to` (as beginMoveRows counts).
   void moveItems(int first, int last, int to);
-  // Rows [first, last] were shown or hidden.
-  void presentChanged(int first, int last);
+  // Hides from the view the parked rows it still shows, in runs: one signal per run.
+  void hideParkedRows();
 
   std::vector<Item> items_;
   // items_[0, shown_) are shown; the rest are parked, the most recently parked first.
