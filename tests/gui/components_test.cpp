@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -26,6 +27,7 @@
 #include "screen/bar_stack.h"
 #include "screen/hold_to_select.h"
 #include "screen/keyed_list_model.h"
+#include "screen/line_icon.h"
 
 using namespace drovank;
 using drovank::testing::findItem;
@@ -1076,6 +1078,62 @@ FirstRowItem {
     QMetaObject::invokeMethod(block, "stopSelecting");
     QVERIFY(!block->property("selecting").toBool());
     QVERIFY(block->property("textShown").toBool());
+  }
+  // The icons' outlines: lines, closed figures, and arcs bulging to the side their sweep names,
+  // with radii too short for their ends grown until they join them.
+  void lineIconPathsFollowTheirCommands_data() {
+    QTest::addColumn<QString>("svg");
+    QTest::addColumn<QRectF>("bounds");
+    QTest::newRow("tray") << "M4 15 V20 H20 V15" << QRectF(4, 15, 16, 5);
+    QTest::newRow("closed box") << "M3 6 H21 V18 H3 Z" << QRectF(3, 6, 18, 12);
+    QTest::newRow("circle of two arcs")
+        << "M16.5 5 A1.5 1.5 0 1 0 19.5 5 A1.5 1.5 0 1 0 16.5 5" << QRectF(16.5, 3.5, 3, 3);
+    QTest::newRow("clockwise half turn bulges up")
+        << "M0 0 A5 5 0 0 1 10 0" << QRectF(0, -5, 10, 5);
+    QTest::newRow("anticlockwise half turn bulges down")
+        << "M0 0 A5 5 0 0 0 10 0" << QRectF(0, 0, 10, 5);
+    QTest::newRow("short radius grows") << "M0 0 A1 1 0 0 1 10 0" << QRectF(0, -5, 10, 5);
+    QTest::newRow("unknown command ends the path") << "M1 1 L3 2 Q5 5 6 6" << QRectF(1, 1, 2, 1);
+    QTest::newRow("missing number ends the path") << "M1 1 L3 2 L4" << QRectF(1, 1, 2, 1);
+  }
+  void lineIconPathsFollowTheirCommands() {
+    QFETCH(QString, svg);
+    QFETCH(QRectF, bounds);
+    const QRectF got = LineIcon::parsePath(svg).boundingRect();
+    const auto near = [](qreal a, qreal b) { return std::abs(a - b) < 0.01; };
+    QVERIFY2(
+        near(got.left(), bounds.left()) && near(got.top(), bounds.top()) &&
+            near(got.right(), bounds.right()) && near(got.bottom(), bounds.bottom()),
+        qPrintable(
+            QString("%1,%2 %3x%4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
+  }
+
+  // An icon strokes its path scaled to its size in its colour; an unknown name draws nothing.
+  void lineIconDrawsItsNamedIconAtItsSize() {
+    const auto drawn = [](const QString& name, qreal size) {
+      LineIcon icon;
+      icon.setName(name);
+      icon.setColor(QColor("#ff0000"));
+      icon.setSize(size);
+      const int side = static_cast<int>(size);
+      QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      QPainter painter(&image);
+      icon.paint(&painter);
+      return image;
+    };
+    // "back": a line across the middle from x 20 to 5 units, nothing in the lower right corner.
+    const QImage back = drawn("back", 48);
+    QCOMPARE(back.pixelColor(24, 24), QColor("#ff0000"));
+    QCOMPARE(back.pixelColor(44, 44).alpha(), 0);
+    LineIcon sized;
+    sized.setSize(48);
+    QCOMPARE(QSizeF(sized.implicitWidth(), sized.implicitHeight()), QSizeF(48, 48));
+
+    const QImage none = drawn("nothing", 24);
+    for (int y = 0; y < none.height(); ++y) {
+      for (int x = 0; x < none.width(); ++x) QCOMPARE(none.pixelColor(x, y).alpha(), 0);
+    }
   }
 };
 

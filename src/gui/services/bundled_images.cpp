@@ -1,5 +1,7 @@
 #include "services/bundled_images.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QMutexLocker>
 #include <climits>
 #include <utility>
@@ -30,7 +32,14 @@ QImage textureReady(QImage image) {
 }
 
 QImage decode(const QString& id) {
-  QImage image(QStringLiteral(":/") + id);
+  const QString path = QStringLiteral(":/") + id;
+  // Read as the suffix names it, without a guess: a guess asks every image plugin whether it
+  // knows the data, and so loads them all at start. A file its suffix misnames is still read
+  // by its contents.
+  QImageReader reader(path, QFileInfo(id).suffix().toLatin1());
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull()) image.load(path);
   return image.isNull() ? image : textureReady(std::move(image));
 }
 
