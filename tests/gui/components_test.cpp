@@ -386,6 +386,64 @@ class ComponentsTest : public QObject {
     QVERIFY(!bubble->isVisible());
   }
 
+  // A control made after the window is up, then narrowed from a wide window to a phone's:
+  // the caption stands beside where it fits, at its own one-line width, and above otherwise,
+  // and deciding that never reads back what the decision sets (a binding loop warns and fails).
+  void captionPlaceFollowsTheWidthWithoutLoop_data() {
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("slider")
+        << QByteArray(
+               "SliderControl { width: parent.width; besideWhenRoom: true; "
+               "bubble: ''; position: 0; "
+               "stepUp: -1; stepDown: -1; min: 0; max: 100; steps: 0; "
+               "label: 'DEF reduction from every debuff and every talent on the enemy' }")
+        << QString("sliderLabel");
+    QTest::newRow("dropdown")
+        << QByteArray(
+               "DropdownControl { width: parent.width; besideWhenRoom: true; number: 1; "
+               "options: parent.choices; label: 'The level of the enemy you are fighting against "
+               "right now' }")
+        << QString("dropdownCaption");
+  }
+  void captionPlaceFollowsTheWidthWithoutLoop() {
+    QFETCH(QByteArray, control);
+    QFETCH(QString, caption);
+    OptionListModel options({{"Lv 1", 1}, {"Lv 100", 100}});
+    window_->resize(1400, 400);
+    QQuickItem* root =
+        show("import QtQuick\nItem { width: parent ? parent.width : 0; property var choices }",
+             {{"choices", QVariant::fromValue(&options)}});
+    QVERIFY(root);
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QQmlComponent component(engine_.get());
+    component.setData("import QtQuick\nimport Drovank\n" + control, sceneUrl());
+    std::unique_ptr<QObject> made(component.beginCreate(qmlContext(root)));
+    QVERIFY2(made, qPrintable(component.errorString()));
+    auto* item = qobject_cast<QQuickItem*>(made.get());
+    item->setParentItem(root);
+    component.completeCreate();
+    QQuickItem* text = findItem(item, caption);
+    QVERIFY(text);
+
+    // Beside at the width the caption reports for itself on one line, plus the gap; above,
+    // over the whole width.
+    QQuickItem* grid = text->parentItem();
+    const auto besideAtOwnWidth = [&] {
+      return grid->childItems().last()->x() > 0 &&
+             text->width() == std::ceil(text->implicitWidth()) + 8;
+    };
+    QTRY_COMPARE(item->width(), 1400.0);
+    QVERIFY(besideAtOwnWidth());
+    window_->resize(390, 400);
+    QTRY_COMPARE(item->width(), 390.0);
+    QTRY_COMPARE(text->width(), 390.0);
+    QCOMPARE(grid->childItems().last()->x(), 0.0);
+    window_->resize(1400, 400);
+    QTRY_VERIFY(besideAtOwnWidth());
+    QTest::qWait(50);  // a late warning would come with the next frames
+  }
+
   void dropdownShowsStoredValueAndReportsPicks() {
     OptionListModel options({{"Lv 80", 80}, {"Lv 90", 90}});
     QQuickItem* control =

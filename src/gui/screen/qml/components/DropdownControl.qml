@@ -20,7 +20,9 @@ Item {
     signal activated(var value)
 
     readonly property int shownIndex: indexOfValue(number)
-    readonly property real captionNeeds: Math.ceil(caption.implicitWidth) + Theme.gap
+    // The caption's width on one line, from its text and font alone: the caption's own implicit
+    // width would be laid out again as the width decided from it is set.
+    readonly property real captionNeeds: Math.ceil(captionMetrics.advanceWidth) + Theme.gap
     // The box that shows the current item whole.
     readonly property real shownItemWidth: Math.ceil(shownMetrics.advanceWidth) + box.leftPadding
                                            + box.rightPadding + Theme.smallGap
@@ -38,9 +40,14 @@ Item {
     }
 
     // As wide as its caption on one line, or as the widest option when that is wider.
-    implicitWidth: Math.max(caption.visible ? caption.implicitWidth : 0, box.implicitWidth)
+    implicitWidth: Math.max(caption.visible ? captionMetrics.advanceWidth : 0, box.implicitWidth)
     implicitHeight: column.implicitHeight
 
+    TextMetrics {
+        id: captionMetrics
+        font: caption.font
+        text: control.label
+    }
     TextMetrics {
         id: shownMetrics
         font: box.font

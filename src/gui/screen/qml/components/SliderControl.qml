@@ -39,7 +39,9 @@ Item {
     signal moved(var position)
 
     readonly property bool stepped: steps > 0
-    readonly property real labelNeeds: Math.ceil(caption.implicitWidth) + Theme.gap
+    // The caption's width on one line, measured from its text and font alone: the caption's
+    // own implicit width would be laid out again as the width decided from it is set.
+    readonly property real labelNeeds: Math.ceil(captionMetrics.advanceWidth) + Theme.gap
     readonly property bool roomBeside: besideWhenRoom && labelWidth <= 0 && labelShown
                                        && label.length > 0 && labelNeeds + sliderLeast <= width
     readonly property bool besideLabel: labelWidth > 0 || roomBeside
@@ -74,6 +76,12 @@ Item {
 
     implicitWidth: Theme.controlWidth
     implicitHeight: grid.implicitHeight
+
+    TextMetrics {
+        id: captionMetrics
+        font: caption.font
+        text: control.label
+    }
 
     Grid {
         id: grid
