@@ -154,9 +154,9 @@ ApplicationWindow {
                     width: parent.width
                     source: Qt.resolvedUrl("enemy/EnemyResistancePanel.qml")
                 }
-                EnemyDefencePanel {
-                    objectName: "panel.enemydefence"
+                LaterPanel {
                     width: parent.width
+                    source: Qt.resolvedUrl("enemy/EnemyDefencePanel.qml")
                 }
                 LaterPanel {
                     width: parent.width
