@@ -21,8 +21,10 @@ Item {
 
     readonly property int shownIndex: indexOfValue(number)
     // The caption's width on one line, from its text and font alone: the caption's own implicit
-    // width would be laid out again as the width decided from it is set.
-    readonly property real captionNeeds: Math.ceil(captionMetrics.advanceWidth) + Theme.gap
+    // width would be laid out again as the width decided from it is set. (Read once: the
+    // metrics measure the text anew at every read.)
+    readonly property real captionLineWidth: captionMetrics.advanceWidth
+    readonly property real captionNeeds: Math.ceil(captionLineWidth) + Theme.gap
     // The box that shows the current item whole.
     readonly property real shownItemWidth: Math.ceil(shownMetrics.advanceWidth) + box.leftPadding
                                            + box.rightPadding + Theme.smallGap
@@ -40,7 +42,7 @@ Item {
     }
 
     // As wide as its caption on one line, or as the widest option when that is wider.
-    implicitWidth: Math.max(caption.visible ? captionMetrics.advanceWidth : 0, box.implicitWidth)
+    implicitWidth: Math.max(caption.visible ? captionLineWidth : 0, box.implicitWidth)
     implicitHeight: column.implicitHeight
 
     TextMetrics {

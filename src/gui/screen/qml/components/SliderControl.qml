@@ -77,10 +77,11 @@ Item {
     implicitWidth: Theme.controlWidth
     implicitHeight: grid.implicitHeight
 
+    // Measures only where the caption may stand beside (it measures at every change of text).
     TextMetrics {
         id: captionMetrics
         font: caption.font
-        text: control.label
+        text: control.besideWhenRoom && control.labelWidth <= 0 ? control.label : ""
     }
 
     Grid {
