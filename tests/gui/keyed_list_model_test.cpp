@@ -89,6 +89,15 @@ QStringList idsOf(const QAbstractItemModel& model) {
   return ids;
 }
 
+// Whether each row is shown (false for a parked one), in the model's order.
+QList<bool> presentOf(const QAbstractItemModel& model) {
+  QList<bool> present;
+  for (int i = 0; i < model.rowCount(); ++i) {
+    present << model.data(model.index(i, 0), KeyedListModel::PresentRole).toBool();
+  }
+  return present;
+}
+
 // Every signal a model can send about its rows, with the model checked for consistency.
 struct SignalLog {
   explicit SignalLog(QAbstractItemModel* model)
@@ -450,20 +459,13 @@ class KeyedListModelTest : public QObject {
     bEntries = {row("b.1"), row("b.2"), row("b.3")};
     model.setRows({b});
     KeyedListModel* entries = model.childModel(0, Field::entries);
-    const auto present = [entries] {
-      QList<bool> shown;
-      for (int i = 0; i < entries->rowCount(); ++i) {
-        shown << entries->data(entries->index(i), KeyedListModel::PresentRole).toBool();
-      }
-      return shown;
-    };
     SignalLog log(entries);
     QSignalSpy counted(entries, &KeyedListModel::countChanged);
 
     bEntries = {row("b.1"), row("b.3")};  // b.2 goes
     model.setRows({b});
     QCOMPARE(idsOf(*entries), QStringList({"b.1", "b.3", "b.2"}));
-    QCOMPARE(present(), QList<bool>({true, true, false}));
+    QCOMPARE(presentOf(*entries), QList<bool>({true, true, false}));
     QCOMPARE(entries->count(), 2);
     QCOMPARE(counted.count(), 1);
     QCOMPARE(log.removed.count(), 0);
@@ -472,7 +474,7 @@ class KeyedListModelTest : public QObject {
     bEntries = {row("b.1"), row("b.4", "7.0"), row("b.3")};  // a new id takes the parked row
     model.setRows({b});
     QCOMPARE(idsOf(*entries), QStringList({"b.1", "b.4", "b.3"}));
-    QCOMPARE(present(), QList<bool>({true, true, true}));
+    QCOMPARE(presentOf(*entries), QList<bool>({true, true, true}));
     QCOMPARE(entries->data(entries->index(1), roleOf(Field::value)), QVariant("7.0"));
     const QList<QVariant> revived = log.changed.last();
     QCOMPARE(revived.at(0).toModelIndex().row(), 1);
@@ -481,16 +483,16 @@ class KeyedListModelTest : public QObject {
 
     bEntries = {row("b.3")};  // two go at once, then the second comes back to its own row
     model.setRows({b});
-    QCOMPARE(present(), QList<bool>({true, false, false}));
+    QCOMPARE(presentOf(*entries), QList<bool>({true, false, false}));
     bEntries = {row("b.3"), row("b.1")};
     model.setRows({b});
     QCOMPARE(idsOf(*entries).mid(0, 2), QStringList({"b.3", "b.1"}));
-    QCOMPARE(present(), QList<bool>({true, true, false}));
+    QCOMPARE(presentOf(*entries), QList<bool>({true, true, false}));
 
     bEntries = {row("b.3"), row("b.1"), row("b.5"), row("b.6")};  // one parked, one made
     model.setRows({b});
     QCOMPARE(idsOf(*entries), QStringList({"b.3", "b.1", "b.5", "b.6"}));
-    QCOMPARE(present(), QList<bool>({true, true, true, true}));
+    QCOMPARE(presentOf(*entries), QList<bool>({true, true, true, true}));
     QCOMPARE(log.inserted.count(), 1);
     QCOMPARE(log.removed.count(), 0);
     QCOMPARE(log.reset.count(), 0);
@@ -537,11 +539,7 @@ class KeyedListModelTest : public QObject {
       QCOMPARE(change.at(2).value<Roles>(),
                (Roles{KeyedListModel::RowIdRole, roleOf(Field::value)}));
     }
-    QList<bool> present;
-    for (int i = 0; i < entries->rowCount(); ++i) {
-      present << entries->data(entries->index(i), KeyedListModel::PresentRole).toBool();
-    }
-    QCOMPARE(present, QList<bool>({true, true, false}));
+    QCOMPARE(presentOf(*entries), QList<bool>({true, true, false}));
 
     // A row hidden in an earlier update shows again with its "present" change.
     log.changed.clear();
