@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "screen/flat_rects_node.h"
 #include "screen/model_rows.h"
 #include "screen/scene_nodes.h"
 
@@ -238,26 +239,40 @@ QVariantList BarStack::shownLefts() const {
   return lefts;
 }
 
+std::vector<scene::FlatRect> BarStack::shownRects() const {
+  std::vector<scene::FlatRect> rects;
+  rects.reserve(bars_.size());
+  qreal x = 0;
+  for (const Bar& bar : bars_) {
+    const qreal shown = bar.present ? bar.width : 0;
+    // Edges on whole pixels: neighbours meet without a blended seam.
+    const qreal left = std::round(stacked_ ? 0 : x);
+    rects.push_back({QRectF(left, 0, std::round((stacked_ ? 0 : x) + shown) - left, height()),
+                     shown > 0 && bar.color.isValid() ? bar.color : QColor(Qt::transparent)});
+    x += shown;
+  }
+  return rects;
+}
+
 QSGNode* BarStack::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  if (scene::paintsFlatRects(window())) {
+    auto* node = old ? static_cast<scene::FlatRectsNode*>(old) : new scene::FlatRectsNode(window());
+    node->setRects(shownRects());
+    return node;
+  }
   QSGNode* root = old ? old : new QSGNode;
-  const int count = static_cast<int>(bars_.size());
+  const std::vector<scene::FlatRect> rects = shownRects();
+  const int count = static_cast<int>(rects.size());
   while (root->childCount() > count) {
     QSGNode* last = root->lastChild();
     root->removeChildNode(last);
     delete last;
   }
   while (root->childCount() < count) root->appendChildNode(window()->createRectangleNode());
-  qreal x = 0;
   QSGNode* node = root->firstChild();
-  for (const Bar& bar : bars_) {
-    auto* rect = static_cast<QSGRectangleNode*>(node);
-    const qreal shown = bar.present ? bar.width : 0;
-    // Edges on whole pixels: neighbours meet without a blended seam.
-    const qreal left = std::round(stacked_ ? 0 : x);
+  for (const scene::FlatRect& flat : rects) {
     // A bar that stays as it was keeps its node clean: it is not painted again.
-    scene::setRect(rect, QRectF(left, 0, std::round((stacked_ ? 0 : x) + shown) - left, height()));
-    scene::setColor(rect, shown > 0 && bar.color.isValid() ? bar.color : QColor(Qt::transparent));
-    x += shown;
+    scene::set(static_cast<QSGRectangleNode*>(node), flat);
     node = node->nextSibling();
   }
   return root;

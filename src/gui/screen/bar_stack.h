@@ -15,6 +15,10 @@
 
 namespace drovank {
 
+namespace scene {
+struct FlatRect;
+}
+
 // Bars of one height drawn as one item: side by side, or stacked from its left edge with the
 // first at the bottom. Widths come as computed, unclamped: a negative or NaN width draws
 // nothing and takes no room. A new width or colour eases in from the one shown, in the scene
@@ -98,6 +102,8 @@ class BarStack : public QQuickItem {
   void stopEasing();
   void step(qreal progress);
   void fitImplicitWidth();
+  // Each bar's rectangle and colour as drawn now.
+  std::vector<scene::FlatRect> shownRects() const;
 
   QPointer<QAbstractItemModel> model_;
   QVariantList widths_;

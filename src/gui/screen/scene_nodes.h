@@ -9,6 +9,8 @@
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 
+#include "screen/flat_rects_node.h"
+
 namespace drovank::scene {
 
 inline void setRect(QSGRectangleNode* node, const QRectF& rect) {
@@ -17,6 +19,11 @@ inline void setRect(QSGRectangleNode* node, const QRectF& rect) {
 
 inline void setColor(QSGRectangleNode* node, const QColor& color) {
   if (node->color() != color) node->setColor(color);
+}
+
+inline void set(QSGRectangleNode* node, const FlatRect& flat) {
+  setRect(node, flat.rect);
+  setColor(node, flat.color);
 }
 
 inline void setRect(QSGImageNode* node, const QRectF& rect) {

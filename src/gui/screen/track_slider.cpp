@@ -11,14 +11,16 @@
 #include <QVariantAnimation>
 #include <cmath>
 
+#include "screen/flat_rects_node.h"
 #include "screen/scene_nodes.h"
 
 namespace drovank {
 
 namespace {
 
-// The node children, in drawing order.
-enum Child { kTrackNode, kFillNode, kHaloNode, kHandleNode, kChildCount };
+// The node children, in drawing order. The track and its fill are one node under the software
+// renderer and a node of two rectangle nodes elsewhere.
+enum Child { kTrackNode, kHaloNode, kHandleNode };
 
 QSGNode* child(QSGNode* root, int index) {
   QSGNode* node = root->firstChild();
@@ -231,10 +233,17 @@ QImage TrackSlider::circle(qreal diameter, const QColor& color) {
 
 QSGNode* TrackSlider::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   QSGNode* root = old;
+  const bool flat = scene::paintsFlatRects(window());
   if (!root) {
     root = new QSGNode;
-    root->appendChildNode(window()->createRectangleNode());
-    root->appendChildNode(window()->createRectangleNode());
+    if (flat) {
+      root->appendChildNode(new scene::FlatRectsNode(window()));
+    } else {
+      auto* track = new QSGNode;
+      track->appendChildNode(window()->createRectangleNode());
+      track->appendChildNode(window()->createRectangleNode());
+      root->appendChildNode(track);
+    }
     root->appendChildNode(window()->createImageNode());
     root->appendChildNode(window()->createImageNode());
     handleDirty_ = true;
@@ -242,12 +251,16 @@ QSGNode* TrackSlider::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const qreal track = availableWidth();
   const qreal trackY = kPadding + (height() - 2 * kPadding - kTrack) / 2;
   const qreal shown = position();
-  auto* trackNode = static_cast<QSGRectangleNode*>(child(root, kTrackNode));
-  scene::setRect(trackNode, QRectF(kPadding, trackY, track, kTrack));
-  scene::setColor(trackNode, inactiveColor_);
-  auto* fillNode = static_cast<QSGRectangleNode*>(child(root, kFillNode));
-  scene::setRect(fillNode, QRectF(kPadding, trackY, shown * track, kTrack));
-  scene::setColor(fillNode, activeColor_);
+  const scene::FlatRect trackRect{QRectF(kPadding, trackY, track, kTrack), inactiveColor_};
+  const scene::FlatRect fillRect{QRectF(kPadding, trackY, shown * track, kTrack), activeColor_};
+  if (flat) {
+    static_cast<scene::FlatRectsNode*>(child(root, kTrackNode))->setRects({trackRect, fillRect});
+  } else {
+    QSGNode* rects = child(root, kTrackNode);
+    auto* trackNode = static_cast<QSGRectangleNode*>(rects->firstChild());
+    scene::set(trackNode, trackRect);
+    scene::set(static_cast<QSGRectangleNode*>(trackNode->nextSibling()), fillRect);
+  }
 
   const QPointF centre(kPadding + shown * (track - kHandle) + kHandle / 2,
                        kPadding + (height() - 2 * kPadding) / 2);

@@ -1,0 +1,52 @@
+#include "screen/flat_rects_node.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <cmath>
+
+namespace drovank::scene {
+
+bool paintsFlatRects(const QQuickWindow* window) {
+  return window && window->rendererInterface() &&
+         window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
+void FlatRectsNode::setRects(std::vector<FlatRect> rects) {
+  if (rects == rects_) return;
+  rects_ = std::move(rects);
+  // Whole pixels outwards: the renderer rounds the bounds it is given to the nearest pixel, and
+  // an edge pixel partly covered must be repainted when the rectangle moves off it.
+  QRectF bounds;
+  for (const FlatRect& flat : rects_) {
+    if (!flat.rect.isEmpty()) bounds |= flat.rect;
+  }
+  bounds_ = QRectF(bounds.toAlignedRect());
+  markDirty(QSGNode::DirtyMaterial);
+}
+
+void FlatRectsNode::render(const RenderState* state) {
+  // The region to paint, in window coordinates: where this frame changes, less what opaque
+  // nodes in front cover, within the item's clip. Empty: nothing of this node is to be painted.
+  const QRegion* region = state->clipRegion();
+  if (!region || region->isEmpty()) return;
+  auto* painter = static_cast<QPainter*>(
+      window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
+  if (!painter) return;
+  // As the renderer paints a rectangle node: the clip first (it is in window coordinates), then
+  // the node's transform and opacity; an opaque colour at full opacity replaces what lies
+  // beneath rather than blending with it.
+  painter->setClipRegion(*region, Qt::ReplaceClip);
+  painter->setTransform(matrix()->toTransform(), false);
+  const qreal opacity = inheritedOpacity();
+  painter->setOpacity(opacity);
+  for (const FlatRect& flat : rects_) {
+    if (flat.rect.isEmpty() || flat.color.alpha() == 0) continue;
+    const bool opaque = flat.color.alpha() == 255 && opacity >= 1.0;
+    painter->setCompositionMode(opaque ? QPainter::CompositionMode_Source
+                                       : QPainter::CompositionMode_SourceOver);
+    painter->fillRect(flat.rect, flat.color);
+  }
+}
+
+}  // namespace drovank::scene

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QSGRenderNode>
+#include <vector>
+
+class QQuickWindow;
+
+namespace drovank::scene {
+
+// One rectangle of flat colour, in the item's coordinates.
+struct FlatRect {
+  QRectF rect;
+  QColor color;
+  bool operator==(const FlatRect&) const = default;
+};
+
+// Flat rectangles (a breakdown's bars, a slider's track and fill) painted by one node under the
+// software renderer, with the same painter calls that renderer makes for a rectangle node, so
+// the pixels are the same. The node does not claim to be opaque: the renderer keeps a region of
+// everything opaque nodes cover and cuts it out of every dirty node's region, and hundreds of
+// thin opaque bars break that region into so many bands that the cutting costs more than the
+// painting. It paints only within the region the renderer gives it.
+class FlatRectsNode : public QSGRenderNode {
+ public:
+  explicit FlatRectsNode(QQuickWindow* window) : window_(window) {}
+
+  // Marks the node for painting only when the rectangles differ from those it holds.
+  void setRects(std::vector<FlatRect> rects);
+  const std::vector<FlatRect>& rects() const { return rects_; }
+
+  void render(const RenderState* state) override;
+  StateFlags changedStates() const override { return {}; }
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return bounds_; }
+
+ private:
+  QQuickWindow* window_;
+  std::vector<FlatRect> rects_;
+  QRectF bounds_;
+};
+
+// Whether the window's flat rectangles are drawn by a FlatRectsNode (the software renderer) or
+// by rectangle nodes (every other one, where opaque nodes cost nothing extra).
+bool paintsFlatRects(const QQuickWindow* window);
+
+}  // namespace drovank::scene
