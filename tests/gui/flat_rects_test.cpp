@@ -137,20 +137,25 @@ class FlatRectsTest : public QObject {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QRegion>("allowed");
     QTest::addColumn<bool>("blocked");
+    QTest::addColumn<int>("duration");
     // The scene's bars lie at x 20.5 to 150.5 (170.5 once the second grows), y 30.25 to 38.25;
     // the slider's track runs along y 51 to 55, its handle around it.
     QTest::newRow("a bar grows") << "bars" << QByteArray("widths")
                                  << QVariant(QVariantList{40, 80, 30}) << QRegion(20, 30, 151, 9)
-                                 << false;
+                                 << false << 0;
+    // Each frame of the easing: the bars move, the texts around them stay as they are.
+    QTest::newRow("a bar eases") << "bars" << QByteArray("widths")
+                                 << QVariant(QVariantList{40, 80, 30}) << QRegion(20, 30, 151, 9)
+                                 << false << 300;
     QTest::newRow("a translucent cover over the bars changes")
         << "cover" << QByteArray("color") << QVariant(QColor("#80ff0000"))
-        << QRegion(60, 28, 11, 12) << false;
+        << QRegion(60, 28, 11, 12) << false << 0;
     // An opaque block covers x 120 to 200 over the bars: what changes beneath it is not drawn.
     QTest::newRow("bars change beneath an opaque block")
         << "bars" << QByteArray("widths") << QVariant(QVariantList{40, 60, 100})
-        << QRegion(20, 30, 201, 9).subtracted(QRegion(120, 28, 80, 12)) << true;
-    QTest::newRow("a slider moves")
-        << "slider" << QByteArray("value") << QVariant(0.8) << QRegion(0, 42, 171, 18) << false;
+        << QRegion(20, 30, 201, 9).subtracted(QRegion(120, 28, 80, 12)) << true << 0;
+    QTest::newRow("a slider moves") << "slider" << QByteArray("value") << QVariant(0.8)
+                                    << QRegion(0, 42, 171, 18) << false << 0;
   }
 
   // Every pixel is painted over with a colour the scene never shows before the frame after a
@@ -162,6 +167,7 @@ class FlatRectsTest : public QObject {
     QFETCH(QVariant, value);
     QFETCH(QRegion, allowed);
     QFETCH(bool, blocked);
+    QFETCH(int, duration);
     QQuickRenderControl control;
     QQuickWindow window(&control);
     QQmlEngine engine;
@@ -170,10 +176,11 @@ class FlatRectsTest : public QObject {
     component.setData(R"(import QtQuick
 import Drovank
 Item {
+  id: root
   width: 240; height: 60
   Text { x: 4; y: 2; text: "ATK 1100"; font.pixelSize: 12 }
   Text { x: 2; y: 28; text: "12%"; font.pixelSize: 8 }
-  BarStack { objectName: "bars"; x: 20.5; y: 30.25; height: 8; duration: 0
+  BarStack { objectName: "bars"; x: 20.5; y: 30.25; height: 8; duration: root.duration
              widths: [40, 60.4, 30]; colors: ["#81d4fa", "#ffb74d", "#80e57373"] }
   Rectangle { objectName: "cover"; x: 60.5; y: 28; width: 10; height: 12; color: "#8000ff00" }
   Rectangle { x: 120; y: 20; width: 80; height: 8; color: "#2e7d32" }
@@ -181,9 +188,11 @@ Item {
   TrackSlider { objectName: "slider"; x: 0.5; y: 42; width: 170; height: 18; value: 0.3
                 activeColor: "red"; inactiveColor: "#ffcccc" }
   property bool blocked
+  property int duration
 })",
                       QUrl(QStringLiteral("qrc:/flatrectstest/Scene.qml")));
-    std::unique_ptr<QObject> made(component.createWithInitialProperties({{"blocked", blocked}}));
+    std::unique_ptr<QObject> made(
+        component.createWithInitialProperties({{"blocked", blocked}, {"duration", duration}}));
     auto* root = qobject_cast<QQuickItem*>(made.get());
     QVERIFY2(root, qPrintable(component.errorString()));
     root->setParentItem(window.contentItem());
@@ -197,21 +206,37 @@ Item {
     QQuickItem* changed = testing::findItem(root, name);
     QVERIFY(changed);
     QVERIFY(changed->setProperty(property, value));
-    image.fill(kPoison);
-    renderFrame(control);
-    const QImage whole = window.grabWindow().convertToFormat(image.format());
-
-    int painted = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) {
-        if (image.pixel(x, y) == kPoison) continue;
-        ++painted;
-        QVERIFY2(allowed.contains(QPoint(x, y)),
-                 qPrintable(QString("painted at %1,%2").arg(x).arg(y)));
-        QCOMPARE(image.pixel(x, y), whole.pixel(x, y));
+    const auto eased = [&] {
+      return name != "bars" ||
+             changed->property("shownWidths").toList() == changed->property("widths").toList();
+    };
+    int frames = 0;
+    int paintedFrames = 0;
+    do {
+      if (frames > 0) {
+        // A render control's frames are not swapped: step the easing as a window's swap does.
+        QTest::qWait(30);
+        emit window.frameSwapped();
       }
-    }
-    QVERIFY(painted > 0);
+      image.fill(kPoison);
+      renderFrame(control);
+      ++frames;
+      const QImage whole = window.grabWindow().convertToFormat(image.format());
+      int painted = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          if (image.pixel(x, y) == kPoison) continue;
+          ++painted;
+          QVERIFY2(allowed.contains(QPoint(x, y)),
+                   qPrintable(QString("frame %1 painted at %2,%3").arg(frames).arg(x).arg(y)));
+          QCOMPARE(image.pixel(x, y), whole.pixel(x, y));
+        }
+      }
+      paintedFrames += painted > 0;
+      QVERIFY(frames < 100);
+    } while (!eased());
+    // The change showed, and an easing showed widths between the old and the new as well.
+    QVERIFY(paintedFrames >= (duration > 0 ? 2 : 1));
   }
 };
 
