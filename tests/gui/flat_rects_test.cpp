@@ -107,7 +107,8 @@ class FlatRectsTest : public QObject {
     QTest::newRow("slivers") << QPointF(40.1, 30.9) << 1.0 << thin;
   }
 
-  // Over a stripe of another colour, so that blending and edge coverage show.
+  // Over a stripe of another colour, so that blending and edge coverage show, and under a
+  // translucent veil.
   void drawsTheSamePixelsAsRectangleNodes() {
     QFETCH(QPointF, at);
     QFETCH(qreal, opacity);
@@ -122,6 +123,9 @@ class FlatRectsTest : public QObject {
       item.setPosition(at);
       item.setSize(QSizeF(200, 40));
       item.setOpacity(opacity);
+      // Drawn after the rectangles: the painter must come back to the renderer as it was lent.
+      RectsItem veil({{QRectF(0, 20, 120, 30), QColor(255, 255, 0, 90)}}, false);
+      veil.setParentItem(window.contentItem());
       window.show();
       if (!QTest::qWaitForWindowExposed(&window)) return QImage();
       return window.grabWindow();
