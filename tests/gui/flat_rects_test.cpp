@@ -57,6 +57,14 @@ class RectsItem : public QQuickItem {
 
 constexpr QRgb kPoison = 0xffff00ff;
 
+// A pixel partly covered at an edge may come out one step apart in a channel when the painter
+// clips to a dirty region rather than to the window: rectangle nodes do the same. A pixel left
+// stale, or painted in the wrong colour, is further off.
+bool near(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 &&
+         std::abs(qBlue(a) - qBlue(b)) <= 1 && std::abs(qAlpha(a) - qAlpha(b)) <= 1;
+}
+
 }  // namespace
 
 class FlatRectsTest : public QObject {
@@ -151,6 +159,10 @@ class FlatRectsTest : public QObject {
     QTest::newRow("a bar eases") << "bars" << QByteArray("widths")
                                  << QVariant(QVariantList{40, 80, 30}) << QRegion(20, 30, 151, 9)
                                  << false << 300;
+    // Nothing is left to draw: what lay beneath the bars shows again.
+    QTest::newRow("the bars vanish")
+        << "bars" << QByteArray("widths") << QVariant(QVariantList{0, 0, 0})
+        << QRegion(20, 30, 131, 9) << false << 0;
     QTest::newRow("a translucent cover over the bars changes")
         << "cover" << QByteArray("color") << QVariant(QColor("#80ff0000"))
         << QRegion(60, 28, 11, 12) << false << 0;
@@ -162,9 +174,9 @@ class FlatRectsTest : public QObject {
                                     << QRegion(0, 42, 171, 18) << false << 0;
   }
 
-  // Every pixel is painted over with a colour the scene never shows before the frame after a
-  // change: what the frame paints must lie within the region the change touches and match a
-  // full repaint there.
+  // Every pixel is painted over with a colour the scene never shows before each frame after a
+  // change: what the frame paints must lie within the region the change touches, and with what
+  // it leaves alone from the frame before, show what a full repaint shows.
   void repaintsOnlyWhatChanged() {
     QFETCH(QString, name);
     QFETCH(QByteArray, property);
@@ -184,7 +196,7 @@ Item {
   width: 240; height: 60
   Text { x: 4; y: 2; text: "ATK 1100"; font.pixelSize: 12 }
   Text { x: 2; y: 28; text: "12%"; font.pixelSize: 8 }
-  BarStack { objectName: "bars"; x: 20.5; y: 30.25; height: 8; duration: root.duration
+  BarStack { objectName: "bars"; x: 20.5; y: 30; height: 8.4; duration: root.duration
              widths: [40, 60.4, 30]; colors: ["#81d4fa", "#ffb74d", "#80e57373"] }
   Rectangle { objectName: "cover"; x: 60.5; y: 28; width: 10; height: 12; color: "#8000ff00" }
   Rectangle { x: 120; y: 20; width: 80; height: 8; color: "#2e7d32" }
@@ -206,6 +218,8 @@ Item {
     window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&image));
     // (No initialize(): that is for graphics devices, and the software renderer has none.)
     renderFrame(control);
+    // What the window shows: each frame's paint over the frames before.
+    QImage shown = image.copy();
 
     QQuickItem* changed = testing::findItem(root, name);
     QVERIFY(changed);
@@ -229,11 +243,19 @@ Item {
       int painted = 0;
       for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-          if (image.pixel(x, y) == kPoison) continue;
-          ++painted;
-          QVERIFY2(allowed.contains(QPoint(x, y)),
-                   qPrintable(QString("frame %1 painted at %2,%3").arg(frames).arg(x).arg(y)));
-          QCOMPARE(image.pixel(x, y), whole.pixel(x, y));
+          if (image.pixel(x, y) != kPoison) {
+            ++painted;
+            QVERIFY2(allowed.contains(QPoint(x, y)),
+                     qPrintable(QString("frame %1 painted at %2,%3").arg(frames).arg(x).arg(y)));
+            shown.setPixel(x, y, image.pixel(x, y));
+          }
+          QVERIFY2(near(shown.pixel(x, y), whole.pixel(x, y)),
+                   qPrintable(QString("frame %1 shows %2 at %3,%4 where a full repaint shows %5")
+                                  .arg(frames)
+                                  .arg(shown.pixel(x, y), 8, 16)
+                                  .arg(x)
+                                  .arg(y)
+                                  .arg(whole.pixel(x, y), 8, 16)));
         }
       }
       paintedFrames += painted > 0;

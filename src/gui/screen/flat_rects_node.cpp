@@ -15,13 +15,11 @@ bool paintsFlatRects(const QQuickWindow* window) {
 void FlatRectsNode::setRects(std::vector<FlatRect> rects) {
   if (rects == rects_) return;
   rects_ = std::move(rects);
-  // Whole pixels outwards: the renderer rounds the bounds it is given to the nearest pixel, and
-  // an edge pixel partly covered must be repainted when the rectangle moves off it.
-  QRectF bounds;
+  // The renderer takes every pixel these bounds touch, partly covered ones too, as the node's.
+  bounds_ = QRectF();
   for (const FlatRect& flat : rects_) {
-    if (!flat.rect.isEmpty()) bounds |= flat.rect;
+    if (!flat.rect.isEmpty()) bounds_ |= flat.rect;
   }
-  bounds_ = QRectF(bounds.toAlignedRect());
   markDirty(QSGNode::DirtyMaterial);
 }
 
