@@ -70,8 +70,8 @@ bool near(QRgb a, QRgb b) {
 class FlatRectsTest : public QObject {
   Q_OBJECT
 
-  // One frame of `window` drawn by the software renderer into `image`, as a window's frame is
-  // drawn into its backing store: only what changed since the last frame is painted.
+  // One frame drawn by the software renderer into the control's window's target, as a window's
+  // frame is drawn into its backing store: only what changed since the last frame is painted.
   static void renderFrame(QQuickRenderControl& control) {
     control.polishItems();
     control.beginFrame();
