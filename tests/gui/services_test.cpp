@@ -227,9 +227,10 @@ class ServicesTest : public QObject {
     while (files.hasNext()) {
       const QString path = files.next();
       const QString id = path.mid(2);
-      // Packed by the build, so that showing it decodes no PNG.
-      QVERIFY2(QResource(":/" + pictures::packedPath(id)).isValid(), qPrintable(id));
       const QImage file = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      // Packed by the build, so that showing it decodes no PNG.
+      const QResource packed(":/" + pictures::packedPath(id));
+      QVERIFY2(pictures::unpacked(packed.uncompressedData()) == file, qPrintable(id));
       QSize natural;
       const QImage shown = images.requestImage(id, &natural, requested);
       QVERIFY2(natural == file.size(), qPrintable(id));
