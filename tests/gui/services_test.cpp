@@ -3,12 +3,15 @@
 // anything but web links.
 
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QFile>
+#include <QResource>
 #include <QtTest>
 
 #include "gui_test_support.h"
 #include "services/bundled_images.h"
 #include "services/localization.h"
+#include "services/picture_pixels.h"
 #include "services/preference_store.h"
 #include "services/theme_switcher.h"
 #include "services/url_launcher.h"
@@ -198,6 +201,73 @@ class ServicesTest : public QObject {
     const qint64 large = tiny.requestImage("images/ayakalarge.png", nullptr, {}).cacheKey();
     QCOMPARE(tiny.requestImage("images/ayakalarge.png", nullptr, {}).cacheKey(), large);
     QCOMPARE(tiny.keptBytes(), kPortrait);
+  }
+
+  // Every bundled picture is packed by the build, and at every size the page and the pickers
+  // ask for gives the pixels its PNG gives decoded, premultiplied and scaled, the first time
+  // and from the pictures kept.
+  void bundledPicturesShowTheirFilesPixels_data() {
+    QTest::addColumn<QSize>("requested");
+    QTest::newRow("natural (portraits)") << QSize(-1, -1);
+    QTest::newRow("name card's icon") << QSize(0, 168);
+    QTest::newRow("artifact slot") << QSize(84, 84);
+    QTest::newRow("narrowest set card") << QSize(104, 104);
+    QTest::newRow("set card settling") << QSize(104, 278);
+    QTest::newRow("set card") << QSize(278, 278);
+    QTest::newRow("widest set card") << QSize(284, 284);
+    QTest::newRow("weapon card") << QSize(384, 384);
+    QTest::newRow("set and analysis pickers") << QSize(200, 200);
+    QTest::newRow("weapon picker") << QSize(280, 280);
+  }
+  void bundledPicturesShowTheirFilesPixels() {
+    QFETCH(QSize, requested);
+    BundledImages images;
+    int seen = 0;
+    QDirIterator files(":/images", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const QString path = files.next();
+      const QString id = path.mid(2);
+      const QImage file = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      // Packed by the build, so that showing it decodes no PNG.
+      const QResource packed(":/" + pictures::packedPath(id));
+      QVERIFY2(pictures::unpacked(packed.uncompressedData()) == file, qPrintable(id));
+      QSize natural;
+      const QImage shown = images.requestImage(id, &natural, requested);
+      QVERIFY2(natural == file.size(), qPrintable(id));
+      const QImage expected =
+          shown.size() == file.size()
+              ? file
+              : file.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      QVERIFY2(shown == expected, qPrintable(id));
+      QCOMPARE(shown.format(), QImage::Format_ARGB32_Premultiplied);
+      QVERIFY2(images.requestImage(id, nullptr, requested) == expected, qPrintable(id));
+      ++seen;
+    }
+    QVERIFY(seen > 100);
+  }
+
+  // Packed pixels give back the image packed; bytes that are not a whole packed picture give
+  // none, and the picture is then decoded from its file.
+  void packedPicturesRefuseBrokenBytes() {
+    QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qRgba(10, 20, 30, 40));
+    image.setPixel(2, 1, qRgba(1, 2, 3, 4));
+    const QByteArray bytes = pictures::packed(image);
+    QCOMPARE(pictures::unpacked(bytes), image);
+    QVERIFY(pictures::unpacked(bytes.chopped(1)).isNull());
+    QVERIFY(pictures::unpacked(bytes + 'x').isNull());
+    QVERIFY(pictures::unpacked({}).isNull());
+    QByteArray otherMagic = bytes;
+    otherMagic[0] = 'X';
+    QVERIFY(pictures::unpacked(otherMagic).isNull());
+    QByteArray straightAlpha = bytes;
+    const quint32 argb32 = QImage::Format_ARGB32;
+    std::memcpy(straightAlpha.data() + 12, &argb32, 4);
+    QVERIFY(pictures::unpacked(straightAlpha).isNull());
+    QByteArray huge = bytes;
+    const quint32 wide = 1u << 31;
+    std::memcpy(huge.data() + 4, &wide, 4);
+    QVERIFY(pictures::unpacked(huge).isNull());
   }
 
   void bundledPictureAddressesAndMissingOnes() {

@@ -1,10 +1,10 @@
 #include "services/bundled_images.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMutexLocker>
+#include <QResource>
 #include <climits>
-#include <utility>
+
+#include "services/picture_pixels.h"
 
 namespace drovank {
 
@@ -20,27 +20,14 @@ QSize fitted(QSize natural, QSize requested) {
   return fit.width() >= natural.width() || fit.height() >= natural.height() ? natural : fit;
 }
 
-// The picture in the format Qt Quick's textures take as it is. In any other format (PNG's
-// straight alpha) each picture shown would be converted again and held twice: here and in the
-// texture. The conversion is the one the texture would make, so the pixels are the same.
-QImage textureReady(QImage image) {
-  if (image.format() == QImage::Format_ARGB32_Premultiplied ||
-      image.format() == QImage::Format_RGB32) {
-    return image;
-  }
-  return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
+// The picture `id` as the build packed it, or decoded from its file where it is not packed.
 QImage decode(const QString& id) {
-  const QString path = QStringLiteral(":/") + id;
-  // Read as the suffix names it, without a guess: a guess asks every image plugin whether it
-  // knows the data, and so loads them all at start. A file its suffix misnames is still read
-  // by its contents.
-  QImageReader reader(path, QFileInfo(id).suffix().toLatin1());
-  reader.setAutoDetectImageFormat(false);
-  QImage image = reader.read();
-  if (image.isNull()) image.load(path);
-  return image.isNull() ? image : textureReady(std::move(image));
+  const QResource packed(QStringLiteral(":/") + pictures::packedPath(id));
+  if (packed.isValid()) {
+    QImage image = pictures::unpacked(packed.uncompressedData());
+    if (!image.isNull()) return image;
+  }
+  return pictures::decode(QStringLiteral(":/") + id);
 }
 
 QString keyOf(const QString& id, QSize size) {
@@ -88,7 +75,7 @@ QImage BundledImages::requestImage(const QString& id, QSize* size, const QSize& 
   // The picture as decoded, for another size (the layout often asks twice as it settles), but
   // the first to go past the budget.
   if (!shown_.contains(naturalKey)) keep(naturalKey, decoded, 0);
-  const QImage scaled = decoded.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage scaled = pictures::scaled(decoded, target);
   keep(key, scaled, ++uses_);
   return scaled;
 }

@@ -15,7 +15,8 @@ namespace drovank {
 // no longer shown, so without this every change would decode them again. A picture is kept at
 // the size it is shown at, and the least recently shown go first past a budget (the pickers
 // show dozens of pictures that the page does not); one decoded only to be scaled goes before
-// any shown.
+// any shown. The build packs each picture's decoded pixels, so a first showing unpacks them
+// from the resources instead of decoding a PNG.
 class BundledImages : public QQuickImageProvider {
  public:
   static constexpr const char* kProviderId = "bundle";
