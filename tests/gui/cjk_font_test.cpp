@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "app/app_root.h"
 #include "gui_test_support.h"
@@ -38,6 +39,27 @@ Rectangle {
     color: "white"; width: 120; height: 120; z: 100
     property alias shown: glyph
     Label { id: glyph; x: 12; y: 0; text: "%1"; color: "black"; font.pixelSize: 96 }
+})";
+
+// Texts as the page has them, each counting the times it is laid out: a plain text, a hidden
+// one that measures the same words in the shown one's font (as a chip's does), and a control's
+// label, which takes the window's font.
+const char* kCountingQml = R"(import QtQuick
+import QtQuick.Controls.Material
+import Drovank
+Item {
+    property alias plain: plain
+    property alias measure: measure
+    property alias label: label
+    property int plainLayouts: 0
+    property int measureLayouts: 0
+    property int labelLayouts: 0
+    Text { id: plain; text: Page.texts["Copy"]; onLineLaidOut: plainLayouts++ }
+    Text {
+        id: measure; visible: false; text: Page.texts["Copy"]; font: plain.font
+        onLineLaidOut: measureLayouts++
+    }
+    Label { id: label; y: 40; text: Page.texts["Close"]; onLineLaidOut: labelLayouts++ }
 })";
 
 bool hasFamily(const QString& family) {
@@ -112,9 +134,11 @@ class CjkFontTest : public QObject {
   }
 
   // A white square with the showcase character, laid over the window's content.
-  QQuickItem* addShowcase(const char* qml) {
+  QQuickItem* addShowcase(const char* qml) { return addToWindow(QString(qml).arg(kShowcase)); }
+
+  QQuickItem* addToWindow(const QString& qml) {
     QQmlComponent component(root_->engine());
-    component.setData(QString(qml).arg(kShowcase).toUtf8(), QUrl());
+    component.setData(qml.toUtf8(), QUrl());
     auto* square = qobject_cast<QQuickItem*>(component.create());
     if (!square) qFatal("%s", qPrintable(component.errorString()));
     square->setParent(root_->window());
@@ -228,6 +252,33 @@ class CjkFontTest : public QObject {
     });
     QVERIFY(chinese > 0);
     QVERIFY2(stale.isEmpty(), qPrintable(stale.join('\n')));
+  }
+
+  // A switch brings new words and a new font together: each text is laid out once for both,
+  // the hidden one that follows another's font and a control's label included, and a tap on
+  // the language shown lays out nothing.
+  void textsLaidOutOncePerSwitch() {
+    AppRoot& root = start("zh_Hans");
+    QQuickItem* texts = addToWindow(kCountingQml);
+    const auto layouts = [texts] {
+      return QList<int>{texts->property("plainLayouts").toInt(),
+                        texts->property("measureLayouts").toInt(),
+                        texts->property("labelLayouts").toInt()};
+    };
+    const QList<int> before = layouts();
+
+    testing::pageOf(root).setlanguage("en");
+    QList<int> after = layouts();
+    for (qsizetype i = 0; i < after.size(); ++i) QCOMPARE(after[i] - before[i], 1);
+    for (const char* name : {"plain", "measure", "label"}) {
+      auto* text = texts->property(name).value<QQuickItem*>();
+      const bool isLabel = std::string_view(name) == "label";
+      QCOMPARE(text->property("text").toString(), QString(isLabel ? "Close" : "Copy"));
+      QCOMPARE(drawnFamily(text), QFontInfo(QGuiApplication::font()).family());
+    }
+
+    testing::pageOf(root).setlanguage("en");
+    QCOMPARE(layouts(), after);
   }
 
   // Every text the window holds, the drawer's, the app bar's, the panels' and an open
