@@ -2,12 +2,12 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QHash>
 #include <QMetaProperty>
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 #include "services/localization.h"
@@ -30,13 +30,24 @@ struct FontRole {
 
 class FontRoles {
  public:
-  FontRole of(const QObject& object) {
+  // Valid for the life of this object.
+  const FontRole& of(const QObject& object) {
     const QMetaObject* type = object.metaObject();
-    if (const auto it = roles_.constFind(type); it != roles_.constEnd()) return *it;
+    // Items of a type often come one after another (the texts of a row, its rows).
+    if (type == lastType_) return *last_;
+    auto [at, added] = roles_.try_emplace(type);
+    if (added) at->second = roleOf(*type);
+    lastType_ = type;
+    last_ = &at->second;
+    return at->second;
+  }
+
+ private:
+  static FontRole roleOf(const QMetaObject& type) {
     bool text = false;
     bool control = false;
     FontRole role;
-    for (const QMetaObject* m = type; m != nullptr; m = m->superClass()) {
+    for (const QMetaObject* m = &type; m != nullptr; m = m->superClass()) {
       const QByteArrayView name(m->className());
       role.text = role.text || name == "QQuickText";
       text = text || role.text || name == "QQuickTextEdit" || name == "QQuickTextInput";
@@ -45,13 +56,14 @@ class FontRoles {
       role.popup = role.popup || name == "QQuickPopup";
     }
     role.plainText = text && !control;
-    if (role.plainText) role.font = type->property(type->indexOfProperty("font"));
-    roles_.insert(type, role);
+    if (role.plainText) role.font = type.property(type.indexOfProperty("font"));
     return role;
   }
 
- private:
-  QHash<const QMetaObject*, FontRole> roles_;
+  // Node-based: a role found stays where it is while others are added.
+  std::unordered_map<const QMetaObject*, FontRole> roles_;
+  const QMetaObject* lastType_ = nullptr;
+  const FontRole* last_ = nullptr;
 };
 
 namespace {
@@ -66,8 +78,10 @@ void forEachText(QQuickItem& item, FontRoles& roles, bool withHidden, bool shown
     shown = false;
   }
   if (!shown && !withHidden) return;
-  if (const FontRole role = roles.of(item); role.text || role.plainText) visit(item, role, shown);
-  for (QQuickItem* child : item.childItems()) {
+  if (const FontRole& role = roles.of(item); role.text || role.plainText) visit(item, role, shown);
+  // Read only: a loop over the shared list as it is would copy it.
+  const QList<QQuickItem*> children = item.childItems();
+  for (QQuickItem* child : children) {
     forEachText(*child, roles, withHidden, shown, hidden, visit);
   }
 }
