@@ -12,9 +12,11 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/app_root.h"
 #include "gui_test_support.h"
+#include "screen/option_list_model.h"
 #include "screen/page_driver.h"
 #include "services/localization.h"
 
@@ -108,6 +110,11 @@ void show(QQuickItem* text) {
   for (QQuickItem* item : chain) {
     if (!item->isVisible()) item->setVisible(true);
   }
+}
+
+// The families an item's font asks for, most preferred first.
+QString requestedFamilies(QQuickItem* item) {
+  return item->property("font").value<QFont>().families().join(',');
 }
 
 QString drawnFamily(QQuickItem* text) {
@@ -274,11 +281,43 @@ class CjkFontTest : public QObject {
       auto* text = texts->property(name).value<QQuickItem*>();
       const bool isLabel = std::string_view(name) == "label";
       QCOMPARE(text->property("text").toString(), QString(isLabel ? "Close" : "Copy"));
-      QCOMPARE(drawnFamily(text), QFontInfo(QGuiApplication::font()).family());
+      QCOMPARE(requestedFamilies(text), QGuiApplication::font().families().join(','));
     }
 
     testing::pageOf(root).setlanguage("en");
     QCOMPARE(layouts(), after);
+  }
+
+  // A dropdown is as wide as its widest option, measured in its font: after a switch it
+  // learns of its new options when it has the new font, so it measures them once, in that
+  // font, and not first in the old one.
+  void dropdownsMeasureTheirNewOptionsInTheNewFont() {
+    AppRoot& root = start("zh_Hans");
+    QVERIFY(testing::waitForLaterPanels(root.window()));
+    const QList<QQuickItem*> boxes =
+        testing::findItems(root.window()->contentItem(), [](QQuickItem* item) {
+          return item->objectName() == "dropdown" && item->property("widestContent").isValid();
+        });
+    QStringList measuredIn;
+    for (QQuickItem* box : boxes) {
+      auto* options = qobject_cast<OptionListModel*>(box->property("options").value<QObject*>());
+      QVERIFY(options);
+      QObject::connect(options, &OptionListModel::textsChanged, box,
+                       [box, &measuredIn] { measuredIn << requestedFamilies(box); });
+    }
+
+    testing::pageOf(root).setlanguage("en");
+    QVERIFY(!measuredIn.isEmpty());
+    const QString english = QGuiApplication::font().families().join(',');
+    QCOMPARE(measuredIn, QStringList(measuredIn.size(), english));
+    for (QQuickItem* box : boxes) {
+      auto* options = qobject_cast<OptionListModel*>(box->property("options").value<QObject*>());
+      const auto* input = box->property("contentItem").value<QQuickItem*>();
+      const qreal padding =
+          input->property("leftPadding").toReal() + input->property("rightPadding").toReal();
+      QCOMPARE(box->property("widestContent").toReal(),
+               options->widestTextWidth(box->property("font").value<QFont>()) + padding);
+    }
   }
 
   // Every text the window holds, the drawer's, the app bar's, the panels' and an open

@@ -122,6 +122,7 @@ void LocaleFonts::prepare(const AppLocale& locale) {
   families_ = familiesFor(locale);
   applyApplicationFont(locale);
   waiting_.removeIf([](const auto& entry) { return entry.value().isNull(); });
+  optionTextsHeld_.emplace();
   // Every text item waits, as one being made does, until apply() completes it: one whose words
   // change, whose font changes (here, through the window's font, or bound to another's), or
   // both, is then laid out once, for all of it; one where nothing changed lays out nothing.
@@ -149,6 +150,7 @@ void LocaleFonts::apply() {
   for (const QPointer<QQuickItem>& text : std::exchange(held_, {})) {
     if (text) static_cast<QQmlParserStatus&>(*text).componentComplete();
   }
+  optionTextsHeld_.reset();
 }
 
 void LocaleFonts::setWindowFont() {

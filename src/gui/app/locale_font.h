@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <optional>
 #include <utility>
+
+#include "screen/option_list_model.h"
 
 class QQuickItem;
 class QQuickWindow;
@@ -54,6 +57,8 @@ class LocaleFonts : public QObject {
   QHash<QQuickItem*, QPointer<QQuickItem>> waiting_;
   // Texts whose layout waits from prepare() to apply(), when they have their words and font.
   QList<QPointer<QQuickItem>> held_;
+  // The dropdowns' new options are measured when the window's font has come, in apply().
+  std::optional<OptionListModel::TextsHeld> optionTextsHeld_;
 };
 
 // The application font part of the above alone, for start-up before the window's QML is made:
