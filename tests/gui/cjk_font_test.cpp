@@ -11,9 +11,12 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "app/app_root.h"
 #include "gui_test_support.h"
+#include "screen/option_list_model.h"
 #include "screen/page_driver.h"
 #include "services/localization.h"
 
@@ -38,6 +41,27 @@ Rectangle {
     color: "white"; width: 120; height: 120; z: 100
     property alias shown: glyph
     Label { id: glyph; x: 12; y: 0; text: "%1"; color: "black"; font.pixelSize: 96 }
+})";
+
+// Texts as the page has them, each counting the times it is laid out: a plain text, a hidden
+// one that measures the same words in the shown one's font (as a chip's does), and a control's
+// label, which takes the window's font.
+const char* kCountingQml = R"(import QtQuick
+import QtQuick.Controls.Material
+import Drovank
+Item {
+    property alias plain: plain
+    property alias measure: measure
+    property alias label: label
+    property int plainLayouts: 0
+    property int measureLayouts: 0
+    property int labelLayouts: 0
+    Text { id: plain; text: Page.texts["Copy"]; onLineLaidOut: plainLayouts++ }
+    Text {
+        id: measure; visible: false; text: Page.texts["Copy"]; font: plain.font
+        onLineLaidOut: measureLayouts++
+    }
+    Label { id: label; y: 40; text: Page.texts["Close"]; onLineLaidOut: labelLayouts++ }
 })";
 
 bool hasFamily(const QString& family) {
@@ -88,6 +112,11 @@ void show(QQuickItem* text) {
   }
 }
 
+// The families an item's font asks for, most preferred first.
+QString requestedFamilies(QQuickItem* item) {
+  return item->property("font").value<QFont>().families().join(',');
+}
+
 QString drawnFamily(QQuickItem* text) {
   return QFontInfo(text->property("font").value<QFont>()).family();
 }
@@ -112,9 +141,11 @@ class CjkFontTest : public QObject {
   }
 
   // A white square with the showcase character, laid over the window's content.
-  QQuickItem* addShowcase(const char* qml) {
+  QQuickItem* addShowcase(const char* qml) { return addToWindow(QString(qml).arg(kShowcase)); }
+
+  QQuickItem* addToWindow(const QString& qml) {
     QQmlComponent component(root_->engine());
-    component.setData(QString(qml).arg(kShowcase).toUtf8(), QUrl());
+    component.setData(qml.toUtf8(), QUrl());
     auto* square = qobject_cast<QQuickItem*>(component.create());
     if (!square) qFatal("%s", qPrintable(component.errorString()));
     square->setParent(root_->window());
@@ -228,6 +259,65 @@ class CjkFontTest : public QObject {
     });
     QVERIFY(chinese > 0);
     QVERIFY2(stale.isEmpty(), qPrintable(stale.join('\n')));
+  }
+
+  // A switch brings new words and a new font together: each text is laid out once for both,
+  // the hidden one that follows another's font and a control's label included, and a tap on
+  // the language shown lays out nothing.
+  void textsLaidOutOncePerSwitch() {
+    AppRoot& root = start("zh_Hans");
+    QQuickItem* texts = addToWindow(kCountingQml);
+    const auto layouts = [texts] {
+      return QList<int>{texts->property("plainLayouts").toInt(),
+                        texts->property("measureLayouts").toInt(),
+                        texts->property("labelLayouts").toInt()};
+    };
+    const QList<int> before = layouts();
+
+    testing::pageOf(root).setlanguage("en");
+    QList<int> after = layouts();
+    for (qsizetype i = 0; i < after.size(); ++i) QCOMPARE(after[i] - before[i], 1);
+    for (const char* name : {"plain", "measure", "label"}) {
+      auto* text = texts->property(name).value<QQuickItem*>();
+      const bool isLabel = std::string_view(name) == "label";
+      QCOMPARE(text->property("text").toString(), QString(isLabel ? "Close" : "Copy"));
+      QCOMPARE(requestedFamilies(text), QGuiApplication::font().families().join(','));
+    }
+
+    testing::pageOf(root).setlanguage("en");
+    QCOMPARE(layouts(), after);
+  }
+
+  // A dropdown is as wide as its widest option, measured in its font: after a switch it
+  // learns of its new options when it has the new font, so it measures them once, in that
+  // font, and not first in the old one.
+  void dropdownsMeasureTheirNewOptionsInTheNewFont() {
+    AppRoot& root = start("zh_Hans");
+    QVERIFY(testing::waitForLaterPanels(root.window()));
+    const QList<QQuickItem*> boxes =
+        testing::findItems(root.window()->contentItem(), [](QQuickItem* item) {
+          return item->objectName() == "dropdown" && item->property("widestContent").isValid();
+        });
+    QStringList measuredIn;
+    for (QQuickItem* box : boxes) {
+      auto* options = qobject_cast<OptionListModel*>(box->property("options").value<QObject*>());
+      QVERIFY(options);
+      QObject::connect(options, &OptionListModel::textsChanged, box,
+                       [box, &measuredIn] { measuredIn << requestedFamilies(box); });
+    }
+
+    testing::pageOf(root).setlanguage("en");
+    QVERIFY(!measuredIn.isEmpty());
+    const QString english = QGuiApplication::font().families().join(',');
+    QCOMPARE(measuredIn, QStringList(measuredIn.size(), english));
+    for (QQuickItem* box : boxes) {
+      auto* options = qobject_cast<OptionListModel*>(box->property("options").value<QObject*>());
+      const auto* input = box->property("contentItem").value<QQuickItem*>();
+      const qreal padding =
+          input->property("leftPadding").toReal() + input->property("rightPadding").toReal();
+      QCOMPARE(box->property("widestContent").toReal(),
+               options->widestTextWidth(box->property("font").value<QFont>()) + padding);
+    }
   }
 
   // Every text the window holds, the drawer's, the app bar's, the panels' and an open

@@ -121,8 +121,9 @@ bool AppRoot::start() {
   auto* fonts = new LocaleFonts(*window_, localization_->locale());
   // The application font and the plain texts' fonts before the page retranslates: painted
   // texts and items made for the new texts shape them in the new font at once. The window's
-  // font after (the page's own handler comes first): a dropdown then measures its new options
-  // once, in the new font.
+  // font after (the page's own handler comes first); every text waits in between, and the
+  // dropdowns hear of their new options only once the font has come, so each text and each
+  // dropdown's options are measured once, in the new font.
   connect(localization_.get(), &Localization::localeSwitching, window_,
           [this, fonts] { fonts->prepare(localization_->locale()); });
   connect(localization_.get(), &Localization::localeChanged, window_, [fonts] { fonts->apply(); });

@@ -2,19 +2,17 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QHash>
 #include <QMetaProperty>
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 #include "services/localization.h"
 
 namespace drovank {
-
-namespace {
 
 // What a change of language does to an object of a type. The window holds a few dozen types
 // over some two thousand objects, so each type is looked at once per change (its class names up
@@ -24,7 +22,7 @@ struct FontRole {
   // Text items that take their font from a control (labels, text fields) follow the window's
   // font; only the plain ones need theirs set, through this property.
   bool plainText = false;
-  // A QQuickText: its layout waits while it is not complete.
+  // A QQuickText, a control's label included: its layout waits while it is not complete.
   bool text = false;
   bool popup = false;
   QMetaProperty font;
@@ -32,13 +30,24 @@ struct FontRole {
 
 class FontRoles {
  public:
-  FontRole of(const QObject& object) {
+  // Valid for the life of this object.
+  const FontRole& of(const QObject& object) {
     const QMetaObject* type = object.metaObject();
-    if (const auto it = roles_.constFind(type); it != roles_.constEnd()) return *it;
+    // Items of a type often come one after another (the texts of a row, its rows).
+    if (type == lastType_) return *last_;
+    auto [at, added] = roles_.try_emplace(type);
+    if (added) at->second = roleOf(*type);
+    lastType_ = type;
+    last_ = &at->second;
+    return at->second;
+  }
+
+ private:
+  static FontRole roleOf(const QMetaObject& type) {
     bool text = false;
     bool control = false;
     FontRole role;
-    for (const QMetaObject* m = type; m != nullptr; m = m->superClass()) {
+    for (const QMetaObject* m = &type; m != nullptr; m = m->superClass()) {
       const QByteArrayView name(m->className());
       role.text = role.text || name == "QQuickText";
       text = text || role.text || name == "QQuickTextEdit" || name == "QQuickTextInput";
@@ -47,26 +56,34 @@ class FontRoles {
       role.popup = role.popup || name == "QQuickPopup";
     }
     role.plainText = text && !control;
-    role.text = role.text && role.plainText;
-    if (role.plainText) role.font = type->property(type->indexOfProperty("font"));
-    roles_.insert(type, role);
+    if (role.plainText) role.font = type.property(type.indexOfProperty("font"));
     return role;
   }
 
- private:
-  QHash<const QMetaObject*, FontRole> roles_;
+  // Node-based: a role found stays where it is while others are added.
+  std::unordered_map<const QMetaObject*, FontRole> roles_;
+  const QMetaObject* lastType_ = nullptr;
+  const FontRole* last_ = nullptr;
 };
 
-// Visits the shown plain texts under item; a hidden item is left, with all it holds, in hidden.
+namespace {
+
+// Visits the text items under item, each with whether it shows; a hidden item under shown
+// ones is put in hidden, and what it holds is visited only withHidden.
 template <typename Visit>
-void forEachShownPlainText(QQuickItem& item, FontRoles& roles, QList<QQuickItem*>& hidden,
-                           const Visit& visit) {
-  if (!item.isVisible()) {
+void forEachText(QQuickItem& item, FontRoles& roles, bool withHidden, bool shown,
+                 QList<QQuickItem*>& hidden, const Visit& visit) {
+  if (shown && !item.isVisible()) {
     hidden.append(&item);
-    return;
+    shown = false;
   }
-  if (const FontRole role = roles.of(item); role.plainText) visit(item, role);
-  for (QQuickItem* child : item.childItems()) forEachShownPlainText(*child, roles, hidden, visit);
+  if (!shown && !withHidden) return;
+  if (const FontRole& role = roles.of(item); role.text || role.plainText) visit(item, role, shown);
+  // Read only: a loop over the shared list as it is would copy it.
+  const QList<QQuickItem*> children = item.childItems();
+  for (QQuickItem* child : children) {
+    forEachText(*child, roles, withHidden, shown, hidden, visit);
+  }
 }
 
 // Whether an item is complete: not one that QML is still making.
@@ -75,10 +92,6 @@ bool complete(const QQuickItem& item) {
     using QQuickItem::isComponentComplete;
   };
   return (item.*(&Completion::isComponentComplete))();
-}
-
-QFont fontOf(const QQuickItem& text, const FontRole& role) {
-  return role.font.read(&text).value<QFont>();
 }
 
 // The families for the locale over the toolkit's own choice, taken before the first change
@@ -109,19 +122,27 @@ void LocaleFonts::prepare(const AppLocale& locale) {
   families_ = familiesFor(locale);
   applyApplicationFont(locale);
   waiting_.removeIf([](const auto& entry) { return entry.value().isNull(); });
-  // The plain texts take the families now, before the page retranslates: a text whose words
-  // change as well would otherwise be laid out twice, for its words and for its font. Each
-  // waits, as one being made does, until apply() completes it. (Our text items have neither
-  // states nor a layer, which their completion would set up again.) Items the page makes
-  // from here on come with the application font.
-  applyTo(*window_.contentItem(), &held_);
-  // A closed popup's items are not in the scene.
+  optionTextsHeld_.emplace();
+  // Every text item waits, as one being made does, until apply() completes it: one whose words
+  // change, whose font changes (here, through the window's font, or bound to another's), or
+  // both, is then laid out once, for all of it; one where nothing changed lays out nothing.
+  // The hidden ones too: a hidden text that measures words for others follows a shown one's
+  // font. (Our text items have neither states nor a layer, which their completion would set
+  // up again.) The plain texts take the families now, before the page retranslates; items the
+  // page makes from here on come with the application font.
   FontRoles roles;
+  Found found;
+  collect(*window_.contentItem(), roles, true, found);
+  // A closed popup's items are not in the scene.
   for (QObject* object : window_.findChildren<QObject*>()) {
     if (!roles.of(*object).popup) continue;
-    auto* content = object->property("contentItem").value<QQuickItem*>();
-    if (content) applyTo(*content, &held_);
+    if (auto* content = object->property("contentItem").value<QQuickItem*>()) {
+      collect(*content, roles, true, found);
+    }
   }
+  // The fonts once every text waits: a text bound to another's font (a hidden one that
+  // measures words for it) must not lay itself out for the font alone.
+  applyTo(found);
 }
 
 void LocaleFonts::apply() {
@@ -129,6 +150,7 @@ void LocaleFonts::apply() {
   for (const QPointer<QQuickItem>& text : std::exchange(held_, {})) {
     if (text) static_cast<QQmlParserStatus&>(*text).componentComplete();
   }
+  optionTextsHeld_.reset();
 }
 
 void LocaleFonts::setWindowFont() {
@@ -138,20 +160,25 @@ void LocaleFonts::setWindowFont() {
   window_.setProperty("font", windowFont);
 }
 
-void LocaleFonts::applyTo(QQuickItem& item, QList<QPointer<QQuickItem>>* hold) {
-  FontRoles roles;
-  QList<QQuickItem*> hidden;
-  forEachShownPlainText(item, roles, hidden, [&](QQuickItem& text, const FontRole& role) {
-    QFont font = fontOf(text, role);
-    if (font.families() == families_) return;
-    if (hold && role.text && complete(text)) {
-      static_cast<QQmlParserStatus&>(text).classBegin();
-      hold->append(&text);
-    }
+void LocaleFonts::collect(QQuickItem& item, FontRoles& roles, bool hold, Found& found) {
+  forEachText(item, roles, hold, true, found.hidden,
+              [&](QQuickItem& text, const FontRole& role, bool shown) {
+                if (hold && role.text && complete(text)) {
+                  static_cast<QQmlParserStatus&>(text).classBegin();
+                  held_.append(&text);
+                }
+                if (shown && role.plainText) found.plain.append({&text, role.font});
+              });
+}
+
+void LocaleFonts::applyTo(const Found& found) {
+  for (const auto& [text, property] : found.plain) {
+    QFont font = property.read(text).value<QFont>();
+    if (font.families() == families_) continue;
     font.setFamilies(families_);
-    role.font.write(&text, font);
-  });
-  for (QQuickItem* unseen : hidden) applyWhenShown(*unseen);
+    property.write(text, font);
+  }
+  for (QQuickItem* unseen : found.hidden) applyWhenShown(*unseen);
 }
 
 void LocaleFonts::applyWhenShown(QQuickItem& item) {
@@ -162,7 +189,10 @@ void LocaleFonts::applyWhenShown(QQuickItem& item) {
     if (!item.isVisible()) return;
     disconnect(*shown);
     waiting_.remove(&item);
-    applyTo(item);
+    FontRoles roles;
+    Found found;
+    collect(item, roles, false, found);
+    applyTo(found);
   });
 }
 

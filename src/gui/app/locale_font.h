@@ -2,9 +2,14 @@
 
 #include <QHash>
 #include <QList>
+#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <optional>
+#include <utility>
+
+#include "screen/option_list_model.h"
 
 class QQuickItem;
 class QQuickWindow;
@@ -12,6 +17,7 @@ class QQuickWindow;
 namespace drovank {
 
 struct AppLocale;
+class FontRoles;
 
 // Gives every text of a window the locale's font families (see fontFamiliesFor): the
 // application font for items made from now on, the window's font for its controls and
@@ -29,9 +35,17 @@ class LocaleFonts : public QObject {
 
  private:
   void setWindowFont();
-  // Gives the shown plain texts under item the families; the hidden ones when they show.
-  // With hold, a text item that would lay itself out at once waits, and is put there.
-  void applyTo(QQuickItem& item, QList<QPointer<QQuickItem>>* hold = nullptr);
+  // What a walk over the items found: the shown plain texts, with their font property, and
+  // the hidden items under shown ones.
+  struct Found {
+    QList<std::pair<QQuickItem*, QMetaProperty>> plain;
+    QList<QQuickItem*> hidden;
+  };
+  // Finds the texts under item. With hold, every text item under it, shown or not, waits
+  // until apply() to lay itself out, and is put in held_.
+  void collect(QQuickItem& item, FontRoles& roles, bool hold, Found& found);
+  // Gives the shown plain texts found the families; the hidden ones when they show.
+  void applyTo(const Found& found);
   void applyWhenShown(QQuickItem& item);
 
   QQuickWindow& window_;
@@ -41,8 +55,10 @@ class LocaleFonts : public QObject {
   // for others binds its font to a shown one's, as a chip's does.) Each waits on one connection,
   // kept here so that a later change does not add another.
   QHash<QQuickItem*, QPointer<QQuickItem>> waiting_;
-  // Texts whose layout waits from prepare() to apply(), when they have their words.
+  // Texts whose layout waits from prepare() to apply(), when they have their words and font.
   QList<QPointer<QQuickItem>> held_;
+  // The dropdowns' new options are measured when the window's font has come, in apply().
+  std::optional<OptionListModel::TextsHeld> optionTextsHeld_;
 };
 
 // The application font part of the above alone, for start-up before the window's QML is made:

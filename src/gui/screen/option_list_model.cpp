@@ -1,5 +1,6 @@
 #include "screen/option_list_model.h"
 
+#include <QPointer>
 #include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
@@ -8,6 +9,32 @@
 #include <utility>
 
 namespace drovank {
+
+namespace {
+
+struct HeldTexts {
+  int holders = 0;
+  QList<QPointer<OptionListModel>> changed;
+};
+
+HeldTexts& heldTexts() {
+  static HeldTexts held;
+  return held;
+}
+
+}  // namespace
+
+OptionListModel::TextsHeld::TextsHeld() {
+  ++heldTexts().holders;
+}
+
+OptionListModel::TextsHeld::~TextsHeld() {
+  HeldTexts& held = heldTexts();
+  if (--held.holders > 0) return;
+  for (const QPointer<OptionListModel>& model : std::exchange(held.changed, {})) {
+    if (model) emit model->textsChanged();
+  }
+}
 
 OptionListModel::OptionListModel(screen::Options options, QObject* parent)
     : QAbstractListModel(parent), options_(std::move(options)) {}
@@ -28,7 +55,12 @@ bool OptionListModel::retext(const screen::Options& options) {
   if (first >= 0) {
     emit dataChanged(index(first), index(last), {TextRole});
     ++textsRevision_;
-    emit textsChanged();
+    HeldTexts& held = heldTexts();
+    if (held.holders == 0) {
+      emit textsChanged();
+    } else if (!held.changed.contains(this)) {
+      held.changed.append(this);
+    }
   }
   return true;
 }

@@ -29,6 +29,18 @@ class OptionListModel : public QAbstractListModel {
 
   explicit OptionListModel(screen::Options options, QObject* parent = nullptr);
 
+  // While one lives, a model whose texts change signals textsChanged when the last one ends,
+  // not at once. A change of language brings the new texts and, after them, the new font:
+  // what is measured from both (widestTextWidth) is then measured once, in the new font, not
+  // first in the old one. For the GUI thread.
+  class TextsHeld {
+   public:
+    TextsHeld();
+    ~TextsHeld();
+    TextsHeld(const TextsHeld&) = delete;
+    TextsHeld& operator=(const TextsHeld&) = delete;
+  };
+
   // Takes new texts for the same values, in the same order; false (and nothing changed) for
   // other values, which need a model of their own.
   bool retext(const screen::Options& options);
