@@ -550,6 +550,45 @@ class KeyedListModelTest : public QObject {
     QVERIFY(entries->data(entries->index(2), KeyedListModel::PresentRole).toBool());
   }
 
+  // An options section's chips wait for their own id: two characters shown in turn each get
+  // their own chips back, only shown again, instead of relabelling the other's.
+  void sectionEntriesComeBackForTheirOwnId() {
+    const auto chip = [](const std::string& id) {
+      return Row{id, kinds::Chip{.label = id + " label", .tooltip = id + " tip"}};
+    };
+    const auto section = [](std::vector<Row> entries) {
+      return Row{"options.character",
+                 kinds::Section{.title = "Character", .entries = std::move(entries)}};
+    };
+    const std::vector<Row> first = {section({chip("hutao.1"), chip("hutao.2"), chip("hutao.3")})};
+    const std::vector<Row> second = {section({chip("ganyu.1"), chip("ganyu.2")})};
+    KeyedListModel model;
+    model.setRows(first);
+    KeyedListModel* entries = model.childModel(0, Field::entries);
+    model.setRows(second);
+    QCOMPARE(idsOf(*entries).mid(0, 2), QStringList({"ganyu.1", "ganyu.2"}));
+    QCOMPARE(entries->count(), 2);
+
+    SignalLog log(entries);
+    for (const std::vector<Row>* shown : {&first, &second, &first}) {
+      log.changed.clear();
+      model.setRows(*shown);
+      const auto& wanted = shown->front().as<kinds::Section>().entries;
+      QCOMPARE(entries->count(), static_cast<int>(wanted.size()));
+      for (int i = 0; i < entries->count(); ++i) {
+        QCOMPARE(entries->data(entries->index(i), roleOf(Field::label)).toString(),
+                 QString::fromStdString(wanted[static_cast<size_t>(i)].as<kinds::Chip>().label));
+      }
+      // Nothing but "present" changes: no label is set anew.
+      for (const QList<QVariant>& change : std::as_const(log.changed)) {
+        QCOMPARE(change.at(2).value<Roles>(), Roles{KeyedListModel::PresentRole});
+      }
+    }
+    QCOMPARE(log.inserted.count(), 0);
+    QCOMPARE(log.removed.count(), 0);
+    QCOMPARE(entries->rowCount(), 5);
+  }
+
   // A panel's list that keeps vanished rows gives the last few back only to their own id (a row
   // of another id is made anew); some older ones serve a new id of their kind, and the oldest
   // are removed.

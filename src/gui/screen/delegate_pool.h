@@ -11,13 +11,13 @@ class KeyedListModel;
 // parked first, and a later row takes one over with one move and one dataChanged instead of a
 // new delegate being made.
 // - ForAnyRow: any new id takes a parked row, one of its own kind first. For the child lists of
-//   breakdown blocks and option sections, whose delegates hold no state of their own (legend
-//   entries, bars, chips) and which a change of weapon or set empties and fills.
+//   breakdown blocks and damage tiles, whose delegates hold no state of their own (legend
+//   entries, bars, damage rows) and which a change of weapon or set empties and fills.
 // - ForItsId: a vanished id's row waits for that id's return (a weapon's damage tile comes back
-//   as it was when the weapon is chosen again); the last kKept such rows wait for their own id
-//   alone. Up to kSpare older ones also serve a new id of their kind, so that a round of
-//   characters takes over the tiles and damage rows of the ones shown before instead of making
-//   them anew.
+//   as it was when the weapon is chosen again, a character's chips with their labels laid out);
+//   the last kKept such rows wait for their own id alone. Up to kSpare older ones also serve a
+//   new id of their kind, so that a round of characters takes over the tiles and damage rows of
+//   the ones shown before instead of making them anew.
 // Parked rows hold what they showed when they went; the page drops them all when the language
 // changes.
 class DelegatePool {

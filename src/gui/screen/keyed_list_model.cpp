@@ -278,11 +278,16 @@ bool sameChildren(const Row& a, const Row& b) {
   return equal;
 }
 
-// Whether a child list's model parks its vanished rows for any later row: the lists of
-// breakdown blocks and option sections, whose rows come and go with the build, and of damage
-// tiles, which a tile taken over by another attack's id shows anew.
-bool recycles(const Row& r) {
-  return r.is<kinds::Block>() || r.is<kinds::Section>() || r.is<kinds::Tile>();
+// How a child list's model parks its vanished rows. Breakdown blocks and damage tiles lend
+// them to any later row: their rows come and go with the build, a new bar eases from the
+// parked one's width, and a tile taken over by another attack's id shows anew. An options
+// section keeps them for their own id, as a panel's list does: a character's chips come back
+// with their labels already laid out when the character does, where relabelling another
+// character's chips would lay out every label anew (showing a row again costs far less).
+DelegatePool::Mode childPool(const Row& r) {
+  if (r.is<kinds::Block>() || r.is<kinds::Tile>()) return DelegatePool::Mode::ForAnyRow;
+  if (r.is<kinds::Section>()) return DelegatePool::Mode::ForItsId;
+  return DelegatePool::Mode::None;
 }
 
 }  // namespace
@@ -371,7 +376,7 @@ KeyedListModel* KeyedListModel::childModel(int index, Field list) const {
   }
   const Rows* rows = childList(item.row, list);
   if (!rows) return nullptr;
-  KeyedListModel* model = makeChildModel(*rows, recycles(item.row), screen::listKinds(list));
+  KeyedListModel* model = makeChildModel(*rows, childPool(item.row), screen::listKinds(list));
   item.children.emplace_back(list, model);
   return model;
 }
@@ -387,11 +392,11 @@ OptionListModel* KeyedListModel::optionModel(int index) const {
   return item.options;
 }
 
-KeyedListModel* KeyedListModel::makeChildModel(const Rows& rows, bool recycles,
+KeyedListModel* KeyedListModel::makeChildModel(const Rows& rows, DelegatePool::Mode parking,
                                                screen::KindSet kinds) const {
   auto* model = new KeyedListModel(const_cast<KeyedListModel*>(this), kinds);
   QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
-  if (recycles) model->pool_.setMode(DelegatePool::Mode::ForAnyRow);
+  model->pool_.setMode(parking);
   model->setRows(rows);
   return model;
 }
