@@ -648,6 +648,37 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(model.rowCount(), 1);
   }
 
+  // Rows that went together and come back together as they were (a weapon's tiles) move back
+  // in one signal and show again in one; a row that comes back changed still shows its change.
+  void rowsComingBackAsTheyWereMoveAndShowAsOneRun() {
+    KeyedListModel model;
+    model.setKeepsVanishedRows(true);
+    const std::vector<Row> all = rowsOf({"a", "t1", "t2", "t3", "c"});
+    model.setRows(all);
+    model.setRows(rowsOf({"a", "c"}));
+    SignalLog log(&model);
+
+    model.setRows(all);
+    QCOMPARE(idsOf(model), QStringList({"a", "t1", "t2", "t3", "c"}));
+    QCOMPARE(presentOf(model), QList<bool>({true, true, true, true, true}));
+    QCOMPARE(log.moved.count(), 1);
+    QCOMPARE(log.changed.count(), 1);
+    const QList<QVariant> shown = log.changed.first();
+    QCOMPARE(shown.at(0).toModelIndex().row(), 1);
+    QCOMPARE(shown.at(1).toModelIndex().row(), 3);
+    QCOMPARE(shown.at(2).value<Roles>(), Roles{KeyedListModel::PresentRole});
+    QCOMPARE(log.inserted.count() + log.removed.count(), 0);
+
+    model.setRows(rowsOf({"a", "c"}));
+    std::vector<Row> changed = all;
+    changed[2] = row("t2", "2.0");
+    model.setRows(changed);
+    QCOMPARE(idsOf(model), QStringList({"a", "t1", "t2", "t3", "c"}));
+    QCOMPARE(presentOf(model), QList<bool>({true, true, true, true, true}));
+    QCOMPARE(model.data(model.index(2), roleOf(Field::value)), QVariant("2.0"));
+    QCOMPARE(model.data(model.index(3), roleOf(Field::value)), QVariant("1.0"));
+  }
+
   // Each role is named as its field; a kind's own fields show as QML reads them, and a field
   // the kind lacks gives that field's empty value, so any delegate may ask for any role.
   void rolesShowTheRowAsQmlReadsIt() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "view/view_model.h"
 
 namespace drovank {
@@ -38,9 +40,10 @@ class DelegatePool {
   bool park(int first, int last);
   // Whether a parked row can show `row`.
   bool canRevive(const screen::Row& row) const { return find(row) >= 0; }
-  // Shows `row` at `at` (a shown position, or the end of the shown rows) in a parked row that
-  // can take it. False when none can.
-  bool revive(int at, const screen::Row& row);
+  // Shows rows[from] at `at` (a shown position, or the end of the shown rows) in a parked row
+  // that can take it, and the rows after it up to `to` that come back as a run with it. The
+  // number of rows shown; 0 when no parked row can take rows[from].
+  int revive(int at, const screen::Rows& rows, std::size_t from, std::size_t to);
   // Removes the parked rows beyond the first (most recently parked) `kept`.
   void drop(int kept = 0);
 

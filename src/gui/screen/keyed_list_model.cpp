@@ -452,9 +452,9 @@ void KeyedListModel::dropParkedRows() {
 void KeyedListModel::insertItems(int first, const std::vector<Row>& rows, size_t from, size_t to) {
   while (from < to) {
     // A parked row that can take the next row moves to its place and shows it.
-    if (pool_.revive(first, rows[from])) {
-      ++from;
-      ++first;
+    if (const int revived = pool_.revive(first, rows, from, to)) {
+      from += static_cast<size_t>(revived);
+      first += revived;
       continue;
     }
     // The rest of the run up to the next row a parked one can take is made at once.
@@ -490,6 +490,25 @@ void KeyedListModel::hideParkedRows() {
     emit dataChanged(createIndex(first, 0), createIndex(last, 0), {PresentRole});
     first = last + 1;
   }
+}
+
+void KeyedListModel::showParkedRows(int first, int last) {
+  for (int i = first; i <= last;) {
+    if (!std::exchange(items_[static_cast<size_t>(i)].hiddenInView, false)) {
+      ++i;
+      continue;
+    }
+    int end = i;
+    while (end < last && items_[static_cast<size_t>(end + 1)].hiddenInView) {
+      items_[static_cast<size_t>(++end)].hiddenInView = false;
+    }
+    emit dataChanged(createIndex(i, 0), createIndex(end, 0), {PresentRole});
+    i = end + 1;
+  }
+}
+
+bool KeyedListModel::showsAlready(int index, const Row& row) const {
+  return sameRow(items_[static_cast<size_t>(index)].row, row);
 }
 
 void KeyedListModel::removeItems(int first, int last) {

@@ -124,6 +124,11 @@ class KeyedListModel : public QAbstractListModel {
   void moveItems(int first, int last, int to);
   // Hides from the view the parked rows it still shows, in runs: one signal per run.
   void hideParkedRows();
+  // Tells the view that the rows [first, last], taken back from the parked ones, show again
+  // where it was told they were hidden: one signal per run.
+  void showParkedRows(int first, int last);
+  // Whether the row at `index` already shows `row` as it is, child lists included.
+  bool showsAlready(int index, const screen::Row& row) const;
 
   std::vector<Item> items_;
   // items_[0, shown_) are shown; the rest are parked, the most recently parked first.
