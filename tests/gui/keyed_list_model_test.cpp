@@ -550,6 +550,45 @@ class KeyedListModelTest : public QObject {
     QVERIFY(entries->data(entries->index(2), KeyedListModel::PresentRole).toBool());
   }
 
+  // An options section's chips wait for their own id: two characters shown in turn each get
+  // their own chips back, only shown again, instead of relabelling the other's.
+  void sectionEntriesComeBackForTheirOwnId() {
+    const auto chip = [](const std::string& id) {
+      return Row{id, kinds::Chip{.label = id + " label", .tooltip = id + " tip"}};
+    };
+    const auto section = [](std::vector<Row> entries) {
+      return Row{"options.character",
+                 kinds::Section{.title = "Character", .entries = std::move(entries)}};
+    };
+    const std::vector<Row> first = {section({chip("hutao.1"), chip("hutao.2"), chip("hutao.3")})};
+    const std::vector<Row> second = {section({chip("ganyu.1"), chip("ganyu.2")})};
+    KeyedListModel model;
+    model.setRows(first);
+    KeyedListModel* entries = model.childModel(0, Field::entries);
+    model.setRows(second);
+    QCOMPARE(idsOf(*entries).mid(0, 2), QStringList({"ganyu.1", "ganyu.2"}));
+    QCOMPARE(entries->count(), 2);
+
+    SignalLog log(entries);
+    for (const std::vector<Row>* shown : {&first, &second, &first}) {
+      log.changed.clear();
+      model.setRows(*shown);
+      const auto& wanted = shown->front().as<kinds::Section>().entries;
+      QCOMPARE(entries->count(), static_cast<int>(wanted.size()));
+      for (int i = 0; i < entries->count(); ++i) {
+        QCOMPARE(entries->data(entries->index(i), roleOf(Field::label)).toString(),
+                 QString::fromStdString(wanted[static_cast<size_t>(i)].as<kinds::Chip>().label));
+      }
+      // Nothing but "present" changes: no label is set anew.
+      for (const QList<QVariant>& change : std::as_const(log.changed)) {
+        QCOMPARE(change.at(2).value<Roles>(), Roles{KeyedListModel::PresentRole});
+      }
+    }
+    QCOMPARE(log.inserted.count(), 0);
+    QCOMPARE(log.removed.count(), 0);
+    QCOMPARE(entries->rowCount(), 5);
+  }
+
   // A panel's list that keeps vanished rows gives the last few back only to their own id (a row
   // of another id is made anew); some older ones serve a new id of their kind, and the oldest
   // are removed.
@@ -607,6 +646,37 @@ class KeyedListModelTest : public QObject {
     model.setKeepsVanishedRows(false);
     model.setRows(rowsOf({"a"}));
     QCOMPARE(model.rowCount(), 1);
+  }
+
+  // Rows that went together and come back together as they were (a weapon's tiles) move back
+  // in one signal and show again in one; a row that comes back changed still shows its change.
+  void rowsComingBackAsTheyWereMoveAndShowAsOneRun() {
+    KeyedListModel model;
+    model.setKeepsVanishedRows(true);
+    const std::vector<Row> all = rowsOf({"a", "t1", "t2", "t3", "c"});
+    model.setRows(all);
+    model.setRows(rowsOf({"a", "c"}));
+    SignalLog log(&model);
+
+    model.setRows(all);
+    QCOMPARE(idsOf(model), QStringList({"a", "t1", "t2", "t3", "c"}));
+    QCOMPARE(presentOf(model), QList<bool>({true, true, true, true, true}));
+    QCOMPARE(log.moved.count(), 1);
+    QCOMPARE(log.changed.count(), 1);
+    const QList<QVariant> shown = log.changed.first();
+    QCOMPARE(shown.at(0).toModelIndex().row(), 1);
+    QCOMPARE(shown.at(1).toModelIndex().row(), 3);
+    QCOMPARE(shown.at(2).value<Roles>(), Roles{KeyedListModel::PresentRole});
+    QCOMPARE(log.inserted.count() + log.removed.count(), 0);
+
+    model.setRows(rowsOf({"a", "c"}));
+    std::vector<Row> changed = all;
+    changed[2] = row("t2", "2.0");
+    model.setRows(changed);
+    QCOMPARE(idsOf(model), QStringList({"a", "t1", "t2", "t3", "c"}));
+    QCOMPARE(presentOf(model), QList<bool>({true, true, true, true, true}));
+    QCOMPARE(model.data(model.index(2), roleOf(Field::value)), QVariant("2.0"));
+    QCOMPARE(model.data(model.index(3), roleOf(Field::value)), QVariant("1.0"));
   }
 
   // Each role is named as its field; a kind's own fields show as QML reads them, and a field

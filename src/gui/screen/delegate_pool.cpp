@@ -43,16 +43,34 @@ int DelegatePool::find(const screen::Row& row) const {
   return m.shown_;
 }
 
-bool DelegatePool::revive(int at, const screen::Row& row) {
-  const int parked = find(row);
-  if (parked < 0) return false;
+int DelegatePool::revive(int at, const screen::Rows& rows, std::size_t from, std::size_t to) {
+  const int parked = find(rows[from]);
+  if (parked < 0) return 0;
   KeyedListModel& m = model_;
-  if (parked != at) m.moveItems(parked, parked, at);
-  ++m.shown_;
-  // A row parked in this same pass was never hidden from the view: it just shows the new row.
-  const bool hidden = std::exchange(m.items_[static_cast<size_t>(at)].hiddenInView, false);
-  m.updateItem(at, row, hidden ? QList<int>{KeyedListModel::PresentRole} : QList<int>{});
-  return true;
+  // Rows parked together that come back together, each for its own id and showing just what
+  // it showed (a weapon's tiles when the weapon is chosen again): one move and one "present"
+  // change for the run, not one of each per row.
+  const auto returns = [&](std::size_t k) {
+    const int i = parked + static_cast<int>(k);
+    if (from + k >= to || i >= static_cast<int>(m.items_.size())) return false;
+    const screen::Row& next = rows[from + k];
+    return m.items_[static_cast<size_t>(i)].row.id == next.id && (k == 0 || find(next) == i) &&
+           m.showsAlready(i, next);
+  };
+  int run = 0;
+  while (returns(static_cast<std::size_t>(run))) ++run;
+  if (run < 2) {
+    if (parked != at) m.moveItems(parked, parked, at);
+    ++m.shown_;
+    // A row parked in this same pass was never hidden from the view: it just shows the new row.
+    const bool hidden = std::exchange(m.items_[static_cast<size_t>(at)].hiddenInView, false);
+    m.updateItem(at, rows[from], hidden ? QList<int>{KeyedListModel::PresentRole} : QList<int>{});
+    return 1;
+  }
+  if (parked != at) m.moveItems(parked, parked + run - 1, at);
+  m.shown_ += run;
+  m.showParkedRows(at, at + run - 1);
+  return run;
 }
 
 void DelegatePool::drop(int kept) {

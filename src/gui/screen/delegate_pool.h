@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "view/view_model.h"
 
 namespace drovank {
@@ -11,13 +13,13 @@ class KeyedListModel;
 // parked first, and a later row takes one over with one move and one dataChanged instead of a
 // new delegate being made.
 // - ForAnyRow: any new id takes a parked row, one of its own kind first. For the child lists of
-//   breakdown blocks and option sections, whose delegates hold no state of their own (legend
-//   entries, bars, chips) and which a change of weapon or set empties and fills.
+//   breakdown blocks and damage tiles, whose delegates hold no state of their own (legend
+//   entries, bars, damage rows) and which a change of weapon or set empties and fills.
 // - ForItsId: a vanished id's row waits for that id's return (a weapon's damage tile comes back
-//   as it was when the weapon is chosen again); the last kKept such rows wait for their own id
-//   alone. Up to kSpare older ones also serve a new id of their kind, so that a round of
-//   characters takes over the tiles and damage rows of the ones shown before instead of making
-//   them anew.
+//   as it was when the weapon is chosen again, a character's chips with their labels laid out);
+//   the last kKept such rows wait for their own id alone. Up to kSpare older ones also serve a
+//   new id of their kind, so that a round of characters takes over the tiles and damage rows of
+//   the ones shown before instead of making them anew.
 // Parked rows hold what they showed when they went; the page drops them all when the language
 // changes.
 class DelegatePool {
@@ -38,9 +40,10 @@ class DelegatePool {
   bool park(int first, int last);
   // Whether a parked row can show `row`.
   bool canRevive(const screen::Row& row) const { return find(row) >= 0; }
-  // Shows `row` at `at` (a shown position, or the end of the shown rows) in a parked row that
-  // can take it. False when none can.
-  bool revive(int at, const screen::Row& row);
+  // Shows rows[from] at `at` (a shown position, or the end of the shown rows) in a parked row
+  // that can take it, and the rows after it up to `to` that come back as a run with it. The
+  // number of rows shown; 0 when no parked row can take rows[from].
+  int revive(int at, const screen::Rows& rows, std::size_t from, std::size_t to);
   // Removes the parked rows beyond the first (most recently parked) `kept`.
   void drop(int kept = 0);
 

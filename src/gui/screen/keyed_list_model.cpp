@@ -278,11 +278,16 @@ bool sameChildren(const Row& a, const Row& b) {
   return equal;
 }
 
-// Whether a child list's model parks its vanished rows for any later row: the lists of
-// breakdown blocks and option sections, whose rows come and go with the build, and of damage
-// tiles, which a tile taken over by another attack's id shows anew.
-bool recycles(const Row& r) {
-  return r.is<kinds::Block>() || r.is<kinds::Section>() || r.is<kinds::Tile>();
+// How a child list's model parks its vanished rows. Breakdown blocks and damage tiles lend
+// them to any later row: their rows come and go with the build, a new bar eases from the
+// parked one's width, and a tile taken over by another attack's id shows anew. An options
+// section keeps them for their own id, as a panel's list does: a character's chips come back
+// with their labels already laid out when the character does, where relabelling another
+// character's chips would lay out every label anew (showing a row again costs far less).
+DelegatePool::Mode childPool(const Row& r) {
+  if (r.is<kinds::Block>() || r.is<kinds::Tile>()) return DelegatePool::Mode::ForAnyRow;
+  if (r.is<kinds::Section>()) return DelegatePool::Mode::ForItsId;
+  return DelegatePool::Mode::None;
 }
 
 }  // namespace
@@ -371,7 +376,7 @@ KeyedListModel* KeyedListModel::childModel(int index, Field list) const {
   }
   const Rows* rows = childList(item.row, list);
   if (!rows) return nullptr;
-  KeyedListModel* model = makeChildModel(*rows, recycles(item.row), screen::listKinds(list));
+  KeyedListModel* model = makeChildModel(*rows, childPool(item.row), screen::listKinds(list));
   item.children.emplace_back(list, model);
   return model;
 }
@@ -387,11 +392,11 @@ OptionListModel* KeyedListModel::optionModel(int index) const {
   return item.options;
 }
 
-KeyedListModel* KeyedListModel::makeChildModel(const Rows& rows, bool recycles,
+KeyedListModel* KeyedListModel::makeChildModel(const Rows& rows, DelegatePool::Mode parking,
                                                screen::KindSet kinds) const {
   auto* model = new KeyedListModel(const_cast<KeyedListModel*>(this), kinds);
   QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
-  if (recycles) model->pool_.setMode(DelegatePool::Mode::ForAnyRow);
+  model->pool_.setMode(parking);
   model->setRows(rows);
   return model;
 }
@@ -447,9 +452,9 @@ void KeyedListModel::dropParkedRows() {
 void KeyedListModel::insertItems(int first, const std::vector<Row>& rows, size_t from, size_t to) {
   while (from < to) {
     // A parked row that can take the next row moves to its place and shows it.
-    if (pool_.revive(first, rows[from])) {
-      ++from;
-      ++first;
+    if (const int revived = pool_.revive(first, rows, from, to)) {
+      from += static_cast<size_t>(revived);
+      first += revived;
       continue;
     }
     // The rest of the run up to the next row a parked one can take is made at once.
@@ -485,6 +490,25 @@ void KeyedListModel::hideParkedRows() {
     emit dataChanged(createIndex(first, 0), createIndex(last, 0), {PresentRole});
     first = last + 1;
   }
+}
+
+void KeyedListModel::showParkedRows(int first, int last) {
+  for (int i = first; i <= last;) {
+    if (!std::exchange(items_[static_cast<size_t>(i)].hiddenInView, false)) {
+      ++i;
+      continue;
+    }
+    int end = i;
+    while (end < last && items_[static_cast<size_t>(end + 1)].hiddenInView) {
+      items_[static_cast<size_t>(++end)].hiddenInView = false;
+    }
+    emit dataChanged(createIndex(i, 0), createIndex(end, 0), {PresentRole});
+    i = end + 1;
+  }
+}
+
+bool KeyedListModel::showsAlready(int index, const Row& row) const {
+  return sameRow(items_[static_cast<size_t>(index)].row, row);
 }
 
 void KeyedListModel::removeItems(int first, int last) {

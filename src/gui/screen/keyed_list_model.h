@@ -26,10 +26,10 @@ namespace drovank {
 // a panel's own list would give it every field of every kind.
 //
 // Rows can be parked instead of removed, by the list's DelegatePool: the child lists of
-// breakdown blocks, option sections and damage tiles park always, for any later row; a view may
-// ask a panel's list to keep vanished rows for their own id's return, the older ones for a new
-// id of their kind (keepsVanishedRows). count is the number of rows shown; rowCount() counts the
-// parked ones too.
+// breakdown blocks and damage tiles park always, for any later row; those of option sections
+// keep vanished rows for their own id's return, the older ones for a new id of their kind, as a
+// panel's list does where a view asks for it (keepsVanishedRows). count is the number of rows
+// shown; rowCount() counts the parked ones too.
 class KeyedListModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -112,7 +112,7 @@ class KeyedListModel : public QAbstractListModel {
   // The pool parks and revives rows through the primitives below.
   friend class DelegatePool;
 
-  KeyedListModel* makeChildModel(const std::vector<screen::Row>& rows, bool recycles,
+  KeyedListModel* makeChildModel(const std::vector<screen::Row>& rows, DelegatePool::Mode parking,
                                  screen::KindSet kinds) const;
   // Shows `row` at `index`: one dataChanged naming the roles that differ and `alsoChanged`.
   void updateItem(int index, const screen::Row& row, QList<int> alsoChanged = {});
@@ -124,6 +124,11 @@ class KeyedListModel : public QAbstractListModel {
   void moveItems(int first, int last, int to);
   // Hides from the view the parked rows it still shows, in runs: one signal per run.
   void hideParkedRows();
+  // Tells the view that the rows [first, last], taken back from the parked ones, show again
+  // where it was told they were hidden: one signal per run.
+  void showParkedRows(int first, int last);
+  // Whether the row at `index` already shows `row` as it is, child lists included.
+  bool showsAlready(int index, const screen::Row& row) const;
 
   std::vector<Item> items_;
   // items_[0, shown_) are shown; the rest are parked, the most recently parked first.
