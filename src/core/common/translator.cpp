@@ -60,12 +60,14 @@ class FlatIndex {
 // own, since a dotted key is split at every "." to walk the table. One hashed probe then answers
 // every lookup, nested or not, found or not.
 struct Translator::Table {
-  explicit Table(const nlohmann::ordered_json& json) {
+  // From either JSON flavour: the lookups do not depend on the keys' order.
+  template <class Json>
+  explicit Table(const Json& json) {
     std::vector<std::pair<std::string, std::string>> strings;
     std::unordered_set<std::string_view, QuickStringHash, std::equal_to<>> topLevel;
     for (auto it = json.begin(); it != json.end(); ++it) {
       if (!it->is_string()) continue;
-      strings.emplace_back(it.key(), it->get<std::string>());
+      strings.emplace_back(it.key(), it->template get<std::string>());
       topLevel.insert(it.key());
     }
     std::vector<std::pair<std::string, std::string>> nested;
@@ -79,13 +81,14 @@ struct Translator::Table {
     index.build(std::move(strings));
   }
 
-  static void collectNested(const std::string& path, const nlohmann::ordered_json& object,
+  template <class Json>
+  static void collectNested(const std::string& path, const Json& object,
                             std::vector<std::pair<std::string, std::string>>& out) {
     for (auto it = object.begin(); it != object.end(); ++it) {
       if (it.key().find('.') != std::string::npos) continue;
       std::string inner = path + "." + it.key();
       if (it->is_string()) {
-        out.emplace_back(std::move(inner), it->get<std::string>());
+        out.emplace_back(std::move(inner), it->template get<std::string>());
       } else if (it->is_object()) {
         collectNested(inner, *it, out);
       }
@@ -106,10 +109,11 @@ Translator::Translator(nlohmann::ordered_json table) {
 }
 
 bool Translator::loadFromText(std::string_view text) {
-  nlohmann::ordered_json parsed =
-      nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
+  // Parsed unordered: an ordered object looks for a duplicate key by a linear scan on every
+  // insert, which made reading a table of hundreds of keys quadratic.
+  const nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) return false;
-  setTable(std::move(parsed));
+  table_ = std::make_shared<const Table>(parsed);
   return true;
 }
 
