@@ -42,7 +42,10 @@ Rectangle {
                 id: header
                 objectName: "sectionHeader"
                 readonly property real implicitHeightWanted:
-                    Math.max(Theme.sectionHeaderHeight, headerRow.implicitHeight + 2 * Theme.padding)
+                    Math.max(Theme.sectionHeaderHeight,
+                             Math.max(arrow.implicitHeight,
+                                      section.customHeading ? 0 : titleText.implicitHeight)
+                             + 2 * Theme.padding)
                 anchors.fill: parent
                 radius: section.radius
                 color: tap.pressed ? Theme.pressedColor
@@ -65,27 +68,26 @@ Rectangle {
                     id: hover
                 }
 
-                Row {
-                    id: headerRow
+                // The arrow and the title stand in line, each centred on the strip.
+                Text {
+                    id: arrow
                     x: Theme.padding
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.gap
-
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.textSize
-                        text: section.open ? "\u25be" : "\u25b8"
-                        font.pixelSize: Theme.textSize
-                        color: Theme.textColor
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: !section.customHeading
-                        text: section.title
-                        font.pixelSize: Theme.textSize
-                        font.bold: true
-                        color: Theme.textColor
-                    }
+                    width: Theme.textSize
+                    text: section.open ? "\u25be" : "\u25b8"
+                    font.pixelSize: Theme.textSize
+                    color: Theme.textColor
+                }
+                // Laid out only where shown: a heading of its own takes the title's place.
+                Text {
+                    id: titleText
+                    x: Theme.padding + Theme.textSize + Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !section.customHeading
+                    text: section.customHeading ? "" : section.title
+                    font.pixelSize: Theme.textSize
+                    font.bold: true
+                    color: Theme.textColor
                 }
             }
 
