@@ -72,24 +72,23 @@ Item {
             }
         }
 
+        // The credit line (the tools' one text row), centred under the boxes.
         Item {
             width: parent.width
             height: credits.height
 
-            Column {
+            FirstRowItem {
                 id: credits
                 x: boxes.x + (boxes.usedWidth - width) / 2
-
-                Repeater {
-                    model: RowFilterModel {
-                        sourceModel: Page.panel("tools")
-                        kinds: ["text"]
-                    }
-                    delegate: SelectableText {
-                        required text
-                        required property string rowId
-                        objectName: rowId
-                    }
+                model: RowFilterModel {
+                    sourceModel: Page.panel("tools")
+                    kinds: ["text"]
+                }
+                roles: ["rowId", "text"]
+                component: SelectableText {
+                    required text
+                    required property string rowId
+                    objectName: rowId
                 }
             }
         }
