@@ -15,38 +15,35 @@ Item {
     required property var bars
 
     implicitWidth: Math.max(header.visible ? header.implicitWidth : 0, frame.implicitWidth)
-    implicitHeight: column.implicitHeight
+    // The header over the legend and bars, a small gap between; an empty part takes no room.
+    implicitHeight: frame.height > 0 ? frame.y + frame.height
+                                     : block.text.length > 0 ? header.height : 0
 
-    Column {
-        id: column
+    SelectableText {
+        id: header
+        width: block.width
+        visible: block.text.length > 0
+        text: block.text
+        wrapMode: Text.Wrap
+    }
+
+    ScrollFrame {
+        id: frame
+        objectName: "breakdownScroll"
+        y: block.text.length > 0 ? header.height + Theme.smallGap : 0
         width: block.width
         spacing: Theme.smallGap
 
-        SelectableText {
-            id: header
-            width: parent.width
-            visible: block.text.length > 0
-            text: block.text
-            wrapMode: Text.Wrap
+        SelectableLegend {
+            objectName: "legend"
+            model: block.entries
         }
 
-        ScrollFrame {
-            id: frame
-            objectName: "breakdownScroll"
-            width: parent.width
-            spacing: Theme.smallGap
-
-            SelectableLegend {
-                objectName: "legend"
-                model: block.entries
-            }
-
-            BarStack {
-                objectName: "breakdownBars"
-                height: count > 0 ? Theme.barHeight : 0
-                duration: Theme.barDuration
-                model: block.bars
-            }
+        BarStack {
+            objectName: "breakdownBars"
+            height: count > 0 ? Theme.barHeight : 0
+            duration: Theme.barDuration
+            model: block.bars
         }
     }
 }

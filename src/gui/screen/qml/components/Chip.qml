@@ -18,8 +18,8 @@ Rectangle {
         chip.toggled(!chip.selected);
     }
 
-    implicitWidth: Math.min(content.implicitWidth + 2 * Theme.chipPadding, maxWidth)
-    implicitHeight: Math.max(Theme.chipHeight, content.implicitHeight + 2 * Theme.smallGap)
+    implicitWidth: Math.min(contentWidth + 2 * Theme.chipPadding, maxWidth)
+    implicitHeight: Math.max(Theme.chipHeight, contentHeight + 2 * Theme.smallGap)
     radius: Theme.chipHeight / 2
     color: selected ? Qt.rgba(Material.accent.r, Material.accent.g, Material.accent.b, 0.25)
                     : Theme.chipColor
@@ -41,35 +41,38 @@ Rectangle {
         onTapped: chip.ask()
     }
 
-    Row {
-        id: content
-        anchors.centerIn: parent
-        spacing: Theme.smallGap
+    // The check (while selected) and the label stand in line from the left padding, each
+    // centred on the chip's height; the chip is as wide as both with the padding each side.
+    readonly property real contentWidth: (chip.selected ? check.implicitWidth + Theme.smallGap : 0)
+                                         + label.width
+    readonly property real contentHeight: Math.max(chip.selected ? check.implicitHeight : 0,
+                                                   label.height)
 
-        Text {
-            id: check
-            objectName: "chipCheck"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: chip.selected
-            text: "\u2713"
-            font.pixelSize: Theme.textSize
-            color: Theme.textColor
-        }
-        Text {
-            id: label
-            objectName: "chipLabel"
-            // As wide as the label unwrapped, or the room left: it wraps only when it must. The
-            // unwrapped width comes from a text of its own; a wrapping text's implicit width
-            // changes with the width given it, which would make a binding loop here.
-            width: Math.min(Math.ceil(unwrapped.implicitWidth),
-                            chip.maxWidth - 2 * Theme.chipPadding
-                            - (check.visible ? check.implicitWidth + content.spacing : 0))
-            anchors.verticalCenter: parent.verticalCenter
-            text: chip.text
-            wrapMode: Text.Wrap
-            font.pixelSize: Theme.textSize
-            color: Theme.textColor
-        }
+    Text {
+        id: check
+        objectName: "chipCheck"
+        x: Theme.chipPadding
+        anchors.verticalCenter: parent.verticalCenter
+        visible: chip.selected
+        text: "\u2713"
+        font.pixelSize: Theme.textSize
+        color: Theme.textColor
+    }
+    Text {
+        id: label
+        objectName: "chipLabel"
+        x: Theme.chipPadding + (chip.selected ? check.implicitWidth + Theme.smallGap : 0)
+        // As wide as the label unwrapped, or the room left: it wraps only when it must. The
+        // unwrapped width comes from a text of its own; a wrapping text's implicit width
+        // changes with the width given it, which would make a binding loop here.
+        width: Math.min(Math.ceil(unwrapped.implicitWidth),
+                        chip.maxWidth - 2 * Theme.chipPadding
+                        - (check.visible ? check.implicitWidth + Theme.smallGap : 0))
+        anchors.verticalCenter: parent.verticalCenter
+        text: chip.text
+        wrapMode: Text.Wrap
+        font.pixelSize: Theme.textSize
+        color: Theme.textColor
     }
 
     Text {

@@ -43,9 +43,9 @@ ChosenItem {
         case "slider": return sliderKind;
         case "dropdown": return dropdownKind;
         case "chip": return chipKind;
-        case "text": return textKind;
-        case "title": return titleKind;
-        case "header": return headerKind;
+        case "text":
+        case "title":
+        case "header": return lineTextKind;
         case "gap": return gapKind;
         default: return null;
         }
@@ -89,31 +89,12 @@ ChosenItem {
         }
     }
     Component {
-        id: textKind
-        SelectableText {
+        id: lineTextKind
+        RowText {
             width: control.width
+            kind: control.kind
             text: control.text
-            color: control.color
-            wrapMode: Text.Wrap
-        }
-    }
-    Component {
-        id: titleKind
-        SelectableText {
-            width: control.width
-            text: control.text
-            pixelSize: Theme.titleSize
-            wrapMode: Text.Wrap
-        }
-    }
-    Component {
-        id: headerKind
-        SelectableText {
-            width: control.width
-            text: control.text
-            color: control.color
-            bold: true
-            wrapMode: Text.Wrap
+            lineColor: control.color
         }
     }
     Component {

@@ -23,89 +23,89 @@ Rectangle {
     readonly property bool customHeading: customHeader.children.length > 0
 
     implicitWidth: Math.max(header.implicitWidth, body.implicitWidth)
-    implicitHeight: column.implicitHeight
+    // The header strip, then the body below it while open.
+    implicitHeight: headerStrip.height + (section.open ? body.implicitHeight : 0)
     radius: Theme.cardRadius
     color: Theme.cardColor
     border.color: Theme.cardBorder
 
-    Column {
-        id: column
+    Item {
+        id: headerStrip
         width: section.width
+        height: Math.max(header.implicitHeightWanted, customHeader.height + 2 * Theme.padding)
 
-        Item {
-            width: parent.width
-            height: Math.max(header.implicitHeightWanted, customHeader.height + 2 * Theme.padding)
+        // A plain tappable strip rather than a styled delegate: a character's damage panels
+        // hold a dozen of these tiles, all made anew on every change of character.
+        Rectangle {
+            id: header
+            objectName: "sectionHeader"
+            readonly property real implicitHeightWanted:
+                Math.max(Theme.sectionHeaderHeight,
+                         Math.max(arrow.implicitHeight,
+                                  section.customHeading ? 0 : titleText.implicitHeight)
+                         + 2 * Theme.padding)
+            anchors.fill: parent
+            radius: section.radius
+            color: tap.pressed ? Theme.pressedColor
+                               : hover.hovered ? Theme.hoverColor : "transparent"
+            border.width: activeFocus ? Theme.focusBorder : 0
+            border.color: Material.accent
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: section.title
+            Accessible.onPressAction: section.toggle()
+            Keys.onSpacePressed: section.toggle()
+            Keys.onReturnPressed: section.toggle()
+            Keys.onEnterPressed: section.toggle()
 
-            // A plain tappable strip rather than a styled delegate: a character's damage panels
-            // hold a dozen of these tiles, all made anew on every change of character.
-            Rectangle {
-                id: header
-                objectName: "sectionHeader"
-                readonly property real implicitHeightWanted:
-                    Math.max(Theme.sectionHeaderHeight, headerRow.implicitHeight + 2 * Theme.padding)
-                anchors.fill: parent
-                radius: section.radius
-                color: tap.pressed ? Theme.pressedColor
-                                   : hover.hovered ? Theme.hoverColor : "transparent"
-                border.width: activeFocus ? Theme.focusBorder : 0
-                border.color: Material.accent
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                Accessible.name: section.title
-                Accessible.onPressAction: section.toggle()
-                Keys.onSpacePressed: section.toggle()
-                Keys.onReturnPressed: section.toggle()
-                Keys.onEnterPressed: section.toggle()
-
-                TapHandler {
-                    id: tap
-                    onTapped: section.toggle()
-                }
-                HoverHandler {
-                    id: hover
-                }
-
-                Row {
-                    id: headerRow
-                    x: Theme.padding
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.gap
-
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.textSize
-                        text: section.open ? "\u25be" : "\u25b8"
-                        font.pixelSize: Theme.textSize
-                        color: Theme.textColor
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: !section.customHeading
-                        text: section.title
-                        font.pixelSize: Theme.textSize
-                        font.bold: true
-                        color: Theme.textColor
-                    }
-                }
+            TapHandler {
+                id: tap
+                onTapped: section.toggle()
+            }
+            HoverHandler {
+                id: hover
             }
 
-            Item {
-                id: customHeader
+            // The arrow and the title stand in line, each centred on the strip.
+            Text {
+                id: arrow
+                x: Theme.padding
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.textSize
+                text: section.open ? "\u25be" : "\u25b8"
+                font.pixelSize: Theme.textSize
+                color: Theme.textColor
+            }
+            // Laid out only where shown: a heading of its own takes the title's place.
+            Text {
+                id: titleText
                 x: Theme.padding + Theme.textSize + Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - x - Theme.padding
-                height: childrenRect.height
+                visible: !section.customHeading
+                text: section.customHeading ? "" : section.title
+                font.pixelSize: Theme.textSize
+                font.bold: true
+                color: Theme.textColor
             }
         }
 
-        Column {
-            id: body
-            objectName: "sectionBody"
-            x: Theme.padding
-            width: parent.width - 2 * Theme.padding
-            visible: section.open
-            spacing: Theme.gap
-            bottomPadding: Theme.padding
+        Item {
+            id: customHeader
+            x: Theme.padding + Theme.textSize + Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - x - Theme.padding
+            height: childrenRect.height
         }
+    }
+
+    Column {
+        id: body
+        objectName: "sectionBody"
+        x: Theme.padding
+        y: headerStrip.height
+        width: section.width - 2 * Theme.padding
+        visible: section.open
+        spacing: Theme.gap
+        bottomPadding: Theme.padding
     }
 }

@@ -74,8 +74,15 @@ Item {
         return target >= 0;
     }
 
+    // The caption and the slider are placed on the control itself: beside each other, both
+    // centred on the taller, or the slider under the caption; a hidden caption takes no room.
+    readonly property bool captionShown: labelShown && label.length > 0
+    readonly property real besideHeight: Math.max(captionShown ? caption.height : 0, slider.height)
+    // Where both start: centred in the row when the caption stands beside by room.
+    readonly property real startX: roomBeside ? (width - shownLabelWidth - sliderShownWidth) / 2 : 0
+
     implicitWidth: Theme.controlWidth
-    implicitHeight: grid.implicitHeight
+    implicitHeight: besideLabel ? besideHeight : (captionShown ? caption.height : 0) + slider.height
 
     // Measures only where the caption may stand beside (it measures at every change of text).
     TextMetrics {
@@ -84,61 +91,59 @@ Item {
         text: control.besideWhenRoom && control.labelWidth <= 0 ? control.label : ""
     }
 
-    Grid {
-        id: grid
-        x: control.roomBeside ? (control.width - control.shownLabelWidth - control.sliderShownWidth) / 2 : 0
-        columns: control.besideLabel ? 2 : 1
-        verticalItemAlignment: Grid.AlignVCenter
+    SelectableText {
+        id: caption
+        objectName: "sliderLabel"
+        x: control.startX
+        y: control.besideLabel ? (control.besideHeight - height) / 2 : 0
+        visible: control.captionShown
+        width: control.shownLabelWidth
+        text: control.label
+        wrapMode: Text.Wrap
+    }
 
-        SelectableText {
-            id: caption
-            objectName: "sliderLabel"
-            visible: control.labelShown && control.label.length > 0
-            width: control.shownLabelWidth
-            text: control.label
-            wrapMode: Text.Wrap
+    TrackSlider {
+        id: slider
+        objectName: "slider"
+        x: control.startX + (control.besideLabel && control.captionShown ? caption.width : 0)
+        y: !control.captionShown ? 0
+           : control.besideLabel ? (control.besideHeight - height) / 2 : caption.height
+        width: control.sliderShownWidth
+        from: control.stepped ? 0 : control.min
+        to: control.stepped ? control.steps : control.max
+        // A continuous slider holds a whole-number field: a key press moves it by one.
+        stepSize: 1
+        snap: control.stepped
+        value: control.position
+        activeColor: control.activeColor
+        inactiveColor: control.inactiveColor
+        Accessible.role: Accessible.Slider
+        Accessible.name: control.accessibleName
+
+        // Keys step from stop to stop over the stored value (a step of one index would go
+        // from a value off the grid and skip the nearer stop).
+        Keys.onPressed: (event) => {
+            if (!control.stepped)
+                return;
+            if (event.key === Qt.Key_Right || event.key === Qt.Key_Up)
+                control.step(true);
+            else if (event.key === Qt.Key_Left || event.key === Qt.Key_Down)
+                control.step(false);
+            else
+                return;
+            event.accepted = true;
         }
 
-        TrackSlider {
-            id: slider
-            objectName: "slider"
-            width: control.sliderShownWidth
-            from: control.stepped ? 0 : control.min
-            to: control.stepped ? control.steps : control.max
-            // A continuous slider holds a whole-number field: a key press moves it by one.
-            stepSize: 1
-            snap: control.stepped
-            value: control.position
-            activeColor: control.activeColor
-            inactiveColor: control.inactiveColor
-            Accessible.role: Accessible.Slider
-            Accessible.name: control.accessibleName
-
-            // Keys step from stop to stop over the stored value (a step of one index would go
-            // from a value off the grid and skip the nearer stop).
-            Keys.onPressed: (event) => {
-                if (!control.stepped)
-                    return;
-                if (event.key === Qt.Key_Right || event.key === Qt.Key_Up)
-                    control.step(true);
-                else if (event.key === Qt.Key_Left || event.key === Qt.Key_Down)
-                    control.step(false);
-                else
-                    return;
-                event.accepted = true;
-            }
-
-            onMoved: {
-                control.moved(control.stepped ? Math.round(slider.value) : slider.value);
-                if (!slider.pressed)
-                    control.follow();
-            }
-            onPressedChanged: {
-                if (slider.pressed && !control.bubbleShown)
-                    control.makeBubble();
-                if (!slider.pressed)
-                    control.follow();
-            }
+        onMoved: {
+            control.moved(control.stepped ? Math.round(slider.value) : slider.value);
+            if (!slider.pressed)
+                control.follow();
+        }
+        onPressedChanged: {
+            if (slider.pressed && !control.bubbleShown)
+                control.makeBubble();
+            if (!slider.pressed)
+                control.follow();
         }
     }
 }

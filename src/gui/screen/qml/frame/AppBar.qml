@@ -47,7 +47,8 @@ ToolBar {
 
             Repeater {
                 model: Page.panel("appbar")
-                delegate: Item {
+                // The title or the version chip, each made only of its own parts.
+                delegate: ChosenItem {
                     id: entry
 
                     required property string rowId
@@ -56,38 +57,44 @@ ToolBar {
 
                     readonly property bool isTitle: kind === "title"
 
-                    width: isTitle ? title.implicitWidth : bar.versionChipWidth
-                    height: isTitle ? title.implicitHeight : bar.versionChipHeight
+                    // A title is as big as its text; a chip has its fixed size.
+                    width: isTitle ? implicitWidth : bar.versionChipWidth
+                    height: isTitle ? implicitHeight : bar.versionChipHeight
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    component: isTitle ? titleKind : chipKind
 
-                    Label {
-                        id: title
-                        objectName: "appBarTitle"
-                        visible: entry.isTitle
-                        text: entry.text
-                        color: "white"
-                        font.pixelSize: Theme.titleSize
+                    Component {
+                        id: titleKind
+                        Label {
+                            objectName: "appBarTitle"
+                            text: entry.text
+                            color: "white"
+                            font.pixelSize: Theme.titleSize
+                        }
                     }
 
                     // The version chip: white, rounded, its text in the theme's colour and
                     // scaled down to fit.
-                    Rectangle {
-                        anchors.fill: parent
-                        visible: !entry.isTitle
-                        radius: height / 2
-                        color: "white"
+                    Component {
+                        id: chipKind
+                        Rectangle {
+                            width: entry.width
+                            height: entry.height
+                            radius: height / 2
+                            color: "white"
 
-                        FitToWidth {
-                            anchors.centerIn: parent
-                            width: Math.min(parent.width - 2 * Theme.gap, implicitWidth)
+                            FitToWidth {
+                                anchors.centerIn: parent
+                                width: Math.min(parent.width - 2 * Theme.gap, implicitWidth)
 
-                            Text {
-                                objectName: entry.rowId
-                                text: entry.text
-                                color: Page.primaryColor
-                                font.pixelSize: Theme.textSize
-                                Accessible.role: Accessible.StaticText
-                                Accessible.name: entry.text
+                                Text {
+                                    objectName: entry.rowId
+                                    text: entry.text
+                                    color: Page.primaryColor
+                                    font.pixelSize: Theme.textSize
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: entry.text
+                                }
                             }
                         }
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Drovank
@@ -24,16 +25,18 @@ Item {
     width: placement.span * segment
     height: placement.takesPanelHeight ? panelHeight : inner.contentHeight
 
-    Flickable {
-        id: inner
-        anchors.fill: parent
-        contentWidth: width
-        contentHeight: stack.implicitHeight + 2 * Theme.smallGap
-        flickableDirection: Flickable.VerticalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        interactive: column.scrolls
-        clip: column.scrolls
-        ScrollBar.vertical: ScrollBar {
+    // A scroll bar only for a column that scrolls (policy off, the bar would never show): made
+    // the first time the column scrolls.
+    function attachScrollBar() {
+        if (column.scrolls && !inner.ScrollBar.vertical)
+            inner.ScrollBar.vertical = scrollBarKind.createObject(inner) as ScrollBar;
+    }
+    onScrollsChanged: attachScrollBar()
+    Component.onCompleted: attachScrollBar()
+
+    Component {
+        id: scrollBarKind
+        ScrollBar {
             id: scrollBar
             objectName: "columnScrollBar"
             policy: column.scrolls ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
@@ -47,7 +50,17 @@ Item {
                 value: scrollBar.contentItem.opacity > 0
             }
         }
+    }
 
+    Flickable {
+        id: inner
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: stack.implicitHeight + 2 * Theme.smallGap
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: column.scrolls
+        clip: column.scrolls
         Column {
             id: stack
             x: Theme.smallGap

@@ -56,38 +56,39 @@ Item {
                     }
                 }
 
+                // Then the sliders, each in its box.
                 Repeater {
-                    model: Page.panel("tools")
+                    model: RowFilterModel {
+                        sourceModel: Page.panel("tools")
+                        kinds: ["slider"]
+                    }
                     delegate: OptionControl {
                         required property string rowId
                         objectName: rowId
-                        // Only the sliders go in the boxes; the rest takes no room here.
-                        visible: kind === "slider"
-                        width: visible ? tools.boxWidth : 0
-                        height: visible ? implicitHeight : 0
+                        width: tools.boxWidth
                         onActed: (action, value) => Page.act(action, value)
                     }
                 }
             }
         }
 
+        // The credit line (the tools' one text row), centred under the boxes.
         Item {
             width: parent.width
             height: credits.height
 
-            Column {
+            FirstRowItem {
                 id: credits
                 x: boxes.x + (boxes.usedWidth - width) / 2
-
-                Repeater {
-                    model: Page.panel("tools")
-                    delegate: SelectableText {
-                        required text
-                        required property string rowId
-                        required property string kind
-                        objectName: rowId
-                        visible: kind === "text"
-                    }
+                model: RowFilterModel {
+                    sourceModel: Page.panel("tools")
+                    kinds: ["text"]
+                }
+                roles: ["rowId", "text"]
+                component: SelectableText {
+                    required text
+                    required property string rowId
+                    objectName: rowId
                 }
             }
         }

@@ -22,13 +22,15 @@ Rectangle {
     color: Page.lightPrimaryColor
     clip: true
 
-    // The portrait covers the whole panel, cut to fit.
-    Repeater {
+    // The portrait covers the whole panel, cut to fit. It, and the name card, is one row
+    // shown as it stands (a FirstRowItem, no Repeater).
+    FirstRowItem {
         model: RowFilterModel {
             sourceModel: Page.panel("character")
             ids: ["character.portrait"]
         }
-        delegate: Image {
+        roles: ["image"]
+        component: Image {
             required property url image
             objectName: "portrait"
             width: panel.width
@@ -45,12 +47,13 @@ Rectangle {
         y: Math.max(Theme.padding, (panel.height - height) / 2)
         width: panel.width - 2 * Theme.padding
 
-        Repeater {
+        FirstRowItem {
             model: RowFilterModel {
                 sourceModel: Page.panel("character")
                 ids: ["character.name"]
             }
-            delegate: Rectangle {
+            roles: ["rowId", "caption", "image"]
+            component: Rectangle {
                 id: nameCard
                 required property string rowId
                 required property string caption

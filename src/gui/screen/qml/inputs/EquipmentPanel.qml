@@ -19,6 +19,8 @@ Rectangle {
     // keep their size.
     readonly property real setCardSide: Math.max(60, Math.min(150, (content.width - 2 * Theme.padding) / 2))
 
+    // What a set card is made with from its row.
+    readonly property var setCardRoles: ["rowId", "caption", "image", "shownName", "action"]
     // A picture card with its caption under it.
     component SetCard: Column {
         id: setCard
@@ -113,20 +115,22 @@ Rectangle {
             width: scroll.width
             spacing: Theme.gap
 
-            // The weapon card: the weapon's picture, then its level and refinement.
-            Repeater {
+            // The weapon card: the weapon's picture, then its level and refinement. The card,
+            // and each set card, is one row shown as it stands (a FirstRowItem, no Repeater).
+            FirstRowItem {
+                x: (content.width - width) / 2
                 model: RowFilterModel {
                     sourceModel: Page.panel("equipment")
                     ids: ["equipment.weapon"]
                 }
-                delegate: InputCard {
+                roles: ["rowId", "image", "shownName", "action"]
+                component: InputCard {
                     required property string rowId
                     required image
                     // The current weapon, by name.
                     required property string shownName
                     required property string action
                     objectName: "card." + rowId
-                    x: (content.width - width) / 2
                     width: 200
                     height: 200
                     accessibleName: shownName
@@ -149,22 +153,24 @@ Rectangle {
                 Row {
                     spacing: 2 * Theme.padding
 
-                    Repeater {
+                    FirstRowItem {
                         model: RowFilterModel {
                             sourceModel: Page.panel("equipment")
                             ids: ["equipment.setA"]
                         }
-                        delegate: SetCard {
+                        roles: panel.setCardRoles
+                        component: SetCard {
                             required property string action
                             onTapped: Page.act(action)
                         }
                     }
-                    Repeater {
+                    FirstRowItem {
                         model: RowFilterModel {
                             sourceModel: Page.panel("equipment")
                             ids: ["equipment.setB"]
                         }
-                        delegate: SetCard {
+                        roles: panel.setCardRoles
+                        component: SetCard {
                             required property string action
                             onTapped: Page.act(action)
                         }

@@ -6,11 +6,11 @@ import Drovank
 // One control of an options section, drawn by its row's kind: "chip" (reports the state it asks
 // for), "choice" (a chip that reports its own value), "digits" (a digits-only box), "group" (its
 // entries as a centred wrapping row of their own), "unit" (its entries kept together, wrapping
-// as one; see OptionNest), and whatever OptionControl draws ("slider", "dropdown", "header",
-// "gap"). Chips wrap their labels within the line. Headers, gaps and groups take the whole
-// width, so inside a Flow they end the line. An inert chip (no action) reports nothing. A chip's
-// tooltip shows above it while hovered. The chosen component is made by ChosenItem, this
-// type's base, as in OptionControl.
+// as one; see OptionNest), "header" and "text" (a RowText), "gap", and whatever OptionControl
+// draws ("slider", "dropdown"). Chips wrap their labels within the line. Headers, gaps and
+// groups take the whole width, so inside a Flow they end the line. An inert chip (no action)
+// reports nothing. A chip's tooltip shows above it while hovered. The chosen component is made
+// by ChosenItem, this type's base, as in OptionControl.
 ChosenItem {
     id: entry
 
@@ -33,6 +33,10 @@ ChosenItem {
         case "digits": return digitsKind;
         case "group":
         case "unit": return nestKind;
+        case "title":
+        case "header":
+        case "text": return lineTextKind;
+        case "gap": return gapKind;
         default: return optionKind;
         }
     }
@@ -104,6 +108,21 @@ ChosenItem {
                 nest.lineWidth = Qt.binding(() => entry.lineWidth);
                 nest.acted.connect(entry.acted);
             }
+        }
+    }
+    Component {
+        id: lineTextKind
+        RowText {
+            width: entry.width
+            kind: entry.kind
+            text: entry.model.text
+            lineColor: entry.model.color
+        }
+    }
+    Component {
+        id: gapKind
+        Item {
+            implicitHeight: entry.model.height
         }
     }
     Component {

@@ -12,7 +12,8 @@ PanelCard {
 
     Repeater {
         model: Page.panel("options")
-        delegate: Item {
+        // A title or a section, each made only of what its kind shows.
+        delegate: ChosenItem {
             id: row
 
             required property string rowId
@@ -25,39 +26,41 @@ PanelCard {
 
             objectName: "row." + rowId
             width: parent ? parent.width : 0
-            implicitHeight: kind === "title" ? titleText.implicitHeight : section.implicitHeight
+            itemFillsWidth: true
+            component: kind === "title" ? titleKind : kind === "section" ? sectionKind : null
 
-            SelectableText {
-                id: titleText
-                visible: row.kind === "title"
-                width: parent.width
-                text: row.text
-                pixelSize: Theme.titleSize
-                wrapMode: Text.Wrap
+            Component {
+                id: titleKind
+                SelectableText {
+                    text: row.text
+                    pixelSize: Theme.titleSize
+                    wrapMode: Text.Wrap
+                }
             }
-            Section {
-                id: section
-                objectName: "section." + row.rowId
-                visible: row.kind === "section"
-                width: parent.width
-                title: row.title
-                // Only the first state comes from the rows; then it is the user's.
-                Component.onCompleted: section.open = row.open
+            Component {
+                id: sectionKind
+                Section {
+                    id: section
+                    objectName: "section." + row.rowId
+                    title: row.title
+                    // Only the first state comes from the rows; then it is the user's.
+                    Component.onCompleted: section.open = row.open
 
-                Flow {
-                    id: flow
-                    width: parent ? parent.width : 0
-                    spacing: Theme.gap
+                    Flow {
+                        id: flow
+                        width: parent ? parent.width : 0
+                        spacing: Theme.gap
 
-                    // A closed section's controls are made when it first opens.
-                    Repeater {
-                        model: section.opened ? row.entries : null
-                        delegate: OptionEntry {
-                            // False while parked for a later control to take over.
-                            required property bool present
-                            visible: present
-                            lineWidth: flow.width
-                            onActed: (action, value) => Page.act(action, value)
+                        // A closed section's controls are made when it first opens.
+                        Repeater {
+                            model: section.opened ? row.entries : null
+                            delegate: OptionEntry {
+                                // False while parked for a later control to take over.
+                                required property bool present
+                                visible: present
+                                lineWidth: flow.width
+                                onActed: (action, value) => Page.act(action, value)
+                            }
                         }
                     }
                 }

@@ -4,8 +4,8 @@ import Drovank
 
 // One row of a panel drawn by its kind: "block" (a breakdown: header, legend entries, bars),
 // "line" (a value over its bar), "columns" (labels over large values), "slider" (in the given
-// track colours), and whatever OptionControl draws ("title", "header", "text", "gap",
-// "dropdown", "chip"), "damage" (a damage row: three values over three stacked bars) and "tile"
+// track colours), "title", "header" and "text" (a RowText), and whatever OptionControl draws
+// ("gap", "dropdown", "chip"), "damage" (a damage row: three values over three stacked bars) and "tile"
 // (a collapsible tile of damage rows, see DamageTile). Its inputs are the row's roles, so it can be a keyed model's delegate
 // as it is; a row that shows nothing is 0 high and takes no room in a column, and an empty
 // breakdown makes no item at all until it has content.
@@ -43,6 +43,9 @@ ChosenItem {
         case "slider": return sliderKind;
         case "damage": return damageKind;
         case "tile": return tileKind;
+        case "title":
+        case "header":
+        case "text": return lineTextKind;
         default: return optionKind;
         }
     }
@@ -143,6 +146,15 @@ ChosenItem {
             title: row.model.title
             headers: row.model.header
             body: row.model.body
+        }
+    }
+    Component {
+        id: lineTextKind
+        RowText {
+            width: row.width
+            kind: row.kind
+            text: row.model.text
+            lineColor: row.model.color
         }
     }
     Component {
