@@ -209,10 +209,11 @@ class AppStartupTest : public QObject {
     QCOMPARE(textOf(window, "appBarTitle"), QString("Drovank ダメージ計算機"));
     QCOMPARE(textOf(window, "appbar.version"), QString("ver 甘雨 1.1"));
     QCOMPARE(textOf(window, "drawer.character.eula"), QString("エウルア"));
-    QCOMPARE(textOf(window, "drawer.section.languages"), QString("言語"));
+    // The languages' section and its entries lie below the drawer's fold, where the list makes
+    // its rows bit by bit between frames: wait until it is whole.
+    QTRY_COMPARE(textOf(window, "drawer.section.languages"), QString("言語"));
 
-    // Tapping the drawer's language entry works the same way. The entry lies below the drawer's
-    // fold, where the list makes its rows bit by bit between frames: wait until it is whole.
+    // Tapping the drawer's language entry works the same way.
     QQuickItem* chinese = nullptr;
     QTRY_VERIFY((chinese = findItem(findItem(window, "drawer.language.zh-Hans"), "drawerEntry")));
     QMetaObject::invokeMethod(chinese, "clicked");
