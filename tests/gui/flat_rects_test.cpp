@@ -155,10 +155,12 @@ class FlatRectsTest : public QObject {
     QTest::newRow("a bar grows") << "bars" << QByteArray("widths")
                                  << QVariant(QVariantList{40, 80, 30}) << QRegion(20, 30, 151, 9)
                                  << false << 0;
-    // Each frame of the easing: the bars move, the texts around them stay as they are.
+    // Each frame of the easing: the bars move, the texts around them stay as they are. The
+    // easing follows the clock, so it lasts long enough for a slow (sanitizer) build's frames
+    // to catch it between its ends.
     QTest::newRow("a bar eases") << "bars" << QByteArray("widths")
                                  << QVariant(QVariantList{40, 80, 30}) << QRegion(20, 30, 151, 9)
-                                 << false << 300;
+                                 << false << 1500;
     // Nothing is left to draw: what lay beneath the bars shows again.
     QTest::newRow("the bars vanish")
         << "bars" << QByteArray("widths") << QVariant(QVariantList{0, 0, 0})
