@@ -16,9 +16,10 @@ Section {
     // Scrolls every row back to its start, as a new tile shows them: for a tile that goes out
     // of sight, which another attack may take over.
     function unscroll() {
-        for (const list of [(tile.headerContent[0] as Item).children, tile.content]) {
+        for (const list of [headerRows.children, tile.content]) {
             for (let i = 0; i < list.length; ++i) {
-                const row = list[i] as DamageRow;
+                const single = list[i] as FirstRowItem;
+                const row = (single ? single.item : list[i]) as DamageRow;
                 if (row)
                     row.contentX = 0;
             }
@@ -36,11 +37,22 @@ Section {
     }
 
     headerContent: Column {
+        id: headerRows
         width: parent ? parent.width : 0
         spacing: Theme.smallGap
 
+        // Nearly every tile has one header row: it stands alone, without the delegate model a
+        // Repeater makes. A tile of several (or one taken over by such an attack) shows them by
+        // the Repeater instead; the model's shown rows come first, so row 0 is the one shown.
+        FirstRowItem {
+            width: headerRows.width
+            model: tile.headers && tile.headers.count === 1 ? tile.headers : null
+            roles: ["rowId", "present", "title", "titleColor", "valuePieces", "nonCritColor",
+                "expectationColor", "critColor", "nonCritBar", "expectationBar", "critBar"]
+            component: ModelDamageRow {}
+        }
         Repeater {
-            model: tile.headers
+            model: tile.headers && tile.headers.count > 1 ? tile.headers : null
             delegate: ModelDamageRow {}
         }
     }
