@@ -219,10 +219,12 @@ class DamagePanelsTest : public QObject {
         page().act(QString("selectcharacter/") + character);
         settle();
         const QList<QQuickItem*> tiles = findItems(panel, [](QQuickItem* i) {
-          return i->isVisible() && QByteArray(i->metaObject()->className()).startsWith("DamageTile");
+          return i->isVisible() &&
+                 QByteArray(i->metaObject()->className()).startsWith("DamageTile");
         });
         for (QQuickItem* tile : tiles) {
-          auto* headers = qobject_cast<KeyedListModel*>(tile->property("headers").value<QObject*>());
+          auto* headers =
+              qobject_cast<KeyedListModel*>(tile->property("headers").value<QObject*>());
           QVERIFY(headers);
           QStringList wanted;
           for (int i = 0; i < headers->count(); ++i) {
