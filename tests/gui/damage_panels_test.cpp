@@ -207,6 +207,63 @@ class DamagePanelsTest : public QObject {
     }
   }
 
+  // A tile taken over by an attack with another number of header rows (Itto's tile has two,
+  // the others one) shows exactly that attack's header rows, in order, none of the rows before.
+  void aTileTakenOverShowsItsOwnNumberOfHeaderRows() {
+    QQuickItem* panel = show("damage/NormalAttackPanel.qml");
+    QHash<QQuickItem*, QList<int>> counts;  // per tile, its header count at each character
+    // Itto once, then the others until his tile serves someone else.
+    for (int round = 0; round < 3; ++round) {
+      for (const char* character : kCharacters) {
+        if (round > 0 && character == QString("itto")) continue;
+        page().act(QString("selectcharacter/") + character);
+        settle();
+        const QList<QQuickItem*> tiles = findItems(panel, [](QQuickItem* i) {
+          return i->isVisible() &&
+                 QByteArray(i->metaObject()->className()).startsWith("DamageTile");
+        });
+        for (QQuickItem* tile : tiles) {
+          auto* headers =
+              qobject_cast<KeyedListModel*>(tile->property("headers").value<QObject*>());
+          QVERIFY(headers);
+          QStringList wanted;
+          for (int i = 0; i < headers->count(); ++i) {
+            wanted << "row." + headers->index(i).data(KeyedListModel::RowIdRole).toString();
+          }
+          QQuickItem* strip = findItem(tile, "sectionHeader")->parentItem();
+          QList<QQuickItem*> rows = findItems(strip, [](QQuickItem* i) {
+            return i->isVisible() && i->objectName().startsWith("row.");
+          });
+          std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({}).y() < b->mapToScene({}).y();
+          });
+          QStringList shown;
+          qreal bottom = -1;
+          for (QQuickItem* row : rows) {
+            shown << row->objectName();
+            const qreal top = row->mapToScene({}).y();
+            QVERIFY2(row->height() > 0 && top >= bottom, qPrintable(row->objectName()));
+            bottom = top + row->height();
+          }
+          QCOMPARE(shown, wanted);
+          // The strip holds its rows.
+          QVERIFY(strip->height() >= bottom - strip->mapToScene({}).y());
+          counts[tile] << wanted.size();
+        }
+      }
+    }
+    // Some tile went from one header row to several and back.
+    bool up = false, down = false;
+    for (const QList<int>& seen : std::as_const(counts)) {
+      for (qsizetype i = 1; i < seen.size(); ++i) {
+        up = up || (seen[i - 1] == 1 && seen[i] > 1);
+        down = down || (seen[i - 1] > 1 && seen[i] == 1);
+      }
+    }
+    QVERIFY(up);
+    QVERIFY(down);
+  }
+
   // A weapon's tile stays hidden while another weapon is chosen, and comes back as it was; a
   // change of language drops such kept rows, which hold the old language.
   void aWeaponsTileIsKeptForItsReturnUntilTheLanguageChanges() {

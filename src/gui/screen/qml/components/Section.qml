@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Drovank
@@ -76,16 +77,21 @@ Rectangle {
                 font.pixelSize: Theme.textSize
                 color: Theme.textColor
             }
-            // Laid out only where shown: a heading of its own takes the title's place.
-            Text {
+            // Made only where shown: a heading of its own takes the title's place.
+            ChosenItem {
                 id: titleText
                 x: Theme.padding + Theme.textSize + Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
-                visible: !section.customHeading
-                text: section.customHeading ? "" : section.title
-                font.pixelSize: Theme.textSize
-                font.bold: true
-                color: Theme.textColor
+                component: section.customHeading ? null : titleComponent
+            }
+            Component {
+                id: titleComponent
+                Text {
+                    text: section.title
+                    font.pixelSize: Theme.textSize
+                    font.bold: true
+                    color: Theme.textColor
+                }
             }
         }
 

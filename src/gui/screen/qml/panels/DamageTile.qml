@@ -16,7 +16,9 @@ Section {
     // Scrolls every row back to its start, as a new tile shows them: for a tile that goes out
     // of sight, which another attack may take over.
     function unscroll() {
-        for (const list of [(tile.headerContent[0] as Item).children, tile.content]) {
+        const several = severalHeaders.item;
+        const lists = [[singleHeader.item], several ? several.children : [], tile.content];
+        for (const list of lists) {
             for (let i = 0; i < list.length; ++i) {
                 const row = list[i] as DamageRow;
                 if (row)
@@ -35,13 +37,34 @@ Section {
         visible: present
     }
 
-    headerContent: Column {
-        width: parent ? parent.width : 0
-        spacing: Theme.smallGap
-
-        Repeater {
-            model: tile.headers
-            delegate: ModelDamageRow {}
+    // Nearly every tile has one header row: it stands alone, without the column and the
+    // delegate model a Repeater makes. A tile of several (or one taken over by such an attack)
+    // shows them in a column made for them instead. The model's shown rows come first, so
+    // with one shown, row 0 is it; only one of the two holds rows at a time.
+    headerContent: [
+        FirstRowItem {
+            id: singleHeader
+            width: parent ? parent.width : 0
+            model: tile.headers && tile.headers.count === 1 ? tile.headers : null
+            roles: ["rowId", "present", "title", "titleColor", "valuePieces", "nonCritColor",
+                "expectationColor", "critColor", "nonCritBar", "expectationBar", "critBar"]
+            component: ModelDamageRow {}
+        },
+        ChosenItem {
+            id: severalHeaders
+            width: parent ? parent.width : 0
+            itemFillsWidth: true
+            component: tile.headers && tile.headers.count > 1 ? headerColumn : null
+        }
+    ]
+    Component {
+        id: headerColumn
+        Column {
+            spacing: Theme.smallGap
+            Repeater {
+                model: tile.headers
+                delegate: ModelDamageRow {}
+            }
         }
     }
 
