@@ -223,14 +223,27 @@ class ServicesTest : public QObject {
     QFETCH(QSize, requested);
     BundledImages images;
     int seen = 0;
+    int opaqueSeen = 0;
     QDirIterator files(":/images", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
       const QString path = files.next();
       const QString id = path.mid(2);
       const QImage file = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      // Kept opaque (RGB32, drawn with nothing painted beneath) exactly where no pixel is
+      // see-through; the pixels are the file's either way.
+      const auto pixelsOf = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      };
+      const auto formatFor = [&](const QImage& pixels) {
+        const bool opaque = pixelsOf(pixels.convertToFormat(QImage::Format_RGB32)) == pixels;
+        return opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+      };
+      const bool opaque = formatFor(file) == QImage::Format_RGB32;
       // Packed by the build, so that showing it decodes no PNG.
       const QResource packed(":/" + pictures::packedPath(id));
-      QVERIFY2(pictures::unpacked(packed.uncompressedData()) == file, qPrintable(id));
+      const QImage unpacked = pictures::unpacked(packed.uncompressedData());
+      QVERIFY2(pixelsOf(unpacked) == file, qPrintable(id));
+      QVERIFY2(unpacked.format() == formatFor(file), qPrintable(id));
       QSize natural;
       const QImage shown = images.requestImage(id, &natural, requested);
       QVERIFY2(natural == file.size(), qPrintable(id));
@@ -238,12 +251,15 @@ class ServicesTest : public QObject {
           shown.size() == file.size()
               ? file
               : file.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      QVERIFY2(shown == expected, qPrintable(id));
-      QCOMPARE(shown.format(), QImage::Format_ARGB32_Premultiplied);
-      QVERIFY2(images.requestImage(id, nullptr, requested) == expected, qPrintable(id));
+      QVERIFY2(pixelsOf(shown) == expected, qPrintable(id));
+      QVERIFY2(shown.format() == formatFor(expected), qPrintable(id));
+      QVERIFY2(pixelsOf(images.requestImage(id, nullptr, requested)) == expected, qPrintable(id));
       ++seen;
+      opaqueSeen += opaque ? 1 : 0;
     }
     QVERIFY(seen > 100);
+    // The portraits are opaque.
+    QVERIFY(opaqueSeen > 0);
   }
 
   // Packed pixels give back the image packed; bytes that are not a whole packed picture give
