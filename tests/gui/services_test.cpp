@@ -140,8 +140,9 @@ class ServicesTest : public QObject {
   }
 
   // Bundled pictures are decoded once; a requested size scales them down to fit, keeping their
-  // proportions, and never up. They come premultiplied, as a texture holds them, so showing one
-  // takes no converted copy: the pixels are those Qt's own conversion gives.
+  // proportions, and never up. They come as a texture holds them (this portrait, with no
+  // see-through pixel, as opaque RGB32), so showing one takes no converted copy: the pixels are
+  // those Qt's own premultiplied conversion gives.
   void bundledPicturesFitTheRequestedSize_data() {
     QTest::addColumn<QSize>("requested");
     QTest::addColumn<QSize>("delivered");
@@ -160,12 +161,12 @@ class ServicesTest : public QObject {
     const QImage first = images.requestImage("images/ayakalarge.png", &natural, requested);
     QCOMPARE(natural, QSize(512, 512));
     QCOMPARE(first.size(), delivered);
-    QCOMPARE(first.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(first.format(), QImage::Format_RGB32);
     const QImage converted =
         QImage(":/images/ayakalarge.png")
             .convertToFormat(QImage::Format_ARGB32_Premultiplied)
             .scaled(delivered, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QCOMPARE(first, converted);
+    QCOMPARE(first.convertToFormat(QImage::Format_ARGB32_Premultiplied), converted);
     const QImage again = images.requestImage("images/ayakalarge.png", &natural, requested);
     QCOMPARE(again.cacheKey(), first.cacheKey());
   }
