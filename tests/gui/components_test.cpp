@@ -742,6 +742,48 @@ FirstRowItem {
 
   // What a painted text shows on the screen follows it: a new colour, hidden while an editor
   // would lie over it, nothing at no width, and all again at its width.
+  // A panel card looks exactly as one rounded rectangle of its colour, at whole and fractional
+  // sizes and places, and after a resize (it is drawn as rounded ends under an opaque middle).
+  void panelCardLooksLikeOneRoundedCard_data() {
+    QTest::addColumn<QRectF>("place");
+    QTest::addColumn<qreal>("resizedHeight");
+    QTest::newRow("whole") << QRectF(10, 10, 200, 120) << 90.0;
+    QTest::newRow("fractional") << QRectF(10.3, 20.7, 199.5, 120.6) << 150.25;
+    QTest::newRow("lower than two radii") << QRectF(4.5, 3.5, 150.5, 12) << 17.0;
+  }
+  void panelCardLooksLikeOneRoundedCard() {
+    QFETCH(QRectF, place);
+    QFETCH(qreal, resizedHeight);
+    constexpr int kApart = 240;
+    QQuickItem* scene = show(
+        "import QtQuick\nimport Drovank\nRectangle {\n"
+        "  width: 500; height: 400; color: Theme.pageColor\n"
+        "  PanelCard { objectName: 'card' }\n"
+        "  Rectangle { objectName: 'plain'; radius: Theme.cardRadius; color: Theme.panelCardColor "
+        "}\n"
+        "}");
+    QVERIFY(scene);
+    QQuickItem* card = find("card");
+    QQuickItem* plain = find("plain");
+    QVERIFY(card && plain);
+    const auto putAt = [&](const QRectF& rect) {
+      card->setPosition(rect.topLeft());
+      card->setSize(rect.size());
+      plain->setPosition(rect.topLeft() + QPointF(kApart, 0));
+      plain->setSize(rect.size());
+    };
+    const auto sameLook = [&](const QRectF& rect) {
+      const QImage shot = window_->grabWindow();
+      const QRect area = rect.toAlignedRect().adjusted(-2, -2, 2, 2);
+      return shot.copy(area) == shot.copy(area.translated(kApart, 0));
+    };
+    putAt(place);
+    QVERIFY(sameLook(place));
+    const QRectF resized(place.topLeft(), QSizeF(place.width(), resizedHeight));
+    putAt(resized);
+    QVERIFY(sameLook(resized.united(place)));
+  }
+
   void paintedTextRepaintsWhatChanged() {
     const QVariantList runs = {QVariantMap{{"text", "WWWW"}}};
     QQuickItem* text =

@@ -140,8 +140,9 @@ class ServicesTest : public QObject {
   }
 
   // Bundled pictures are decoded once; a requested size scales them down to fit, keeping their
-  // proportions, and never up. They come premultiplied, as a texture holds them, so showing one
-  // takes no converted copy: the pixels are those Qt's own conversion gives.
+  // proportions, and never up. They come as a texture holds them (this portrait, with no
+  // see-through pixel, as opaque RGB32), so showing one takes no converted copy: the pixels are
+  // those Qt's own premultiplied conversion gives.
   void bundledPicturesFitTheRequestedSize_data() {
     QTest::addColumn<QSize>("requested");
     QTest::addColumn<QSize>("delivered");
@@ -160,12 +161,12 @@ class ServicesTest : public QObject {
     const QImage first = images.requestImage("images/ayakalarge.png", &natural, requested);
     QCOMPARE(natural, QSize(512, 512));
     QCOMPARE(first.size(), delivered);
-    QCOMPARE(first.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(first.format(), QImage::Format_RGB32);
     const QImage converted =
         QImage(":/images/ayakalarge.png")
             .convertToFormat(QImage::Format_ARGB32_Premultiplied)
             .scaled(delivered, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QCOMPARE(first, converted);
+    QCOMPARE(first.convertToFormat(QImage::Format_ARGB32_Premultiplied), converted);
     const QImage again = images.requestImage("images/ayakalarge.png", &natural, requested);
     QCOMPARE(again.cacheKey(), first.cacheKey());
   }
@@ -223,14 +224,27 @@ class ServicesTest : public QObject {
     QFETCH(QSize, requested);
     BundledImages images;
     int seen = 0;
+    int opaqueSeen = 0;
     QDirIterator files(":/images", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
       const QString path = files.next();
       const QString id = path.mid(2);
       const QImage file = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      // Kept opaque (RGB32, drawn with nothing painted beneath) exactly where no pixel is
+      // see-through; the pixels are the file's either way.
+      const auto pixelsOf = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      };
+      const auto formatFor = [&](const QImage& pixels) {
+        const bool opaque = pixelsOf(pixels.convertToFormat(QImage::Format_RGB32)) == pixels;
+        return opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+      };
+      const bool opaque = formatFor(file) == QImage::Format_RGB32;
       // Packed by the build, so that showing it decodes no PNG.
       const QResource packed(":/" + pictures::packedPath(id));
-      QVERIFY2(pictures::unpacked(packed.uncompressedData()) == file, qPrintable(id));
+      const QImage unpacked = pictures::unpacked(packed.uncompressedData());
+      QVERIFY2(pixelsOf(unpacked) == file, qPrintable(id));
+      QVERIFY2(unpacked.format() == formatFor(file), qPrintable(id));
       QSize natural;
       const QImage shown = images.requestImage(id, &natural, requested);
       QVERIFY2(natural == file.size(), qPrintable(id));
@@ -238,12 +252,15 @@ class ServicesTest : public QObject {
           shown.size() == file.size()
               ? file
               : file.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      QVERIFY2(shown == expected, qPrintable(id));
-      QCOMPARE(shown.format(), QImage::Format_ARGB32_Premultiplied);
-      QVERIFY2(images.requestImage(id, nullptr, requested) == expected, qPrintable(id));
+      QVERIFY2(pixelsOf(shown) == expected, qPrintable(id));
+      QVERIFY2(shown.format() == formatFor(expected), qPrintable(id));
+      QVERIFY2(pixelsOf(images.requestImage(id, nullptr, requested)) == expected, qPrintable(id));
       ++seen;
+      opaqueSeen += opaque ? 1 : 0;
     }
     QVERIFY(seen > 100);
+    // The portraits are opaque.
+    QVERIFY(opaqueSeen > 0);
   }
 
   // Packed pixels give back the image packed; bytes that are not a whole packed picture give

@@ -19,6 +19,16 @@ bool textureReady(QImage::Format format) {
   return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
 }
 
+bool everyPixelOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(row[x]) != 255) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 QImage decode(const QString& path) {
@@ -32,12 +42,30 @@ QImage decode(const QString& path) {
   // In any other format (PNG's straight alpha) each picture shown would be converted again and
   // held twice: here and in the texture. The conversion is the one the texture would make, so
   // the pixels are the same.
-  if (image.isNull() || textureReady(image.format())) return image;
-  return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
+  if (!textureReady(image.format())) {
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  // A picture with no see-through pixel (a portrait) is kept as opaque, with the same bytes:
+  // the software renderer then paints nothing beneath it, where it would paint the panel's
+  // colour under the whole portrait at every change of character.
+  if (image.format() == QImage::Format_ARGB32_Premultiplied && everyPixelOpaque(image)) {
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+  }
+  return image;
 }
 
 QImage scaled(const QImage& image, QSize size) {
-  return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (image.format() != QImage::Format_RGB32) {
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  // An opaque picture is scaled as the premultiplied one it was decoded from, so its pixels are
+  // those that picture gives; it stays opaque where they all are.
+  QImage premultiplied = image;
+  premultiplied.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage result = premultiplied.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (everyPixelOpaque(result)) result.reinterpretAsFormat(QImage::Format_RGB32);
+  return result;
 }
 
 QByteArray packed(const QImage& image) {

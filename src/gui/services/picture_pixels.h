@@ -11,10 +11,11 @@
 namespace drovank::pictures {
 
 // The picture in the file at `path`, in the format Qt Quick's textures take as it is
-// (premultiplied alpha, or RGB32); a null image where it cannot be read.
+// (premultiplied alpha, or RGB32 where no pixel is see-through, so that it is drawn as opaque);
+// a null image where it cannot be read.
 QImage decode(const QString& path);
 
-// `image` scaled to exactly `size`, smoothly.
+// `image` scaled to exactly `size`, smoothly, opaque where the result is.
 QImage scaled(const QImage& image, QSize size);
 
 // The pixels of a texture-ready image as stored: a short header, then the rows.

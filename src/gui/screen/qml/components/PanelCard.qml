@@ -13,6 +13,17 @@ Rectangle {
     radius: Theme.cardRadius
     color: Theme.panelCardColor
 
+    // The card between its rounded ends again, as a plain rectangle of the same colour: being
+    // opaque, it spares the software renderer from painting the page and the card beneath it
+    // wherever a change repaints the card. Only the rounded ends are painted as before.
+    Rectangle {
+        objectName: "cardMiddle"
+        y: card.radius
+        width: card.width
+        height: Math.max(0, card.height - 2 * card.radius)
+        color: card.color
+    }
+
     Column {
         id: column
         x: Theme.padding
