@@ -69,7 +69,7 @@ int DelegatePool::revive(int at, const screen::Rows& rows, std::size_t from, std
   }
   if (parked != at) m.moveItems(parked, parked + run - 1, at);
   m.shown_ += run;
-  m.showParkedRows(at, at + run - 1);
+  m.setHiddenInView(at, at + run - 1, false);
   return run;
 }
 

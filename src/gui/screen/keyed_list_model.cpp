@@ -477,31 +477,15 @@ void KeyedListModel::dropItems(int first, int last) {
   if (!pool_.park(first, last)) removeItems(first, last);
 }
 
-void KeyedListModel::hideParkedRows() {
-  const int size = static_cast<int>(items_.size());
-  for (int first = shown_; first < size;) {
-    if (items_[static_cast<size_t>(first)].hiddenInView) {
-      ++first;
-      continue;
-    }
-    int last = first;
-    while (last + 1 < size && !items_[static_cast<size_t>(last + 1)].hiddenInView) ++last;
-    for (int i = first; i <= last; ++i) items_[static_cast<size_t>(i)].hiddenInView = true;
-    emit dataChanged(createIndex(first, 0), createIndex(last, 0), {PresentRole});
-    first = last + 1;
-  }
-}
-
-void KeyedListModel::showParkedRows(int first, int last) {
+void KeyedListModel::setHiddenInView(int first, int last, bool hidden) {
   for (int i = first; i <= last;) {
-    if (!std::exchange(items_[static_cast<size_t>(i)].hiddenInView, false)) {
+    if (items_[static_cast<size_t>(i)].hiddenInView == hidden) {
       ++i;
       continue;
     }
     int end = i;
-    while (end < last && items_[static_cast<size_t>(end + 1)].hiddenInView) {
-      items_[static_cast<size_t>(++end)].hiddenInView = false;
-    }
+    while (end < last && items_[static_cast<size_t>(end + 1)].hiddenInView != hidden) ++end;
+    for (int k = i; k <= end; ++k) items_[static_cast<size_t>(k)].hiddenInView = hidden;
     emit dataChanged(createIndex(i, 0), createIndex(end, 0), {PresentRole});
     i = end + 1;
   }

@@ -122,11 +122,10 @@ class KeyedListModel : public QAbstractListModel {
   void removeItems(int first, int last);
   // Moves the rows [first, last] before row `to` (as beginMoveRows counts).
   void moveItems(int first, int last, int to);
-  // Hides from the view the parked rows it still shows, in runs: one signal per run.
-  void hideParkedRows();
-  // Tells the view that the rows [first, last], taken back from the parked ones, show again
-  // where it was told they were hidden: one signal per run.
-  void showParkedRows(int first, int last);
+  // Tells the view which of the rows [first, last] it hides (parked rows) or shows again (rows
+  // taken back from them), where that differs from what it was told: one signal per run.
+  void setHiddenInView(int first, int last, bool hidden);
+  void hideParkedRows() { setHiddenInView(shown_, static_cast<int>(items_.size()) - 1, true); }
   // Whether the row at `index` already shows `row` as it is, child lists included.
   bool showsAlready(int index, const screen::Row& row) const;
 
