@@ -3,13 +3,11 @@
 #include <QEasingCurve>
 #include <QHash>
 #include <QQuickWindow>
-#include <QSGRectangleNode>
 #include <algorithm>
 #include <cmath>
 
 #include "screen/flat_rects_node.h"
 #include "screen/model_rows.h"
-#include "screen/scene_nodes.h"
 
 namespace drovank {
 
@@ -255,27 +253,7 @@ std::vector<scene::FlatRect> BarStack::shownRects() const {
 }
 
 QSGNode* BarStack::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  if (scene::paintsFlatRects(window())) {
-    auto* node = old ? static_cast<scene::FlatRectsNode*>(old) : new scene::FlatRectsNode(window());
-    node->setRects(shownRects());
-    return node;
-  }
-  QSGNode* root = old ? old : new QSGNode;
-  const std::vector<scene::FlatRect> rects = shownRects();
-  const int count = static_cast<int>(rects.size());
-  while (root->childCount() > count) {
-    QSGNode* last = root->lastChild();
-    root->removeChildNode(last);
-    delete last;
-  }
-  while (root->childCount() < count) root->appendChildNode(window()->createRectangleNode());
-  QSGNode* node = root->firstChild();
-  for (const scene::FlatRect& flat : rects) {
-    // A bar that stays as it was keeps its node clean: it is not painted again.
-    scene::set(static_cast<QSGRectangleNode*>(node), flat);
-    node = node->nextSibling();
-  }
-  return root;
+  return scene::flatRectsNode(old, window(), shownRects());
 }
 
 }  // namespace drovank

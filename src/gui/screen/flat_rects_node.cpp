@@ -4,12 +4,37 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <cmath>
+#include <utility>
+
+#include "screen/scene_nodes.h"
 
 namespace drovank::scene {
 
 bool paintsFlatRects(const QQuickWindow* window) {
   return window && window->rendererInterface() &&
          window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
+QSGNode* flatRectsNode(QSGNode* old, QQuickWindow* window, std::vector<FlatRect> rects) {
+  if (paintsFlatRects(window)) {
+    auto* node = old ? static_cast<FlatRectsNode*>(old) : new FlatRectsNode(window);
+    node->setRects(std::move(rects));
+    return node;
+  }
+  QSGNode* root = old ? old : new QSGNode;
+  const int count = static_cast<int>(rects.size());
+  while (root->childCount() > count) {
+    QSGNode* last = root->lastChild();
+    root->removeChildNode(last);
+    delete last;
+  }
+  while (root->childCount() < count) root->appendChildNode(window->createRectangleNode());
+  QSGNode* node = root->firstChild();
+  for (const FlatRect& flat : rects) {
+    set(static_cast<QSGRectangleNode*>(node), flat);
+    node = node->nextSibling();
+  }
+  return root;
 }
 
 void FlatRectsNode::setRects(std::vector<FlatRect> rects) {

@@ -45,4 +45,9 @@ class FlatRectsNode : public QSGRenderNode {
 // by rectangle nodes (every other one, where opaque nodes cost nothing extra).
 bool paintsFlatRects(const QQuickWindow* window);
 
+// The node that draws `rects` in `window`: a FlatRectsNode, or a node of one rectangle node per
+// rectangle, as paintsFlatRects says. `old` is what this returned for the item before, or null;
+// a rectangle that stays as it was keeps its node clean, so it is not painted again.
+QSGNode* flatRectsNode(QSGNode* old, QQuickWindow* window, std::vector<FlatRect> rects);
+
 }  // namespace drovank::scene

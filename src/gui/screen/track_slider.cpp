@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGRectangleNode>
 #include <QStyleHints>
 #include <QVariantAnimation>
 #include <cmath>
@@ -18,8 +17,7 @@ namespace drovank {
 
 namespace {
 
-// The node children, in drawing order. The track and its fill are one node under the software
-// renderer and a node of two rectangle nodes elsewhere.
+// The node children, in drawing order; the track and its fill are one (scene::flatRectsNode).
 enum Child { kTrackNode, kHaloNode, kHandleNode };
 
 QSGNode* child(QSGNode* root, int index) {
@@ -232,34 +230,21 @@ QImage TrackSlider::circle(qreal diameter, const QColor& color) {
 }
 
 QSGNode* TrackSlider::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  QSGNode* root = old;
-  const bool flat = scene::paintsFlatRects(window());
-  if (!root) {
-    root = new QSGNode;
-    if (flat) {
-      root->appendChildNode(new scene::FlatRectsNode(window()));
-    } else {
-      auto* track = new QSGNode;
-      track->appendChildNode(window()->createRectangleNode());
-      track->appendChildNode(window()->createRectangleNode());
-      root->appendChildNode(track);
-    }
-    root->appendChildNode(window()->createImageNode());
-    root->appendChildNode(window()->createImageNode());
-    handleDirty_ = true;
-  }
   const qreal track = availableWidth();
   const qreal trackY = kPadding + (height() - 2 * kPadding - kTrack) / 2;
   const qreal shown = position();
-  const scene::FlatRect trackRect{QRectF(kPadding, trackY, track, kTrack), inactiveColor_};
-  const scene::FlatRect fillRect{QRectF(kPadding, trackY, shown * track, kTrack), activeColor_};
-  if (flat) {
-    static_cast<scene::FlatRectsNode*>(child(root, kTrackNode))->setRects({trackRect, fillRect});
+  std::vector<scene::FlatRect> rects{
+      {QRectF(kPadding, trackY, track, kTrack), inactiveColor_},
+      {QRectF(kPadding, trackY, shown * track, kTrack), activeColor_}};
+  QSGNode* root = old;
+  if (!root) {
+    root = new QSGNode;
+    root->appendChildNode(scene::flatRectsNode(nullptr, window(), std::move(rects)));
+    root->appendChildNode(window()->createImageNode());
+    root->appendChildNode(window()->createImageNode());
+    handleDirty_ = true;
   } else {
-    QSGNode* rects = child(root, kTrackNode);
-    auto* trackNode = static_cast<QSGRectangleNode*>(rects->firstChild());
-    scene::set(trackNode, trackRect);
-    scene::set(static_cast<QSGRectangleNode*>(trackNode->nextSibling()), fillRect);
+    scene::flatRectsNode(child(root, kTrackNode), window(), std::move(rects));
   }
 
   const QPointF centre(kPadding + shown * (track - kHandle) + kHandle / 2,
