@@ -16,7 +16,7 @@
 
 #include "app/app_root.h"
 #include "gui_test_support.h"
-#include "screen/option_list_model.h"
+#include "models/option_list_model.h"
 #include "screen/page_driver.h"
 #include "services/localization.h"
 

@@ -24,10 +24,10 @@
 #include <memory>
 
 #include "gui_test_support.h"
-#include "screen/bar_stack.h"
-#include "screen/hold_to_select.h"
-#include "screen/keyed_list_model.h"
-#include "screen/line_icon.h"
+#include "items/bar_stack.h"
+#include "items/hold_to_select.h"
+#include "items/line_icon.h"
+#include "models/keyed_list_model.h"
 
 using namespace drovank;
 using drovank::testing::findItem;

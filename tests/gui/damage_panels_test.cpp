@@ -13,7 +13,7 @@
 
 #include "app/app_root.h"
 #include "gui_test_support.h"
-#include "screen/keyed_list_model.h"
+#include "models/keyed_list_model.h"
 #include "screen/page_driver.h"
 
 using namespace drovank;

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "gui_test_support.h"
-#include "screen/flat_rects_node.h"
+#include "items/flat_rects_node.h"
 
 using namespace drovank;
 using scene::FlatRect;

@@ -12,7 +12,7 @@
 #include "app/app_root.h"
 #include "common/palette.h"
 #include "gui_test_support.h"
-#include "screen/keyed_list_model.h"
+#include "models/keyed_list_model.h"
 #include "screen/page_driver.h"
 #include "screen/swipe_detector.h"
 #include "services/theme_switcher.h"

@@ -2,7 +2,7 @@
 // names only its role, ids that come and go are inserted and removed alone, a change inside a
 // row's entries signals only in the child model, and nothing ever resets.
 
-#include "screen/keyed_list_model.h"
+#include "models/keyed_list_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "gui_test_support.h"
-#include "screen/row_filter_model.h"
+#include "models/row_filter_model.h"
 
 using namespace drovank;
 using screen::Field;

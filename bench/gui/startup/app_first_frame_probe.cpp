@@ -35,10 +35,10 @@
 
 #include "app/app_root.h"
 #include "first_frame.h"
-#include "screen/keyed_list_model.h"
+#include "models/keyed_list_model.h"
+#include "models/row_filter_model.h"
 #include "screen/page_driver.h"
 #include "screen/panels.h"
-#include "screen/row_filter_model.h"
 
 namespace {
 

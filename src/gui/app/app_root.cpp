@@ -11,8 +11,8 @@
 
 #include "app/locale_font.h"
 #include "exchange/content_client.h"
+#include "items/hold_to_select.h"
 #include "screen/dialog_opener.h"
-#include "screen/hold_to_select.h"
 #include "screen/page.h"
 #include "screen/page_dialogs.h"
 #include "services/ad_service.h"

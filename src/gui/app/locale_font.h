@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "screen/option_list_model.h"
+#include "models/option_list_model.h"
 
 class QQuickItem;
 class QQuickWindow;

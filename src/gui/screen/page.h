@@ -14,8 +14,8 @@
 
 #include "common/translator.h"
 #include "dialogs/pickers.h"
+#include "models/keyed_list_model.h"
 #include "screen/actions.h"
-#include "screen/keyed_list_model.h"
 #include "screen/message_host.h"
 #include "screen/swipe_detector.h"
 #include "state/state.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/translator.h"
+#include "models/keyed_list_model.h"
 #include "screen/actions.h"
-#include "screen/keyed_list_model.h"
 #include "screen/message_host.h"
 #include "state/state.h"
 

@@ -1,4 +1,4 @@
-#include "screen/option_list_model.h"
+#include "models/option_list_model.h"
 
 #include <QPointer>
 #include <QTextLayout>

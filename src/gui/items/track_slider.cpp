@@ -1,4 +1,4 @@
-#include "screen/track_slider.h"
+#include "items/track_slider.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -10,8 +10,8 @@
 #include <QVariantAnimation>
 #include <cmath>
 
-#include "screen/flat_rects_node.h"
-#include "screen/scene_nodes.h"
+#include "items/flat_rects_node.h"
+#include "items/scene_nodes.h"
 
 namespace drovank {
 

@@ -1,4 +1,4 @@
-#include "screen/line_icon.h"
+#include "items/line_icon.h"
 
 #include <QPainter>
 #include <QPen>

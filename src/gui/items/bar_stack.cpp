@@ -1,4 +1,4 @@
-#include "screen/bar_stack.h"
+#include "items/bar_stack.h"
 
 #include <QEasingCurve>
 #include <QHash>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screen/flat_rects_node.h"
-#include "screen/model_rows.h"
+#include "items/flat_rects_node.h"
+#include "items/model_rows.h"
 
 namespace drovank {
 

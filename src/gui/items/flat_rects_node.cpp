@@ -1,4 +1,4 @@
-#include "screen/flat_rects_node.h"
+#include "items/flat_rects_node.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "screen/scene_nodes.h"
+#include "items/scene_nodes.h"
 
 namespace drovank::scene {
 

@@ -7,7 +7,7 @@
 #include <QVariantList>
 #include <vector>
 
-#include "screen/painted_text.h"
+#include "items/painted_text.h"
 
 namespace drovank {
 

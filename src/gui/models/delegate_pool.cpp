@@ -1,9 +1,9 @@
-#include "screen/delegate_pool.h"
+#include "models/delegate_pool.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "screen/keyed_list_model.h"
+#include "models/keyed_list_model.h"
 
 namespace drovank {
 

@@ -9,7 +9,7 @@
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 
-#include "screen/flat_rects_node.h"
+#include "items/flat_rects_node.h"
 
 namespace drovank::scene {
 

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "screen/chosen_item.h"
+#include "items/chosen_item.h"
 
 namespace drovank {
 

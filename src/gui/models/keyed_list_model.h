@@ -6,8 +6,8 @@
 #include <QHash>
 #include <vector>
 
-#include "screen/delegate_pool.h"
-#include "screen/option_list_model.h"
+#include "models/delegate_pool.h"
+#include "models/option_list_model.h"
 #include "view/list_kinds.h"
 #include "view/view_model.h"
 

@@ -1,4 +1,4 @@
-#include "screen/text_block.h"
+#include "items/text_block.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "screen/painted_text.h"
+#include "items/painted_text.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

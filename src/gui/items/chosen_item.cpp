@@ -1,4 +1,4 @@
-#include "screen/chosen_item.h"
+#include "items/chosen_item.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>

@@ -1,4 +1,4 @@
-#include "screen/legend_block.h"
+#include "items/legend_block.h"
 
 #include <QHash>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "screen/model_rows.h"
+#include "items/model_rows.h"
 
 namespace drovank {
 

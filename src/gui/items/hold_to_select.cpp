@@ -1,4 +1,4 @@
-#include "screen/hold_to_select.h"
+#include "items/hold_to_select.h"
 
 #include <QGuiApplication>
 #include <QLineF>

@@ -1,8 +1,8 @@
-#include "screen/row_filter_model.h"
+#include "models/row_filter_model.h"
 
 #include <algorithm>
 
-#include "screen/keyed_list_model.h"
+#include "models/keyed_list_model.h"
 
 namespace drovank {
 

@@ -1,4 +1,4 @@
-#include "screen/keyed_list_model.h"
+#include "models/keyed_list_model.h"
 
 #include <QColor>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
-#include "screen/first_row_item.h"
+#include "items/first_row_item.h"
 
-#include "screen/model_rows.h"
+#include "items/model_rows.h"
 
 namespace drovank {
 

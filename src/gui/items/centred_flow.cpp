@@ -1,4 +1,4 @@
-#include "screen/centred_flow.h"
+#include "items/centred_flow.h"
 
 #include <algorithm>
 #include <vector>
