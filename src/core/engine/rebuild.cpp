@@ -13,7 +13,9 @@
 namespace drovank::engine {
 namespace {
 
-// Steps 1 to 3: the theme id is the one source of the current character.
+// Makes the theme id's character the current one (the theme id is the one source of it), loads
+// that character's default weapon when the character changed, and clears the import's
+// one-change hold on its own weapon.
 void selectCharacter(MyHomePageState& s, int themeId) {
   // An unknown theme id (the theme switcher validates its own, so only a
   // caller's mistake brings one) keeps the current character rather than
@@ -31,7 +33,9 @@ void selectCharacter(MyHomePageState& s, int themeId) {
   s.manualset = false;
 }
 
-// Step 4: what the aggregation, the bonus sums and the resistances read first.
+// Reads the talent values at the head of the rebuild and the enemy's DEF reduction (the input
+// plus Ayaka's fourth constellation): what the aggregation, the bonus sums and the resistances
+// read first.
 void readHeadValues(MyHomePageState& s) {
   readHeadTalentValues(s);
   // In double: an imported reduction near the int64 limit must not overflow.
