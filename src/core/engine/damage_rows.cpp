@@ -61,6 +61,34 @@ DamageTriple weightedSum(std::span<const DamageTriple> parts, std::span<const do
   return sum;
 }
 
+void storeOwnAttacks(MyHomePageState& s, const OwnAttackRows& rows, double elementBonus,
+                     double resistance, std::span<const double> hitAdditions) {
+  static constexpr std::array<double MyHomePageState::*, 6> kHitMultipliers = {
+      &MyHomePageState::hit1dmgpercent, &MyHomePageState::hit2dmgpercent,
+      &MyHomePageState::hit3dmgpercent, &MyHomePageState::hit4dmgpercent,
+      &MyHomePageState::hit5dmgpercent, &MyHomePageState::hit6dmgpercent};
+  const double all = s.bonusDMGpercent;
+  const std::array normal{elementBonus, s.bonusNormalATKDMGpercent, all};
+  const std::array charged{elementBonus, s.bonusChargedATKDMGpercent, all};
+  const std::array plunge{elementBonus, s.bonusPlungeATKDMGpercent, all};
+  const double cr = s.allCR;
+  const double cd = s.allCD;
+  const auto put = [&s](const StoredRow& row, const DamageTriple& t) {
+    store(s.*row.c, s.*row.nc, s.*row.exp, t);
+  };
+
+  for (std::size_t i = 0; i < rows.hits.size() && i < kHitMultipliers.size(); ++i) {
+    put(rows.hits[i], atkRow(s, {s.*kHitMultipliers[i], hitAdditions, normal, resistance, cr, cd}));
+  }
+  if (rows.charged) {
+    put(*rows.charged, atkRow(s, {s.chargedattackdmgpercent, {}, charged, resistance, cr, cd}));
+  }
+  const auto plungeRow = [&](double m) { return atkRow(s, {m, {}, plunge, resistance, cr, cd}); };
+  put(rows.plunge, plungeRow(s.plungedmgpercent));
+  put(rows.lowPlunge, plungeRow(s.lplungedmgpercent));
+  put(rows.highPlunge, plungeRow(s.hplungedmgpercent));
+}
+
 }  // namespace rows
 
 using rows::atkRow;

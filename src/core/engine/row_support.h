@@ -1,9 +1,11 @@
 #pragma once
 
 // Shared pieces of the damage-row blocks: the flat additions that several
-// characters' rows put on their base, and the step from a row's inputs in the
-// state to its stored triple.
+// characters' rows put on their base, the step from a row's inputs in the
+// state to its stored triple, and the own normal, charged and plunging attacks
+// of the characters whose attacks take an element of their own.
 
+#include <optional>
 #include <span>
 
 #include "engine/damage_row.h"
@@ -46,11 +48,41 @@ inline void store(double& c, double& nc, double& exp, const DamageTriple& t) {
 // left to right.
 DamageTriple weightedSum(std::span<const DamageTriple> rows, std::span<const double> weights);
 
+// The three fields a row is stored in.
+struct StoredRow {
+  double MyHomePageState::*c;
+  double MyHomePageState::*nc;
+  double MyHomePageState::*exp;
+};
+
+// Where a character's own normal, charged and plunging attacks are stored: its hits from the
+// first on, as many as it has; its charged attack, unless its charged rows are its own
+// business; its three plunges.
+struct OwnAttackRows {
+  std::span<const StoredRow> hits;
+  std::optional<StoredRow> charged;
+  StoredRow plunge;
+  StoredRow lowPlunge;
+  StoredRow highPlunge;
+};
+
+// Computes and stores a character's own attacks, all of one element (its damage bonus and
+// the enemy's resistance to it), on the talent's generic multipliers (hit N, the charged
+// attack, the three plunges). Each hit adds hitAdditions; the others add nothing.
+void storeOwnAttacks(MyHomePageState& s, const OwnAttackRows& rows, double elementBonus,
+                     double resistance, std::span<const double> hitAdditions);
+
 // The stored triple of a row prefix, read back.
 #define DROVANK_TRIPLE_OF(s, prefix) \
   (::drovank::engine::DamageTriple{(s).prefix##nc, (s).prefix##exp, (s).prefix##c})
 // Stores a triple under a row prefix (crit, non-crit, expectation).
 #define DROVANK_STORE(s, prefix, triple) \
   ::drovank::engine::rows::store((s).prefix##c, (s).prefix##nc, (s).prefix##exp, (triple))
+// The fields of a row prefix, as a StoredRow.
+#define DROVANK_STORED_ROW(prefix)                                                   \
+  ::drovank::engine::rows::StoredRow {                                               \
+    &::drovank::MyHomePageState::prefix##c, &::drovank::MyHomePageState::prefix##nc, \
+        &::drovank::MyHomePageState::prefix##exp                                     \
+  }
 
 }  // namespace drovank::engine::rows

@@ -17,8 +17,6 @@ void computeIttoRows(MyHomePageState& s) {
   const double all = s.bonusDMGpercent;
   const double element = s.ittoqOn ? s.bonusGeoDMGpercent : s.bonusPhysicalDMGpercent;
   const double res = s.ittoqOn ? s.enemyGeores : s.enemyPhysicalres;
-  const std::array normal{element, s.bonusNormalATKDMGpercent, all};
-  const std::array plunge{element, s.bonusPlungeATKDMGpercent, all};
   const std::array charged{element, s.bonusChargedATKDMGpercent, all};
   const double redhorn = rows::redhornAddition(s);
   const std::array hitAdds{redhorn, rows::yunjinAddition(s)};
@@ -29,15 +27,14 @@ void computeIttoRows(MyHomePageState& s) {
   // The sixth constellation raises the crit damage of his charged slashes only.
   const double slashCd = s.ittoc6On ? s.allCD + 70.0 : s.allCD;
 
-  auto hit = [&](double m) { return atkRow(s, {m, hitAdds, normal, res, cr, cd}); };
-  DROVANK_STORE(s, ittohit1dmg, hit(s.hit1dmgpercent));
-  DROVANK_STORE(s, ittohit2dmg, hit(s.hit2dmgpercent));
-  DROVANK_STORE(s, ittohit3dmg, hit(s.hit3dmgpercent));
-  DROVANK_STORE(s, ittohit4dmg, hit(s.hit4dmgpercent));
-  auto plungeRow = [&](double m) { return atkRow(s, {m, {}, plunge, res, cr, cd}); };
-  DROVANK_STORE(s, ittoplungedmg, plungeRow(s.plungedmgpercent));
-  DROVANK_STORE(s, ittolplungedmg, plungeRow(s.lplungedmgpercent));
-  DROVANK_STORE(s, ittohplungedmg, plungeRow(s.hplungedmgpercent));
+  // His charged attacks are the slashes below.
+  static constexpr std::array hits{DROVANK_STORED_ROW(ittohit1dmg), DROVANK_STORED_ROW(ittohit2dmg),
+                                   DROVANK_STORED_ROW(ittohit3dmg),
+                                   DROVANK_STORED_ROW(ittohit4dmg)};
+  rows::storeOwnAttacks(s,
+                        {hits, std::nullopt, DROVANK_STORED_ROW(ittoplungedmg),
+                         DROVANK_STORED_ROW(ittolplungedmg), DROVANK_STORED_ROW(ittohplungedmg)},
+                        element, res, hitAdds);
   DROVANK_STORE(
       s, aratakikesagiricomboslashdmg,
       atkRow(s, {s.aratakikesagiricomboslashdmgpercent, kesagiriAdds, charged, res, cr, slashCd}));
@@ -55,34 +52,24 @@ void computeIttoRows(MyHomePageState& s) {
 
 void computeXiaoRows(MyHomePageState& s) {
   if (s.currentcharacter != "xiao") return;
-  const double all = s.bonusDMGpercent;
-  const double element = s.xiaoqOn ? s.bonusAnemoDMGpercent : s.bonusPhysicalDMGpercent;
-  const double res = s.xiaoqOn ? s.enemyAnemores : s.enemyPhysicalres;
-  const std::array normal{element, s.bonusNormalATKDMGpercent, all};
-  const std::array charged{element, s.bonusChargedATKDMGpercent, all};
-  const std::array plunge{element, s.bonusPlungeATKDMGpercent, all};
+  // His burst turns his own attacks Anemo.
+  static constexpr std::array hits{
+      DROVANK_STORED_ROW(xiaohit1dmg), DROVANK_STORED_ROW(xiaohit2dmg),
+      DROVANK_STORED_ROW(xiaohit3dmg), DROVANK_STORED_ROW(xiaohit4dmg),
+      DROVANK_STORED_ROW(xiaohit5dmg), DROVANK_STORED_ROW(xiaohit6dmg)};
   const std::array hitAdds{rows::yunjinAddition(s)};
-  const double cr = s.allCR;
-  const double cd = s.allCD;
-
-  auto hit = [&](double m) { return atkRow(s, {m, hitAdds, normal, res, cr, cd}); };
-  DROVANK_STORE(s, xiaohit1dmg, hit(s.hit1dmgpercent));
-  DROVANK_STORE(s, xiaohit2dmg, hit(s.hit2dmgpercent));
-  DROVANK_STORE(s, xiaohit3dmg, hit(s.hit3dmgpercent));
-  DROVANK_STORE(s, xiaohit4dmg, hit(s.hit4dmgpercent));
-  DROVANK_STORE(s, xiaohit5dmg, hit(s.hit5dmgpercent));
-  DROVANK_STORE(s, xiaohit6dmg, hit(s.hit6dmgpercent));
-  DROVANK_STORE(s, xiaochargedatkdmg,
-                atkRow(s, {s.chargedattackdmgpercent, {}, charged, res, cr, cd}));
-  auto plungeRow = [&](double m) { return atkRow(s, {m, {}, plunge, res, cr, cd}); };
-  DROVANK_STORE(s, xiaoplungedmg, plungeRow(s.plungedmgpercent));
-  DROVANK_STORE(s, xiaolplungedmg, plungeRow(s.lplungedmgpercent));
-  DROVANK_STORE(s, xiaohplungedmg, plungeRow(s.hplungedmgpercent));
+  rows::storeOwnAttacks(
+      s,
+      {hits, DROVANK_STORED_ROW(xiaochargedatkdmg), DROVANK_STORED_ROW(xiaoplungedmg),
+       DROVANK_STORED_ROW(xiaolplungedmg), DROVANK_STORED_ROW(xiaohplungedmg)},
+      s.xiaoqOn ? s.bonusAnemoDMGpercent : s.bonusPhysicalDMGpercent,
+      s.xiaoqOn ? s.enemyAnemores : s.enemyPhysicalres, hitAdds);
   // The skill is Anemo whatever the burst switch says.
-  const std::array skill{s.bonusAnemoDMGpercent, s.bonusSkillDMGpercent, all};
+  const std::array skill{s.bonusAnemoDMGpercent, s.bonusSkillDMGpercent, s.bonusDMGpercent};
   DROVANK_STORE(
       s, lemniscaticwindcyclingdmg,
-      atkRow(s, {s.lemniscaticwindcyclingdmgpercent, {}, skill, s.enemyAnemores, cr, cd}));
+      atkRow(s,
+             {s.lemniscaticwindcyclingdmgpercent, {}, skill, s.enemyAnemores, s.allCR, s.allCD}));
 }
 
 void computeZhongliRows(MyHomePageState& s) {
@@ -114,26 +101,20 @@ void computeYaeRows(MyHomePageState& s) {
   if (s.currentcharacter != "yae") return;
   const double electro = s.bonusElectroDMGpercent;
   const double all = s.bonusDMGpercent;
-  const std::array normal{electro, s.bonusNormalATKDMGpercent, all};
-  const std::array charged{electro, s.bonusChargedATKDMGpercent, all};
-  const std::array plunge{electro, s.bonusPlungeATKDMGpercent, all};
   const std::array skill{electro, s.bonusSkillDMGpercent, all};
   const std::array burst{electro, s.bonusBurstDMGpercent, all};
-  const std::array hitAdds{rows::yunjinAddition(s)};
   const double res = s.enemyElectrores;
   const double cr = s.allCR;
   const double cd = s.allCD;
 
-  auto hit = [&](double m) { return atkRow(s, {m, hitAdds, normal, res, cr, cd}); };
-  DROVANK_STORE(s, yaehit1dmg, hit(s.hit1dmgpercent));
-  DROVANK_STORE(s, yaehit2dmg, hit(s.hit2dmgpercent));
-  DROVANK_STORE(s, yaehit3dmg, hit(s.hit3dmgpercent));
-  DROVANK_STORE(s, yaechargedatkdmg,
-                atkRow(s, {s.chargedattackdmgpercent, {}, charged, res, cr, cd}));
-  auto plungeRow = [&](double m) { return atkRow(s, {m, {}, plunge, res, cr, cd}); };
-  DROVANK_STORE(s, yaeplungedmg, plungeRow(s.plungedmgpercent));
-  DROVANK_STORE(s, yaelplungedmg, plungeRow(s.lplungedmgpercent));
-  DROVANK_STORE(s, yaehplungedmg, plungeRow(s.hplungedmgpercent));
+  static constexpr std::array hits{DROVANK_STORED_ROW(yaehit1dmg), DROVANK_STORED_ROW(yaehit2dmg),
+                                   DROVANK_STORED_ROW(yaehit3dmg)};
+  const std::array hitAdds{rows::yunjinAddition(s)};
+  rows::storeOwnAttacks(
+      s,
+      {hits, DROVANK_STORED_ROW(yaechargedatkdmg), DROVANK_STORED_ROW(yaeplungedmg),
+       DROVANK_STORED_ROW(yaelplungedmg), DROVANK_STORED_ROW(yaehplungedmg)},
+      electro, res, hitAdds);
   // The sixth constellation ignores 60 % of the enemy's DEF for the totem only.
   DROVANK_STORE(
       s, sesshousakuradmg,

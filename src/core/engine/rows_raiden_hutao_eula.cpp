@@ -53,35 +53,26 @@ void computeRaidenRows(MyHomePageState& s) {
 
 void computeHutaoRows(MyHomePageState& s) {
   if (s.currentcharacter != "hutao") return;
-  const double all = s.bonusDMGpercent;
   // Her skill turns her own attacks Pyro.
-  const double element = s.hutaoeOn ? s.bonusPyroDMGpercent : s.bonusPhysicalDMGpercent;
-  const double res = s.hutaoeOn ? s.enemyPyrores : s.enemyPhysicalres;
-  const std::array normal{element, s.bonusNormalATKDMGpercent, all};
-  const std::array charged{element, s.bonusChargedATKDMGpercent, all};
-  const std::array plunge{element, s.bonusPlungeATKDMGpercent, all};
+  static constexpr std::array hits{
+      DROVANK_STORED_ROW(hutaohit1dmg), DROVANK_STORED_ROW(hutaohit2dmg),
+      DROVANK_STORED_ROW(hutaohit3dmg), DROVANK_STORED_ROW(hutaohit4dmg),
+      DROVANK_STORED_ROW(hutaohit5dmg)};
   const std::array hitAdds{rows::yunjinAddition(s)};
-  const double cr = s.allCR;
-  const double cd = s.allCD;
-
-  auto hit = [&](double m) { return atkRow(s, {m, hitAdds, normal, res, cr, cd}); };
-  DROVANK_STORE(s, hutaohit1dmg, hit(s.hit1dmgpercent));
-  DROVANK_STORE(s, hutaohit2dmg, hit(s.hit2dmgpercent));
-  DROVANK_STORE(s, hutaohit3dmg, hit(s.hit3dmgpercent));
-  DROVANK_STORE(s, hutaohit4dmg, hit(s.hit4dmgpercent));
-  DROVANK_STORE(s, hutaohit5dmg, hit(s.hit5dmgpercent));
-  DROVANK_STORE(s, hutaochargedatkdmg,
-                atkRow(s, {s.chargedattackdmgpercent, {}, charged, res, cr, cd}));
-  auto plungeRow = [&](double m) { return atkRow(s, {m, {}, plunge, res, cr, cd}); };
-  DROVANK_STORE(s, hutaoplungedmg, plungeRow(s.plungedmgpercent));
-  DROVANK_STORE(s, hutaolplungedmg, plungeRow(s.lplungedmgpercent));
-  DROVANK_STORE(s, hutaohplungedmg, plungeRow(s.hplungedmgpercent));
+  rows::storeOwnAttacks(
+      s,
+      {hits, DROVANK_STORED_ROW(hutaochargedatkdmg), DROVANK_STORED_ROW(hutaoplungedmg),
+       DROVANK_STORED_ROW(hutaolplungedmg), DROVANK_STORED_ROW(hutaohplungedmg)},
+      s.hutaoeOn ? s.bonusPyroDMGpercent : s.bonusPhysicalDMGpercent,
+      s.hutaoeOn ? s.enemyPyrores : s.enemyPhysicalres, hitAdds);
 
   // Skill and burst are Pyro whatever the skill switch says.
+  const double all = s.bonusDMGpercent;
   const double pyro = s.bonusPyroDMGpercent;
   const std::array skill{pyro, s.bonusSkillDMGpercent, all};
   const std::array burst{pyro, s.bonusBurstDMGpercent, all};
   const double burstCr = s.allCR + s.burstCR;
+  const double cd = s.allCD;
   const std::array bloodAdds{s.hutaoc2On ? 0.1 * s.allHP : 0.0};
   DROVANK_STORE(
       s, bloodblossomdmg,
