@@ -275,6 +275,19 @@ TEST(Translator, KeptValuesLiveWithTheirTable) {
   EXPECT_EQ(made, 2);
 }
 
+// A name keeps the type its value was made as: asked for as another type, the value would be
+// read as what it is not, so the program stops, in a release build as well.
+TEST(TranslatorDeathTest, AKeptNameAskedForAsAnotherTypeAborts) {
+  Translator t;
+  ASSERT_TRUE(t.loadFromText(R"({"title": "Drovank"})"));
+  const auto title = [](const Translator& tr) { return tr.tr("title"); };
+  EXPECT_EQ(*t.kept<std::string>("title", title), "Drovank");
+  EXPECT_DEATH(t.kept<std::vector<int>>("title", [](const Translator&) { return std::vector{1}; }),
+               "\"title\" asked for as");
+  // The same type still finds it.
+  EXPECT_EQ(*t.kept<std::string>("title", title), "Drovank");
+}
+
 // A dotted key is split at every ".": deep paths are found, a part that holds a "." of its own
 // is never matched, and a value that is not text is no translation.
 TEST(Translator, DottedKeysWalkTheTableOnePartAtATime) {

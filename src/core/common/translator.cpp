@@ -1,6 +1,8 @@
 #include "common/translator.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -98,10 +100,31 @@ struct Translator::Table {
   const std::string* find(std::string_view key) const { return index.find(key); }
 
   FlatIndex index;
-  // Values kept with the table (Translator::kept); a few entries, so a list is enough. Copies
-  // of a translator may live on other threads.
+  // A value kept with the table (Translator::kept), with the type it was made as.
+  struct Kept {
+    std::string name;
+    const std::type_info* type;
+    std::shared_ptr<const void> value;
+  };
+
+  // The value kept under a name, or null; aborts when it was kept as another type.
+  std::shared_ptr<const void> findKept(std::string_view name, const std::type_info& type) const {
+    for (const Kept& kept : keptValues) {
+      if (kept.name != name) continue;
+      if (*kept.type != type) {
+        std::fprintf(stderr, "Translator::kept: \"%.*s\" asked for as %s, kept as %s\n",
+                     static_cast<int>(name.size()), name.data(), type.name(), kept.type->name());
+        std::abort();
+      }
+      return kept.value;
+    }
+    return nullptr;
+  }
+
+  // Values kept with the table; a few entries, so a list is enough. Copies of a translator
+  // may live on other threads.
   mutable std::mutex keptLock;
-  mutable std::vector<std::pair<std::string, std::shared_ptr<const void>>> keptValues;
+  mutable std::vector<Kept> keptValues;
 };
 
 Translator::Translator(nlohmann::ordered_json table) {
@@ -130,21 +153,18 @@ std::string Translator::tr(std::string_view key) const {
 }
 
 std::shared_ptr<const void> Translator::keptValue(
-    std::string_view name, const std::function<std::shared_ptr<const void>()>& make) const {
+    std::string_view name, const std::type_info& type,
+    const std::function<std::shared_ptr<const void>()>& make) const {
   if (!table_) return make();
   {
     const std::lock_guard<std::mutex> lock(table_->keptLock);
-    for (const auto& [kept, value] : table_->keptValues) {
-      if (kept == name) return value;
-    }
+    if (std::shared_ptr<const void> value = table_->findKept(name, type)) return value;
   }
   // Made outside the lock: make may translate, and may ask for another kept value.
   std::shared_ptr<const void> value = make();
   const std::lock_guard<std::mutex> lock(table_->keptLock);
-  for (const auto& [kept, other] : table_->keptValues) {
-    if (kept == name) return other;
-  }
-  table_->keptValues.emplace_back(std::string(name), value);
+  if (std::shared_ptr<const void> other = table_->findKept(name, type)) return other;
+  table_->keptValues.push_back(Table::Kept{std::string(name), &type, value});
   return value;
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace drovank {
 
@@ -34,18 +35,21 @@ class Translator {
 
   // A value made from this table once and kept with it, shared by every copy: texts that only
   // change with the language (a translated fixed list) are then not made again on every change.
-  // make(*this) runs on the first ask for the name; the name must always make the same type.
-  // Without a table (never loaded), it is made on every ask.
+  // make(*this) runs on the first ask for the name. The value is kept with its type: asking
+  // for a kept name as another type aborts the program (in every build), since the value
+  // would otherwise be read as a type it is not. Without a table (never loaded), it is made
+  // on every ask.
   template <class T, class Make>
   std::shared_ptr<const T> kept(std::string_view name, Make make) const {
-    return std::static_pointer_cast<const T>(keptValue(name, [&make, this] {
+    return std::static_pointer_cast<const T>(keptValue(name, typeid(T), [&make, this] {
       return std::shared_ptr<const void>(std::make_shared<const T>(make(*this)));
     }));
   }
 
  private:
   std::shared_ptr<const void> keptValue(
-      std::string_view name, const std::function<std::shared_ptr<const void>()>& make) const;
+      std::string_view name, const std::type_info& type,
+      const std::function<std::shared_ptr<const void>()>& make) const;
 
   struct Table;
   std::shared_ptr<const Table> table_;
