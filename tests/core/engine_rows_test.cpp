@@ -12,11 +12,13 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/damage_row.h"
 #include "engine/damage_rows.h"
 #include "row_fields.h"
+#include "state/roster.h"
 #include "state/state.h"
 
 namespace {
@@ -34,14 +36,11 @@ void setRow(S& s, const RowFields& row, double v) {
   s.*row.nc = s.*row.exp = s.*row.c = v;
 }
 
-const char* const kCharacters[] = {"ganyu", "yoimiya", "ayaka", "raiden",  "hutao",
-                                   "eula",  "itto",    "xiao",  "zhongli", "yae"};
-
 // The plain fixture described at the top; every bonus 0, every resistance
 // multiplier 1, no party buff.
-S rowState(const char* character) {
+S rowState(std::string_view character) {
   S s;
-  s.currentcharacter = character;
+  s.currentcharacter = std::string(character);
   s.weapon = "amos";
   s.weaponref = 1;
   s.level = 80;
@@ -308,14 +307,14 @@ TEST(GenericRows, PartyBuffLevelsOutsideTheirTablesCountAsZero) {
 }
 
 TEST(GenericRows, OnlyCharactersWithASixthHitGetOne) {
-  for (const char* character : kCharacters) {
-    SCOPED_TRACE(character);
-    S s = rowState(character);
+  for (const drovank::game::RosterEntry& entry : drovank::game::kRoster) {
+    const std::string_view c = entry.character;
+    SCOPED_TRACE(c);
+    S s = rowState(c);
     s.allHP = 0;             // no Zhongli HP addition in the way
     s.hit6dmgpercent = 100;  // a stale value some earlier character left
     setRow(s, ROW(hit6dmg), 0.0);
     computeGenericRows(s);
-    const std::string c = character;
     const bool sixth = c == "ganyu" || c == "hutao" || c == "xiao" || c == "zhongli";
     EXPECT_EQ(s.hit6dmgnc, sixth ? 500 : 0);
     EXPECT_EQ(s.hit6dmgc, sixth ? 1000 : 0);
@@ -393,12 +392,13 @@ TEST(DamageRowDispatch, OnlyTheCurrentCharactersBlockRuns) {
       {computeYaeRows, "yae", ROW(sesshousakuradmg)},
   };
   for (const auto& block : blocks) {
-    for (const char* character : kCharacters) {
-      SCOPED_TRACE(std::string(block.owner) + " block with " + character);
+    for (const drovank::game::RosterEntry& entry : drovank::game::kRoster) {
+      const std::string_view character = entry.character;
+      SCOPED_TRACE(std::string(block.owner) + " block with " + std::string(character));
       S s = rowState(character);
       setRow(s, block.row, -1);
       block.compute(s);
-      const bool runs = std::string(character) == block.owner;
+      const bool runs = character == block.owner;
       EXPECT_EQ(s.*block.row.c != -1.0, runs);
       // The whole rebuild runs the same block only for its owner.
       S whole = rowState(character);

@@ -22,9 +22,6 @@ using drovank::testing::findItems;
 
 namespace {
 
-const char* const kCharacters[] = {"ganyu", "yoimiya", "ayaka", "raiden",  "hutao",
-                                   "eula",  "itto",    "xiao",  "zhongli", "yae"};
-
 // The damage row (its sideways-scrolling frame) that holds an item.
 QQuickItem* damageRowOf(QQuickItem* item) {
   while (item && !item->property("valuePieces").isValid()) item = item->parentItem();
@@ -183,8 +180,8 @@ class DamagePanelsTest : public QObject {
 
     QSet<QString> ids;
     QSet<QQuickItem*> made;
-    for (const char* character : kCharacters) {
-      if (character == QString("ganyu")) continue;  // shown now
+    for (const QString& character : testing::rosterCharacters()) {
+      if (character == "ganyu") continue;  // shown now
       page().act(QString("selectcharacter/") + character);
       settle();
       for (QQuickItem* tile : shownTiles()) {
@@ -214,8 +211,8 @@ class DamagePanelsTest : public QObject {
     QHash<QQuickItem*, QList<int>> counts;  // per tile, its header count at each character
     // Itto once, then the others until his tile serves someone else.
     for (int round = 0; round < 3; ++round) {
-      for (const char* character : kCharacters) {
-        if (round > 0 && character == QString("itto")) continue;
+      for (const QString& character : testing::rosterCharacters()) {
+        if (round > 0 && character == "itto") continue;
         page().act(QString("selectcharacter/") + character);
         settle();
         const QList<QQuickItem*> tiles = findItems(panel, [](QQuickItem* i) {
@@ -307,7 +304,7 @@ class DamagePanelsTest : public QObject {
     root_ = testing::startApp(testing::englishDesktop(size));
     for (const char* locale : {"en", "zh-Hans", "ja-JP"}) {
       page().setlanguage(locale);
-      for (const char* character : kCharacters) {
+      for (const QString& character : testing::rosterCharacters()) {
         page().act(QString("selectcharacter/") + character);
         settle();
         const QList<QQuickItem*> tiles = findItems(window()->contentItem(), [](QQuickItem* i) {

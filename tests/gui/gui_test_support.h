@@ -15,6 +15,7 @@
 
 #include "app/app_root.h"
 #include "screen/page_driver.h"
+#include "state/roster.h"
 #include "state/state.h"
 
 namespace drovank::testing {
@@ -66,6 +67,16 @@ inline PageDriver pageOf(AppRoot& root) {
 // The character a page's state shows: the one its last rebuild derived from the theme id.
 inline QString currentCharacter(const MyHomePageState& state) {
   return QString::fromStdString(state.currentcharacter);
+}
+
+// The ten character ids of the roster, in theme order.
+inline QStringList rosterCharacters() {
+  QStringList ids;
+  for (const game::RosterEntry& entry : game::kRoster) {
+    ids.append(
+        QString::fromUtf8(entry.character.data(), static_cast<qsizetype>(entry.character.size())));
+  }
+  return ids;
 }
 
 inline QQuickItem* findItem(QQuickItem* root, const QString& objectName) {

@@ -74,9 +74,6 @@ class WarningLog {
   QStringList faults_;
 };
 
-const char* const kCharacters[] = {"ganyu", "yoimiya", "ayaka", "raiden",  "hutao",
-                                   "eula",  "itto",    "xiao",  "zhongli", "yae"};
-
 bool isSection(QQuickItem* item) {
   return item->metaObject()->indexOfProperty("openedOnce") >= 0;
 }
@@ -151,7 +148,7 @@ class PageTourTest : public QObject {
     for (const char* locale : {"en", "zh-Hans", "ja-JP"}) {
       page().setlanguage(locale);
       settle();
-      for (const char* character : kCharacters) {
+      for (const QString& character : testing::rosterCharacters()) {
         page().act(QString("selectcharacter/") + character);
         settle();
         openEverySection();
