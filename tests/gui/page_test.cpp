@@ -310,19 +310,19 @@ class PageTest : public QObject {
       const QMetaObject* type = texts->metaObject();
       return type->property(type->indexOfProperty(key)).notifySignal();
     };
-    QSignalSpy hutaoAnnounced(texts, announcer("hutao"));
+    QSignalSpy copyAnnounced(texts, announcer("Copy"));
     page_->setlanguage("ja-JP");
     QCOMPARE(refreshed.count(), 1);
     QCOMPARE(page_->localeTag(), QString("ja-JP"));
-    QCOMPARE(texts->value("hutao").toString(), QString("胡桃"));
-    QCOMPARE(hutaoAnnounced.count(), 1);
+    QCOMPARE(texts->value("Copy").toString(), QString("コピー"));
+    QCOMPARE(copyAnnounced.count(), 1);
     // The same language again announces nothing.
     page_->setlanguage("ja-JP");
-    QCOMPARE(hutaoAnnounced.count(), 1);
+    QCOMPARE(copyAnnounced.count(), 1);
     QCOMPARE(page_->translate("hutao"), QString("胡桃"));
     QCOMPARE(page_->translate("no such key"), QString("no such key"));
     page_->setlanguage("zh-Hans");
-    QCOMPARE(texts->value("ganyu").toString(), QString("甘雨"));
+    QCOMPARE(texts->value("Close").toString(), QString("关闭"));
     QCOMPARE(page_->texts(), texts);
     QCOMPARE(page_->translate("eula"), QString("优菈"));
   }

@@ -19,7 +19,6 @@
 #include "services/localization.h"
 #include "services/theme_switcher.h"
 #include "services/url_launcher.h"
-#include "state/game_tables.h"
 
 namespace drovank {
 namespace {
@@ -33,20 +32,11 @@ QPointer<Page>& qmlInstance() {
   return page;
 }
 
-// The frame's labels besides the character names.
-constexpr std::array<std::string_view, 13> kFrameTextKeys = {"character",
-                                                             "Languages",
-                                                             "Select Weapon:",
-                                                             "Select Artifact 2-Set A:",
-                                                             "Select Artifact 2-Set B:",
-                                                             "Panel Analysis",
-                                                             "Copy",
-                                                             "Select All",
-                                                             "Close",
-                                                             "Menu",
-                                                             "%1: star",
-                                                             "%1: level",
-                                                             "%1: sub-stats"};
+// The labels QML reads from Page.texts: the window's selection menu, the menu button, the
+// analysis button's tip and the artifact rows' accessible names.
+constexpr std::array<std::string_view, 8> kPublishedTextKeys = {
+    "Copy",           "Select All", "Close",     "Menu",
+    "Panel Analysis", "%1: star",   "%1: level", "%1: sub-stats"};
 
 }  // namespace
 
@@ -173,8 +163,7 @@ Page::Published Page::collect() const {
   p.lightPrimaryColor = themeLightPrimaryColor(themeId_);
   p.dialogLabel = qs(state_.dialoglabel);
   p.bannerLoaded = state_.bannerloaded;
-  for (const auto& [themeId, id] : game::characterindex()) p.texts.insert(qs(id), translate(id));
-  for (std::string_view key : kFrameTextKeys) {
+  for (std::string_view key : kPublishedTextKeys) {
     p.texts.insert(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
                    translate(std::string(key)));
   }

@@ -104,9 +104,10 @@ class Page : public QObject {
   QColor lightPrimaryColor() const { return published_.lightPrimaryColor; }
   QString dialogLabel() const { return published_.dialogLabel; }
   bool bannerLoaded() const { return published_.bannerLoaded; }
-  // The drawer's labels (its sections and the character names) by translation key; changes
-  // with the locale only. One object for good, with a property per key: a binding that reads
-  // a key wakes only when that key's text changes, and reads it without copying the rest.
+  // The few labels QML reads by translation key (the selection menu, the menu button, the
+  // analysis button's tip, the artifact rows' accessible names); they change with the locale
+  // only. One object for good, with a property per key: a binding that reads a key wakes only
+  // when that key's text changes, and reads it without copying the rest.
   QQmlPropertyMap* texts() const { return texts_; }
   QObject* textsObject() const;
   bool softwareRenderer() const { return softwareRenderer_; }
