@@ -29,11 +29,14 @@ QtObject {
     // Cards and sections
     readonly property int cardRadius: 8
     readonly property color cardColor: "white"
-    // The page behind the grid, and the panel cards on it: white at 80 % opacity over the
-    // page, blended here into one opaque colour. The look is the same, and an opaque card
-    // spares the software renderer from painting the page beneath every change.
+    // White at 80 % opacity, for the cards that let what lies beneath show through: the
+    // character's slider card over the portrait, the equipment panel.
+    readonly property color veilColor: Qt.rgba(1, 1, 1, 0.8)
+    // The page behind the grid, and the panel cards on it: the veil over the page, blended
+    // here into one opaque colour. The look is the same, and an opaque card spares the
+    // software renderer from painting the page beneath every change.
     readonly property color pageColor: "#fafafa"
-    readonly property color panelCardColor: Qt.tint(pageColor, Qt.rgba(1, 1, 1, 0.8))
+    readonly property color panelCardColor: Qt.tint(pageColor, veilColor)
     readonly property color cardBorder: "#e0e0e0"
 
     // Chips

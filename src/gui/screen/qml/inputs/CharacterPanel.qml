@@ -108,7 +108,7 @@ Rectangle {
             implicitWidth: sliders.implicitWidth + 2 * Theme.padding
             height: 400
             radius: Theme.cardRadius
-            color: Qt.rgba(1, 1, 1, 0.8)
+            color: Theme.veilColor
 
             // Narrow columns get the rows scaled down as a whole.
             FitToWidth {

@@ -13,7 +13,7 @@ Rectangle {
     implicitWidth: 2 * Theme.padding + content.implicitWidth
     implicitHeight: 2 * Theme.padding + content.implicitHeight
     radius: Theme.cardRadius
-    color: Qt.rgba(1, 1, 1, 0.8)
+    color: Theme.veilColor
 
     // The set cards: 150 square, smaller where two do not fit side by side; their captions
     // keep their size.
