@@ -68,7 +68,9 @@ void measure(benchmark::State& bench,
     const qint64 acted = clock.nsecsElapsed();
     frameStart = -1;
     window->requestUpdate();
-    while (swapped < 0 && clock.elapsed() < 2000) {
+    // A frame comes within milliseconds, but within seconds under valgrind (callgrind counts
+    // instructions that do not drift): the wait gives up only on a frame that never comes.
+    while (swapped < 0 && clock.elapsed() < 60000) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     if (swapped < 0) {

@@ -3,31 +3,24 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QMetaProperty>
-#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <memory>
 #include <unordered_map>
-#include <utility>
 
 #include "services/localization.h"
 
 namespace drovank {
 
-// What a change of language does to an object of a type. The window holds a few dozen types
-// over some two thousand objects, so each type is looked at once per change (its class names up
-// the chain, which QObject::inherits would compare for every object and every name). Only for
-// one change: a QML type's meta-object lives as long as its engine.
+// What a change of language does to an object of a type, with a plain text's font property.
 struct FontRole {
-  // Text items that take their font from a control (labels, text fields) follow the window's
-  // font; only the plain ones need theirs set, through this property.
-  bool plainText = false;
-  // A QQuickText, a control's label included: its layout waits while it is not complete.
-  bool text = false;
-  bool popup = false;
+  TextLayoutHold::Kind kind;
   QMetaProperty font;
 };
 
+// Each type is looked at once per change (its class names up the chain): the window holds a
+// few dozen types over some two thousand objects. Only for one change: a QML type's
+// meta-object lives as long as its engine.
 class FontRoles {
  public:
   // Valid for the life of this object.
@@ -44,19 +37,8 @@ class FontRoles {
 
  private:
   static FontRole roleOf(const QMetaObject& type) {
-    bool text = false;
-    bool control = false;
-    FontRole role;
-    for (const QMetaObject* m = &type; m != nullptr; m = m->superClass()) {
-      const QByteArrayView name(m->className());
-      role.text = role.text || name == "QQuickText";
-      text = text || role.text || name == "QQuickTextEdit" || name == "QQuickTextInput";
-      control =
-          control || name == "QQuickLabel" || name == "QQuickTextArea" || name == "QQuickTextField";
-      role.popup = role.popup || name == "QQuickPopup";
-    }
-    role.plainText = text && !control;
-    if (role.plainText) role.font = type.property(type.indexOfProperty("font"));
+    FontRole role{TextLayoutHold::kindOf(type), {}};
+    if (role.kind.plainText) role.font = type.property(type.indexOfProperty("font"));
     return role;
   }
 
@@ -78,20 +60,14 @@ void forEachText(QQuickItem& item, FontRoles& roles, bool withHidden, bool shown
     shown = false;
   }
   if (!shown && !withHidden) return;
-  if (const FontRole& role = roles.of(item); role.text || role.plainText) visit(item, role, shown);
+  if (const FontRole& role = roles.of(item); role.kind.heldText || role.kind.plainText) {
+    visit(item, role, shown);
+  }
   // Read only: a loop over the shared list as it is would copy it.
   const QList<QQuickItem*> children = item.childItems();
   for (QQuickItem* child : children) {
     forEachText(*child, roles, withHidden, shown, hidden, visit);
   }
-}
-
-// Whether an item is complete: not one that QML is still making.
-bool complete(const QQuickItem& item) {
-  struct Completion : QQuickItem {
-    using QQuickItem::isComponentComplete;
-  };
-  return (item.*(&Completion::isComponentComplete))();
 }
 
 // The families for the locale over the toolkit's own choice, taken before the first change
@@ -123,19 +99,18 @@ void LocaleFonts::prepare(const AppLocale& locale) {
   applyApplicationFont(locale);
   waiting_.removeIf([](const auto& entry) { return entry.value().isNull(); });
   optionTextsHeld_.emplace();
-  // Every text item waits, as one being made does, until apply() completes it: one whose words
-  // change, whose font changes (here, through the window's font, or bound to another's), or
-  // both, is then laid out once, for all of it; one where nothing changed lays out nothing.
-  // The hidden ones too: a hidden text that measures words for others follows a shown one's
-  // font. (Our text items have neither states nor a layer, which their completion would set
-  // up again.) The plain texts take the families now, before the page retranslates; items the
-  // page makes from here on come with the application font.
+  // Every text item waits until apply(): one whose words change, whose font changes (here,
+  // through the window's font, or bound to another's), or both, is then laid out once, for all
+  // of it; one where nothing changed lays out nothing. The hidden ones too: a hidden text that
+  // measures words for others follows a shown one's font. The plain texts take the families
+  // now, before the page retranslates; items the page makes from here on come with the
+  // application font.
   FontRoles roles;
   Found found;
   collect(*window_.contentItem(), roles, true, found);
   // A closed popup's items are not in the scene.
   for (QObject* object : window_.findChildren<QObject*>()) {
-    if (!roles.of(*object).popup) continue;
+    if (!roles.of(*object).kind.popup) continue;
     if (auto* content = object->property("contentItem").value<QQuickItem*>()) {
       collect(*content, roles, true, found);
     }
@@ -147,9 +122,7 @@ void LocaleFonts::prepare(const AppLocale& locale) {
 
 void LocaleFonts::apply() {
   setWindowFont();
-  for (const QPointer<QQuickItem>& text : std::exchange(held_, {})) {
-    if (text) static_cast<QQmlParserStatus&>(*text).componentComplete();
-  }
+  texts_.release();
   optionTextsHeld_.reset();
 }
 
@@ -163,11 +136,8 @@ void LocaleFonts::setWindowFont() {
 void LocaleFonts::collect(QQuickItem& item, FontRoles& roles, bool hold, Found& found) {
   forEachText(item, roles, hold, true, found.hidden,
               [&](QQuickItem& text, const FontRole& role, bool shown) {
-                if (hold && role.text && complete(text)) {
-                  static_cast<QQmlParserStatus&>(text).classBegin();
-                  held_.append(&text);
-                }
-                if (shown && role.plainText) found.plain.append({&text, role.font});
+                if (hold && role.kind.heldText) texts_.hold(text);
+                if (shown && role.kind.plainText) found.plain.append({&text, role.font});
               });
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/text_layout_hold.h"
 #include "models/option_list_model.h"
 
 class QQuickItem;
@@ -42,7 +43,7 @@ class LocaleFonts : public QObject {
     QList<QQuickItem*> hidden;
   };
   // Finds the texts under item. With hold, every text item under it, shown or not, waits
-  // until apply() to lay itself out, and is put in held_.
+  // until apply() to lay itself out.
   void collect(QQuickItem& item, FontRoles& roles, bool hold, Found& found);
   // Gives the shown plain texts found the families; the hidden ones when they show.
   void applyTo(const Found& found);
@@ -56,7 +57,7 @@ class LocaleFonts : public QObject {
   // kept here so that a later change does not add another.
   QHash<QQuickItem*, QPointer<QQuickItem>> waiting_;
   // Texts whose layout waits from prepare() to apply(), when they have their words and font.
-  QList<QPointer<QQuickItem>> held_;
+  TextLayoutHold texts_;
   // The dropdowns' new options are measured when the window's font has come, in apply().
   std::optional<OptionListModel::TextsHeld> optionTextsHeld_;
 };
