@@ -347,7 +347,8 @@ class ContentExchangeTest : public QObject {
   }
 
   // A server that misbehaves: the upload ends in its red bar without a share dialog, after
-  // one POST; the video page ends in its failure text; the app goes on.
+  // one POST; the video page ends in its failure text (with the detail given, if any) and
+  // shows no card; the app goes on.
   void misbehavingServerEndsInAFailure_data() {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<Answer>("answer");
@@ -383,6 +384,32 @@ class ContentExchangeTest : public QObject {
                                  QByteArray(exchange::kMaxVideoListBytes, 'x') + "\"}")
         << QString();
     QTest::newRow("upload closed without an answer") << upload << Answer::drop() << unreachable;
+
+    // Compressed answers that cannot be inflated: Qt reports it, then hands on the raw bytes.
+    const QString undecodable = "The content service's answer could not be decoded";
+    // A gzip header of 30 bytes (with 18 bytes of extra field) naming an unknown method.
+    const QByteArray badGzip = QByteArray::fromHex("1f8b0704000000000003") +
+                               QByteArray::fromHex("1200") + QByteArray(18, 'x');
+    const auto gzip = [](QByteArray body) {
+      return Answer::json(200, std::move(body)).withHeader("Content-Encoding", "gzip");
+    };
+    QTest::newRow("upload gzip of an unknown method")
+        << upload << gzip(badGzip + stored) << undecodable;
+    QTest::newRow("list gzip of an unknown method") << list << gzip(badGzip + video) << undecodable;
+    // JSON, then spaces enough to pass the inflated size Qt checks the ratio from.
+    const QByteArray bomb =
+        qCompress(stored + QByteArray(64 << 20, ' '), 9).mid(4);  // without qCompress's length
+    const auto deflated = [](QByteArray body) {
+      return Answer::json(200, std::move(body)).withHeader("Content-Encoding", "deflate");
+    };
+    QTest::newRow("upload deflate bomb") << upload << deflated(bomb) << undecodable;
+    QTest::newRow("list deflate bomb") << list << deflated(bomb) << undecodable;
+    // The upload's body goes out once: a redirect within the service is not followed.
+    const QString redirected = "The content service redirected the upload; it was not sent again";
+    QTest::newRow("upload redirected by 307")
+        << upload << Answer::redirect(307, "/api/dbuilds/again") << redirected;
+    QTest::newRow("upload redirected by 308")
+        << upload << Answer::redirect(308, "/api/dbuilds/again") << redirected;
   }
 
   void misbehavingServerEndsInAFailure() {
@@ -390,11 +417,15 @@ class ContentExchangeTest : public QObject {
     QFETCH(Answer, answer);
     QFETCH(QString, message);
     server_->setAnswer(path, answer);
-    if (message.isEmpty()) {
+    if (path == "/api/d-videos") {
       page().act("openvideopage");
       QTRY_VERIFY(findItem(window(), "videoFailure")->isVisible());
       QCOMPARE(findItem(window(), "videoFailureText")->property("text").toString(),
                QString("The video list could not be loaded."));
+      if (!message.isEmpty()) {
+        const auto* feed = popup("videoPage")->property("feed").value<QObject*>();
+        QCOMPARE(feed->property("failureDetail").toString(), message);
+      }
       QVERIFY(!findItem(window(), "videoCard.0"));
       return;
     }
@@ -531,6 +562,32 @@ class ContentExchangeTest : public QObject {
     QCOMPARE(exchange::exportText(page().state()).text, before);
     QVERIFY(nothingModalOpen());
     window()->resize(800, 900);
+  }
+
+  // A line per element on the console, in the list's order, written in one go: a list of
+  // many thousand elements would otherwise hold the window up while they are written.
+  void theListsConsoleLinesComeInOneMessage() {
+    server_->setAnswer("/api/d-videos",
+                       Answer::json(200, videoList({{{"title", "Alpha"}},
+                                                    {{"title", "Beta"}},
+                                                    {{"title", "Gamma"}}})));
+    static QMutex mutex;
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+          const QMutexLocker lock(&mutex);
+          if (text.startsWith("video ")) messages << text;
+        });
+    page().act("openvideopage");
+    QTRY_VERIFY(findItem(window(), "videoCard.2"));
+    qInstallMessageHandler(previous);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first(), QString("video 0: object {attributes, id} \"Alpha\"\n"
+                                       "video 1: object {attributes, id} \"Beta\"\n"
+                                       "video 2: object {attributes, id} \"Gamma\""));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup("videoPage"));
   }
 
   void videoPageSaysWhenTheListFails_data() {
