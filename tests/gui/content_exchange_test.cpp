@@ -2,6 +2,7 @@
 // 127.0.0.1: what goes out (headers, body), what each kind of answer shows, that an upload
 // hides only its own "Loading....." bar, and that the app stays usable after every failure.
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 #include "app/app_root.h"
@@ -19,6 +21,7 @@
 #include "exchange/content_client.h"
 #include "exchange/content_service.h"
 #include "exchange/content_settings.h"
+#include "exchange/video_thumbnails.h"
 #include "gui_test_support.h"
 #include "screen/message_host.h"
 #include "screen/page_driver.h"
@@ -561,6 +564,78 @@ class ContentExchangeTest : public QObject {
     QTRY_VERIFY(!popup("videoPage"));
     QCOMPARE(exchange::exportText(page().state()).text, before);
     QVERIFY(nothingModalOpen());
+    window()->resize(800, 900);
+  }
+
+  // Thumbnails are read within bounds: one too long to read, or too large to decode, leaves
+  // the placeholder; a wide one is decoded at the card's width; a usual one shows at its size.
+  void thumbnailsAreReadWithinBounds() {
+    window()->resize(1300, 900);
+    const auto png = [](QSize size) {
+      QImage image(size, QImage::Format_RGB32);
+      image.fill(Qt::darkCyan);
+      QByteArray bytes;
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      image.save(&buffer, "PNG");
+      return bytes;
+    };
+    const QByteArray usual = png(QSize(320, 180));
+    server_->setAnswer("/thumbs/usual.png", Answer::reply(200, "image/png", usual));
+    server_->setAnswer(
+        "/thumbs/long.png",
+        Answer::reply(200, "image/png", usual).withFiller(VideoThumbnails::kMaxBytes));
+    // A few hundred bytes that declare a picture too wide to decode.
+    server_->setAnswer("/thumbs/huge.png", Answer::reply(200, "image/png", png(QSize(4097, 2))));
+    server_->setAnswer("/thumbs/wide.png", Answer::reply(200, "image/png", png(QSize(2400, 1200))));
+    QList<QJsonObject> items;
+    for (const char* name : {"usual", "long", "huge", "wide"}) {
+      items << QJsonObject{{"title", name},
+                           {"videoimagelink", server_->address() + "/thumbs/" + name + ".png"}};
+    }
+    server_->setAnswer("/api/d-videos", Answer::json(200, videoList(items)));
+    // A thumbnail past a bound fails, and Qt says so.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("VideoCard.qml.*too large"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("VideoCard.qml.*within bounds"));
+
+    page().act("openvideopage");
+    QTRY_VERIFY(findItem(window(), "videoCard.3"));
+    const auto card = [&](int i) { return findItem(window(), QString("videoCard.%1").arg(i)); };
+    const auto status = [&](int i) {
+      return findItem(card(i), "thumbnailImage")->property("status").toInt();
+    };
+    constexpr int ready = 1;  // Image.Ready
+    constexpr int error = 3;  // Image.Error
+    QTRY_COMPARE(status(0), ready);
+    QTRY_COMPARE(status(1), error);
+    QTRY_COMPARE(status(2), error);
+    QTRY_COMPARE(status(3), ready);
+    waitForFrame();
+    const bool placeholder[] = {false, true, true, false};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(findItem(card(i), "thumbnailPlaceholder")->isVisible(), placeholder[i]);
+    }
+    // The usual one at its own size; the wide one decoded no wider than it is shown, the
+    // card's width inside its padding.
+    QQuickItem* usualImage = findItem(card(0), "thumbnailImage");
+    QCOMPARE(usualImage->implicitWidth(), 320.0);
+    QCOMPARE(usualImage->width(), 320.0);
+    QQuickItem* wideImage = findItem(card(3), "thumbnailImage");
+    const qreal shown = findItem(card(3), "thumbnail")->width();
+    QVERIFY(shown > 320 && shown < card(3)->width());
+    QCOMPARE(wideImage->implicitWidth(), std::ceil(shown));
+    QCOMPARE(wideImage->width(), shown);
+    // Each thumbnail was asked for once, and the long one was not read to its end.
+    for (const char* name : {"usual", "long", "huge", "wide"}) {
+      int asked = 0;
+      for (const Request& request : server_->requests()) {
+        asked += request.path() == QByteArray("/thumbs/") + name + ".png";
+      }
+      QCOMPARE(asked, 1);
+    }
+
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup("videoPage"));
     window()->resize(800, 900);
   }
 
