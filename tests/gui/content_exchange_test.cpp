@@ -601,9 +601,9 @@ class ContentExchangeTest : public QObject {
     page().act("openvideopage");
     QTRY_VERIFY(findItem(window(), "videoCard.3"));
     const auto card = [&](int i) { return findItem(window(), QString("videoCard.%1").arg(i)); };
-    const auto status = [&](int i) {
-      return findItem(card(i), "thumbnailImage")->property("status").toInt();
-    };
+    // The thumbnail's Image: the first item of its place on the card.
+    const auto image = [&](int i) { return findItem(card(i), "thumbnail")->childItems().value(0); };
+    const auto status = [&](int i) { return image(i)->property("status").toInt(); };
     constexpr int ready = 1;  // Image.Ready
     constexpr int error = 3;  // Image.Error
     QTRY_COMPARE(status(0), ready);
@@ -617,10 +617,10 @@ class ContentExchangeTest : public QObject {
     }
     // The usual one at its own size; the wide one decoded no wider than it is shown, the
     // card's width inside its padding.
-    QQuickItem* usualImage = findItem(card(0), "thumbnailImage");
+    QQuickItem* usualImage = image(0);
     QCOMPARE(usualImage->implicitWidth(), 320.0);
     QCOMPARE(usualImage->width(), 320.0);
-    QQuickItem* wideImage = findItem(card(3), "thumbnailImage");
+    QQuickItem* wideImage = image(3);
     const qreal shown = findItem(card(3), "thumbnail")->width();
     QVERIFY(shown > 320 && shown < card(3)->width());
     QCOMPARE(wideImage->implicitWidth(), std::ceil(shown));
@@ -642,10 +642,10 @@ class ContentExchangeTest : public QObject {
   // A line per element on the console, in the list's order, written in one go: a list of
   // many thousand elements would otherwise hold the window up while they are written.
   void theListsConsoleLinesComeInOneMessage() {
-    server_->setAnswer("/api/d-videos",
-                       Answer::json(200, videoList({{{"title", "Alpha"}},
-                                                    {{"title", "Beta"}},
-                                                    {{"title", "Gamma"}}})));
+    server_->setAnswer(
+        "/api/d-videos",
+        Answer::json(200,
+                     videoList({{{"title", "Alpha"}}, {{"title", "Beta"}}, {{"title", "Gamma"}}})));
     static QMutex mutex;
     static QStringList messages;
     messages.clear();
