@@ -168,6 +168,27 @@ QQuickItem* rowInView(QQuickItem* body, int row) {
   return shown.bottom() > 0 && shown.top() < body->height() ? item : nullptr;
 }
 
+// Opens the video page and waits for its first row of cards on screen: the list's body, or
+// null when none came within a minute of `clock`.
+QQuickItem* openPage(const QElapsedTimer& clock) {
+  drovank::PageDriver(gRoot->page()).act(QStringLiteral("openvideopage"));
+  const qint64 until = clock.elapsed() + 60000;
+  while (clock.elapsed() < until) {
+    QQuickItem* body = videoPage() ? videoPage()->findChild<QQuickItem*>("videoBody") : nullptr;
+    if (rowInView(body, 0)) return body;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return nullptr;
+}
+
+void closePage(const QElapsedTimer& clock) {
+  QMetaObject::invokeMethod(videoPage(), "close");
+  const qint64 until = clock.elapsed() + 10000;
+  while (videoPage() && clock.elapsed() < until) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+}
+
 void BM_OpenAndScrollToEnd(benchmark::State& bench) {
   gService->serve(static_cast<Catalogue>(bench.range(0)));
   const double rssStart = residentMegabytes();
@@ -196,16 +217,9 @@ void BM_OpenAndScrollToEnd(benchmark::State& bench) {
     ticks.start();
 
     phase = 0;
-    drovank::PageDriver(gRoot->page()).act(QStringLiteral("openvideopage"));
-    QQuickItem* body = nullptr;
-    // Open: the first row on screen.
-    while (clock.elapsed() < 60000) {
-      body = videoPage() ? videoPage()->findChild<QQuickItem*>("videoBody") : nullptr;
-      if (rowInView(body, 0)) break;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    QQuickItem* body = openPage(clock);
     const qint64 opened = clock.nsecsElapsed();
-    if (!rowInView(body, 0)) {
+    if (!body) {
       bench.SkipWithError("no card came");
       break;
     }
@@ -236,10 +250,7 @@ void BM_OpenAndScrollToEnd(benchmark::State& bench) {
     scrolls.push_back(static_cast<double>(scrolled - opened) / 1e6);
     bench.SetIterationTime(static_cast<double>(scrolled) / 1e9);
 
-    QMetaObject::invokeMethod(videoPage(), "close");
-    while (videoPage() && clock.elapsed() < 130000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    closePage(clock);
   }
   const auto median = [](std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -273,24 +284,15 @@ void BM_OpenListOfEmptyElements(benchmark::State& bench) {
       lastTick = now;
     });
     ticks.start();
-    drovank::PageDriver(gRoot->page()).act(QStringLiteral("openvideopage"));
-    QQuickItem* body = nullptr;
-    while (clock.elapsed() < 60000) {
-      body = videoPage() ? videoPage()->findChild<QQuickItem*>("videoBody") : nullptr;
-      if (rowInView(body, 0)) break;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    const QQuickItem* body = openPage(clock);
     ticks.stop();
-    if (!rowInView(body, 0)) {
+    if (!body) {
       bench.SkipWithError("no card came");
       break;
     }
     opens.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     bench.SetIterationTime(opens.back() / 1e3);
-    QMetaObject::invokeMethod(videoPage(), "close");
-    while (videoPage() && clock.elapsed() < 70000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    closePage(clock);
   }
   std::sort(opens.begin(), opens.end());
   bench.counters["max_gap_ms"] = gap;

@@ -45,6 +45,9 @@ struct ReplyBytes {
 
 // The body of a watched reply and whether it came whole. An answer with an HTTP error status
 // (4xx, 5xx) came whole; any other error Qt reports means it did not, whatever the status.
+// One gap remains: a compressed answer cut short of its declared length ends without an error
+// from Qt, and the length it declared is not the inflated body's, so when the cut falls after a
+// complete JSON text that text passes as the answer.
 ReplyBytes readReply(QNetworkReply& reply);
 
 // A finished reply as the core's rules read it.
