@@ -2,6 +2,7 @@
 // 127.0.0.1: what goes out (headers, body), what each kind of answer shows, that an upload
 // hides only its own "Loading....." bar, and that the app stays usable after every failure.
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 #include "app/app_root.h"
@@ -19,6 +21,7 @@
 #include "exchange/content_client.h"
 #include "exchange/content_service.h"
 #include "exchange/content_settings.h"
+#include "exchange/video_thumbnails.h"
 #include "gui_test_support.h"
 #include "screen/message_host.h"
 #include "screen/page_driver.h"
@@ -347,7 +350,8 @@ class ContentExchangeTest : public QObject {
   }
 
   // A server that misbehaves: the upload ends in its red bar without a share dialog, after
-  // one POST; the video page ends in its failure text; the app goes on.
+  // one POST; the video page ends in its failure text (with the detail given, if any) and
+  // shows no card; the app goes on.
   void misbehavingServerEndsInAFailure_data() {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<Answer>("answer");
@@ -383,6 +387,32 @@ class ContentExchangeTest : public QObject {
                                  QByteArray(exchange::kMaxVideoListBytes, 'x') + "\"}")
         << QString();
     QTest::newRow("upload closed without an answer") << upload << Answer::drop() << unreachable;
+
+    // Compressed answers that cannot be inflated: Qt reports it, then hands on the raw bytes.
+    const QString undecodable = "The content service's answer could not be decoded";
+    // A gzip header of 30 bytes (with 18 bytes of extra field) naming an unknown method.
+    const QByteArray badGzip = QByteArray::fromHex("1f8b0704000000000003") +
+                               QByteArray::fromHex("1200") + QByteArray(18, 'x');
+    const auto gzip = [](QByteArray body) {
+      return Answer::json(200, std::move(body)).withHeader("Content-Encoding", "gzip");
+    };
+    QTest::newRow("upload gzip of an unknown method")
+        << upload << gzip(badGzip + stored) << undecodable;
+    QTest::newRow("list gzip of an unknown method") << list << gzip(badGzip + video) << undecodable;
+    // JSON, then spaces enough to pass the inflated size Qt checks the ratio from.
+    const QByteArray bomb =
+        qCompress(stored + QByteArray(64 << 20, ' '), 9).mid(4);  // without qCompress's length
+    const auto deflated = [](QByteArray body) {
+      return Answer::json(200, std::move(body)).withHeader("Content-Encoding", "deflate");
+    };
+    QTest::newRow("upload deflate bomb") << upload << deflated(bomb) << undecodable;
+    QTest::newRow("list deflate bomb") << list << deflated(bomb) << undecodable;
+    // The upload's body goes out once: a redirect within the service is not followed.
+    const QString redirected = "The content service redirected the upload; it was not sent again";
+    QTest::newRow("upload redirected by 307")
+        << upload << Answer::redirect(307, "/api/dbuilds/again") << redirected;
+    QTest::newRow("upload redirected by 308")
+        << upload << Answer::redirect(308, "/api/dbuilds/again") << redirected;
   }
 
   void misbehavingServerEndsInAFailure() {
@@ -390,11 +420,15 @@ class ContentExchangeTest : public QObject {
     QFETCH(Answer, answer);
     QFETCH(QString, message);
     server_->setAnswer(path, answer);
-    if (message.isEmpty()) {
+    if (path == "/api/d-videos") {
       page().act("openvideopage");
       QTRY_VERIFY(findItem(window(), "videoFailure")->isVisible());
       QCOMPARE(findItem(window(), "videoFailureText")->property("text").toString(),
                QString("The video list could not be loaded."));
+      if (!message.isEmpty()) {
+        const auto* feed = popup("videoPage")->property("feed").value<QObject*>();
+        QCOMPARE(feed->property("failureDetail").toString(), message);
+      }
       QVERIFY(!findItem(window(), "videoCard.0"));
       return;
     }
@@ -531,6 +565,104 @@ class ContentExchangeTest : public QObject {
     QCOMPARE(exchange::exportText(page().state()).text, before);
     QVERIFY(nothingModalOpen());
     window()->resize(800, 900);
+  }
+
+  // Thumbnails are read within bounds: one too long to read, or too large to decode, leaves
+  // the placeholder; a wide one is decoded at the card's width; a usual one shows at its size.
+  void thumbnailsAreReadWithinBounds() {
+    window()->resize(1300, 900);
+    const auto png = [](QSize size) {
+      QImage image(size, QImage::Format_RGB32);
+      image.fill(Qt::darkCyan);
+      QByteArray bytes;
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      image.save(&buffer, "PNG");
+      return bytes;
+    };
+    const QByteArray usual = png(QSize(320, 180));
+    server_->setAnswer("/thumbs/usual.png", Answer::reply(200, "image/png", usual));
+    server_->setAnswer(
+        "/thumbs/long.png",
+        Answer::reply(200, "image/png", usual).withFiller(VideoThumbnails::kMaxBytes));
+    // A few hundred bytes that declare a picture too wide to decode.
+    server_->setAnswer("/thumbs/huge.png", Answer::reply(200, "image/png", png(QSize(4097, 2))));
+    server_->setAnswer("/thumbs/wide.png", Answer::reply(200, "image/png", png(QSize(2400, 1200))));
+    QList<QJsonObject> items;
+    for (const char* name : {"usual", "long", "huge", "wide"}) {
+      items << QJsonObject{{"title", name},
+                           {"videoimagelink", server_->address() + "/thumbs/" + name + ".png"}};
+    }
+    server_->setAnswer("/api/d-videos", Answer::json(200, videoList(items)));
+    // A thumbnail past a bound fails, and Qt says so.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("VideoCard.qml.*too large"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("VideoCard.qml.*within bounds"));
+
+    page().act("openvideopage");
+    QTRY_VERIFY(findItem(window(), "videoCard.3"));
+    const auto card = [&](int i) { return findItem(window(), QString("videoCard.%1").arg(i)); };
+    // The thumbnail's Image: the first item of its place on the card.
+    const auto image = [&](int i) { return findItem(card(i), "thumbnail")->childItems().value(0); };
+    const auto status = [&](int i) { return image(i)->property("status").toInt(); };
+    constexpr int ready = 1;  // Image.Ready
+    constexpr int error = 3;  // Image.Error
+    QTRY_COMPARE(status(0), ready);
+    QTRY_COMPARE(status(1), error);
+    QTRY_COMPARE(status(2), error);
+    QTRY_COMPARE(status(3), ready);
+    waitForFrame();
+    const bool placeholder[] = {false, true, true, false};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(findItem(card(i), "thumbnailPlaceholder")->isVisible(), placeholder[i]);
+    }
+    // The usual one at its own size; the wide one decoded no wider than it is shown, the
+    // card's width inside its padding.
+    QQuickItem* usualImage = image(0);
+    QCOMPARE(usualImage->implicitWidth(), 320.0);
+    QCOMPARE(usualImage->width(), 320.0);
+    QQuickItem* wideImage = image(3);
+    const qreal shown = findItem(card(3), "thumbnail")->width();
+    QVERIFY(shown > 320 && shown < card(3)->width());
+    QCOMPARE(wideImage->implicitWidth(), std::ceil(shown));
+    QCOMPARE(wideImage->width(), shown);
+    // Each thumbnail was asked for once, and the long one was not read to its end.
+    for (const char* name : {"usual", "long", "huge", "wide"}) {
+      int asked = 0;
+      for (const Request& request : server_->requests()) {
+        asked += request.path() == QByteArray("/thumbs/") + name + ".png";
+      }
+      QCOMPARE(asked, 1);
+    }
+
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup("videoPage"));
+    window()->resize(800, 900);
+  }
+
+  // A line per element on the console, in the list's order, written in one go: a list of
+  // many thousand elements would otherwise hold the window up while they are written.
+  void theListsConsoleLinesComeInOneMessage() {
+    server_->setAnswer(
+        "/api/d-videos",
+        Answer::json(200,
+                     videoList({{{"title", "Alpha"}}, {{"title", "Beta"}}, {{"title", "Gamma"}}})));
+    static QMutex mutex;
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+          const QMutexLocker lock(&mutex);
+          if (text.startsWith("video ")) messages << text;
+        });
+    page().act("openvideopage");
+    QTRY_VERIFY(findItem(window(), "videoCard.2"));
+    qInstallMessageHandler(previous);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first(), QString("video 0: object {attributes, id} \"Alpha\"\n"
+                                       "video 1: object {attributes, id} \"Beta\"\n"
+                                       "video 2: object {attributes, id} \"Gamma\""));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup("videoPage"));
   }
 
   void videoPageSaysWhenTheListFails_data() {

@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace drovank::http {
@@ -69,7 +71,10 @@ int Request::headerCount(const QByteArray& name) const {
 }
 
 Answer Answer::reply(int status, QByteArray contentType, QByteArray body) {
-  return {Kind::Reply, status, std::move(contentType), std::move(body), {}};
+  Answer answer = of(Kind::Reply, status);
+  answer.contentType = std::move(contentType);
+  answer.body = std::move(body);
+  return answer;
 }
 
 Answer Answer::json(int status, QByteArray body) {
@@ -173,15 +178,41 @@ void CannedServer::respond(QTcpSocket* socket, const Request& request) {
       break;
   }
   // A cut answer promises more than it sends.
-  const qsizetype declared = answer.body.size() + (answer.kind == Answer::Kind::Cut ? 100 : 0);
+  const qint64 declared =
+      answer.body.size() + answer.filler + (answer.kind == Answer::Kind::Cut ? 100 : 0);
   QByteArray out =
       "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status) + "\r\n";
   if (!answer.contentType.isEmpty()) out += "Content-Type: " + answer.contentType + "\r\n";
   if (!answer.location.isEmpty()) out += "Location: " + answer.location + "\r\n";
+  for (const auto& [name, value] : answer.headers) out += name + ": " + value + "\r\n";
   out += "Content-Length: " + QByteArray::number(declared) + "\r\nConnection: close\r\n\r\n" +
          answer.body;
   socket->write(out);
-  socket->disconnectFromHost();
+  writeFiller(socket, answer.filler);
+}
+
+void CannedServer::writeFiller(QTcpSocket* socket, qint64 left) {
+  constexpr qint64 kChunk = 64 * 1024;
+  if (left <= 0) {
+    socket->disconnectFromHost();
+    return;
+  }
+  // A few chunks ahead of the connection at most.
+  while (left > 0 && socket->bytesToWrite() < 4 * kChunk) {
+    const qint64 n = std::min(left, kChunk);
+    socket->write(QByteArray(n, '\0'));
+    left -= n;
+  }
+  if (left == 0) {
+    socket->disconnectFromHost();
+    return;
+  }
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = connect(socket, &QTcpSocket::bytesWritten, this, [this, socket, left, connection] {
+    if (socket->bytesToWrite() >= 4 * kChunk) return;
+    disconnect(*connection);
+    writeFiller(socket, left);
+  });
 }
 
 }  // namespace drovank::http

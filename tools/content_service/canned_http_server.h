@@ -42,17 +42,44 @@ struct Answer {
   int status = 200;
   QByteArray contentType;  // no header when empty
   QByteArray body;
-  QByteArray location;  // a redirect's target; no header when empty
+  QByteArray location;                           // a redirect's target; no header when empty
+  QList<QPair<QByteArray, QByteArray>> headers;  // more headers, after the others
+  // This many zero bytes follow the body, written as the connection takes them: a long answer
+  // that the server never holds whole.
+  qint64 filler = 0;
+
+  Answer withHeader(QByteArray name, QByteArray value) const {
+    Answer answer = *this;
+    answer.headers.append({std::move(name), std::move(value)});
+    return answer;
+  }
+  Answer withFiller(qint64 bytes) const {
+    Answer answer = *this;
+    answer.filler = bytes;
+    return answer;
+  }
 
   static Answer reply(int status, QByteArray contentType, QByteArray body);
   static Answer json(int status, QByteArray body);
   static Answer redirect(int status, QByteArray location) {
-    return {Kind::Reply, status, {}, {}, std::move(location)};
+    Answer answer = of(Kind::Reply, status);
+    answer.location = std::move(location);
+    return answer;
   }
-  static Answer drop() { return {Kind::Drop, 0, {}, {}, {}}; }
-  static Answer silent() { return {Kind::Silent, 0, {}, {}, {}}; }
+  static Answer drop() { return of(Kind::Drop, 0); }
+  static Answer silent() { return of(Kind::Silent, 0); }
   static Answer cut(int status, QByteArray contentType, QByteArray body) {
-    return {Kind::Cut, status, std::move(contentType), std::move(body), {}};
+    Answer answer = reply(status, std::move(contentType), std::move(body));
+    answer.kind = Kind::Cut;
+    return answer;
+  }
+
+ private:
+  static Answer of(Kind kind, int status) {
+    Answer answer;
+    answer.kind = kind;
+    answer.status = status;
+    return answer;
   }
 };
 
@@ -94,6 +121,8 @@ class CannedServer : public QObject {
   void onConnection();
   void onReadable(QTcpSocket* socket);
   void respond(QTcpSocket* socket, const Request& request);
+  // Writes `left` more zero bytes to `socket` as it drains, then closes it.
+  void writeFiller(QTcpSocket* socket, qint64 left);
   Answer answerFor(const Request& request) const;
 
   QTcpServer* server_;

@@ -11,6 +11,7 @@
 
 #include "app/locale_font.h"
 #include "exchange/content_client.h"
+#include "exchange/video_thumbnails.h"
 #include "items/hold_to_select.h"
 #include "screen/dialog_opener.h"
 #include "screen/page.h"
@@ -94,6 +95,7 @@ bool AppRoot::start() {
   }
   engine_->addImportPath("qrc:/");
   engine_->addImageProvider(QString::fromLatin1(BundledImages::kProviderId), new BundledImages);
+  engine_->addImageProvider(QString::fromLatin1(VideoThumbnails::kProviderId), new VideoThumbnails);
   // A window asked for at a size is made at it: resized after loading, the page would be laid
   // out, and its pictures decoded, once more for the new width.
   if (!options_.windowSize.isEmpty()) {

@@ -24,6 +24,24 @@ QByteArray bytes(const std::string& text) {
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// What the upload's red bar says when no whole answer came.
+const char* failureMessage(ReplyFailure failure) {
+  switch (failure) {
+    case ReplyFailure::TimedOut:
+      return "The content service did not answer in time";
+    case ReplyFailure::TooLarge:
+      return "The content service's answer is too large";
+    case ReplyFailure::Undecodable:
+      return "The content service's answer could not be decoded";
+    case ReplyFailure::Redirected:
+      return "The content service redirected the upload; it was not sent again";
+    case ReplyFailure::None:
+    case ReplyFailure::Unreachable:
+      break;
+  }
+  return "Could not reach the content service";
+}
+
 }  // namespace
 
 ContentClient::ContentClient(Page& page, PageDialogs& dialogs, PreferenceStore& preferences,
@@ -95,9 +113,7 @@ void ContentClient::onUploadFinished(QNetworkReply* reply, int loadingBar) {
   const HttpAnswer answer = readAnswer(*reply);
   if (!answer.answered()) {
     qInfo().noquote() << "Upload failed:" << answer.transportError;
-    showError(page_.translate(answer.timedOut   ? "The content service did not answer in time"
-                              : answer.tooLarge ? "The content service's answer is too large"
-                                                : "Could not reach the content service"));
+    showError(page_.translate(failureMessage(answer.failure)));
     return;
   }
   if (!answer.body.ok()) {

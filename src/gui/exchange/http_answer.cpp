@@ -53,15 +53,41 @@ class OneShotBody : public QIODevice {
   qint64 at_ = 0;
 };
 
-// The errors Qt sets for an answer with an HTTP error status (4xx, 5xx). Any other error means
-// that the answer did not come whole: a connection cut after the headers ends in
-// RemoteHostClosedError whatever status the headers gave.
-bool isStatusError(QNetworkReply::NetworkError e) {
-  return (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError &&
-          e != QNetworkReply::ContentReSendError) ||
-         (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError) ||
-         e == QNetworkReply::ProtocolInvalidOperationError ||
-         e == QNetworkReply::ProxyAuthenticationRequiredError;
+// Whether `error` is the one Qt sets for an answer whose HTTP status is `status`: an error status
+// the server sent (4xx, 5xx), and that answer came whole. Judged by the status the server sent,
+// not by the error alone: Qt gives some of the same errors for answers that did not come whole
+// (UnknownContentError for a body it could not inflate, whatever the status).
+bool isStatusError(QNetworkReply::NetworkError error, int status) {
+  using Reply = QNetworkReply;
+  switch (status) {
+    case 400:
+    case 418:
+      return error == Reply::ProtocolInvalidOperationError;
+    case 401:
+      return error == Reply::AuthenticationRequiredError;
+    case 403:
+      return error == Reply::ContentAccessDenied;
+    case 404:
+      return error == Reply::ContentNotFoundError;
+    case 405:
+      return error == Reply::ContentOperationNotPermittedError;
+    case 407:
+      return error == Reply::ProxyAuthenticationRequiredError;
+    case 409:
+      return error == Reply::ContentConflictError;
+    case 410:
+      return error == Reply::ContentGoneError;
+    case 500:
+      return error == Reply::InternalServerError;
+    case 501:
+      return error == Reply::OperationNotImplementedError;
+    case 503:
+      return error == Reply::ServiceUnavailableError;
+    default:
+      if (status > 500) return error == Reply::UnknownServerError;
+      if (status >= 400 && status < 500) return error == Reply::UnknownContentError;
+      return false;
+  }
 }
 
 }  // namespace
@@ -99,26 +125,49 @@ QNetworkReply* postOnce(QNetworkAccessManager& network, QNetworkRequest request,
   return reply;
 }
 
-HttpAnswer readAnswer(QNetworkReply& reply) {
-  HttpAnswer answer;
+ReplyBytes readReply(QNetworkReply& reply) {
+  ReplyBytes read;
   const ReplyWatch* watch = watchOf(reply);
   QByteArray bytes = watch ? watch->body : QByteArray();
   if (reply.isOpen()) bytes += reply.readAll();  // an aborted reply is closed
-  answer.timedOut = watch && watch->timedOut;
-  answer.tooLarge = watch && (watch->tooLarge || bytes.size() > watch->maxBytes);
-  // An HTTP error status sets error() too: that answer still came whole.
-  const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  const bool broken = reply.error() != QNetworkReply::NoError && !isStatusError(reply.error());
-  if (!status.isValid() || answer.timedOut || answer.tooLarge || broken) {
-    answer.transportError = answer.timedOut   ? QStringLiteral("no answer in time")
-                            : answer.tooLarge ? QStringLiteral("the answer is too large")
-                                              : reply.errorString();
+  const QVariant statusAttribute = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+  const QNetworkReply::NetworkError error = reply.error();
+  if (watch && watch->timedOut) {
+    read.failure = ReplyFailure::TimedOut;
+    read.failureDetail = QStringLiteral("no answer in time");
+  } else if (watch && (watch->tooLarge || bytes.size() > watch->maxBytes)) {
+    read.failure = ReplyFailure::TooLarge;
+    read.failureDetail = QStringLiteral("the answer is too large");
+  } else if (status == 0 || (error != QNetworkReply::NoError && !isStatusError(error, status))) {
+    // Qt inflates a body sent with a Content-Encoding; when it cannot, it reports
+    // UnknownContentError and goes on with the raw bytes.
+    const bool compressed = reply.hasRawHeader("Content-Encoding");
+    read.failure =
+        status >= 300 && status < 400 ? ReplyFailure::Redirected
+        : error == QNetworkReply::UnknownContentError && status >= 200 && status < 300 && compressed
+            ? ReplyFailure::Undecodable
+            : ReplyFailure::Unreachable;
+    read.failureDetail = reply.errorString();
+  } else {
+    read.status = status;
+    read.body = std::move(bytes);
+  }
+  return read;
+}
+
+HttpAnswer readAnswer(QNetworkReply& reply) {
+  HttpAnswer answer;
+  ReplyBytes read = readReply(reply);
+  answer.failure = read.failure;
+  if (!read.answered()) {
+    answer.transportError = read.failureDetail;
     return answer;
   }
-  answer.status = status.toInt();
+  answer.status = read.status;
   const QByteArray contentType = reply.rawHeader("Content-Type");
   answer.body = exchange::decodeBody(std::string_view(contentType.constData(), contentType.size()),
-                                     std::string_view(bytes.constData(), bytes.size()));
+                                     std::string_view(read.body.constData(), read.body.size()));
   return answer;
 }
 

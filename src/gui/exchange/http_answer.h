@@ -24,14 +24,39 @@ void watchReply(QNetworkReply& reply, std::chrono::milliseconds timeout, qint64 
 QNetworkReply* postOnce(QNetworkAccessManager& network, QNetworkRequest request,
                         const QByteArray& body);
 
+// Why a reply brought no whole answer.
+enum class ReplyFailure {
+  None,
+  Unreachable,  // no connection, or it broke before the answer was whole
+  TimedOut,     // given up by its time limit
+  TooLarge,     // given up past its size limit
+  Undecodable,  // a compressed body that could not be inflated
+  Redirected,   // a redirect that was not followed (an upload's body goes out once)
+};
+
+// A finished reply's bytes, before any reading of them as text or picture.
+struct ReplyBytes {
+  int status = 0;  // the HTTP status; 0 when no whole answer came
+  ReplyFailure failure = ReplyFailure::None;
+  QString failureDetail;  // for the console: why no whole answer came
+  QByteArray body;        // as received, after Qt has inflated it
+  bool answered() const { return failure == ReplyFailure::None; }
+};
+
+// The body of a watched reply and whether it came whole. An answer with an HTTP error status
+// (4xx, 5xx) came whole; any other error Qt reports means it did not, whatever the status.
+// One gap remains: a compressed answer cut short of its declared length ends without an error
+// from Qt, and the length it declared is not the inflated body's, so when the cut falls after a
+// complete JSON text that text passes as the answer.
+ReplyBytes readReply(QNetworkReply& reply);
+
 // A finished reply as the core's rules read it.
 struct HttpAnswer {
-  int status = 0;              // the HTTP status; 0 when no whole answer came
-  bool timedOut = false;       // given up by its time limit
-  bool tooLarge = false;       // given up past its size limit
+  int status = 0;  // the HTTP status; 0 when no whole answer came
+  ReplyFailure failure = ReplyFailure::None;
   QString transportError;      // why no whole answer came (empty when one did)
   exchange::DecodedText body;  // by the charset of the answer's content type
-  bool answered() const { return status != 0; }
+  bool answered() const { return failure == ReplyFailure::None; }
 };
 
 HttpAnswer readAnswer(QNetworkReply& reply);

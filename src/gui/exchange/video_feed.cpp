@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QtDebug>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/translator.h"
 #include "exchange/content_service.h"
@@ -21,6 +23,20 @@ QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The lines as one message, one line each.
+void printLines(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 1;
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  qInfo().noquote() << qs(text);
+}
+
 }  // namespace
 
 VideoFeed::VideoFeed(const Translator& translator, UrlLauncher* launcher, QObject* parent)
@@ -30,7 +46,8 @@ VideoFeed::VideoFeed(const Translator& translator, UrlLauncher* launcher, QObjec
       openVideoLabel_(qs(translator.tr("Open Video"))),
       openBuildLabel_(qs(translator.tr("Open Build"))),
       failureText_(qs(translator.tr("The video list could not be loaded."))),
-      backLabel_(qs(translator.tr("Back"))) {}
+      backLabel_(qs(translator.tr("Back"))),
+      undecodableText_(qs(translator.tr("The content service's answer could not be decoded"))) {}
 
 VideoFeed::~VideoFeed() {
   // The page has closed: its answer, if it ever comes, is of no use.
@@ -58,9 +75,13 @@ void VideoFeed::onFinished() {
   reply_ = nullptr;
   reply->deleteLater();
   HttpAnswer answer = readAnswer(*reply);
-  if (answer.tooLarge) {
+  if (answer.failure == ReplyFailure::TooLarge) {
     fail(QStringLiteral("the video list is larger than %1 MiB")
              .arg(exchange::kMaxVideoListBytes >> 20));
+    return;
+  }
+  if (answer.failure == ReplyFailure::Undecodable) {
+    fail(undecodableText_);
     return;
   }
   if (!answer.answered()) {
@@ -77,6 +98,10 @@ void VideoFeed::onFinished() {
   QThreadPool::globalInstance()->start([feed = QPointer<VideoFeed>(this), status = answer.status,
                                         text = std::move(answer.body.text)] {
     auto list = std::make_shared<exchange::VideoList>(exchange::readVideoList(status, text));
+    // A line per element read, written from here in one call: a list of many thousand
+    // elements takes the console a while.
+    printLines(list->console);
+    list->console = {};
     QMetaObject::invokeMethod(QCoreApplication::instance(), [feed, list] {
       if (feed) feed->onListRead(std::move(*list));
     });
@@ -84,7 +109,6 @@ void VideoFeed::onFinished() {
 }
 
 void VideoFeed::onListRead(exchange::VideoList list) {
-  for (const std::string& line : list.console) qInfo().noquote() << qs(line);
   if (!list.ok()) {
     fail(qs(list.error));
     return;

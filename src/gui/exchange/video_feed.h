@@ -77,6 +77,7 @@ class VideoFeed : public QObject {
   QString openBuildLabel_;
   QString failureText_;
   QString backLabel_;
+  QString undecodableText_;  // the failure detail of a list that could not be inflated
   QPointer<QNetworkReply> reply_;
 };
 

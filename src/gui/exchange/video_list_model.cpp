@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "exchange/video_thumbnails.h"
+
 namespace drovank {
 namespace {
 
@@ -34,13 +36,12 @@ int VideoListModel::regroup(int columns, int row) {
 QVariantMap VideoListModel::card(std::size_t index) const {
   const exchange::DVideo& video = videos_[index];
   const exchange::VideoCardParts parts = exchange::videoCardParts(video);
-  // Only web images: a file: or qrc: address from the service is not loaded.
-  const bool webImage = video.videoimagelink && exchange::isWebLink(*video.videoimagelink);
   return {{"index", static_cast<int>(index)},
           {"title", text(video.title)},
           {"user", text(video.user)},
           {"videoLink", text(video.videolink)},
-          {"image", webImage ? QUrl(text(video.videoimagelink)) : QUrl()},
+          // Only web images: a file: or qrc: address from the service is not loaded.
+          {"image", thumbnailSource(text(video.videoimagelink))},
           {"description", text(video.description)},
           {"buildLink", text(video.buildlink)},
           {"showDescription", parts.description},

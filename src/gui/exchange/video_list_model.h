@@ -38,8 +38,8 @@ class VideoListModel : public QAbstractListModel {
 
  private:
   // What the card of the video at `index` shows: index (in the list), title, user, image (the
-  // thumbnail's address, empty unless it is an http or https link), videoLink, description,
-  // buildLink, showDescription, showOpenBuild.
+  // thumbnail's image source, empty unless its link is an http or https one), videoLink,
+  // description, buildLink, showDescription, showOpenBuild.
   QVariantMap card(std::size_t index) const;
 
   std::vector<exchange::DVideo> videos_;

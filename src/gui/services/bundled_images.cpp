@@ -2,23 +2,12 @@
 
 #include <QMutexLocker>
 #include <QResource>
-#include <climits>
 
 #include "services/picture_pixels.h"
 
 namespace drovank {
 
 namespace {
-
-QSize fitted(QSize natural, QSize requested) {
-  const bool byWidth = requested.width() > 0;
-  const bool byHeight = requested.height() > 0;
-  if (!byWidth && !byHeight) return natural;
-  const QSize box(byWidth ? requested.width() : INT_MAX, byHeight ? requested.height() : INT_MAX);
-  const QSize fit = natural.scaled(box, Qt::KeepAspectRatio);
-  // Never larger than the picture itself.
-  return fit.width() >= natural.width() || fit.height() >= natural.height() ? natural : fit;
-}
 
 // The picture `id` as the build packed it, or decoded from its file where it is not packed.
 QImage decode(const QString& id) {
@@ -56,7 +45,7 @@ QImage BundledImages::requestImage(const QString& id, QSize* size, const QSize& 
     natural = natural_.insert(id, decoded.size());
   }
   if (size) *size = *natural;
-  const QSize target = fitted(*natural, requestedSize);
+  const QSize target = pictures::fitted(*natural, requestedSize);
   const QString key = keyOf(id, target);
   if (const auto found = shown_.find(key); found != shown_.end()) {
     found->lastUse = ++uses_;

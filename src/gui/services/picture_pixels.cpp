@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -53,6 +54,16 @@ QImage decode(const QString& path) {
     image.reinterpretAsFormat(QImage::Format_RGB32);
   }
   return image;
+}
+
+QSize fitted(QSize natural, QSize requested) {
+  const bool byWidth = requested.width() > 0;
+  const bool byHeight = requested.height() > 0;
+  if (!byWidth && !byHeight) return natural;
+  const QSize box(byWidth ? requested.width() : INT_MAX, byHeight ? requested.height() : INT_MAX);
+  const QSize fit = natural.scaled(box, Qt::KeepAspectRatio);
+  // Never larger than the picture itself.
+  return fit.width() >= natural.width() || fit.height() >= natural.height() ? natural : fit;
 }
 
 QImage scaled(const QImage& image, QSize size) {

@@ -15,6 +15,10 @@ namespace drovank::pictures {
 // a null image where it cannot be read.
 QImage decode(const QString& path);
 
+// The size a picture of `natural` size is shown at to fit `requested`, keeping its proportions
+// (a requested width or height of 0 or less follows the other one); never larger than `natural`.
+QSize fitted(QSize natural, QSize requested);
+
 // `image` scaled to exactly `size`, smoothly, opaque where the result is.
 QImage scaled(const QImage& image, QSize size);
 

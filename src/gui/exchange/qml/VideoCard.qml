@@ -18,12 +18,32 @@ Rectangle {
     required property string openBuildLabel
     required property color fill
 
+    // The width the thumbnail is decoded at, in device pixels: the widest it can be shown at
+    // (a picture is never scaled up). After a resize the width settles before the picture is
+    // fetched again at it.
+    readonly property int wantedDecodeWidth: Math.ceil(content.width * Screen.devicePixelRatio)
+    property int decodeWidth: 0
+
     signal openRequested(string link)
+
+    onWantedDecodeWidthChanged: {
+        if (decodeWidth > 0)
+            resizeSettles.restart();
+        else
+            decodeWidth = wantedDecodeWidth;
+    }
+    Component.onCompleted: decodeWidth = wantedDecodeWidth
 
     implicitHeight: content.implicitHeight + 2 * Theme.padding
     radius: Theme.cardRadius
     color: Theme.cardColor
     border.color: Theme.cardBorder
+
+    Timer {
+        id: resizeSettles
+        interval: 250
+        onTriggered: card.decodeWidth = card.wantedDecodeWidth
+    }
 
     Column {
         id: content
@@ -40,10 +60,14 @@ Rectangle {
 
             Image {
                 id: thumbnail
+                objectName: "thumbnailImage"
                 readonly property bool ready: status === Image.Ready && implicitWidth > 0
                 anchors.fill: parent
                 visible: ready
-                source: card.image
+                // A width alone: the picture comes at that many pixels at most, and shows at
+                // its own size in pixels, as a picture without one would.
+                sourceSize.width: card.decodeWidth
+                source: card.decodeWidth > 0 ? card.image : ""
                 fillMode: Image.PreserveAspectFit
             }
             Rectangle {
