@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# ./run, ./test and every script under scripts/ answer -h and --help with their usage on
+# ./run, ./test, CI's .ci/run and every script under scripts/ answer -h and --help with their usage on
 # standard output and status 0, and do nothing else: no package check, no configure, no build,
 # nothing written. Needs nothing built.
 #   help_test.sh <source dir>
@@ -15,7 +15,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tree="$work/tree"
 mkdir -p "$tree" "$work/bin" "$work/home"
-cp -a "$top/run" "$top/test" "$top/scripts" "$tree/"
+cp -a "$top/run" "$top/test" "$top/scripts" "$top/.ci" "$tree/"
 for build in build build-fuzz build-sanitize; do
   mkdir "$tree/$build"
   : >"$tree/$build/CMakeCache.txt"
@@ -31,11 +31,11 @@ touch -d '-30 seconds' "$work/before"
 
 # A display is named, so ./run would go past its display check.
 bare=(env -i PATH="$work/bin:/usr/bin:/bin" HOME="$work/home" QT_QPA_PLATFORM=offscreen)
-scripts=(run test)
+scripts=(run test .ci/run)
 for script in "$tree"/scripts/*; do
   [ -f "$script" ] && [ -x "$script" ] && scripts+=("scripts/${script##*/}")
 done
-[ ${#scripts[@]} -ge 7 ] || fail "found only ${scripts[*]}"
+[ ${#scripts[@]} -ge 8 ] || fail "found only ${scripts[*]}"
 
 for script in "${scripts[@]}"; do
   for option in --help -h; do
