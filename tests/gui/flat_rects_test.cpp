@@ -2,6 +2,7 @@
 // nodes, and a change repaints only the region the renderer asks for (bars and slider tracks
 // beside it are left alone, and so is everything around a bar that moves).
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -156,11 +157,11 @@ class FlatRectsTest : public QObject {
                                  << QVariant(QVariantList{40, 80, 30}) << QRegion(20, 30, 151, 9)
                                  << false << 0;
     // Each frame of the easing: the bars move, the texts around them stay as they are. The
-    // easing follows the clock, so it lasts long enough for a slow (sanitizer) build's frames
-    // to catch it between its ends.
+    // easing follows the clock: the first frame after the change is stepped a third of the way
+    // in, whatever a frame costs to draw and check.
     QTest::newRow("a bar eases") << "bars" << QByteArray("widths")
                                  << QVariant(QVariantList{40, 80, 30}) << QRegion(20, 30, 151, 9)
-                                 << false << 1500;
+                                 << false << 3000;
     // Nothing is left to draw: what lay beneath the bars shows again.
     QTest::newRow("the bars vanish")
         << "bars" << QByteArray("widths") << QVariant(QVariantList{0, 0, 0})
@@ -225,7 +226,10 @@ Item {
 
     QQuickItem* changed = testing::findItem(root, name);
     QVERIFY(changed);
+    const QVariant before = changed->property("shownWidths");
     QVERIFY(changed->setProperty(property, value));
+    QElapsedTimer sinceChange;
+    sinceChange.start();
     const auto eased = [&] {
       return name != "bars" ||
              changed->property("shownWidths").toList() == changed->property("widths").toList();
@@ -233,10 +237,16 @@ Item {
     int frames = 0;
     int paintedFrames = 0;
     do {
-      if (frames > 0) {
+      if (duration > 0) {
         // A render control's frames are not swapped: step the easing as a window's swap does.
-        QTest::qWait(30);
+        // The first step comes a third of the way through the easing, before any frame is
+        // drawn, so that a slow build's first frame still shows the bars between their ends.
+        QTest::qWait(frames > 0 ? 30 : std::max(0, int(duration / 3 - sinceChange.elapsed())));
         emit window.frameSwapped();
+        if (frames == 0) {
+          QVERIFY2(changed->property("shownWidths") != before && !eased(),
+                   "the first step did not land inside the easing");
+        }
       }
       image.fill(kPoison);
       renderFrame(control);
@@ -247,17 +257,19 @@ Item {
         for (int x = 0; x < image.width(); ++x) {
           if (image.pixel(x, y) != kPoison) {
             ++painted;
-            QVERIFY2(allowed.contains(QPoint(x, y)),
-                     qPrintable(QString("frame %1 painted at %2,%3").arg(frames).arg(x).arg(y)));
+            if (!allowed.contains(QPoint(x, y))) {
+              QFAIL(qPrintable(QString("frame %1 painted at %2,%3").arg(frames).arg(x).arg(y)));
+            }
             shown.setPixel(x, y, image.pixel(x, y));
           }
-          QVERIFY2(near(shown.pixel(x, y), whole.pixel(x, y)),
-                   qPrintable(QString("frame %1 shows %2 at %3,%4 where a full repaint shows %5")
-                                  .arg(frames)
-                                  .arg(shown.pixel(x, y), 8, 16)
-                                  .arg(x)
-                                  .arg(y)
-                                  .arg(whole.pixel(x, y), 8, 16)));
+          if (!near(shown.pixel(x, y), whole.pixel(x, y))) {
+            QFAIL(qPrintable(QString("frame %1 shows %2 at %3,%4 where a full repaint shows %5")
+                                 .arg(frames)
+                                 .arg(shown.pixel(x, y), 8, 16)
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(whole.pixel(x, y), 8, 16)));
+          }
         }
       }
       paintedFrames += painted > 0;

@@ -689,7 +689,8 @@ class KeyedListModelTest : public QObject {
     const Row card{"character.name", kinds::Card{.caption = "Hu Tao",
                                                  .shownName = "Hu Tao",
                                                  .image = "images/hutao.png",
-                                                 .action = "cardtapped"}};
+                                                 .action = "cardtapped",
+                                                 .lines = {}}};
     const Row button{"tools.share", kinds::Button{.label = "Share", .icon = "share"}};
     KeyedListModel model;
     model.setRows({levels, card, button, damage("d"), slider("s")});

@@ -1,25 +1,13 @@
 // statedump: applies settings (and optionally a build record) to a fresh state, rebuilds, and
 // prints the state after the last rebuild as one JSON object, or with --panels what every panel
-// shows. A way to check any number or any row without the screen.
+// shows. A way to check any number or any row without the screen. Its options, the settings
+// keys it reads and its exit statuses are in kUsage (statedump --help).
 //
-//   statedump [--panels | --analysis | --record] [--import FILE] [--lang LOCALE] [SETTINGS]
-//
-// SETTINGS is a JSON file ("-" or none: standard input, unless it is a terminal). It is an
-// object of field names and values, plus
-//   "themeId": 0..9                      the selected character (default 0)
-//   "weaponstatcontrol": "<weapon id>"   choose a weapon as the picker does
-//   "artifactstatcontrol": ["A", "<set id>"]  choose a set as the pickers do
-//   "act": [["<action id>", value], ...] report actions as the controls do, each followed by
-//                                        a rebuild when its handler asks for one
-//   "steps": [ {...}, ... ]              further settings objects, applied in turn
 // Each settings object is applied in this order: its themeId, and a rebuild that switches the
 // character (the first object always rebuilds here, as the page's first build does), so a
 // character's default weapon is loaded before the object's own weapon and weapon switches;
 // then its fields and choices, a rebuild, then its actions. --import applies a build record
 // before everything else, as "Import Data" does.
-//
-// Exit status: 0 done; 2 bad option, unreadable file or bad settings; 3 refused build record
-// (also a record file over 1 MiB or not UTF-8, as the app refuses it).
 
 #include <unistd.h>
 
@@ -75,7 +63,16 @@ constexpr std::string_view kUsage =
     "  --record       print the build record text, exactly as exported\n"
     "  --import FILE  apply a build record before the settings\n"
     "  --lang LOCALE  en, zh-Hans or ja-JP (also zh_Hans, ja_JP); default en\n"
+    "  -h, --help     print this help\n"
     "  SETTINGS       a JSON settings file; - or none reads standard input\n"
+    "settings: a JSON object of state fields (named as the state prints them) and their values,\n"
+    "and these keys:\n"
+    "  \"themeId\": 0..9                           the selected character (default 0)\n"
+    "  \"weaponstatcontrol\": \"<weapon id>\"        choose a weapon as the picker does\n"
+    "  \"artifactstatcontrol\": [\"A\", \"<set id>\"]  choose a set as the pickers do\n"
+    "  \"act\": [[\"<action id>\", value], ...]      report actions as the controls do, each\n"
+    "                                            followed by a rebuild when its handler asks\n"
+    "  \"steps\": [{...}, ...]                     further settings objects, applied in turn\n"
     "exit status:\n"
     "  0  done\n"
     "  2  bad option, unreadable file or bad settings\n"

@@ -25,7 +25,7 @@ double damageBarWidth(double value, std::int64_t dmgscale) {
 }
 
 Row block(FixedText id, std::string header) {
-  return {std::move(id), kinds::Block{.header = std::move(header)}};
+  return {std::move(id), kinds::Block{.header = std::move(header), .entries = {}, .bars = {}}};
 }
 
 Row buildStatRow(FixedText id, Rgb c, std::string title, std::string value) {

@@ -36,8 +36,10 @@ Row dropdownRow(FixedText id, std::string label, std::int64_t field, FixedText a
 }
 
 Row cardRow(FixedText id, std::string caption, std::string image, FixedText action) {
-  return {std::move(id),
-          kinds::Card{.caption = std::move(caption), .image = std::move(image), .action = action}};
+  return {
+      std::move(id),
+      kinds::Card{
+          .caption = std::move(caption), .image = std::move(image), .action = action, .lines = {}}};
 }
 
 }  // namespace drovank::screen

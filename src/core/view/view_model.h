@@ -73,6 +73,10 @@ class SharedList {
 using Options = SharedList<Option>;
 
 struct Row;
+// The kinds below hold Rows while Row is still incomplete, so those members take no default
+// member initialiser: clang 14 would instantiate the vector's destructor there and reject it.
+// They start empty all the same; an aggregate initialiser that names a kind's fields names
+// them too (.entries = {}), as g++'s -Wmissing-field-initializers asks.
 using Rows = std::vector<Row>;
 
 // The names of the kinds' fields, one list for every kind: the list model's roles and the
@@ -144,8 +148,8 @@ struct Bar {
 struct Block {
   static constexpr std::string_view kKind = "block";
   std::string header{};
-  Rows entries{};
-  Rows bars{};
+  Rows entries;
+  Rows bars;
   bool operator==(const Block&) const = default;
 };
 // One column of a "columns" row: its label in its colour above its value in another.
@@ -160,7 +164,7 @@ struct Column {
 // Columns side by side ("column" rows).
 struct Columns {
   static constexpr std::string_view kKind = "columns";
-  Rows columns{};
+  Rows columns;
   bool operator==(const Columns&) const = default;
 };
 // A damage row: its title, the non-crit, expectation and crit values in their colours, each
@@ -187,8 +191,8 @@ struct Damage {
 struct Tile {
   static constexpr std::string_view kKind = "tile";
   std::string title{};
-  Rows header{};
-  Rows body{};
+  Rows header;
+  Rows body;
   bool operator==(const Tile&) const = default;
 };
 // A key with its separator, its value in its colour, and a bar.
@@ -231,7 +235,7 @@ struct Card {
   std::string shownName{};
   std::string image{};
   FixedText action{};
-  Rows lines{};
+  Rows lines;
   bool operator==(const Card&) const = default;
 };
 // A vertical gap; inside a wrapping row it also ends the line.
@@ -246,7 +250,7 @@ struct Section {
   static constexpr std::string_view kKind = "section";
   std::string title{};
   bool open = false;
-  Rows entries{};
+  Rows entries;
   bool operator==(const Section&) const = default;
 };
 // A chip: its tooltip (empty: none), shown selected or not; its action reports the asked-for
@@ -282,13 +286,13 @@ struct Digits {
 // Controls laid out as one centred wrapping row of their own.
 struct Group {
   static constexpr std::string_view kKind = "group";
-  Rows entries{};
+  Rows entries;
   bool operator==(const Group&) const = default;
 };
 // Controls that stand side by side and wrap as one (a chip and its box).
 struct Unit {
   static constexpr std::string_view kKind = "unit";
-  Rows entries{};
+  Rows entries;
   bool operator==(const Unit&) const = default;
 };
 // A button: its label, its icon's name ("upload", "download", "share", "paste"), a tap.
@@ -310,10 +314,10 @@ struct SubStat {
   double number = 0;
   double max = 0;
   FixedText action{};
-  Rows check{};
-  Rows down{};
-  Rows up{};
-  Rows slide{};
+  Rows check;
+  Rows down;
+  Rows up;
+  Rows slide;
   bool operator==(const SubStat&) const = default;
 };
 // One artifact slot of the equipment panel ("flower"): its parts by name, each a list of one
@@ -322,12 +326,12 @@ struct SubStat {
 struct Artifact {
   static constexpr std::string_view kKind = "artifact";
   std::string slot{};
-  Rows iconCard{};
-  Rows slotLabel{};
-  Rows mainStat{};
-  Rows star{};
-  Rows level{};
-  Rows subStats{};
+  Rows iconCard;
+  Rows slotLabel;
+  Rows mainStat;
+  Rows star;
+  Rows level;
+  Rows subStats;
   bool operator==(const Artifact&) const = default;
 };
 // A check box that reports the asked-for state.

@@ -34,7 +34,8 @@ Options levelOptions(std::int64_t first, std::int64_t last) {
 }  // namespace
 
 Row& EntryList::add(std::string_view name, Body body) {
-  return rows_.emplace_back(FixedText::joined(prefix_, ".", name), std::move(body));
+  // Braces: clang 14 does not make an aggregate from parentheses.
+  return rows_.emplace_back(Row{FixedText::joined(prefix_, ".", name), std::move(body)});
 }
 
 void EntryList::header(std::string text) {
