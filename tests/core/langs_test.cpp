@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/languages.h"
+#include "lang_tables.h"
 
 namespace {
 
@@ -22,13 +21,7 @@ std::vector<std::string> tableTags() {
   return tags;
 }
 
-std::string readTable(const std::string& tag) {
-  std::ifstream in(std::string(DROVANK_RESOURCES_DIR) + "/langs/" + tag + ".json",
-                   std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using drovank::test::readLangTable;
 
 struct ParsedTable {
   Json json;
@@ -71,7 +64,7 @@ void collectKeys(const Json& node, const std::string& prefix, std::set<std::stri
 TEST(TranslationTables, ParseWithTextValuesAndNoRepeatedKey) {
   for (const std::string& tag : tableTags()) {
     SCOPED_TRACE(tag);
-    const std::string text = readTable(tag);
+    const std::string text = readLangTable(tag);
     ASSERT_FALSE(text.empty());
     const ParsedTable table = parseTable(text);
     ASSERT_TRUE(table.json.is_object());
@@ -86,12 +79,12 @@ TEST(TranslationTables, ParseWithTextValuesAndNoRepeatedKey) {
 TEST(TranslationTables, HoldTheSameKeys) {
   std::set<std::string> reference;
   std::vector<std::string> ignored;
-  collectKeys(parseTable(readTable("en")).json, "", reference, ignored);
+  collectKeys(parseTable(readLangTable("en")).json, "", reference, ignored);
   ASSERT_FALSE(reference.empty());
   for (const std::string& tag : tableTags()) {
     SCOPED_TRACE(tag);
     std::set<std::string> keys;
-    collectKeys(parseTable(readTable(tag)).json, "", keys, ignored);
+    collectKeys(parseTable(readLangTable(tag)).json, "", keys, ignored);
     for (const std::string& key : reference) EXPECT_TRUE(keys.count(key)) << "missing: " << key;
     for (const std::string& key : keys) EXPECT_TRUE(reference.count(key)) << "extra: " << key;
   }
@@ -103,7 +96,7 @@ TEST(TranslationTables, TranslateTheShellsKeys) {
                                          "xiao",  "zhongli",   "yae"};
   for (const std::string& tag : tableTags()) {
     SCOPED_TRACE(tag);
-    const Json table = parseTable(readTable(tag)).json;
+    const Json table = parseTable(readLangTable(tag)).json;
     for (const std::string& key : used) EXPECT_TRUE(table.contains(key)) << key;
   }
 }

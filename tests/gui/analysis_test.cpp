@@ -77,7 +77,7 @@ class AnalysisTest : public QObject {
     QPointer<QObject> dialog = openFromButton();
     QVERIFY(dialog);
     QCOMPARE(textOf(window(), "analysisTitle"), QString("Panel Analysis"));
-    QCOMPARE(textOf(window(), "analysisTarget"), QString("Analysis Target: Charged Attack Damage"));
+    QCOMPARE(textOf(window(), "analysisTarget"), QString("Analysis Target: Charged Attack DMG"));
 
     // The rows as the core gives them, the second increment in the theme's dark colour.
     const dialogs::Analysis expected = dialogs::analyse(page().state(), page().translator());

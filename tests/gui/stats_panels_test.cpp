@@ -75,13 +75,13 @@ class StatsPanelsTest : public QObject {
                            << "Basic Panel";
     QTest::newRow("crit") << "stats/CritPanel.qml"
                           << "crit.cd"
-                          << "Critical Damage:78.8% + 62.2% = 141.0%";
+                          << "Crit DMG:78.8% + 62.2% = 141.0%";
     QTest::newRow("damage bonus") << "stats/DamageBonusPanel.qml"
                                   << "damageplus.cryo"
-                                  << "Cryo Damage:61.6%";
+                                  << "Cryo DMG:61.6%";
     QTest::newRow("reaction") << "stats/ReactionPanel.qml"
                               << "reaction.em"
-                              << "Elemental Mastery:0 + 0.0 = 0.0";
+                              << "EM:0 + 0.0 = 0.0";
     QTest::newRow("enemy resistance") << "enemy/EnemyResistancePanel.qml"
                                       << "enemyresistance.resistances.Anemo"
                                       << "Anemo";

@@ -217,7 +217,7 @@ class SubStatEditorTest : public QObject {
     QPointer<QObject> dialog = openFromCard("plume");
     QVERIFY(dialog);
     QCOMPARE(findItem(window(), "label.substat.2.ERpercent")->property("text").toString(),
-             QString("Energy Recharge%:40.0"));
+             QString("ER%:40.0"));
     QVERIFY(checkBox("ERpercent")->property("checked").toBool());
     QCOMPARE(page().state().stat2ERpercent, 40.0);
 

@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../lang_tables.h"
 #include "../theme_ids.h"
 #include "common/number_format.h"
 #include "common/translator.h"
@@ -30,15 +29,7 @@ using S = MyHomePageState;
 using namespace drovank::test;  // theme ids
 
 const Translator& english() {
-  static const Translator table = [] {
-    std::ifstream in(std::string(DROVANK_RESOURCES_DIR) + "/langs/en.json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    Translator t;
-    t.loadFromText(text.str());
-    return t;
-  }();
-  return table;
+  return test::englishTable();
 }
 
 // Without a table every key stands for itself, so titles read as the keys.
@@ -146,14 +137,14 @@ TEST(DamageBonusPanel, FreshGanyuShowsTheTitleAndThirteenBlocksWithTheirTotals) 
   }
   // Amos' Bow at refinement 1 with one flight stack: 12 + 8.
   const Row& normal = rowOf(p, "damageplus.normal");
-  EXPECT_EQ(block(normal).header, "Normal Attack Damage:20.0%");
+  EXPECT_EQ(block(normal).header, "Normal Attack DMG:20.0%");
   expectEntry(normal, english().tr("Strong Willed1"), "12", "purple 300", 24);
   expectEntry(normal, english().tr("Strong Willed2"), "8", "blue 300", 16);
   EXPECT_EQ(block(normal).entries[0].id, "damageplus.normal.1");
   EXPECT_EQ(block(normal).entries[1].id, "damageplus.normal.2");
   // Cryo goblet and the Blizzard 2-piece.
   const Row& cryo = rowOf(p, "damageplus.cryo");
-  EXPECT_EQ(block(cryo).header, "Cryo Damage:61.6%");
+  EXPECT_EQ(block(cryo).header, "Cryo DMG:61.6%");
   expectEntry(cryo, english().tr("a4"), "46.6", "purple", 93.2);
   expectEntry(cryo, english().tr("Blizzard2"), "15", "blue 300", 30);
   // Nothing on plunges: no header and no entries.
@@ -199,7 +190,7 @@ TEST(DamageBonusPanel, RowsFollowTheTotalOnlyInTheirFourBlocks) {
 TEST(DamageBonusPanel, KazuhaShowsItsShareInTheFourElementsItBuffs) {
   const auto s = built(kGanyu, [](S& s) { s.kazuhatOn = true; });  // kazuhaem 800: 32 %
   const Panel p = bonusPanel(*s, english());
-  EXPECT_EQ(block(rowOf(p, "damageplus.hydro")).header, "Hydro Damage:32.0%");
+  EXPECT_EQ(block(rowOf(p, "damageplus.hydro")).header, "Hydro DMG:32.0%");
   for (const char* id : {"damageplus.pyro", "damageplus.hydro", "damageplus.electro"}) {
     expectEntry(rowOf(p, id), english().tr("Kazuha(talent)"), "32.0", "green", 64);
   }
@@ -213,7 +204,7 @@ TEST(DamageBonusPanel, RapidFiringIsListedWithoutABarAndANegativeChargedTotalLea
   });
   const Panel p = bonusPanel(*s, english());
   const Row& charged = rowOf(p, "damageplus.charged");
-  EXPECT_EQ(block(charged).header, "Charged Attack Damage:-10.0%");
+  EXPECT_EQ(block(charged).header, "Charged Attack DMG:-10.0%");
   ASSERT_EQ(block(charged).entries.size(), 1u);
   EXPECT_EQ(legend(block(charged).entries[0]).title, english().tr("Rapid Firing"));
   EXPECT_EQ(legend(block(charged).entries[0]).value, "-10");
@@ -332,8 +323,8 @@ TEST(DamageBonusPanel, ANaNTotalShowsItsHeader) {
     s.stat1ERpercent = std::numeric_limits<double>::quiet_NaN();
   });
   const Panel p = bonusPanel(*s, english());
-  EXPECT_EQ(block(rowOf(p, "damageplus.electro")).header, "Electro Damage:NaN%");
-  EXPECT_EQ(block(rowOf(p, "damageplus.burst")).header, "Elemental Burst Damage:NaN%");
+  EXPECT_EQ(block(rowOf(p, "damageplus.electro")).header, "Electro DMG:NaN%");
+  EXPECT_EQ(block(rowOf(p, "damageplus.burst")).header, "Elemental Burst DMG:NaN%");
   const Row* emblem =
       entryTitled(rowOf(p, "damageplus.burst"), english().tr("Emblem of Severed Fate"));
   ASSERT_NE(emblem, nullptr);
@@ -465,7 +456,7 @@ TEST(ReactionPanel, NoMasteryAndNoSetShowsTheZeroHeaderAndEmptyReactions) {
   ASSERT_EQ(p.rows.size(), 9u);
   EXPECT_TRUE(p.rows[0].is<kinds::Title>());
   const Row& em = rowOf(p, "reaction.em");
-  EXPECT_EQ(block(em).header, "Elemental Mastery:0 + 0.0 = 0.0");
+  EXPECT_EQ(block(em).header, "EM:0 + 0.0 = 0.0");
   // The base bar stands alone, 0 wide, with no legend.
   EXPECT_TRUE(block(em).entries.empty());
   ASSERT_EQ(block(em).bars.size(), 1u);
@@ -487,7 +478,7 @@ TEST(ReactionPanel, FlowerMasteryRaisesEveryReaction) {
   });
   const Panel p = reactionPanel(*s, english());
   const Row& em = rowOf(p, "reaction.em");
-  EXPECT_EQ(block(em).header, "Elemental Mastery:0 + 100.0 = 100.0");
+  EXPECT_EQ(block(em).header, "EM:0 + 100.0 = 100.0");
   ASSERT_EQ(block(em).entries.size(), 1u);
   expectEntry(em, english().tr("a1"), "100", "yellow", 100.0 / 7 * 10 / 10);
   EXPECT_EQ(barOf(block(em).bars[0]).width, 0);  // the empty base bar beside it

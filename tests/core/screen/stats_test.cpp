@@ -7,15 +7,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../lang_tables.h"
 #include "../theme_ids.h"
 #include "common/translator.h"
 #include "engine/rebuild.h"
@@ -34,21 +33,10 @@ using S = MyHomePageState;
 using Setup = std::function<void(S&)>;
 using namespace drovank::test;  // theme ids
 
-std::string readTable(const std::string& tag) {
-  std::ifstream in(std::string(DROVANK_RESOURCES_DIR) + "/langs/" + tag + ".json",
-                   std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test::readLangTable;
 
 const Translator& english() {
-  static const Translator t = [] {
-    Translator loaded;
-    EXPECT_TRUE(loaded.loadFromText(readTable("en")));
-    return loaded;
-  }();
-  return t;
+  return test::englishTable();
 }
 
 // A record after the page's first rebuild for a character, then with a weapon picked and the
@@ -127,7 +115,7 @@ TEST(BasicPanel, FreshGanyuBuild) {
   EXPECT_EQ(atk.header, "ATK:827 + 1071.0 = 1898.0");
   EXPECT_EQ(blockOf(panel, "basic.hp").header, "HP:8643 + 4780.0 = 13423.0");
   EXPECT_EQ(blockOf(panel, "basic.def").header, "DEF:556 + 0.0 = 556.0");
-  EXPECT_EQ(blockOf(panel, "basic.er").header, "Energy Recharge:100.0% + 0.0% = 100.0%");
+  EXPECT_EQ(blockOf(panel, "basic.er").header, "ER:100.0% + 0.0% = 100.0%");
 
   struct Case {
     const char* block;
@@ -177,7 +165,7 @@ TEST(CritPanel, FreshGanyuBuild) {
   EXPECT_EQ(bodyOf<kinds::Title>(rowOf(panel, "crit.title")).text, "Crit Panel");
 
   const Block& cr = blockOf(panel, "crit.cr");
-  EXPECT_EQ(cr.header, "Critical Rate:5.0% + 40.0% = 45.0%");
+  EXPECT_EQ(cr.header, "Crit Rate:5.0% + 40.0% = 45.0%");
   EXPECT_EQ(idsOf(cr.entries), (std::vector<std::string>{"crit.cr.1", "crit.cr.12", "crit.cr.13"}));
   ASSERT_EQ(cr.entries.size(), 3u);
   EXPECT_EQ(legendAt(cr, 1).title, "Blizzard Strayer 4-piece (Cryo)");
@@ -187,7 +175,7 @@ TEST(CritPanel, FreshGanyuBuild) {
   EXPECT_DOUBLE_EQ(barAt(cr, 1).width, 40);
 
   const Block& cd = blockOf(panel, "crit.cd");
-  EXPECT_EQ(cd.header, "Critical Damage:78.8% + 62.2% = 141.0%");
+  EXPECT_EQ(cd.header, "Crit DMG:78.8% + 62.2% = 141.0%");
   ASSERT_EQ(cd.entries.size(), 2u);
   EXPECT_EQ(legendAt(cd, 0).title, "Character");
   EXPECT_EQ(legendAt(cd, 0).value, "78.8");
@@ -704,8 +692,7 @@ TEST(CritPanel, BurstLineOnlyWithBurstCritRate) {
   const Panel panel = critPanel(built(kGanyu, "catch"));
   EXPECT_EQ(idsOf(panel.rows), (std::vector<std::string>{"crit.title", "crit.cr", "crit.cd",
                                                          "crit.burst", "crit.catch"}));
-  EXPECT_EQ(bodyOf<kinds::Text>(rowOf(panel, "crit.burst")).text,
-            "Elemental Burst Critical Rate:6.0%");
+  EXPECT_EQ(bodyOf<kinds::Text>(rowOf(panel, "crit.burst")).text, "Elemental Burst Crit Rate:6.0%");
 }
 
 // ---------------------------------------------------------------------------
@@ -805,7 +792,7 @@ TEST(StatPanels, EveryLabelComesFromTheTranslationTable) {
   // Each key of the table translates to "#": what is left of a text besides it must be
   // numbers and the literal separators, never an untranslated word.
   nlohmann::ordered_json marked = nlohmann::ordered_json::object();
-  const nlohmann::ordered_json table = nlohmann::ordered_json::parse(readTable("en"));
+  const nlohmann::ordered_json table = nlohmann::ordered_json::parse(readLangTable("en"));
   for (const auto& [key, value] : table.items()) {
     if (value.is_string()) marked[key] = "#";
   }
@@ -833,7 +820,7 @@ TEST(StatPanels, EveryLabelComesFromTheTranslationTable) {
 
 TEST(StatPanels, TextsFollowTheCurrentTable) {
   Translator japanese;
-  ASSERT_TRUE(japanese.loadFromText(readTable("ja-JP")));
+  ASSERT_TRUE(japanese.loadFromText(readLangTable("ja-JP")));
   const S s = built(kGanyu, "catch");
   EXPECT_EQ(blockOf(basicPanel(s, japanese), "basic.atk").header.rfind("攻撃力:744 + ", 0), 0u);
   EXPECT_EQ(bodyOf<kinds::Text>(rowOf(critPanel(s, japanese), "crit.burst")).text,

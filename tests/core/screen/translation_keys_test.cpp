@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../lang_tables.h"
 #include "common/languages.h"
 #include "common/translator.h"
 #include "engine/rebuild.h"
@@ -21,16 +20,6 @@
 namespace {
 
 using namespace drovank;
-
-Translator loadTable(const std::string& tag) {
-  std::ifstream in(std::string(DROVANK_RESOURCES_DIR) + "/langs/" + tag + ".json",
-                   std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  Translator translator;
-  EXPECT_TRUE(translator.loadFromText(text.str())) << tag;
-  return translator;
-}
 
 // Every switch on: the widest screen a state can give.
 void switchEverythingOn(MyHomePageState& s) {
@@ -86,7 +75,7 @@ TEST(TranslationKeys, EveryKeyThePanelsUseIsInEveryTable) {
   const std::set<std::string> keys = keysUsed();
   for (const Language& language : kLanguages) {
     const std::string tag(language.tag);
-    const Translator table = loadTable(tag);
+    const Translator table = test::loadLangTable(tag);
     for (const std::string& key : keys) EXPECT_TRUE(table.has(key)) << tag << ": " << key;
   }
 }

@@ -412,10 +412,10 @@ void unforgedRows(const PanelContext& c, EntryList& e) {
 }
 
 void vortexRows(const PanelContext& c, EntryList& e) {
-  goldenMajesty(
-      c, e,
-      majestyLabel(c) + c.tr("Shield Strength") + formatWhole(5 * c.state.weaponref + 15) + "%",
-      "vortexstack", c.state.vortexstack, "vortexshieldOn", c.state.vortexshieldOn);
+  goldenMajesty(c, e,
+                majestyLabel(c) + " " + c.tr("Shield Strength") + " " +
+                    formatWhole(5 * c.state.weaponref + 15) + "%",
+                "vortexstack", c.state.vortexstack, "vortexshieldOn", c.state.vortexshieldOn);
 }
 
 void polarStarRows(const PanelContext& c, EntryList& e) {
