@@ -3,6 +3,7 @@
 // two states: a fresh one that was never rebuilt (as statedump --import has it) and a rebuilt
 // one far from the defaults (as the page has it after some editing). What must hold:
 //   - a refused file or record leaves the state exactly as it was;
+//   - a text with a NUL byte anywhere is refused (the JSON reader would stop at it);
 //   - an accepted record can be shown and exported, and the exported file imports again, into
 //     the other state, and exports the same bytes;
 //   - nothing throws out of any of it.
@@ -179,6 +180,7 @@ std::optional<std::string> importInto(const MyHomePageState& base, const std::st
     return std::nullopt;
   }
   require(result.error.empty(), "an accepted record has no error");
+  require(text.find('\0') == std::string::npos, "a text with a NUL byte is refused");
   require(result.themeId.has_value() && *result.themeId >= 0 && *result.themeId <= 9,
           "an accepted record names one of the ten themes");
 

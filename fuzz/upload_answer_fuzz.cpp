@@ -4,6 +4,7 @@
 // must hold:
 //   - an accepted answer gives an id fit for a link: 1 to 128 letters, digits, "-" and "_";
 //   - a refused one gives no id and says why in a short UTF-8 text (the red bar shows it);
+//   - a body with a NUL byte anywhere is refused (the JSON reader would stop at it);
 //   - another status is always "Failed to post " and the status, whatever the body;
 //   - the console summary is short, UTF-8 and free of control characters;
 //   - nothing throws, and nothing overflows the stack (a deep answer included).
@@ -43,6 +44,7 @@ void checkSummary(const std::string& text) {
 void read(const std::string& text) {
   const exchange::UploadOutcome outcome = exchange::readUploadAnswer(200, text);
   if (outcome.ok()) {
+    require(text.find('\0') == std::string::npos, "a body with a NUL byte is refused");
     require(!outcome.id.empty() && outcome.id.size() <= 128, "an id has 1 to 128 characters",
             outcome.id);
     for (const char c : outcome.id) {

@@ -5,6 +5,7 @@
 //     bodies, unchanged;
 //   - a read list holds one video and one console line per element; a failed one holds no video
 //     and says why in a short UTF-8 text (the page shows it under its failure text);
+//   - a body with a NUL byte anywhere is no list (the JSON reader would stop at it);
 //   - every console line is short, UTF-8 and free of control characters;
 //   - another status never gives a list: it fails with "Failed to load", or as the body fails
 //     under status 200 (a body that is not JSON);
@@ -43,6 +44,7 @@ exchange::VideoList readChecked(int status, const std::string& text) {
   }
   if (list.ok()) {
     require(list.console.size() == list.videos.size(), "one console line per video read");
+    require(text.find('\0') == std::string::npos, "a body with a NUL byte is no list");
     for (const exchange::DVideo& video : list.videos) {
       for (const auto* text : {&video.title, &video.user, &video.videolink, &video.videoimagelink,
                                &video.buildlink, &video.description}) {

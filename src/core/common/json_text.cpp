@@ -132,6 +132,13 @@ class BoundedReader {
 template <class Json>
 ReadJson<Json> readJsonText(std::string_view text, std::size_t maxDepth) {
   ReadJson<Json> read;
+  // The reader takes a NUL byte for the end of the text and would read what stands before one
+  // as the whole text. No JSON text holds one outside a string, and a string holds it only
+  // escaped, so a text with a NUL byte anywhere is not JSON.
+  if (text.find('\0') != std::string_view::npos) {
+    read.error = "the JSON text contains a NUL byte";
+    return read;
+  }
   BoundedReader<Json> reader(read.value, maxDepth);
   bool ok = false;
   try {

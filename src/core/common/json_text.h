@@ -30,7 +30,7 @@ struct ReadJson {
 
 // Reads a JSON text from outside the program: the whole text must be one JSON value, nested at
 // most `maxDepth` deep. A deeper text is refused while it is read, before any value is built
-// below the bound. Never throws.
+// below the bound; a text with a NUL byte anywhere is refused before it is read. Never throws.
 template <class Json>
 ReadJson<Json> readJsonText(std::string_view text, std::size_t maxDepth = kMaxJsonDepth);
 

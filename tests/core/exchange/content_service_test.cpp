@@ -299,6 +299,35 @@ TEST(OutsideJson, DepthBound) {
             "the JSON text is nested more than 64 levels deep");
 }
 
+// The JSON reader takes a NUL byte for the end of the text: without a check of its own, a good
+// value followed by a NUL and anything at all would pass as that value alone. Every reader of
+// outside JSON refuses a NUL wherever it stands; an escaped one inside a string is text.
+TEST(OutsideJson, NulByte) {
+  using namespace std::string_literals;
+  const std::string nul = "\0"s;
+  for (const std::string& text : {"[1]" + nul + " garbage", "[1]" + nul, nul + "[1]",
+                                  "[\"a" + nul + "b\"]", "[1," + nul + "2]"}) {
+    const ReadJson<nlohmann::json> read = readJsonText<nlohmann::json>(text);
+    EXPECT_EQ(read.error, "the JSON text contains a NUL byte") << text.size();
+    EXPECT_TRUE(read.value.is_null());
+  }
+  EXPECT_TRUE(readJsonText<nlohmann::ordered_json>(R"(["a\u0000b"])").ok());
+
+  MyHomePageState hutao;
+  rebuild(hutao, 4);
+  MyHomePageState state;
+  rebuild(state, 0);
+  const std::string before = exportText(state).text;
+  const ImportResult imported = setbuild(state, exportText(hutao).text + nul + "garbage");
+  EXPECT_FALSE(imported.ok);
+  EXPECT_EQ(imported.error, "the JSON text contains a NUL byte");
+  EXPECT_EQ(exportText(state).text, before);
+  EXPECT_EQ(readVideoList(200, R"({"data":[]})" + nul + "<html>").error,
+            "the video list is not JSON: the JSON text contains a NUL byte");
+  EXPECT_EQ(readUploadAnswer(200, R"({"data":{"id":42}})" + nul + "x").error,
+            "The service's answer is not JSON");
+}
+
 TEST(VideoPage, GridWidths) {
   struct Case {
     double width;
