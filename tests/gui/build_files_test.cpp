@@ -3,6 +3,8 @@
 // character, every refused record shows the red "Error: " bar and leaves the whole build as it
 // was, and an export writes exactly the record's bytes or says why it could not.
 
+#include <sys/stat.h>
+
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -182,7 +184,7 @@ class BuildFilesTest : public QObject {
   }
 
   void refusedRecordsShowTheBarAndChangeNothing_data() {
-    QTest::addColumn<QString>("source");  // "file", "clipboard" or "missing file"
+    QTest::addColumn<QString>("source");  // "file", "clipboard", "missing file" or "pipe"
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray record = hutaoRecord();
     QTest::newRow("not JSON") << "clipboard" << QByteArray("{\"character\": hutao");
@@ -195,6 +197,8 @@ class BuildFilesTest : public QObject {
     QTest::newRow("not UTF-8") << "file" << replaced(record, "hutao", "hu\xFF\xFEtao");
     QTest::newRow("empty clipboard") << "clipboard" << QByteArray();
     QTest::newRow("unreadable file") << "missing file" << QByteArray();
+    // Opening a named pipe waits for a writer: with none, the window would hang for ever.
+    QTest::newRow("named pipe") << "pipe" << QByteArray();
   }
 
   void refusedRecordsShowTheBarAndChangeNothing() {
@@ -212,8 +216,9 @@ class BuildFilesTest : public QObject {
       QGuiApplication::clipboard()->setText(QString::fromUtf8(bytes));
       page().act("pastebuild");
     } else {
-      const QString path = folder_.filePath(source == "file" ? "record.txt" : "absent.txt");
+      const QString path = folder_.filePath(source + ".txt");
       if (source == "file") writeFile(path, bytes);
+      if (source == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
       const QUrl file = QUrl::fromLocalFile(path);
       QMetaObject::invokeMethod(object("buildFiles"), "importFrom", Q_ARG(QUrl, file));
     }

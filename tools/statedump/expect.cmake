@@ -4,12 +4,21 @@
 #   -DSETTINGS=<settings JSON text> -DNAME=<name>  (optional: written to a file, passed last)
 #   -DSTDOUT=<regex> -DSTDERR=<regex>            (optional: must match)
 #   -DSTDOUT_FILE=<file>                         (optional: stdout must equal its bytes)
+#   -DPIPE=<path>                                (optional: a named pipe made there first,
+#                                                 with no writer)
 # Standard input is empty, so a run without a settings file reads "{}".
 string(REPLACE "|" ";" args "${ARGS}")
 if(DEFINED SETTINGS)
   set(file "${CMAKE_CURRENT_BINARY_DIR}/statedump_${NAME}.json")
   file(WRITE "${file}" "${SETTINGS}")
   list(APPEND args "${file}")
+endif()
+if(DEFINED PIPE)
+  file(REMOVE "${PIPE}")
+  execute_process(COMMAND mkfifo "${PIPE}" RESULT_VARIABLE made)
+  if(NOT made EQUAL 0)
+    message(FATAL_ERROR "cannot make the named pipe ${PIPE}")
+  endif()
 endif()
 execute_process(COMMAND "${STATEDUMP}" ${args} INPUT_FILE /dev/null
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)

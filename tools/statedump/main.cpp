@@ -372,9 +372,6 @@ std::optional<Failure> run(const Options& options, std::string& output) {
   if (settingsPath != "-" || !isatty(STDIN_FILENO)) {
     if (auto failure = readText(settingsPath, settingsText)) return failure;
   }
-  if (settingsText.find('\0') != std::string::npos) {
-    return Failure{kBadInput, "the settings contain a NUL byte"};
-  }
   if (settingsText.find_first_not_of(" \t\r\n") == std::string::npos) settingsText = "{}";
   const drovank::ReadJson<Json> read = drovank::readJsonText<Json>(settingsText);
   if (!read.ok()) return Failure{kBadInput, "the settings are not valid JSON: " + read.error};
@@ -383,6 +380,10 @@ std::optional<Failure> run(const Options& options, std::string& output) {
   if (options.importFile) {
     // As much as the app reads of a picked file: the record's limit, a byte-order mark and one
     // byte more, so that a larger file is refused as the app refuses it.
+    const std::string refusal = drovank::exchange::importFileRefusal(*options.importFile);
+    if (!refusal.empty()) {
+      return Failure{kBadInput, "cannot read " + *options.importFile + ": " + refusal};
+    }
     std::string bytes;
     if (auto failure = readText(*options.importFile, bytes, drovank::exchange::kMaxRecordBytes + 4))
       return failure;

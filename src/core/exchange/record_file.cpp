@@ -1,5 +1,8 @@
 #include "exchange/record_file.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "exchange/build_record.h"
 #include "exchange/compact_json.h"
 
@@ -7,6 +10,21 @@ namespace drovank::exchange {
 
 std::string exportFileName(std::string_view character) {
   return std::string(character) + ".txt";
+}
+
+std::string importFileRefusal(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_type type = fs::status(path, error).type();
+  if (error) return {};
+  switch (type) {
+    case fs::file_type::fifo:
+    case fs::file_type::socket:
+    case fs::file_type::unknown:
+      return "it is not a regular file";
+    default:
+      return {};
+  }
 }
 
 DecodedText recordTextFromFile(std::string_view bytes) {

@@ -125,10 +125,18 @@ void BuildFiles::importFrom(const QUrl& file) {
     page_->showExchangeError("cannot read " + utf8(file.toDisplayString()) + ": not a local file");
     return;
   }
+  const auto cannotRead = [&](const std::string& reason) {
+    page_->showExchangeError("cannot read " + utf8(QDir::toNativeSeparators(path)) + ": " + reason);
+  };
+  // Opening a named pipe would hold the window until some other program writes to it.
+  const std::string refusal = exchange::importFileRefusal(QFile::encodeName(path).toStdString());
+  if (!refusal.empty()) {
+    cannotRead(refusal);
+    return;
+  }
   QFile in(path);
   if (!in.open(QIODevice::ReadOnly)) {
-    page_->showExchangeError("cannot read " + utf8(QDir::toNativeSeparators(path)) + ": " +
-                             utf8(in.errorString()));
+    cannotRead(utf8(in.errorString()));
     return;
   }
   // A byte-order mark and one byte past the limit are all the check needs to refuse a file
@@ -137,8 +145,7 @@ void BuildFiles::importFrom(const QUrl& file) {
   const QByteArray bytes =
       in.read(static_cast<qint64>(exchange::kMaxRecordBytes) + kByteOrderMark + 1);
   if (in.error() != QFileDevice::NoError) {
-    page_->showExchangeError("cannot read " + utf8(QDir::toNativeSeparators(path)) + ": " +
-                             utf8(in.errorString()));
+    cannotRead(utf8(in.errorString()));
     return;
   }
   const exchange::DecodedText text = exchange::recordTextFromFile(
