@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/number_format.h"
@@ -303,6 +304,43 @@ TEST(AnalysisTarget, AnImmuneEnemyGivesNaN) {
       }
     }
   }
+}
+
+// Whatever level an import stores, every gain is a number: a level the tables and the DEF
+// formula do not know is read at the nearest one they do, so no target loses its damage and no
+// quotient over it is 0 / 0. The fields keep the imported value.
+TEST(AnalysisTarget, ImportedLevelsOutOfRangeGiveNumbers) {
+  using S = MyHomePageState;
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  const std::pair<const char*, std::int64_t S::*> fields[] = {
+      {"level", &S::level},       {"enemylv", &S::enemylv},   {"normalatklv", &S::normalatklv},
+      {"eskilllv", &S::eskilllv}, {"eburstlv", &S::eburstlv}, {"enemydefinput", &S::enemydefinput},
+  };
+  for (const int theme : {kGanyu, kYoimiya, kAyaka, kRaiden, kHutao, kEula, kItto, kXiao, kYae}) {
+    for (const auto& [name, field] : fields) {
+      for (const std::int64_t value : {kMin, std::int64_t{-1000}, std::int64_t{0}, kMax}) {
+        MyHomePageState s = rebuilt(theme);
+        s.*field = value;
+        rebuild(s, theme);
+        EXPECT_EQ(s.*field, value);
+        for (const AnalysisRow& row : analyse(s, Translator{}).rows) {
+          for (const AnalysisIncrement& inc : row.increments) {
+            EXPECT_TRUE(std::isfinite(inc.gain))
+                << theme << " " << name << "=" << value << " " << row.id << " " << inc.gainText;
+          }
+        }
+      }
+    }
+  }
+  // Ayaka's fourth constellation takes the reduction past 100 %, where a far enemy level would
+  // turn the DEF formula's denominator negative.
+  MyHomePageState s = rebuilt(kAyaka);
+  s.ayakac4On = true;
+  s.enemydefinput = 100;
+  s.enemylv = kMax;
+  rebuild(s, kAyaka);
+  EXPECT_EQ(gainLines(analyse(s, Translator{}))[0], "atk: 5.5 3.2");
 }
 
 // ---- default builds ------------------------------------------------------------------------

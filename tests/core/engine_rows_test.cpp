@@ -17,6 +17,7 @@
 
 #include "engine/damage_row.h"
 #include "engine/damage_rows.h"
+#include "engine/row_support.h"
 #include "row_fields.h"
 #include "state/roster.h"
 #include "state/state.h"
@@ -221,6 +222,42 @@ TEST(DamageRowFormula, DefenceFactorAndDenominatorsThatAreNotPositive) {
   // Extreme imported integers stay finite: nothing overflows in integer arithmetic.
   const DefenceTerms huge{std::numeric_limits<std::int64_t>::max(), 80, 0};
   EXPECT_TRUE(std::isfinite(defenceFactor(huge)));
+}
+
+// A state's terms stay where the controls reach (levels from 1, enemy levels to 100, a
+// reduction to 130 %), so whatever an import stores, the denominator stays positive and a row
+// keeps its damage.
+TEST(DamageRowFormula, AStatesTermsStayWhereTheControlsReach) {
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  struct Case {
+    DefenceTerms stored, read;
+  };
+  const Case cases[] = {
+      {{90, 100, 130}, {90, 100, 130}},     {{1, 1, 0}, {1, 1, 0}},
+      {{kMin, 80, 0}, {1, 80, 0}},          {{-300, 80, 0}, {1, 80, 0}},
+      {{90, kMin, 0}, {90, 1, 0}},          {{90, 0, 0}, {90, 1, 0}},
+      {{90, kMax, 130}, {90, 100, 130}},    {{90, 101, 0}, {90, 100, 0}},
+      {{90, 80, kMax}, {90, 80, 130}},      {{90, 80, 131}, {90, 80, 130}},
+      {{kMax, 80, kMin}, {kMax, 80, kMin}},
+  };
+  for (const Case& c : cases) {
+    S s;
+    s.level = c.stored.level;
+    s.enemylv = c.stored.enemyLevel;
+    s.enemydefdebuff = c.stored.defReduction;
+    const DefenceTerms read = rows::defenceOf(s, 0.4);
+    SCOPED_TRACE(std::to_string(c.stored.level) + " " + std::to_string(c.stored.enemyLevel) + " " +
+                 std::to_string(c.stored.defReduction));
+    EXPECT_EQ(read.level, c.read.level);
+    EXPECT_EQ(read.enemyLevel, c.read.enemyLevel);
+    EXPECT_EQ(read.defReduction, c.read.defReduction);
+    EXPECT_EQ(read.scale, 0.4);
+    for (const double scale : {1.0, 0.4}) {
+      const double factor = defenceFactor(rows::defenceOf(s, scale));
+      EXPECT_TRUE(factor > 0.0 && std::isfinite(factor)) << factor;
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------

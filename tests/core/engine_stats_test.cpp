@@ -17,6 +17,7 @@
 #include "equipment/weapon_table.h"
 #include "state/field_registry.h"
 #include "state/state.h"
+#include "state/talents.h"
 #include "theme_ids.h"
 
 namespace drovank::engine {
@@ -724,6 +725,8 @@ void expectAllFinite(const S& s, const std::string& what) {
   }
 }
 
+// Keys a table lacks read as 0, except a talent level: one outside 1..15 reads at the nearer
+// end, so that no talent loses its damage.
 TEST(ImportedExtremes, OutOfTableKeysReadAsZeroAndStayFinite) {
   for (int theme = 0; theme <= 9; ++theme) {
     S s;
@@ -744,7 +747,9 @@ TEST(ImportedExtremes, OutOfTableKeysReadAsZeroAndStayFinite) {
     EXPECT_EQ(s.basicatk, 0) << what;
     EXPECT_EQ(s.a1hp, 0) << what;
     EXPECT_EQ(s.a3atkpercentMain, 0.0) << what;
-    EXPECT_EQ(s.hit1dmgpercent, 0.0) << what;
+    EXPECT_EQ(s.hit1dmgpercent,
+              game::talentValue(*game::talentTableFor(s.currentcharacter), "1hitDMG", 1))
+        << what;
     EXPECT_EQ(s.enemydefdebuff, 200) << what;
     EXPECT_EQ(s.enemyGeoresv, 0) << what;
     EXPECT_EQ(s.enemyGeores, 1.0) << what;
@@ -759,15 +764,20 @@ TEST(ImportedExtremes, OutOfTableKeysReadAsZeroAndStayFinite) {
   EXPECT_EQ(s.enemyPhysicalres, 1.0);
 }
 
-TEST(ImportedExtremes, DefReductionThatEmptiesTheDefDenominatorStaysFinite) {
+TEST(ImportedExtremes, DefReductionPastTheControlsCountsAsTheMostTheyReach) {
   // Level 80 against level 80: (1 − 200/100) × 180 + 100 + 80 = 0; 1000 makes it
-  // negative. Such a row deals nothing rather than dividing by zero.
+  // negative. The rows count such a reduction as 130 %, as much as the controls give.
+  S most;
+  most.enemydefinput = 130;
+  rebuild(most, kGanyu);
+  ASSERT_GT(most.hit1dmgnc, 0.0);
   for (std::int64_t reduction : {200, 1000}) {
     S s;
     s.enemydefinput = reduction;
     rebuild(s, kGanyu);
     expectAllFinite(s, "reduction " + std::to_string(reduction));
-    EXPECT_EQ(s.hit1dmgnc, 0.0) << reduction;
+    EXPECT_EQ(s.enemydefdebuff, reduction);
+    EXPECT_EQ(s.hit1dmgnc, most.hit1dmgnc) << reduction;
   }
 }
 

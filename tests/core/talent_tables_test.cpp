@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/game_tables.h"
@@ -262,6 +263,29 @@ TEST(TalentTables, RowsReadAsOneKindHoldOnlyThatKind) {
   for (const auto& [level, value] : *paramita) EXPECT_FALSE(value.isInt) << level;
 }
 
+// A talent level outside 1..15 (only an imported build stores one) reads as the nearer of them:
+// read as a miss, the talent would deal no damage and the analysis would divide 0 by 0.
+TEST(TalentTables, LevelsOutsideTheTablesReadAsTheNearerEnd) {
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  const std::pair<std::int64_t, std::int64_t> cases[] = {{kMin, 1}, {-1, 1},  {0, 1},   {1, 1},
+                                                         {8, 8},    {15, 15}, {16, 15}, {kMax, 15}};
+  const std::pair<const char*, const char*> rows[] = {
+      {"yoimiya", "2hitDMG"}, {"eula", "Icetide RES Decrease"}, {"hutao", "paramita atk increase"}};
+  for (const auto& [character, label] : rows) {
+    const NamedLevelMap* table = talentTableFor(character);
+    ASSERT_NE(table, nullptr);
+    const LevelMap* row = table->find(std::string_view(label));
+    ASSERT_NE(row, nullptr);
+    for (const auto& [level, read] : cases) {
+      SCOPED_TRACE(std::string(label) + " @" + std::to_string(level));
+      EXPECT_EQ(talentTableLevel(level), read);
+      EXPECT_EQ(talentValue(*table, label, level), row->find(read)->v);
+      EXPECT_EQ(TalentRow(*table, label).at(level), row->find(read)->v);
+    }
+  }
+}
+
 TEST(TalentTables, MissesGiveZeroAndLeaveTheTableAlone) {
   struct Miss {
     const char* character;
@@ -269,11 +293,6 @@ TEST(TalentTables, MissesGiveZeroAndLeaveTheTableAlone) {
     std::int64_t level;
   };
   const Miss cases[] = {
-      {"yoimiya", "2hitDMG", 0},
-      {"yoimiya", "2hitDMG", 16},
-      {"yoimiya", "2hitDMG", -1},
-      {"yoimiya", "2hitDMG", std::numeric_limits<std::int64_t>::max()},
-      {"yoimiya", "2hitDMG", std::numeric_limits<std::int64_t>::min()},
       {"yoimiya", "6hitDMG", 8},  // Ganyu's row, not Yoimiya's
       {"yoimiya", "", 8},
       {"hutao", "Paramita ATK Increase", 8},                 // case counts
@@ -281,7 +300,6 @@ TEST(TalentTables, MissesGiveZeroAndLeaveTheTableAlone) {
       {"itto", "Masatsu Zetsugi: Akaushi Burst DMG", 8},     // no blank after ":"
       {"yae", "Sesshou Sakura LV0 DMG", 8},
       {"yae", "Sesshou Sakura LV5 DMG", 8},
-      {"eula", "Icetide RES Decrease", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.character) + " \"" + c.label + "\" @" + std::to_string(c.level));

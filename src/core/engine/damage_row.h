@@ -25,8 +25,8 @@ struct DefenceTerms {
 double defenceDenominator(const DefenceTerms& t);
 
 // (L + 100) / denominator: the DEF multiplier as the breakdowns and the analysis
-// show it. A denominator that is not positive (only imported levels or DEF
-// reductions reach one) gives 0, the same as dealing no damage.
+// show it. A denominator that is not positive gives 0, the same as dealing no
+// damage; terms read from a state never make one (rows::defenceOf).
 double defenceFactor(const DefenceTerms& t);
 
 // The crit rate the expectation uses: the rate itself below 100, else 100; a rate

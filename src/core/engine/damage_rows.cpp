@@ -1,6 +1,8 @@
 #include "engine/damage_rows.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/row_support.h"
@@ -11,7 +13,17 @@ namespace drovank::engine {
 namespace rows {
 
 DefenceTerms defenceOf(const MyHomePageState& s, double scale) {
-  return DefenceTerms{s.level, s.enemylv, s.enemydefdebuff, scale};
+  // The controls reach character levels from 1, enemy levels 1 to 100 and a DEF reduction of
+  // at most 130 % (100 and Ayaka's 30): over these the denominator stays above 40. An imported
+  // build can store any value; one outside counts as the nearest of these ends, so that no row
+  // loses its damage, nor the analysis its quotients, to a level or a reduction that no build
+  // reaches. The fields keep what was stored.
+  constexpr std::int64_t kLowestLevel = 1;
+  constexpr std::int64_t kHighestEnemyLevel = 100;
+  constexpr std::int64_t kMostDefReduction = 130;
+  return DefenceTerms{std::max(s.level, kLowestLevel),
+                      std::clamp(s.enemylv, kLowestLevel, kHighestEnemyLevel),
+                      std::min(s.enemydefdebuff, kMostDefReduction), scale};
 }
 
 DamageTriple atkRow(const MyHomePageState& s, const RowSpec& row) {

@@ -26,6 +26,8 @@ struct RowSpec {
   double multiplierScale = 100.0;
 };
 
+// The DEF terms of a row: the levels and the DEF reduction the state holds, each brought within
+// the range the controls reach.
 DefenceTerms defenceOf(const MyHomePageState& s, double scale = 1.0);
 
 // The triple of a row scaled on the current total ATK.

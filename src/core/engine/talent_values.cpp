@@ -1,7 +1,7 @@
 // Talent multipliers: each rebuild copies the current character's talent rows at
 // the current talent levels into the record; everything downstream reads only
-// these fields. A level with no table entry (only an imported build brings one)
-// reads as 0, like any other missing row.
+// these fields. A level outside the tables' 1 to 15 (only an imported build
+// brings one) reads as the nearer of them (game::talentTableLevel).
 
 #include <algorithm>
 #include <array>
@@ -232,8 +232,8 @@ void readHeadTalentValues(MyHomePageState& s) {
   if (s.currentcharacter == "raiden") s.transcendenceburstbuff = transcendenceBuff.at(s.eskilllv);
   if (s.currentcharacter == "eula") {
     // The one talent value kept as an integer.
-    s.icetideresdecreasepercent =
-        lookupInt(game::eulatalentmap(), "Icetide RES Decrease", s.eskilllv);
+    s.icetideresdecreasepercent = lookupInt(game::eulatalentmap(), "Icetide RES Decrease",
+                                            game::talentTableLevel(s.eskilllv));
   }
 }
 

@@ -21,7 +21,7 @@ const NamedLevelMap* talentTableFor(std::string_view characterId) {
 }
 
 double talentValue(const NamedLevelMap& table, std::string_view label, std::int64_t level) {
-  return lookupNum(table, label, level, 0.0);
+  return lookupNum(table, label, talentTableLevel(level), 0.0);
 }
 
 TalentRow::TalentRow(const NamedLevelMap& table, std::string_view label)
@@ -34,11 +34,12 @@ TalentRow::TalentRow(const NamedLevelMap& table, std::string_view label)
 
 double TalentRow::at(std::int64_t level) const {
   if (levels_ == nullptr) return 0.0;
+  const std::int64_t read = talentTableLevel(level);
   if (dense_) {
-    if (level < 1 || level > static_cast<std::int64_t>(levels_->size())) return 0.0;
-    return levels_->entries()[static_cast<std::size_t>(level - 1)].second.v;
+    if (read > static_cast<std::int64_t>(levels_->size())) return 0.0;
+    return levels_->entries()[static_cast<std::size_t>(read - 1)].second.v;
   }
-  return lookupNum(*levels_, level, 0.0);
+  return lookupNum(*levels_, read, 0.0);
 }
 
 }  // namespace drovank::game
