@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "gui_test_support.h"
+#include "items/model_rows.h"
 #include "models/row_filter_model.h"
 
 using namespace drovank;
@@ -834,6 +835,17 @@ class KeyedListModelTest : public QObject {
     }
     const KeyedListModel* entries = model.childModel(1, Field::entries);
     QCOMPARE(entries->data(entries->index(0), entries->roleNames().key("bubble")), QVariant("80"));
+  }
+
+  // LegendBlock and BarStack read a block's entries and bars by the role names of
+  // items/model_rows.h: the block's child lists give every one of them.
+  void blockListsGiveTheRolesTheItemsRead() {
+    KeyedListModel model;
+    model.setRows({block("b", 1)});
+    const KeyedListModel& entries = *model.childModel(0, Field::entries);
+    const KeyedListModel& bars = *model.childModel(0, Field::bars);
+    for (const char* role : roles::kLegend) QVERIFY2(roleByName(entries, role) >= 0, role);
+    for (const char* role : roles::kBar) QVERIFY2(roleByName(bars, role) >= 0, role);
   }
 };
 

@@ -160,10 +160,10 @@ void BarStack::readModel() {
     for (const Bar& bar : bars_) {
       if (bar.row.isValid() && bar.row.model() == model_) before.insert(bar.row.row(), &bar);
     }
-    const int id = roleByName(*model_, "rowId");
-    const int width = roleByName(*model_, "width");
-    const int color = roleByName(*model_, "color");
-    const int present = roleByName(*model_, "present");
+    const int id = roleByName(*model_, roles::kRowId);
+    const int width = roleByName(*model_, roles::kWidth);
+    const int color = roleByName(*model_, roles::kColor);
+    const int present = roleByName(*model_, roles::kPresent);
     for (int row = 0; row < model_->rowCount(); ++row) {
       const QModelIndex at = model_->index(row, 0);
       Bar bar;

@@ -31,7 +31,9 @@ QSGNode* flatRectsNode(QSGNode* old, QQuickWindow* window, std::vector<FlatRect>
   while (root->childCount() < count) root->appendChildNode(window->createRectangleNode());
   QSGNode* node = root->firstChild();
   for (const FlatRect& flat : rects) {
-    set(static_cast<QSGRectangleNode*>(node), flat);
+    auto* rectangle = static_cast<QSGRectangleNode*>(node);
+    setRect(rectangle, flat.rect);
+    setColor(rectangle, flat.color);
     node = node->nextSibling();
   }
   return root;

@@ -70,11 +70,11 @@ void LegendBlock::readModel() {
   stale_ = false;
   std::vector<Entry> made;
   if (model_) {
-    const int id = roleByName(*model_, "rowId");
-    const int color = roleByName(*model_, "color");
-    const int title = roleByName(*model_, "title");
-    const int value = roleByName(*model_, "value");
-    const int present = roleByName(*model_, "present");
+    const int id = roleByName(*model_, roles::kRowId);
+    const int color = roleByName(*model_, roles::kColor);
+    const int title = roleByName(*model_, roles::kTitle);
+    const int value = roleByName(*model_, roles::kValue);
+    const int present = roleByName(*model_, roles::kPresent);
     for (int row = 0; row < model_->rowCount(); ++row) {
       const QModelIndex at = model_->index(row, 0);
       if (present >= 0 && !at.data(present).toBool()) continue;

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QByteArrayView>
+#include <array>
 
 namespace drovank {
 
@@ -25,5 +26,20 @@ inline int roleByName(const QAbstractItemModel& model, QByteArrayView name) {
   }
   return -1;
 }
+
+// The roles the items read of a list model's rows, by the names the list models give them: a
+// row's id and whether it is shown, and each of a row's fields under the field's own name.
+namespace roles {
+inline constexpr char kRowId[] = "rowId";
+inline constexpr char kPresent[] = "present";
+inline constexpr char kColor[] = "color";
+inline constexpr char kTitle[] = "title";
+inline constexpr char kValue[] = "value";
+inline constexpr char kWidth[] = "width";
+
+// What LegendBlock reads of a legend entry, and BarStack of a bar.
+inline constexpr std::array<const char*, 5> kLegend{kRowId, kColor, kTitle, kValue, kPresent};
+inline constexpr std::array<const char*, 4> kBar{kRowId, kWidth, kColor, kPresent};
+}  // namespace roles
 
 }  // namespace drovank

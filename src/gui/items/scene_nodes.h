@@ -9,8 +9,6 @@
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 
-#include "items/flat_rects_node.h"
-
 namespace drovank::scene {
 
 inline void setRect(QSGRectangleNode* node, const QRectF& rect) {
@@ -19,11 +17,6 @@ inline void setRect(QSGRectangleNode* node, const QRectF& rect) {
 
 inline void setColor(QSGRectangleNode* node, const QColor& color) {
   if (node->color() != color) node->setColor(color);
-}
-
-inline void set(QSGRectangleNode* node, const FlatRect& flat) {
-  setRect(node, flat.rect);
-  setColor(node, flat.color);
 }
 
 inline void setRect(QSGImageNode* node, const QRectF& rect) {

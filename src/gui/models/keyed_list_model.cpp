@@ -278,19 +278,19 @@ bool sameChildren(const Row& a, const Row& b) {
   return equal;
 }
 
+}  // namespace
+
 // How a child list's model parks its vanished rows. Breakdown blocks and damage tiles lend
 // them to any later row: their rows come and go with the build, a new bar eases from the
 // parked one's width, and a tile taken over by another attack's id shows anew. An options
 // section keeps them for their own id, as a panel's list does: a character's chips come back
 // with their labels already laid out when the character does, where relabelling another
 // character's chips would lay out every label anew (showing a row again costs far less).
-DelegatePool::Mode childPool(const Row& r) {
-  if (r.is<kinds::Block>() || r.is<kinds::Tile>()) return DelegatePool::Mode::ForAnyRow;
-  if (r.is<kinds::Section>()) return DelegatePool::Mode::ForItsId;
-  return DelegatePool::Mode::None;
+KeyedListModel::Parking KeyedListModel::childParking(const Row& r) {
+  if (r.is<kinds::Block>() || r.is<kinds::Tile>()) return Parking::ForAnyRow;
+  if (r.is<kinds::Section>()) return Parking::ForItsId;
+  return Parking::None;
 }
-
-}  // namespace
 
 KeyedListModel::KeyedListModel(QObject* parent, screen::KindSet kinds)
     : QAbstractListModel(parent), kinds_(kinds) {}
@@ -376,7 +376,7 @@ KeyedListModel* KeyedListModel::childModel(int index, Field list) const {
   }
   const Rows* rows = childList(item.row, list);
   if (!rows) return nullptr;
-  KeyedListModel* model = makeChildModel(*rows, childPool(item.row), screen::listKinds(list));
+  KeyedListModel* model = makeChildModel(*rows, childParking(item.row), screen::listKinds(list));
   item.children.emplace_back(list, model);
   return model;
 }
@@ -392,11 +392,11 @@ OptionListModel* KeyedListModel::optionModel(int index) const {
   return item.options;
 }
 
-KeyedListModel* KeyedListModel::makeChildModel(const Rows& rows, DelegatePool::Mode parking,
+KeyedListModel* KeyedListModel::makeChildModel(const Rows& rows, Parking parking,
                                                screen::KindSet kinds) const {
   auto* model = new KeyedListModel(const_cast<KeyedListModel*>(this), kinds);
   QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
-  model->pool_.setMode(parking);
+  model->setParking(parking);
   model->setRows(rows);
   return model;
 }
@@ -437,13 +437,13 @@ void KeyedListModel::updateItem(int index, const Row& row, QList<int> alsoChange
 }
 
 void KeyedListModel::setKeepsVanishedRows(bool keeps) {
-  if (keeps == keepsVanishedRows() || pool_.mode() == DelegatePool::Mode::ForAnyRow) return;
-  pool_.setMode(keeps ? DelegatePool::Mode::ForItsId : DelegatePool::Mode::None);
+  if (keeps == keepsVanishedRows() || parking_ == Parking::ForAnyRow) return;
+  setParking(keeps ? Parking::ForItsId : Parking::None);
   emit keepsVanishedRowsChanged();
 }
 
 void KeyedListModel::dropParkedRows() {
-  pool_.drop();
+  removeParked();
   for (const Item& item : items_) {
     for (const auto& child : item.children) child.second->dropParkedRows();
   }
@@ -452,14 +452,14 @@ void KeyedListModel::dropParkedRows() {
 void KeyedListModel::insertItems(int first, const std::vector<Row>& rows, size_t from, size_t to) {
   while (from < to) {
     // A parked row that can take the next row moves to its place and shows it.
-    if (const int revived = pool_.revive(first, rows, from, to)) {
+    if (const int revived = revive(first, rows, from, to)) {
       from += static_cast<size_t>(revived);
       first += revived;
       continue;
     }
     // The rest of the run up to the next row a parked one can take is made at once.
     size_t end = from + 1;
-    while (end < to && !pool_.canRevive(rows[end])) ++end;
+    while (end < to && findParked(rows[end]) < 0) ++end;
     const int made = static_cast<int>(end - from);
     beginInsertRows(QModelIndex(), first, first + made - 1);
     std::vector<Item> added(end - from);
@@ -474,7 +474,7 @@ void KeyedListModel::insertItems(int first, const std::vector<Row>& rows, size_t
 }
 
 void KeyedListModel::dropItems(int first, int last) {
-  if (!pool_.park(first, last)) removeItems(first, last);
+  if (!park(first, last)) removeItems(first, last);
 }
 
 void KeyedListModel::setHiddenInView(int first, int last, bool hidden) {
@@ -518,6 +518,74 @@ void KeyedListModel::moveItems(int first, int last, int to) {
     std::rotate(at + first, at + last + 1, at + to);
   }
   endMoveRows();
+}
+
+void KeyedListModel::setParking(Parking parking) {
+  if (parking == Parking::None) removeParked();
+  parking_ = parking;
+}
+
+bool KeyedListModel::park(int first, int last) {
+  if (parking_ == Parking::None) return false;
+  if (last + 1 < shown_) moveItems(first, last, shown_);
+  shown_ -= last - first + 1;
+  // Rows kept for their id hold state of their own (a tile's open state, its rows' scroll),
+  // which their delegate resets as it goes out of sight: they are hidden at once. Rows for
+  // any id are hidden when the update ends, if no new row took them over by then.
+  if (parking_ == Parking::ForItsId) {
+    hideParkedRows();
+    removeParked(kKeptRows + kSpareRows);
+  }
+  return true;
+}
+
+int KeyedListModel::findParked(const Row& row) const {
+  const int size = static_cast<int>(items_.size());
+  // The same id back again; else one of the same kind (for its own id: a spare one), else, for
+  // any row, the first.
+  const int firstSpare = parking_ == Parking::ForAnyRow ? shown_ : shown_ + kKeptRows;
+  int sameKind = -1;
+  for (int i = shown_; i < size; ++i) {
+    const Row& parked = items_[static_cast<size_t>(i)].row;
+    if (parked.id == row.id) return i;
+    if (sameKind < 0 && i >= firstSpare && parked.body.index() == row.body.index()) sameKind = i;
+  }
+  if (sameKind >= 0 || parking_ != Parking::ForAnyRow || shown_ == size) return sameKind;
+  return shown_;
+}
+
+int KeyedListModel::revive(int at, const Rows& rows, size_t from, size_t to) {
+  const int parked = findParked(rows[from]);
+  if (parked < 0) return 0;
+  // Rows parked together that come back together, each for its own id and showing just what
+  // it showed (a weapon's tiles when the weapon is chosen again): one move and one "present"
+  // change for the run, not one of each per row.
+  const auto returns = [&](size_t k) {
+    const int i = parked + static_cast<int>(k);
+    if (from + k >= to || i >= static_cast<int>(items_.size())) return false;
+    const Row& next = rows[from + k];
+    return items_[static_cast<size_t>(i)].row.id == next.id && (k == 0 || findParked(next) == i) &&
+           showsAlready(i, next);
+  };
+  int run = 0;
+  while (returns(static_cast<size_t>(run))) ++run;
+  if (run < 2) {
+    if (parked != at) moveItems(parked, parked, at);
+    ++shown_;
+    // A row parked in this same pass was never hidden from the view: it just shows the new row.
+    const bool hidden = std::exchange(items_[static_cast<size_t>(at)].hiddenInView, false);
+    updateItem(at, rows[from], hidden ? QList<int>{PresentRole} : QList<int>{});
+    return 1;
+  }
+  if (parked != at) moveItems(parked, parked + run - 1, at);
+  shown_ += run;
+  setHiddenInView(at, at + run - 1, false);
+  return run;
+}
+
+void KeyedListModel::removeParked(int kept) {
+  const int last = static_cast<int>(items_.size()) - 1;
+  if (shown_ + kept <= last) removeItems(shown_ + kept, last);
 }
 
 int KeyedListModel::rowCount(const QModelIndex& parent) const {

@@ -4,9 +4,9 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <cstddef>
 #include <vector>
 
-#include "models/delegate_pool.h"
 #include "models/option_list_model.h"
 #include "view/list_kinds.h"
 #include "view/view_model.h"
@@ -25,11 +25,22 @@ namespace drovank {
 // kinds its list holds (screen::listKinds): a view builds one property per role it is given, and
 // a panel's own list would give it every field of every kind.
 //
-// Rows can be parked instead of removed, by the list's DelegatePool: the child lists of
-// breakdown blocks and damage tiles park always, for any later row; those of option sections
-// keep vanished rows for their own id's return, the older ones for a new id of their kind, as a
-// panel's list does where a view asks for it (keepsVanishedRows). count is the number of rows
-// shown; rowCount() counts the parked ones too.
+// Rows can be parked instead of removed, so that their delegates live on: they sit behind the
+// shown rows, hidden (role "present" false), the most recently parked first, and a later row
+// takes one over with one move and one dataChanged instead of a new delegate being made. count
+// is the number of rows shown; rowCount() counts the parked ones too. How a list parks:
+// - ForAnyRow: any new id takes a parked row, one of its own kind first. The child lists of
+//   breakdown blocks and damage tiles, whose delegates hold no state of their own (legend
+//   entries, bars, damage rows) and which a change of weapon or set empties and fills.
+// - ForItsId: a vanished id's row waits for that id's return (a weapon's damage tile comes back
+//   as it was when the weapon is chosen again, a character's chips with their labels laid out);
+//   the last kKeptRows such rows wait for their own id alone. Up to kSpareRows older ones also
+//   serve a new id of their kind, so that a round of characters takes over the tiles and damage
+//   rows of the ones shown before instead of making them anew. The child lists of option
+//   sections, and a panel's list where a view asks for it (keepsVanishedRows).
+// Parked rows hold what they showed when they went; the page drops them all when the language
+// changes. Parking is part of the list's one invariant (which rows are shown, which parked and
+// what the view was told of each), so the model does it itself.
 class KeyedListModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -73,9 +84,9 @@ class KeyedListModel : public QAbstractListModel {
   int count() const { return shown_; }
   // How many vanished rows a list that keeps them for their id's return holds for that id
   // alone, and how many older ones it holds besides for any new id of their kind.
-  static constexpr int kKeptRows = DelegatePool::kKept;
-  static constexpr int kSpareRows = DelegatePool::kSpare;
-  bool keepsVanishedRows() const { return pool_.mode() == DelegatePool::Mode::ForItsId; }
+  static constexpr int kKeptRows = 4;
+  static constexpr int kSpareRows = 8;
+  bool keepsVanishedRows() const { return parking_ == Parking::ForItsId; }
   void setKeepsVanishedRows(bool keeps);
   // Removes the parked rows, here and in the child lists (they hold the old language).
   void dropParkedRows();
@@ -109,15 +120,17 @@ class KeyedListModel : public QAbstractListModel {
     bool hiddenInView = false;
   };
 
-  // The pool parks and revives rows through the primitives below.
-  friend class DelegatePool;
+  // How the list keeps vanished rows (see the class comment).
+  enum class Parking { None, ForAnyRow, ForItsId };
+  // How the child lists of a row of this kind park their rows.
+  static Parking childParking(const screen::Row& row);
 
-  KeyedListModel* makeChildModel(const std::vector<screen::Row>& rows, DelegatePool::Mode parking,
+  KeyedListModel* makeChildModel(const std::vector<screen::Row>& rows, Parking parking,
                                  screen::KindSet kinds) const;
   // Shows `row` at `index`: one dataChanged naming the roles that differ and `alsoChanged`.
   void updateItem(int index, const screen::Row& row, QList<int> alsoChanged = {});
   void insertItems(int first, const std::vector<screen::Row>& rows, size_t from, size_t to);
-  // Vanished rows: parked when the pool takes them, else removed.
+  // Vanished rows: parked where the list parks them, else removed.
   void dropItems(int first, int last);
   void removeItems(int first, int last);
   // Moves the rows [first, last] before row `to` (as beginMoveRows counts).
@@ -129,6 +142,22 @@ class KeyedListModel : public QAbstractListModel {
   // Whether the row at `index` already shows `row` as it is, child lists included.
   bool showsAlready(int index, const screen::Row& row) const;
 
+  // Parking. Another mode than None keeps the rows parked now; None removes them.
+  void setParking(Parking parking);
+  // Moves the shown rows [first, last] behind the shown ones and hides them: rows kept for
+  // their id at once, rows for any id when the update ends (those taken over in the meantime
+  // never go out of sight). False when this list parks nothing: the caller removes them.
+  bool park(int first, int last);
+  // The parked row that can show `row` (its own id's, else one of its kind, else for any row
+  // the first), or -1.
+  int findParked(const screen::Row& row) const;
+  // Shows rows[from] at `at` (a shown position, or the end of the shown rows) in a parked row
+  // that can take it, and the rows after it up to `to` that come back as a run with it. The
+  // number of rows shown; 0 when no parked row can take rows[from].
+  int revive(int at, const screen::Rows& rows, std::size_t from, std::size_t to);
+  // Removes the parked rows beyond the first (most recently parked) `kept`.
+  void removeParked(int kept = 0);
+
   std::vector<Item> items_;
   // items_[0, shown_) are shown; the rest are parked, the most recently parked first.
   int shown_ = 0;
@@ -137,7 +166,7 @@ class KeyedListModel : public QAbstractListModel {
   // them once.
   screen::KindSet kinds_ = screen::kAnyKind;
   mutable bool named_ = false;
-  DelegatePool pool_{*this};
+  Parking parking_ = Parking::None;
 };
 
 }  // namespace drovank
