@@ -175,10 +175,14 @@ void TextBlock::layOut() {
   laidOutWidth_ = available;
   std::vector<qreal> widths;
   for (const Piece& piece : shaped_) widths.push_back(piece.width);
-  lineWidth_ = oneLineWidth(widths, spacing_);
+  const qreal lineWidth = oneLineWidth(widths, spacing_);
   setImplicitHeight(place(available));
   update();
   emit layoutChanged();
+  if (lineWidth != lineWidth_) {
+    lineWidth_ = lineWidth;
+    emit lineWidthChanged();
+  }
 }
 
 qreal TextBlock::place(qreal available) {

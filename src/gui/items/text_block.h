@@ -32,7 +32,7 @@ class TextBlock : public drovank::PaintedText {
   // Each piece on a line of its own, however wide the block.
   Q_PROPERTY(bool stacked READ stacked WRITE setStacked NOTIFY layoutChanged)
   // How wide the pieces are all on one line, with the spacing between them.
-  Q_PROPERTY(qreal lineWidth READ lineWidth NOTIFY layoutChanged)
+  Q_PROPERTY(qreal lineWidth READ lineWidth NOTIFY lineWidthChanged)
   // What stands between two pieces in the words and the styled text (the parts of a group
   // join with nothing): a space for pieces that name separate things, nothing for pieces cut
   // from one text.
@@ -86,6 +86,7 @@ class TextBlock : public drovank::PaintedText {
 
  signals:
   void layoutChanged();
+  void lineWidthChanged();
 
  protected:
   void measure() override;
