@@ -84,5 +84,37 @@ TEST(ValueLine, LinesDifferOnlyWhereWhatTheyShowDiffers) {
   EXPECT_FALSE(valueLine(a) == valueLine(b));
 }
 
+// A title wraps between its figures: at " + " and before each bracketed figure, never inside
+// a figure or before a bracketed word; joined again, the parts are the title.
+TEST(TitleParts, CutAtJointsAndBeforeBracketedFigures) {
+  using Groups = std::vector<std::vector<std::string>>;
+  const std::vector<std::pair<std::string, Groups>> cases = {
+      {"Musounohitotachi:(721.44%) + Resolve Bonus:(0.00%)",
+       {{"Musounohitotachi:", "(721.44%) "}, {"+ Resolve Bonus:", "(0.00%)"}}},
+      {"1-Hit Damage:(36.0% × 1.4% × 2)", {{"1-Hit Damage:", "(36.0% × 1.4% × 2)"}}},
+      {"2-Hit Damage:(40.0%)×1.4%", {{"2-Hit Damage:", "(40.0%)×1.4%"}}},
+      {"Everfrost Icicle(Affected by Cryo):(200%)",
+       {{"Everfrost Icicle(Affected by Cryo):", "(200%)"}}},
+      {"Frostflake Arrow All", {{"Frostflake Arrow All"}}},
+      {"(12%)(34%)", {{"(12%)", "(34%)"}}},
+      {"剛烈なる一撃:(12.5%)", {{"剛烈なる一撃:", "(12.5%)"}}},
+      {"Broken (1", {{"Broken (1"}}},
+      {"", {}},
+  };
+  for (const auto& [title, wanted] : cases) {
+    Groups shown;
+    std::string joined;
+    for (const auto& group : titleParts(title)) {
+      shown.emplace_back();
+      for (const std::string_view part : group) {
+        shown.back().emplace_back(part);
+        joined += part;
+      }
+    }
+    EXPECT_EQ(shown, wanted) << title;
+    EXPECT_EQ(joined, title);
+  }
+}
+
 }  // namespace
 }  // namespace drovank::screen

@@ -946,6 +946,93 @@ FirstRowItem {
              QString("Non-Crit: 1.0  Expectation: & <2.0> Crit: \"3.0\""));
   }
 
+  // A group of parts stays whole on one line, starting a new line rather than breaking, and
+  // wraps between its parts only when wider than a line; stacked, every group starts a line.
+  // The parts of a group read as one text, groups joined by the separator.
+  void textBlockKeepsAGroupWholeWhereItFits() {
+    const auto part = [](const QString& text) { return QVariantList{QVariantMap{{"text", text}}}; };
+    const QVariantList pieces = {
+        QVariantList{part("Burst:"), part("(12%) ")},
+        QVariantList{part("+ Bonus:"), part("(3.00%)")},
+    };
+    QQuickItem* block =
+        show("import QtQuick\nimport Drovank\nTextBlock { separator: '' }", {{"pieces", pieces}});
+    QVERIFY(block);
+    QCOMPARE(block->property("plainText").toString(), QString("Burst:(12%) + Bonus:(3.00%)"));
+    const auto rects = [&] {
+      QList<QRectF> made;
+      for (const QVariant& r : block->property("pieceRects").toList()) made << r.toRectF();
+      return made;
+    };
+    block->setWidth(2000);
+    QList<QRectF> at = rects();
+    QCOMPARE(at.size(), 4);
+    const qreal line = at[0].height();
+    for (const QRectF& r : at) QCOMPARE(r.top(), 0.0);
+    QCOMPARE(block->property("lineWidth").toReal(), at[3].right());
+    const qreal group2 = at[3].right() - at[2].left();
+
+    // The second group fits no more after the first, but would after its first part: it
+    // starts the next line whole.
+    block->setWidth(at[2].right() + 1);
+    at = rects();
+    QCOMPARE(at[2].topLeft(), QPointF(0, line));
+    QCOMPARE(at[3].top(), line);
+
+    // Narrower than a group: its parts wrap between each other.
+    block->setWidth(group2 - 1);
+    at = rects();
+    QCOMPARE(at[1].top(), 0.0);
+    QCOMPARE(at[2].topLeft(), QPointF(0, line));
+    QCOMPARE(at[3].topLeft(), QPointF(0, 2 * line));
+
+    // Stacked: one group a line however wide the block.
+    block->setWidth(2000);
+    block->setProperty("stacked", true);
+    at = rects();
+    QCOMPARE(at[1].top(), 0.0);
+    QCOMPARE(at[2].topLeft(), QPointF(0, line));
+    QCOMPARE(block->implicitHeight(), 2 * line);
+  }
+
+  // A list chooses how its rows stand before they are made: the widest of its rows' pieces on
+  // one line, parked rows left out, measured again as rows change.
+  void widestLineMeasuresEveryShownRowOfAModel() {
+    enum { Pieces = Qt::UserRole + 1, Present };
+    QStandardItemModel rows;
+    rows.setItemRoleNames({{Pieces, "valuePieces"}, {Present, "present"}});
+    const auto addRow = [&](const QStringList& texts, bool present) {
+      QVariantList pieces;
+      for (const QString& text : texts)
+        pieces << QVariant(QVariantList{QVariantMap{{"text", text}}});
+      auto* item = new QStandardItem;
+      item->setData(pieces, Pieces);
+      item->setData(present, Present);
+      rows.appendRow(item);
+    };
+    addRow({"Crit: 1.0", "Crit: 2.0"}, true);
+    addRow({"Crit: 10.0", "Crit: 20.0", "Crit: 30.0"}, true);
+    addRow({"Crit: 10000.0", "Crit: 20000.0", "Crit: 30000.0"}, false);
+    QQuickItem* scene = show(
+        "import QtQuick\nimport Drovank\nItem {\n"
+        "  property alias measure: measure; property alias wide: wide\n"
+        "  WidestLine { id: measure; role: 'valuePieces'; spacing: 4 }\n"
+        "  TextBlock { id: wide; spacing: 4 } }");
+    QVERIFY(scene);
+    auto* measure = scene->property("measure").value<QQuickItem*>();
+    auto* wide = scene->property("wide").value<QQuickItem*>();
+    measure->setProperty("model", QVariant::fromValue<QObject*>(&rows));
+    const auto widthOf = [&](int row) {
+      wide->setProperty("pieces", rows.item(row)->data(Pieces));
+      return wide->property("lineWidth").toReal();
+    };
+    QTRY_COMPARE(measure->property("widest").toReal(), widthOf(1));
+    rows.item(2)->setData(true, Present);
+    QTRY_COMPARE(measure->property("widest").toReal(), widthOf(2));
+    rows.removeRow(2);
+    QTRY_COMPARE(measure->property("widest").toReal(), widthOf(1));
+  }
+
   // A hidden block (a kept row of another character) shapes nothing until it is shown, and
   // then shows what it was given meanwhile, in the font it was given meanwhile.
   void hiddenBlockCatchesUpWhenShown() {
@@ -975,7 +1062,8 @@ FirstRowItem {
   void keptRunsFollowTheFont() {
     QQuickItem* holder = show(
         "import QtQuick\nimport Drovank\n"
-        "Row { TextBlock { objectName: 'block' } TextBlock { objectName: 'fresh'; pixelSize: 30 } "
+        "Row { TextBlock { objectName: 'block' } TextBlock { objectName: 'fresh'; pixelSize: 30 "
+        "} "
         "}");
     QVERIFY(holder);
     QQuickItem* block = find("block");

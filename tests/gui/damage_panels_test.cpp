@@ -289,19 +289,23 @@ class DamagePanelsTest : public QObject {
   }
 
   // The crit value, the headline of a damage row, is never left beyond the row's right edge:
-  // the three pieces wrap between each other instead. Every damage row of the page, tiles
-  // open, for every character in every language, at the widths players use.
-  void wholeTripleIsSeenWithoutScrollingSideways_data() {
+  // a row's three pieces stand on one line where they fit, else one a line, and all rows of a
+  // tile take one form, so their values stand alike. Every figure of a title is in sight too:
+  // a title wraps between its parts. Every damage row of the page, tiles open, for every
+  // character in every language, at the widths players use.
+  void tripleAndTitleAreSeenWithoutScrollingSideways_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("phone") << QSize(390, 844);
     QTest::newRow("992") << QSize(992, 900);
     QTest::newRow("1200") << QSize(1200, 900);
     QTest::newRow("1400") << QSize(1400, 900);
   }
-  void wholeTripleIsSeenWithoutScrollingSideways() {
+  void tripleAndTitleAreSeenWithoutScrollingSideways() {
     QFETCH(QSize, size);
     root_.reset();
     root_ = testing::startApp(testing::englishDesktop(size));
+    int stackedTiles = 0;
+    int oneLineTiles = 0;
     for (const char* locale : {"en", "zh-Hans", "ja-JP"}) {
       page().setlanguage(locale);
       for (const QString& character : testing::rosterCharacters()) {
@@ -313,26 +317,125 @@ class DamagePanelsTest : public QObject {
         for (QQuickItem* tile : tiles) tile->setProperty("open", true);
         settle();
 
+        const QString where = QString("%1 %2").arg(locale, character);
         const QList<QQuickItem*> lines = findItems(window()->contentItem(), [](QQuickItem* i) {
           return i->objectName() == "damageValues" && i->isVisible();
         });
         QVERIFY(lines.size() > 5);
+        QHash<QQuickItem*, QSet<bool>> formsOfTile;
         for (QQuickItem* line : lines) {
           QQuickItem* row = damageRowOf(line);
           QVERIFY(row);
+          const QString name = where + ": " + row->property("valueLineName").toString();
+          QVERIFY(!line->property("pieceTexts").toStringList().last().isEmpty());
           const QVariantList pieces = line->property("pieceRects").toList();
           QCOMPARE(pieces.size(), 3);
-          QVERIFY(!line->property("pieceTexts").toStringList().last().isEmpty());
-          const qreal right = line->mapToItem(row, QPointF(pieces.last().toRectF().right(), 0)).x();
-          QVERIFY2(right <= row->width() + 0.5,
-                   qPrintable(QString("%1 %2: %3 ends at %4 of %5")
-                                  .arg(locale, character, row->property("valueLineName").toString())
-                                  .arg(right)
-                                  .arg(row->width())));
+          const QRectF first = pieces.first().toRectF();
+          const QRectF crit = pieces.last().toRectF();
+          const bool oneLine = crit.top() == first.top();
+          if (!oneLine) {
+            // Stacked: each piece starts a line of its own.
+            QVERIFY2(pieces[1].toRectF().top() > first.top() &&
+                         crit.top() > pieces[1].toRectF().top() && crit.left() == 0,
+                     qPrintable(name));
+          }
+          const qreal right = line->mapToItem(row, QPointF(crit.right(), 0)).x();
+          QVERIFY2(
+              right <= row->width() + 0.5,
+              qPrintable(
+                  QString("%1: crit ends at %2 of %3").arg(name).arg(right).arg(row->width())));
           // The row itself lies in the window.
           QVERIFY(row->mapToScene(QPointF(row->width(), 0)).x() <= size.width() + 0.5);
+
+          QQuickItem* title = findItem(row, "damageTitle");
+          QVERIFY(title);
+          for (const QVariant& part : title->property("pieceRects").toList()) {
+            const QRectF r = part.toRectF();
+            QVERIFY2(r.right() <= row->width() + 0.5 || r.left() == 0,
+                     qPrintable(QString("%1: a title part ends at %2 of %3")
+                                    .arg(where + " " + title->property("plainText").toString())
+                                    .arg(r.right())
+                                    .arg(row->width())));
+          }
+
+          for (QQuickItem* up = row->parentItem(); up; up = up->parentItem()) {
+            if (QByteArray(up->metaObject()->className()).startsWith("DamageTile")) {
+              formsOfTile[up].insert(oneLine);
+              break;
+            }
+          }
+        }
+        for (auto it = formsOfTile.cbegin(); it != formsOfTile.cend(); ++it) {
+          QVERIFY2(it.value().size() == 1, qPrintable(where + ": a tile of both forms, " +
+                                                      it.key()->property("title").toString()));
+          (*it.value().cbegin() ? oneLineTiles : stackedTiles) += 1;
         }
       }
+    }
+    // Both forms show up across the languages and widths.
+    qInfo() << size << "tiles one-line" << oneLineTiles << "stacked" << stackedTiles;
+  }
+
+  // A row that scrolls sideways goes with the wheel when Shift is held, with a sideways wheel
+  // or touchpad, and with a drag of its scroll bar; a plain wheel turn leaves it.
+  void aRowScrollsSidewaysByWheelAndScrollBar() {
+    page().act("selectcharacter/zhongli");
+    QQuickItem* panel = show("damage/SkillPanel.qml", 90);
+    QQuickItem* row =
+        findItem(panel, "row.skill.zhongli.resonance")->property("shown").value<QQuickItem*>();
+    QVERIFY(row && row->property("overflows").toBool());
+    const qreal most = row->property("maxContentX").toReal();
+    QVERIFY(most > 20);
+    const QPointF inRow = row->mapToScene(QPointF(row->width() / 2, 10));
+    const auto wheel = [&](QPoint angle, Qt::KeyboardModifiers modifiers) {
+      QWheelEvent event(inRow, inRow, QPoint(), angle, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                        false);
+      QGuiApplication::sendEvent(window(), &event);
+    };
+    const auto contentX = [&] { return row->property("contentX").toReal(); };
+
+    wheel({0, -120}, Qt::NoModifier);
+    QCOMPARE(contentX(), 0.0);
+    wheel({0, -120}, Qt::ShiftModifier);
+    QVERIFY(contentX() > 0);
+    wheel({0, 120}, Qt::ShiftModifier);
+    QCOMPARE(contentX(), 0.0);
+    wheel({-120, 0}, Qt::NoModifier);
+    QVERIFY(contentX() > 0);
+    row->setProperty("contentX", 0);
+
+    QQuickItem* bar = findItem(row, "horizontalScrollBar");
+    QVERIFY(bar && bar->isVisible());
+    const QPoint onBar = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2)).toPoint();
+    QTest::mousePress(window(), Qt::LeftButton, {}, onBar);
+    for (int dx = 5; dx <= 30; dx += 5) QTest::mouseMove(window(), onBar + QPoint(dx, 0));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, onBar + QPoint(30, 0));
+    // The bar moves with the pointer, the content as many times further as it is wider.
+    QVERIFY2(contentX() > 5, qPrintable(QString::number(contentX())));
+    QCOMPARE(bar->x(),
+             std::min(most, contentX()) / row->property("contentWidth").toReal() * row->width());
+  }
+
+  // An absurd imported value draws bars far past any row: they are cut at the row's width, and
+  // only the text sets how far the row scrolls.
+  void anAbsurdValueLeavesTheScrollToTheText() {
+    QQuickItem* panel = show("damage/SkillPanel.qml", 400);
+    page().setState([](MyHomePageState& s) {
+      s.stat1atkpercent = 1e21;
+      s.stat1atkpercentOn = true;
+    });
+    settle();
+    const QList<QQuickItem*> bars = findItems(
+        panel, [](QQuickItem* i) { return i->objectName() == "damageBars" && i->isVisible(); });
+    QVERIFY(!bars.isEmpty());
+    for (QQuickItem* stack : bars) {
+      QQuickItem* row = damageRowOf(stack);
+      QVERIFY(stack->implicitWidth() > 1e6);
+      QVERIFY(stack->width() <= row->width());
+      qreal text = 0;
+      for (const char* name : {"damageTitle", "damageValues"})
+        text = std::max(text, findItem(row, name)->implicitWidth());
+      QCOMPARE(row->property("contentWidth").toReal(), std::max(text, row->width()));
     }
   }
 

@@ -15,8 +15,9 @@
 //                      --out shots/page-{locale}-{width}.png
 //
 // --full-page writes the whole page, the part below the fold included: the body is scrolled
-// through and its views are stacked between the app bar and the bottom bar. The window keeps
-// its size, so the page is laid out as it is on that window.
+// through and its views are stacked between the app bar and the bottom bar, the floating
+// analysis button drawn once, where the first view shows it. The window keeps its size, so the
+// page is laid out as it is on that window.
 //
 // Before the shots, in this order: --import applies a build record file as "Import Data" does;
 // --act reports actions as the screen's controls do, through the same dispatcher (the forms of
@@ -73,25 +74,17 @@
 
 #include "app/app_root.h"
 #include "dialogs/pickers.h"
+#include "page_shot.h"
 #include "screen/action_json.h"
 #include "screen/page_driver.h"
 #include "services/localization.h"
 #include "services/theme_switcher.h"
 
-namespace {
+using pageshot::findItem;
+using pageshot::grabFullPage;
+using pageshot::waitForFrames;
 
-bool waitForFrames(QQuickWindow& window, int frames) {
-  int swapped = 0;
-  QEventLoop loop;
-  QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-    if (++swapped >= frames) loop.quit();
-    window.update();
-  });
-  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-  window.update();
-  loop.exec();
-  return swapped >= frames;
-}
+namespace {
 
 // Lets an opening transition (drawer, dialog) or the bars' easing run its course.
 void settle() {
@@ -161,15 +154,6 @@ void openDialog(const drovank::PageDriver& page, const Dialog& dialog) {
   page.apply(action, std::monostate{});
 }
 
-QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
-  if (!root) return nullptr;
-  if (root->objectName() == objectName) return root;
-  for (QQuickItem* child : root->childItems()) {
-    if (QQuickItem* found = findItem(child, objectName)) return found;
-  }
-  return nullptr;
-}
-
 // Opens every closed section and tile in view (a section's header is "sectionHeader"; the
 // section above it holds "open"). Opening one may show others inside it, so it goes on until
 // none is left. Returns how many it opened.
@@ -231,58 +215,6 @@ void scrollIntoView(QQuickItem& item) {
         first + std::max(0.0, view->property("contentHeight").toReal() - view->height());
     view->setProperty("contentY", std::clamp(top, first, last));
   }
-}
-
-// The whole page: the app bar and the bottom bar as the window shows them, and between them
-// the body's content from top to bottom, one window view at a time.
-QImage grabFullPage(QQuickWindow& window, int frames) {
-  QQuickItem* body = findItem(window.contentItem(), "pageBody");
-  if (!body) return window.grabWindow();
-  const double viewTop = std::round(body->mapToScene(QPointF(0, 0)).y());
-  const double viewHeight = std::floor(body->height());
-  const double contentHeight = std::ceil(body->property("contentHeight").toReal());
-  const double originY = body->property("originY").toReal();
-  const QVariant restoreY = body->property("contentY");
-  if (contentHeight <= viewHeight) return window.grabWindow();
-
-  // The scroll bar would show up in every view.
-  QQuickItem* scrollBar = findItem(window.contentItem(), "pageScrollBar");
-  if (scrollBar) scrollBar->setVisible(false);
-
-  QImage page;
-  double ratio = 1;
-  QPainter painter;
-  const auto copy = [&](const QImage& shot, double fromY, double height, double toY) {
-    const QRectF target(0, toY * ratio, page.width(), height * ratio);
-    const QRectF source(0, fromY * ratio, shot.width(), height * ratio);
-    painter.drawImage(target, shot, source);
-  };
-  for (double y = 0;; y += viewHeight) {
-    const double shown = std::min(y, contentHeight - viewHeight);
-    body->setProperty("contentY", originY + shown);
-    waitForFrames(window, frames);
-    const QImage shot = window.grabWindow();
-    if (page.isNull()) {
-      ratio = shot.devicePixelRatio();
-      const double height = window.height() + contentHeight - viewHeight;
-      page = QImage(shot.width(), static_cast<int>(std::lround(height * ratio)), shot.format());
-      page.fill(Qt::white);
-      painter.begin(&page);
-      copy(shot, 0, viewTop, 0);  // the app bar
-    }
-    // The part of this view not shown by the one before (the last view overlaps it).
-    const double skip = y - shown;
-    copy(shot, viewTop + skip, viewHeight - skip, viewTop + y);
-    if (shown + viewHeight >= contentHeight) {
-      const double footer = window.height() - viewTop - viewHeight;
-      copy(shot, viewTop + viewHeight, footer, viewTop + contentHeight);
-      break;
-    }
-  }
-  painter.end();
-  body->setProperty("contentY", restoreY);
-  if (scrollBar) scrollBar->setVisible(true);
-  return page;
 }
 
 struct Shot {

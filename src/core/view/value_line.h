@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "view/view_model.h"
 
@@ -46,5 +47,12 @@ struct ValueLine {
 // "damage" row (each caption with ": " and its value in that value's colour: three pieces,
 // non-crit, expectation, crit).
 ValueLine valueLine(const Row& row);
+
+// A title cut where it may wrap, as groups of parts that, joined in order, give the title back.
+// A group ends at each " + " (its space stays with the group before, the "+ " opens the next);
+// inside a group a part ends before each bracketed figure, a "(" whose ")" closes text that
+// holds a digit ("Burst DMG:" | "(128.0%)"), never before a bracketed word ("(Affected by
+// Cryo)"). The parts view the title's own characters.
+std::vector<std::vector<std::string_view>> titleParts(std::string_view title);
 
 }  // namespace drovank::screen

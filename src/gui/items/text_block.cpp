@@ -23,9 +23,10 @@ void TextBlock::setPieces(const QVariantList& pieces) {
     }
   }
   shaped_.clear();
-  for (const QVariant& piece : pieces_) {
+  forEachPiece(pieces_, [&](int group, const QVariantList& runs) {
     Piece made;
-    for (const QVariant& run : piece.toList()) {
+    made.group = group;
+    for (const QVariant& run : runs) {
       const QVariantMap fields = run.toMap();
       Run shown;
       shown.text = fields.value(QStringLiteral("text")).toString();
@@ -38,7 +39,7 @@ void TextBlock::setPieces(const QVariantList& pieces) {
       made.runs.push_back(std::move(shown));
     }
     shaped_.push_back(std::move(made));
-  }
+  });
   unshaped_ = true;
   fit();
   emit contentChanged();
@@ -49,6 +50,47 @@ void TextBlock::setSpacing(qreal spacing) {
   spacing_ = spacing;
   laidOutWidth_ = -1;
   layOut();
+}
+
+void TextBlock::setStacked(bool stacked) {
+  if (stacked == stacked_) return;
+  stacked_ = stacked;
+  laidOutWidth_ = -1;
+  layOut();
+}
+
+void TextBlock::setSeparator(const QString& separator) {
+  if (separator == separator_) return;
+  separator_ = separator;
+  emit contentChanged();
+}
+
+bool TextBlock::isGroup(const QVariantList& items) {
+  // A run is a map, which reads as no list; a part is a list of runs.
+  return !items.isEmpty() && !items.first().toList().isEmpty();
+}
+
+qreal TextBlock::oneLineWidth(const std::vector<qreal>& widths, qreal spacing) {
+  qreal width = 0;
+  int shown = 0;
+  for (const qreal w : widths) {
+    if (w <= 0) continue;
+    width += w;
+    ++shown;
+  }
+  return shown > 1 ? width + (shown - 1) * spacing : width;
+}
+
+QString TextBlock::joined(const QStringList& texts) const {
+  QString text;
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    const bool sameGroup =
+        i > 0 && i < static_cast<qsizetype>(shaped_.size()) &&
+        shaped_[static_cast<size_t>(i)].group == shaped_[static_cast<size_t>(i - 1)].group;
+    if (i > 0 && !sameGroup) text += separator_;
+    text += texts[i];
+  }
+  return text;
 }
 
 QStringList TextBlock::pieceTexts() const {
@@ -131,9 +173,59 @@ void TextBlock::layOut() {
   const qreal available = std::max(width(), implicitWidth());
   if (available == laidOutWidth_) return;
   laidOutWidth_ = available;
-  setImplicitHeight(flow(shaped_, available, spacing_));
+  std::vector<qreal> widths;
+  for (const Piece& piece : shaped_) widths.push_back(piece.width);
+  const qreal lineWidth = oneLineWidth(widths, spacing_);
+  setImplicitHeight(place(available));
   update();
   emit layoutChanged();
+  if (lineWidth != lineWidth_) {
+    lineWidth_ = lineWidth;
+    emit lineWidthChanged();
+  }
+}
+
+qreal TextBlock::place(qreal available) {
+  qreal x = 0;
+  qreal y = 0;
+  qreal lineHeight = 0;
+  bool lineStarted = false;
+  const auto newLine = [&] {
+    if (!lineStarted) return;
+    y += lineHeight + spacing_;
+    lineHeight = 0;
+    x = 0;
+    lineStarted = false;
+  };
+  const auto put = [&](Piece& piece) {
+    if (lineStarted) x += spacing_;
+    piece.at = QPointF(x, y);
+    x += piece.width;
+    lineHeight = std::max(lineHeight, piece.height);
+    lineStarted = true;
+  };
+  for (auto first = shaped_.begin(); first != shaped_.end();) {
+    auto end = std::find_if(first, shaped_.end(),
+                            [&](const Piece& piece) { return piece.group != first->group; });
+    std::vector<qreal> widths;
+    for (auto it = first; it != end; ++it) {
+      if (it->width <= 0) it->at = QPointF(0, 0);
+      widths.push_back(it->width);
+    }
+    const qreal width = oneLineWidth(widths, spacing_);
+    if (width > 0) {
+      // A group goes whole on the line where it fits, or else on a new one; only a group
+      // wider than a line breaks, between its parts.
+      if (stacked_ || (lineStarted && x + spacing_ + width > available)) newLine();
+      for (auto it = first; it != end; ++it) {
+        if (it->width <= 0) continue;
+        if (lineStarted && x + spacing_ + it->width > available) newLine();
+        put(*it);
+      }
+    }
+    first = end;
+  }
+  return y + lineHeight;
 }
 
 void TextBlock::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

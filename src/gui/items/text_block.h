@@ -16,9 +16,12 @@ namespace drovank {
 // of such texts; one painted item costs far less to make and to render than a text item per
 // piece in a flow.
 //
-// A piece is a list of runs {text, color}; a run without a colour takes the block's. The
-// item's implicit width is its widest piece, its implicit height that of the pieces wrapped
-// within max(width, implicit width); an empty piece takes no room.
+// A piece is a list of runs {text, color}; a run without a colour takes the block's. A piece
+// may also be a group, a list of such pieces (its parts): a group stays on one line where it
+// fits one, starting a new line rather than breaking, and only a group wider than a line
+// wraps between its parts. Stacked, every piece (or group) starts a line of its own. The
+// item's implicit width is its widest piece (or part), its implicit height that of the pieces
+// laid out within max(width, implicit width); an empty piece takes no room.
 // The base named in full, so the QML tools find it.
 class TextBlock : public drovank::PaintedText {
   Q_OBJECT
@@ -26,8 +29,16 @@ class TextBlock : public drovank::PaintedText {
   Q_PROPERTY(QVariantList pieces READ pieces WRITE setPieces NOTIFY contentChanged)
   // Between two pieces of a line, and between two lines.
   Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY layoutChanged)
-  // Each piece's words, its runs as styled text (coloured runs in <font> tags, text escaped),
-  // and where it lies in the item.
+  // Each piece on a line of its own, however wide the block.
+  Q_PROPERTY(bool stacked READ stacked WRITE setStacked NOTIFY layoutChanged)
+  // How wide the pieces are all on one line, with the spacing between them.
+  Q_PROPERTY(qreal lineWidth READ lineWidth NOTIFY lineWidthChanged)
+  // What stands between two pieces in the words and the styled text (the parts of a group
+  // join with nothing): a space for pieces that name separate things, nothing for pieces cut
+  // from one text.
+  Q_PROPERTY(QString separator READ separator WRITE setSeparator NOTIFY contentChanged)
+  // Each piece's (each part's) words, its runs as styled text (coloured runs in <font> tags,
+  // text escaped), and where it lies in the item.
   Q_PROPERTY(QStringList pieceTexts READ pieceTexts NOTIFY contentChanged)
   Q_PROPERTY(QStringList pieceMarkup READ pieceMarkup NOTIFY contentChanged)
   Q_PROPERTY(QVariantList pieceRects READ pieceRects NOTIFY layoutChanged)
@@ -39,18 +50,43 @@ class TextBlock : public drovank::PaintedText {
   void setPieces(const QVariantList& pieces);
   qreal spacing() const { return spacing_; }
   void setSpacing(qreal spacing);
+  bool stacked() const { return stacked_; }
+  void setStacked(bool stacked);
+  qreal lineWidth() const { return lineWidth_; }
+  QString separator() const { return separator_; }
+  void setSeparator(const QString& separator);
 
   QStringList pieceTexts() const;
   QStringList pieceMarkup() const;
   QVariantList pieceRects() const;
-  // The pieces' words and styled texts, joined by a space.
-  QString plainText() const override { return pieceTexts().join(u' '); }
-  QString markup() const override { return pieceMarkup().join(u' '); }
+  // The pieces' words and styled texts, joined by the separator.
+  QString plainText() const override { return joined(pieceTexts()); }
+  QString markup() const override { return joined(pieceMarkup()); }
+
+  // Calls visit(group, runs) for each piece of `pieces` in order, a group's parts one by one:
+  // `group` counts the top-level pieces, `runs` is the piece's list of runs.
+  template <typename Visit>
+  static void forEachPiece(const QVariantList& pieces, Visit visit) {
+    int group = 0;
+    for (const QVariant& piece : pieces) {
+      const QVariantList items = piece.toList();
+      if (isGroup(items)) {
+        for (const QVariant& part : items) visit(group, part.toList());
+      } else {
+        visit(group, items);
+      }
+      ++group;
+    }
+  }
+  // The width of pieces of these widths side by side, `spacing` between two; a piece of no
+  // width takes no room.
+  static qreal oneLineWidth(const std::vector<qreal>& widths, qreal spacing);
 
   void paint(QPainter* painter) override;
 
  signals:
   void layoutChanged();
+  void lineWidthChanged();
 
  protected:
   void measure() override;
@@ -66,6 +102,7 @@ class TextBlock : public drovank::PaintedText {
     bool ready = false;  // shaped in the current font
   };
   struct Piece {
+    int group = 0;
     std::vector<Run> runs;
     qreal width = 0;
     qreal ascent = 0;  // the runs share one baseline
@@ -77,10 +114,18 @@ class TextBlock : public drovank::PaintedText {
   void fit();
   void shapeAll();
   void layOut();
+  // Places the pieces within `available` and gives the height they take.
+  qreal place(qreal available);
+  QString joined(const QStringList& texts) const;
+  // Whether a piece's items are parts (pieces) rather than runs.
+  static bool isGroup(const QVariantList& items);
 
   QVariantList pieces_;
   std::vector<Piece> shaped_;
   qreal spacing_ = 0;
+  bool stacked_ = false;
+  qreal lineWidth_ = 0;
+  QString separator_ = QStringLiteral(" ");
   qreal laidOutWidth_ = -1;
   bool unshaped_ = true;
 };

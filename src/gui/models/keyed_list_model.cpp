@@ -127,6 +127,23 @@ QVariantList valuePieces(const Row& r) {
   return pieces;
 }
 
+// A damage row's title for QML: groups of parts, each part a piece of one run {text}.
+QVariantList titlePieces(const Row& r) {
+  QVariantList groups;
+  const auto* d = std::get_if<kinds::Damage>(&r.body);
+  if (!d) return groups;
+  for (const std::vector<std::string_view>& parts : screen::titleParts(d->title)) {
+    QVariantList group;
+    for (const std::string_view part : parts) {
+      const QVariantMap run{
+          {"text", QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size()))}};
+      group.append(QVariant(QVariantList{run}));
+    }
+    groups.append(QVariant(group));
+  }
+  return groups;
+}
+
 // The roles a list of rows of these kinds shows: the kinds' fields and what is computed from
 // them, besides the id, the kind and whether the row is shown.
 QHash<int, QByteArray> roleNamesOf(screen::KindSet kinds) {
@@ -148,6 +165,7 @@ QHash<int, QByteArray> roleNamesOf(screen::KindSet kinds) {
   (std::make_index_sequence<std::variant_size_v<screen::Body>>{});
   if (kinds & screen::kindSet<kinds::Line, kinds::Damage>())
     names.insert(R::ValuePiecesRole, "valuePieces");
+  if (kinds & screen::kindSet<kinds::Damage>()) names.insert(R::TitlePiecesRole, "titlePieces");
   if (kinds & screen::kindSet<kinds::Slider>()) {
     names.insert(R::PositionRole, "position");
     names.insert(R::StepUpRole, "stepUp");
@@ -202,7 +220,8 @@ QList<int> changedRoles(const Row& a, const Row& b) {
     for (int i = 0; i < screen::kFieldCount; ++i) {
       if (named[static_cast<std::size_t>(i)]) roles.append(R::FirstFieldRole + i);
     }
-    roles.append({R::ValuePiecesRole, R::PositionRole, R::StepUpRole, R::StepDownRole});
+    roles.append(
+        {R::ValuePiecesRole, R::PositionRole, R::StepUpRole, R::StepDownRole, R::TitlePiecesRole});
     return roles;
   }
   std::visit(
@@ -219,6 +238,9 @@ QList<int> changedRoles(const Row& a, const Row& b) {
   if (roles.isEmpty()) return roles;
   if (hasValueLine(a) && !(screen::valueLine(a) == screen::valueLine(b))) {
     roles.append(R::ValuePiecesRole);
+  }
+  if (roles.contains(R::roleOf(Field::title)) && a.is<kinds::Damage>()) {
+    roles.append(R::TitlePiecesRole);
   }
   if (a.is<kinds::Slider>()) {
     const auto check = [&roles](bool changed, int role) {
@@ -627,6 +649,8 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
     }
     case ValuePiecesRole:
       return valuePieces(r);
+    case TitlePiecesRole:
+      return titlePieces(r);
     case PositionRole:
       return sliderPosition(r);
     case StepUpRole:

@@ -69,6 +69,9 @@ class KeyedListModel : public QAbstractListModel {
     StepDownRole,
     // False for a parked row: its delegate shows nothing and takes no room.
     PresentRole,
+    // A "damage" row's title cut where it may wrap (see titleParts): groups of parts, each
+    // part a piece of one run {text}. Other kinds: none.
+    TitlePiecesRole,
   };
   Q_ENUM(Role)
 

@@ -2,11 +2,12 @@ import QtQuick
 import Drovank
 
 // A full-width frame whose content scrolls sideways, with a visible scroll bar, once it is
-// wider than the frame: by a sideways drag or a sideways wheel. Vertical drags go on to the
-// page's own scrolling.
+// wider than the frame: by a sideways drag of the content or of the scroll bar, by a sideways
+// wheel or touchpad, or by the wheel with Shift held. Vertical drags and plain wheel turns go
+// on to the page's own scrolling.
 //
 // Every damage row, stat line and breakdown is one of these, and a character change makes
-// dozens anew: the frame is a plain item with two pointer handlers rather than a Flickable.
+// dozens anew: the frame is a plain item with pointer handlers rather than a Flickable.
 Item {
     id: frame
 
@@ -25,7 +26,8 @@ Item {
     onMaxContentXChanged: scrollTo(contentX)
 
     implicitWidth: column.implicitWidth
-    implicitHeight: column.implicitHeight + (overflows ? scrollBar.height + 4 : 0)
+    // Under the content: 2 px, the 4 px scroll bar, 2 px.
+    implicitHeight: column.implicitHeight + (overflows ? 8 : 0)
     clip: overflows
 
     Column {
@@ -53,16 +55,53 @@ Item {
         }
     }
 
-    // The scroll bar: where the visible part lies in the whole.
+    // Shift turns the wheel sideways, as it does in any view that scrolls both ways.
+    WheelHandler {
+        enabled: frame.overflows
+        orientation: Qt.Vertical
+        acceptedModifiers: Qt.ShiftModifier
+        target: null
+        onWheel: (event) => {
+            const dy = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 2;
+            frame.scrollTo(frame.contentX - dy);
+        }
+    }
+
+    // The scroll bar: where the visible part lies in the whole. It follows a drag, the strip it
+    // runs in and a few pixels above taken as its grip, and thickens upwards while pointed at.
+    Item {
+        id: scrollGrip
+        objectName: "horizontalScrollGrip"
+        visible: frame.overflows
+        y: column.implicitHeight - 6
+        width: frame.width
+        height: frame.height - y
+
+        DragHandler {
+            id: thumbDrag
+            property real startX: 0
+            target: null
+            yAxis.enabled: false
+            onActiveChanged: if (active) startX = frame.contentX
+            onTranslationChanged: {
+                if (active)
+                    frame.scrollTo(startX + translation.x * frame.contentWidth / frame.width);
+            }
+        }
+        HoverHandler {
+            id: thumbHover
+        }
+    }
     Rectangle {
         id: scrollBar
         objectName: "horizontalScrollBar"
+        readonly property bool held: thumbDrag.active || thumbHover.hovered
         visible: frame.overflows
-        y: column.implicitHeight + 2
+        y: column.implicitHeight + 6 - height
         x: frame.overflows ? frame.contentX / frame.contentWidth * frame.width : 0
         width: frame.overflows ? frame.width * frame.width / frame.contentWidth : 0
-        height: 4
-        radius: 2
+        height: held ? 6 : 4
+        radius: height / 2
         color: Theme.scrollBarColor
     }
 }

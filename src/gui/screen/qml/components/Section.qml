@@ -20,6 +20,8 @@ Rectangle {
         open = !open;
     }
     default property alias content: body.data
+    // How wide the content stands.
+    readonly property alias bodyWidth: body.width
     property alias headerContent: customHeader.data
     readonly property bool customHeading: customHeader.children.length > 0
 

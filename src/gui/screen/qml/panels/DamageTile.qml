@@ -6,6 +6,9 @@ import Drovank
 // It starts closed and keeps its open state for as long as its row id shows; out of sight, it
 // may be taken over by another attack's row, and its rows by that attack's rows.
 // The body rows are made when the tile first opens: a character's tiles hold dozens of them.
+// All its rows take one form, their values on one line where every row's fit, else one a
+// line, so the values stand alike down the tile; measured from the models, so the header
+// keeps its form when the tile opens.
 Section {
     id: tile
 
@@ -27,6 +30,11 @@ Section {
         }
     }
 
+    // The widest value line of the header rows and of the body rows, each against the width
+    // its rows have.
+    readonly property bool stacked: headerLines.widest > singleHeader.width
+                                    || bodyLines.widest > tile.bodyWidth
+
     // One damage row of a keyed model; a parked one (present false) shows nothing.
     component ModelDamageRow: DamageRow {
         required property string rowId
@@ -35,6 +43,7 @@ Section {
         objectName: "row." + rowId
         width: parent ? parent.width : 0
         visible: present
+        stacked: tile.stacked
     }
 
     // Nearly every tile has one header row: it stands alone, without the column and the
@@ -46,7 +55,8 @@ Section {
             id: singleHeader
             width: parent ? parent.width : 0
             model: tile.headers && tile.headers.count === 1 ? tile.headers : null
-            roles: ["rowId", "present", "title", "titleColor", "valuePieces", "nonCritColor",
+            roles: ["rowId", "present", "title", "titlePieces", "titleColor", "valuePieces",
+                "nonCritColor",
                 "expectationColor", "critColor", "nonCritBar", "expectationBar", "critBar"]
             component: ModelDamageRow {}
         },
@@ -55,6 +65,21 @@ Section {
             width: parent ? parent.width : 0
             itemFillsWidth: true
             component: tile.headers && tile.headers.count > 1 ? headerColumn : null
+        },
+        // In the header, which is always shown: they measure only while shown.
+        WidestLine {
+            id: headerLines
+            model: tile.headers
+            role: "valuePieces"
+            pixelSize: Theme.textSize
+            spacing: Theme.smallGap
+        },
+        WidestLine {
+            id: bodyLines
+            model: tile.body
+            role: "valuePieces"
+            pixelSize: Theme.textSize
+            spacing: Theme.smallGap
         }
     ]
     Component {

@@ -129,6 +129,7 @@ ChosenItem {
         DamageRow {
             width: row.width
             title: row.model.title
+            titlePieces: row.model.titlePieces
             titleColor: row.model.titleColor
             valuePieces: row.valuePieces
             nonCritColor: row.model.nonCritColor
