@@ -196,7 +196,7 @@ class KeyedListModelTest : public QObject {
                                    roleOf(Field::title),         roleOf(Field::value),
                                    roleOf(Field::width),         KeyedListModel::ValuePiecesRole,
                                    KeyedListModel::PositionRole, KeyedListModel::StepUpRole,
-                                   KeyedListModel::StepDownRole}
+                                   KeyedListModel::StepDownRole, KeyedListModel::TitlePiecesRole}
                           << QVariant("bar");
     // A damage row's new value also renews its value line, in the same signal.
     QTest::newRow("damage value and its colour")
@@ -802,7 +802,7 @@ class KeyedListModelTest : public QObject {
     KeyedListModel model;
     model.setRows({block("b", 1), section, tile, card});
     const QHash<int, QByteArray> all = model.roleNames();
-    QCOMPARE(all.size(), screen::kFieldCount + 7);
+    QCOMPARE(all.size(), screen::kFieldCount + 8);
 
     struct Case {
       int index;
@@ -817,7 +817,10 @@ class KeyedListModelTest : public QObject {
          Field::entries,
          {"bubble", "position", "stepUp", "stepDown", "options", "maxLength", "entries", "height"},
          {"nonCrit", "valuePieces", "image"}},
-        {2, Field::header, {"nonCrit", "critBar", "captions", "valuePieces"}, {"width", "label"}},
+        {2,
+         Field::header,
+         {"nonCrit", "critBar", "captions", "valuePieces", "titlePieces"},
+         {"width", "label"}},
         {2, Field::body, {"nonCrit", "valuePieces"}, {"position"}},
         {3, Field::lines, {"text", "color", "bubble", "position"}, {"nonCrit", "image"}},
     };
