@@ -26,7 +26,9 @@
 #include "gui_test_support.h"
 #include "items/bar_stack.h"
 #include "items/hold_to_select.h"
+#include "items/legend_block.h"
 #include "items/line_icon.h"
+#include "items/text_block.h"
 #include "models/keyed_list_model.h"
 
 using namespace drovank;
@@ -142,12 +144,11 @@ class ComponentsTest : public QObject {
     QQuickItem* block = showBreakdown(400, "ATK: 800 + 300 = 1100");
     QVERIFY(block);
     QQuickItem* bars = find("breakdownBars");
-    QQuickItem* legend = find("legend");
+    auto* legend = qobject_cast<LegendBlock*>(find("legend"));
     QVERIFY(bars && legend);
     QCOMPARE(shownBar(bars, "basic.atk.bar1").width, 20.0);
     QCOMPARE(shownBar(bars, "basic.atk.bar1").left, 40.0);  // after the first bar: they add up
-    QCOMPARE(legend->property("entryIds").toStringList(),
-             (QStringList{"basic.atk.0", "basic.atk.1"}));
+    QCOMPARE(legend->entryIds(), (QStringList{"basic.atk.0", "basic.atk.1"}));
     // Assistive tools read the entries' words, title then value.
     QAccessibleInterface* named = QAccessible::queryAccessibleInterface(legend);
     QVERIFY(named);
@@ -161,7 +162,7 @@ class ComponentsTest : public QObject {
     QTRY_COMPARE(shownBar(bars, "basic.atk.bar1").width, 120.0);
 
     QCOMPARE(find("breakdownBars"), bars);
-    QCOMPARE(find("legend"), legend);
+    QCOMPARE(find("legend"), static_cast<QQuickItem*>(legend));
     // Eased from 20 through widths in between, never jumping back to nothing.
     QVERIFY2(std::any_of(widths.begin(), widths.end(), [](qreal w) { return w > 20 && w < 120; }),
              "no width between the old and the new one");
@@ -189,7 +190,7 @@ class ComponentsTest : public QObject {
   void rebuildUpdatesLegendOnceByTheNextFrame() {
     model_->setRows({atkBlock(20)});
     QVERIFY(showBreakdown(400, "ATK"));
-    QQuickItem* legend = find("legend");
+    auto* legend = qobject_cast<LegendBlock*>(find("legend"));
     QVERIFY(legend);
     const qreal before = legend->implicitWidth();
     QSignalSpy content(legend, SIGNAL(contentChanged()));
@@ -199,8 +200,7 @@ class ComponentsTest : public QObject {
     model_->setRows({wider});
     QTRY_VERIFY(legend->implicitWidth() > before);
     QCOMPARE(content.count(), 1);
-    QCOMPARE(legend->property("entryTexts").toStringList(),
-             (QStringList{"Character 123456789.0", "Weapon 123456789.0"}));
+    QCOMPARE(legend->entryTexts(), (QStringList{"Character 123456789.0", "Weapon 123456789.0"}));
   }
 
   // An entry that goes leaves its legend entry and bar parked, hidden and taking no room; the
@@ -208,19 +208,19 @@ class ComponentsTest : public QObject {
   void vanishedEntriesLendTheirPlacesToNewOnes() {
     model_->setRows({atkBlock(20)});
     QVERIFY(showBreakdown(400, "ATK"));
-    QQuickItem* legend = find("legend");
-    QQuickItem* bars = find("breakdownBars");
+    auto* legend = qobject_cast<LegendBlock*>(find("legend"));
+    auto* bars = qobject_cast<BarStack*>(find("breakdownBars"));
     QVERIFY(legend && bars);
 
     Row without = atkBlock(20);
     without.as<kinds::Block>().entries.pop_back();
     without.as<kinds::Block>().bars.pop_back();
     model_->setRows({without});
-    QCOMPARE(legend->property("entryIds").toStringList(), QStringList{"basic.atk.0"});
+    QCOMPARE(legend->entryIds(), QStringList{"basic.atk.0"});
     QCOMPARE(shownBar(bars, "basic.atk.bar1").width, 0.0);
     QCOMPARE(bars->property("count").toInt(), 1);
     // The rows are as wide as what is left shown: one entry, one bar of 40.
-    const qreal entryWidth = legend->property("entryRects").toList().value(0).toRectF().width();
+    const qreal entryWidth = legend->entryRects().value(0).toRectF().width();
     QTRY_COMPARE(find("breakdownScroll")->property("contentWidth").toDouble(),
                  std::max(entryWidth, 40.0));
 
@@ -228,10 +228,8 @@ class ComponentsTest : public QObject {
     other.as<kinds::Block>().entries.back() = entry("basic.atk.7", "Plume", "311.0");
     other.as<kinds::Block>().bars.back() = bar("basic.atk.bar7", 60, 0xe91e63);
     model_->setRows({other});
-    QCOMPARE(legend->property("entryIds").toStringList(),
-             (QStringList{"basic.atk.0", "basic.atk.7"}));
-    QCOMPARE(bars->property("ids").toStringList(),
-             (QStringList{"basic.atk.bar0", "basic.atk.bar7"}));
+    QCOMPARE(legend->entryIds(), (QStringList{"basic.atk.0", "basic.atk.7"}));
+    QCOMPARE(bars->ids(), (QStringList{"basic.atk.bar0", "basic.atk.bar7"}));
     QVERIFY(shownBar(bars, "basic.atk.bar7").width < 60);  // easing from the parked bar's 20
     QTRY_COMPARE(shownBar(bars, "basic.atk.bar7").width, 60.0);
   }
@@ -907,12 +905,12 @@ FirstRowItem {
         QVariantList{run("Expectation: "), run("& <2.0>", QColor(0xf44336))},
         QVariantList{run("Crit: "), run("\"3.0\"", QColor::fromRgba(0x80ff0000))},
     };
-    QQuickItem* block =
-        show("import QtQuick\nimport Drovank\nTextBlock { spacing: 4 }", {{"pieces", pieces}});
+    auto* block = qobject_cast<TextBlock*>(
+        show("import QtQuick\nimport Drovank\nTextBlock { spacing: 4 }", {{"pieces", pieces}}));
     QVERIFY(block);
     const auto rects = [&] {
       QList<QRectF> made;
-      for (const QVariant& r : block->property("pieceRects").toList()) made << r.toRectF();
+      for (const QVariant& r : block->pieceRects()) made << r.toRectF();
       return made;
     };
 
@@ -938,7 +936,7 @@ FirstRowItem {
     QCOMPARE(at[3].top(), 2 * (lineHeight + 4));
     for (const QRectF& r : at) QVERIFY(r.right() <= block->implicitWidth());
 
-    const QStringList markup = block->property("pieceMarkup").toStringList();
+    const QStringList markup = block->pieceMarkup();
     QCOMPARE(markup.value(2),
              QString("Expectation: <font color=\"#f44336\">&amp; &lt;2.0&gt;</font>"));
     QCOMPARE(markup.value(3), QString("Crit: <font color=\"#80ff0000\">&quot;3.0&quot;</font>"));
@@ -955,13 +953,13 @@ FirstRowItem {
         QVariantList{part("Burst:"), part("(12%) ")},
         QVariantList{part("+ Bonus:"), part("(3.00%)")},
     };
-    QQuickItem* block =
-        show("import QtQuick\nimport Drovank\nTextBlock { separator: '' }", {{"pieces", pieces}});
+    auto* block = qobject_cast<TextBlock*>(
+        show("import QtQuick\nimport Drovank\nTextBlock { separator: '' }", {{"pieces", pieces}}));
     QVERIFY(block);
     QCOMPARE(block->property("plainText").toString(), QString("Burst:(12%) + Bonus:(3.00%)"));
     const auto rects = [&] {
       QList<QRectF> made;
-      for (const QVariant& r : block->property("pieceRects").toList()) made << r.toRectF();
+      for (const QVariant& r : block->pieceRects()) made << r.toRectF();
       return made;
     };
     block->setWidth(2000);
@@ -1040,7 +1038,7 @@ FirstRowItem {
         "import QtQuick\nimport Drovank\n"
         "Item { visible: false; TextBlock { objectName: 'block' } }");
     QVERIFY(holder);
-    QQuickItem* block = find("block");
+    auto* block = qobject_cast<TextBlock*>(find("block"));
     QVERIFY(block);
     const QVariantList pieces = {QVariantList{QVariantMap{{"text", "Crit: 7416.3"}}}};
     block->setProperty("pieces", pieces);
@@ -1050,7 +1048,7 @@ FirstRowItem {
     holder->setVisible(true);
     const qreal shown = block->implicitWidth();
     QVERIFY(shown > 0);
-    QCOMPARE(block->property("pieceRects").toList().value(0).toRectF().width(), shown);
+    QCOMPARE(block->pieceRects().value(0).toRectF().width(), shown);
     QVERIFY(block->implicitHeight() > 30);
     block->setProperty("pixelSize", 15);  // shown: at once
     QVERIFY(block->implicitWidth() < shown);
@@ -1118,8 +1116,8 @@ FirstRowItem {
           "TextBlock { id: a } TextBlock { id: b } }");
       row->property("a").value<QQuickItem*>()->setProperty("pieces", piece(first));
       row->property("b").value<QQuickItem*>()->setProperty("pieces", piece(second));
-      return std::pair{row->property("a").value<QQuickItem*>(),
-                       row->property("b").value<QQuickItem*>()};
+      return std::pair{qobject_cast<TextBlock*>(row->property("a").value<QQuickItem*>()),
+                       qobject_cast<TextBlock*>(row->property("b").value<QQuickItem*>())};
     };
     const auto [unchanged, retold] = blocks("Crit: ", "Crit: ");
     const qreal before = unchanged->implicitWidth();
@@ -1134,32 +1132,33 @@ FirstRowItem {
 
     const auto [fresh, freshRetold] = blocks("Crit: ", "Kritisch: ");
     QVERIFY(fresh->implicitWidth() != before);  // the font makes a difference
-    QCOMPARE(unchanged->property("pieceRects"), fresh->property("pieceRects"));
+    QCOMPARE(unchanged->pieceRects(), fresh->pieceRects());
     QCOMPARE(unchanged->implicitWidth(), fresh->implicitWidth());
     QCOMPARE(retold->implicitWidth(), freshRetold->implicitWidth());
-    QCOMPARE(retold->property("pieceRects"), freshRetold->property("pieceRects"));
+    QCOMPARE(retold->pieceRects(), freshRetold->pieceRects());
   }
 
   // Bars eases from the widths shown to the new ones; unusable widths draw nothing and take no
   // room; side by side each starts where the one before ends, stacked all start at the left.
   void barStackEasesAndDropsUnusableWidths() {
-    QQuickItem* bars = show("import QtQuick\nimport Drovank\nBarStack { height: 20 }",
-                            {{"widths", QVariantList{-5, std::nan(""), 30, 40}}});
+    auto* bars =
+        qobject_cast<BarStack*>(show("import QtQuick\nimport Drovank\nBarStack { height: 20 }",
+                                     {{"widths", QVariantList{-5, std::nan(""), 30, 40}}}));
     QVERIFY(bars);
-    QCOMPARE(bars->property("shownWidths").toList(), (QVariantList{0.0, 0.0, 30.0, 40.0}));
-    QCOMPARE(bars->property("shownLefts").toList(), (QVariantList{0.0, 0.0, 0.0, 30.0}));
+    QCOMPARE(bars->shownWidths(), (QVariantList{0.0, 0.0, 30.0, 40.0}));
+    QCOMPARE(bars->shownLefts(), (QVariantList{0.0, 0.0, 0.0, 30.0}));
     QCOMPARE(bars->implicitWidth(), 70.0);
     bars->setProperty("stacked", true);
-    QCOMPARE(bars->property("shownLefts").toList(), (QVariantList{0.0, 0.0, 0.0, 0.0}));
+    QCOMPARE(bars->shownLefts(), (QVariantList{0.0, 0.0, 0.0, 0.0}));
     QCOMPARE(bars->implicitWidth(), 40.0);
 
     QList<qreal> widths;
     QObject noting;  // ends the connection with this test, however it ends
-    connect(qobject_cast<BarStack*>(bars), &BarStack::shownChanged, &noting,
-            [&] { widths << bars->property("shownWidths").toList().value(2).toReal(); });
+    connect(bars, &BarStack::shownChanged, &noting,
+            [&] { widths << bars->shownWidths().value(2).toReal(); });
     bars->setProperty("widths", QVariantList{-5, std::nan(""), 120, 40});
     QCOMPARE(bars->implicitWidth(), 120.0);  // the room is taken at once
-    QTRY_COMPARE(bars->property("shownWidths").toList().value(2).toReal(), 120.0);
+    QTRY_COMPARE(bars->shownWidths().value(2).toReal(), 120.0);
     QVERIFY2(std::any_of(widths.begin(), widths.end(), [](qreal w) { return w > 30 && w < 120; }),
              "no width between the old and the new one");
     QVERIFY(std::is_sorted(widths.begin(), widths.end()));

@@ -13,6 +13,7 @@
 
 #include "app/app_root.h"
 #include "gui_test_support.h"
+#include "items/text_block.h"
 #include "models/keyed_list_model.h"
 #include "screen/page_driver.h"
 
@@ -85,12 +86,12 @@ class DamagePanelsTest : public QObject {
                  .hasMatch(),
              qPrintable(line));
     // The line is shown as its three pieces, each value in its bar's colour.
-    QQuickItem* values = findItem(damage, "damageValues");
+    auto* values = qobject_cast<TextBlock*>(findItem(damage, "damageValues"));
     QVERIFY(values);
-    const QStringList shown = values->property("pieceTexts").toStringList();
+    const QStringList shown = values->pieceTexts();
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown.join(u' '), line);
-    const QString crit = values->property("pieceMarkup").toStringList().last();
+    const QString crit = values->pieceMarkup().last();
     QVERIFY2(crit.startsWith("Crit: <font color=\"" +
                              damage->property("critColor").value<QColor>().name() + "\">"),
              qPrintable(crit));
@@ -327,8 +328,10 @@ class DamagePanelsTest : public QObject {
           QQuickItem* row = damageRowOf(line);
           QVERIFY(row);
           const QString name = where + ": " + row->property("valueLineName").toString();
-          QVERIFY(!line->property("pieceTexts").toStringList().last().isEmpty());
-          const QVariantList pieces = line->property("pieceRects").toList();
+          const auto* values = qobject_cast<const TextBlock*>(line);
+          QVERIFY(values);
+          QVERIFY(!values->pieceTexts().last().isEmpty());
+          const QVariantList pieces = values->pieceRects();
           QCOMPARE(pieces.size(), 3);
           const QRectF first = pieces.first().toRectF();
           const QRectF crit = pieces.last().toRectF();
@@ -347,9 +350,9 @@ class DamagePanelsTest : public QObject {
           // The row itself lies in the window.
           QVERIFY(row->mapToScene(QPointF(row->width(), 0)).x() <= size.width() + 0.5);
 
-          QQuickItem* title = findItem(row, "damageTitle");
+          auto* title = qobject_cast<TextBlock*>(findItem(row, "damageTitle"));
           QVERIFY(title);
-          for (const QVariant& part : title->property("pieceRects").toList()) {
+          for (const QVariant& part : title->pieceRects()) {
             const QRectF r = part.toRectF();
             QVERIFY2(r.right() <= row->width() + 0.5 || r.left() == 0,
                      qPrintable(QString("%1: a title part ends at %2 of %3")

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "gui_test_support.h"
+#include "items/bar_stack.h"
 #include "items/flat_rects_node.h"
 
 using namespace drovank;
@@ -226,13 +227,17 @@ Item {
 
     QQuickItem* changed = testing::findItem(root, name);
     QVERIFY(changed);
-    const QVariant before = changed->property("shownWidths");
+    // The bars' widths as drawn (none for another item).
+    const auto shownWidths = [&] {
+      const auto* bars = qobject_cast<const BarStack*>(changed);
+      return bars ? bars->shownWidths() : QVariantList{};
+    };
+    const QVariantList before = shownWidths();
     QVERIFY(changed->setProperty(property, value));
     QElapsedTimer sinceChange;
     sinceChange.start();
     const auto eased = [&] {
-      return name != "bars" ||
-             changed->property("shownWidths").toList() == changed->property("widths").toList();
+      return name != "bars" || shownWidths() == changed->property("widths").toList();
     };
     int frames = 0;
     int paintedFrames = 0;
@@ -244,7 +249,7 @@ Item {
         QTest::qWait(frames > 0 ? 30 : std::max(0, int(duration / 3 - sinceChange.elapsed())));
         emit window.frameSwapped();
         if (frames == 0) {
-          QVERIFY2(changed->property("shownWidths") != before && !eased(),
+          QVERIFY2(shownWidths() != before && !eased(),
                    "the first step did not land inside the easing");
         }
       }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/app_root.h"
+#include "items/bar_stack.h"
 #include "screen/page_driver.h"
 #include "state/roster.h"
 #include "state/state.h"
@@ -108,12 +109,12 @@ struct ShownBar {
   qreal width = -1;
   qreal target = -1;
 };
-inline ShownBar shownBar(const QQuickItem* bars, const QString& id) {
-  const qsizetype i = bars ? bars->property("ids").toStringList().indexOf(id) : -1;
+inline ShownBar shownBar(const QQuickItem* item, const QString& id) {
+  const auto* bars = qobject_cast<const BarStack*>(item);
+  const qsizetype i = bars ? bars->ids().indexOf(id) : -1;
   if (i < 0) return {};
-  return {bars->property("shownLefts").toList().value(i).toReal(),
-          bars->property("shownWidths").toList().value(i).toReal(),
-          bars->property("widths").toList().value(i).toReal()};
+  return {bars->shownLefts().value(i).toReal(), bars->shownWidths().value(i).toReal(),
+          bars->widths().value(i).toReal()};
 }
 
 inline QQuickItem* findItem(QQuickWindow* window, const QString& objectName) {

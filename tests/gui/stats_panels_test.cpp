@@ -14,6 +14,8 @@
 
 #include "app/app_root.h"
 #include "gui_test_support.h"
+#include "items/bar_stack.h"
+#include "items/legend_block.h"
 #include "screen/page_driver.h"
 
 using namespace drovank;
@@ -106,25 +108,27 @@ class StatsPanelsTest : public QObject {
 
   void barLivesThroughARebuildAndEasesFromItsOldWidth() {
     QQuickItem* panel = show("stats/BasicPanel.qml");
-    QPointer<QQuickItem> bars = findItem(findItem(panel, "row.basic.atk"), "breakdownBars");
+    QPointer<BarStack> bars =
+        qobject_cast<BarStack*>(findItem(findItem(panel, "row.basic.atk"), "breakdownBars"));
     QVERIFY(bars);
     const auto level = [&] { return shownBar(bars, "basic.atk.1"); };  // the level's ATK
     const qreal before = level().width;
     QVERIFY(before > 0);
 
     page().act("sliderchanged/level", 0);  // level 1
-    QCOMPARE(findItem(findItem(panel, "row.basic.atk"), "breakdownBars"), bars.data());
+    QCOMPARE(findItem(findItem(panel, "row.basic.atk"), "breakdownBars"),
+             static_cast<QQuickItem*>(bars.data()));
     const qreal after = level().target;
     QVERIFY(after > 0 && after < before);
     QTRY_VERIFY_WITH_TIMEOUT(level().width < before - 1 && level().width > after + 1, 450);
     QTRY_COMPARE(level().width, after);
 
     // An entry that comes and goes leaves the other bars where they are.
-    const qsizetype weapon = bars->property("ids").toStringList().indexOf("basic.atk.2");
+    const qsizetype weapon = bars->ids().indexOf("basic.atk.2");
     QVERIFY(weapon >= 0);
     page().act("switchchipselected/pyro2On", true);
-    QVERIFY(bars->property("ids").toStringList().contains("basic.atk.18"));
-    QCOMPARE(bars->property("ids").toStringList().indexOf("basic.atk.2"), weapon);
+    QVERIFY(bars->ids().contains("basic.atk.18"));
+    QCOMPARE(bars->ids().indexOf("basic.atk.2"), weapon);
   }
 
   void damageBonusBreakdownsStayInTheCard() {
@@ -203,8 +207,8 @@ class StatsPanelsTest : public QObject {
     QQuickItem* block = row->property("shown").value<QQuickItem*>();
     QVERIFY(block);
     QVERIFY(row->height() > 0);
-    QQuickItem* legend = findItem(block, "legend");
-    QVERIFY(legend && !legend->property("entryIds").toStringList().isEmpty());
+    auto* legend = qobject_cast<LegendBlock*>(findItem(block, "legend"));
+    QVERIFY(legend && !legend->entryIds().isEmpty());
     if (!header.isEmpty()) QVERIFY(showsText(block, header));
     QAccessibleInterface* named = QAccessible::queryAccessibleInterface(legend);
     QVERIFY(named && !named->text(QAccessible::Name).isEmpty());

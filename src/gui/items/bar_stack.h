@@ -36,14 +36,8 @@ class BarStack : public QQuickItem {
   Q_PROPERTY(QAbstractItemModel* model READ model WRITE setModel NOTIFY modelChanged)
   Q_PROPERTY(bool stacked READ stacked WRITE setStacked NOTIFY stackedChanged)
   Q_PROPERTY(int duration READ duration WRITE setDuration NOTIFY durationChanged)
-  // The widths as drawn at this moment (0 for an unusable one).
-  Q_PROPERTY(QVariantList shownWidths READ shownWidths NOTIFY shownChanged)
   // How many bars are shown (parked ones not counted).
   Q_PROPERTY(int count READ count NOTIFY shownChanged)
-  // The model rows' ids (parked ones too), in the order of the bars.
-  Q_PROPERTY(QStringList ids READ ids NOTIFY shownChanged)
-  // Each bar's left edge at this moment.
-  Q_PROPERTY(QVariantList shownLefts READ shownLefts NOTIFY shownChanged)
 
  public:
   explicit BarStack(QQuickItem* parent = nullptr);
@@ -59,13 +53,17 @@ class BarStack : public QQuickItem {
   int duration() const { return duration_; }
   void setDuration(int ms);
 
-  QVariantList shownWidths() const;
-  QVariantList shownLefts() const;
-  QStringList ids() const;
   int count() const {
     return static_cast<int>(
         std::count_if(bars_.begin(), bars_.end(), [](const Bar& b) { return b.present; }));
   }
+
+  // What is drawn, for C++ callers (QML has no use for it), in the order of the bars; each
+  // changes with shownChanged(). The widths as drawn at this moment (0 for an unusable one),
+  // each bar's left edge at this moment, and the model rows' ids (parked ones too).
+  QVariantList shownWidths() const;
+  QVariantList shownLefts() const;
+  QStringList ids() const;
 
  signals:
   void widthsChanged();

@@ -27,10 +27,6 @@ class LegendBlock : public drovank::PaintedText {
   Q_PROPERTY(qreal squareSize READ squareSize WRITE setSquareSize NOTIFY layoutChanged)
   // Between the square and the words.
   Q_PROPERTY(qreal squareGap READ squareGap WRITE setSquareGap NOTIFY layoutChanged)
-  // The shown entries' ids, their words ("title value") and where each lies.
-  Q_PROPERTY(QStringList entryIds READ entryIds NOTIFY contentChanged)
-  Q_PROPERTY(QStringList entryTexts READ entryTexts NOTIFY contentChanged)
-  Q_PROPERTY(QVariantList entryRects READ entryRects NOTIFY layoutChanged)
 
  public:
   explicit LegendBlock(QQuickItem* parent = nullptr);
@@ -46,6 +42,8 @@ class LegendBlock : public drovank::PaintedText {
   qreal squareGap() const { return squareGap_; }
   void setSquareGap(qreal gap);
 
+  // The shown entries' ids, their words ("title value") and where each lies, for C++ callers
+  // (QML has no use for them).
   QStringList entryIds() const;
   QStringList entryTexts() const;
   QVariantList entryRects() const;

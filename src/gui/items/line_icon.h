@@ -18,8 +18,6 @@ class LineIcon : public QQuickPaintedItem {
   Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged REQUIRED)
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
   Q_PROPERTY(qreal size READ size WRITE setSize NOTIFY sizeChanged)
-  // Whether the name is one of the icons (false: nothing is drawn).
-  Q_PROPERTY(bool known READ known NOTIFY nameChanged)
 
  public:
   explicit LineIcon(QQuickItem* parent = nullptr);
@@ -30,7 +28,6 @@ class LineIcon : public QQuickPaintedItem {
   void setColor(const QColor& color);
   qreal size() const { return size_; }
   void setSize(qreal size);
-  bool known() const { return !path_.isEmpty(); }
 
   void paint(QPainter* painter) override;
 

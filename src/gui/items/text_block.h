@@ -37,11 +37,6 @@ class TextBlock : public drovank::PaintedText {
   // join with nothing): a space for pieces that name separate things, nothing for pieces cut
   // from one text.
   Q_PROPERTY(QString separator READ separator WRITE setSeparator NOTIFY contentChanged)
-  // Each piece's (each part's) words, its runs as styled text (coloured runs in <font> tags,
-  // text escaped), and where it lies in the item.
-  Q_PROPERTY(QStringList pieceTexts READ pieceTexts NOTIFY contentChanged)
-  Q_PROPERTY(QStringList pieceMarkup READ pieceMarkup NOTIFY contentChanged)
-  Q_PROPERTY(QVariantList pieceRects READ pieceRects NOTIFY layoutChanged)
 
  public:
   explicit TextBlock(QQuickItem* parent = nullptr);
@@ -56,6 +51,8 @@ class TextBlock : public drovank::PaintedText {
   QString separator() const { return separator_; }
   void setSeparator(const QString& separator);
 
+  // Each piece's (each part's) words, its runs as styled text (coloured runs in <font> tags,
+  // text escaped), and where it lies in the item, for C++ callers (QML has no use for them).
   QStringList pieceTexts() const;
   QStringList pieceMarkup() const;
   QVariantList pieceRects() const;
