@@ -60,6 +60,13 @@ Row atkBlock(double weaponBar) {
                                              bar("basic.atk.bar1", weaponBar, 0xffb74d)}}};
 }
 
+// Where a text block has laid each of its pieces.
+QList<QRectF> pieceRectsOf(const TextBlock* block) {
+  QList<QRectF> made;
+  for (const QVariant& r : block->pieceRects()) made << r.toRectF();
+  return made;
+}
+
 void click(QQuickWindow* window, QQuickItem* item, Qt::MouseButton button = Qt::LeftButton) {
   const QPointF centre(item->width() / 2, item->height() / 2);
   QTest::mouseClick(window, button, Qt::NoModifier, item->mapToScene(centre).toPoint());
@@ -908,14 +915,9 @@ FirstRowItem {
     auto* block = qobject_cast<TextBlock*>(
         show("import QtQuick\nimport Drovank\nTextBlock { spacing: 4 }", {{"pieces", pieces}}));
     QVERIFY(block);
-    const auto rects = [&] {
-      QList<QRectF> made;
-      for (const QVariant& r : block->pieceRects()) made << r.toRectF();
-      return made;
-    };
 
     block->setWidth(2000);
-    QList<QRectF> at = rects();
+    QList<QRectF> at = pieceRectsOf(block);
     QCOMPARE(at.size(), 4);
     QCOMPARE(at[1].width(), 0.0);
     const qreal lineHeight = at[0].height();
@@ -926,13 +928,13 @@ FirstRowItem {
     QCOMPARE(block->implicitWidth(), std::max({at[0].width(), at[2].width(), at[3].width()}));
 
     block->setWidth(at[2].right() + 1);  // the third does not fit after the second
-    at = rects();
+    at = pieceRectsOf(block);
     QCOMPARE(at[2].top(), 0.0);
     QCOMPARE(at[3].topLeft(), QPointF(0, lineHeight + 4));
     QCOMPARE(block->implicitHeight(), 2 * lineHeight + 4);
 
     block->setWidth(10);  // narrower than any piece: one piece a line, none cut
-    at = rects();
+    at = pieceRectsOf(block);
     QCOMPARE(at[3].top(), 2 * (lineHeight + 4));
     for (const QRectF& r : at) QVERIFY(r.right() <= block->implicitWidth());
 
@@ -957,13 +959,8 @@ FirstRowItem {
         show("import QtQuick\nimport Drovank\nTextBlock { separator: '' }", {{"pieces", pieces}}));
     QVERIFY(block);
     QCOMPARE(block->property("plainText").toString(), QString("Burst:(12%) + Bonus:(3.00%)"));
-    const auto rects = [&] {
-      QList<QRectF> made;
-      for (const QVariant& r : block->pieceRects()) made << r.toRectF();
-      return made;
-    };
     block->setWidth(2000);
-    QList<QRectF> at = rects();
+    QList<QRectF> at = pieceRectsOf(block);
     QCOMPARE(at.size(), 4);
     const qreal line = at[0].height();
     for (const QRectF& r : at) QCOMPARE(r.top(), 0.0);
@@ -973,13 +970,13 @@ FirstRowItem {
     // The second group fits no more after the first, but would after its first part: it
     // starts the next line whole.
     block->setWidth(at[2].right() + 1);
-    at = rects();
+    at = pieceRectsOf(block);
     QCOMPARE(at[2].topLeft(), QPointF(0, line));
     QCOMPARE(at[3].top(), line);
 
     // Narrower than a group: its parts wrap between each other.
     block->setWidth(group2 - 1);
-    at = rects();
+    at = pieceRectsOf(block);
     QCOMPARE(at[1].top(), 0.0);
     QCOMPARE(at[2].topLeft(), QPointF(0, line));
     QCOMPARE(at[3].topLeft(), QPointF(0, 2 * line));
@@ -987,7 +984,7 @@ FirstRowItem {
     // Stacked: one group a line however wide the block.
     block->setWidth(2000);
     block->setProperty("stacked", true);
-    at = rects();
+    at = pieceRectsOf(block);
     QCOMPARE(at[1].top(), 0.0);
     QCOMPARE(at[2].topLeft(), QPointF(0, line));
     QCOMPARE(block->implicitHeight(), 2 * line);
