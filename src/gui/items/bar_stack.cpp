@@ -252,8 +252,10 @@ std::vector<scene::FlatRect> BarStack::shownRects() const {
   return rects;
 }
 
+// Bars meet, and lie on one another, on whole pixels of the screen at any density: no seam
+// between two, no stripe of one beneath along another's edge.
 QSGNode* BarStack::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  return scene::flatRectsNode(old, window(), shownRects());
+  return scene::flatRectsNode(old, window(), shownRects(), true);
 }
 
 }  // namespace drovank

@@ -29,6 +29,11 @@ class FlatRectsNode : public QSGRenderNode {
   // Marks the node for painting only when the rectangles differ from those it holds.
   void setRects(std::vector<FlatRect> rects);
   const std::vector<FlatRect>& rects() const { return rects_; }
+  // Whether, on a screen of more than one pixel per point, each rectangle's edges are moved to
+  // the nearest whole pixel of the screen as it is painted (where the item is only moved and
+  // scaled), so that rectangles that meet or lie on one another cover whole pixels alike
+  // wherever the item stands. Otherwise an edge inside a pixel blends with what lies beneath.
+  void setSnapToPixels(bool snap);
 
   void render(const RenderState* state) override;
   StateFlags changedStates() const override { return {}; }
@@ -39,6 +44,7 @@ class FlatRectsNode : public QSGRenderNode {
   QQuickWindow* window_;
   std::vector<FlatRect> rects_;
   QRectF bounds_;
+  bool snap_ = false;
 };
 
 // Whether the window's flat rectangles are drawn by a FlatRectsNode (the software renderer) or
@@ -48,6 +54,9 @@ bool paintsFlatRects(const QQuickWindow* window);
 // The node that draws `rects` in `window`: a FlatRectsNode, or a node of one rectangle node per
 // rectangle, as paintsFlatRects says. `old` is what this returned for the item before, or null;
 // a rectangle that stays as it was keeps its node clean, so it is not painted again.
-QSGNode* flatRectsNode(QSGNode* old, QQuickWindow* window, std::vector<FlatRect> rects);
+// `snapToPixels` is FlatRectsNode's; rectangle nodes are drawn unblended, each pixel whose
+// centre they cover, so rectangles with common edges cover whole pixels alike already.
+QSGNode* flatRectsNode(QSGNode* old, QQuickWindow* window, std::vector<FlatRect> rects,
+                       bool snapToPixels = false);
 
 }  // namespace drovank::scene

@@ -84,6 +84,9 @@ void PaintedText::itemChange(ItemChange change, const ItemChangeData& data) {
     waiting_ = false;
     catchUp();
   }
+  // The text is rasterised for the screen's density: a window moved to another screen paints
+  // it anew.
+  if (change == ItemDevicePixelRatioHasChanged) update();
 }
 
 void PaintedText::setColor(const QColor& color) {

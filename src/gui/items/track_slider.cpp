@@ -202,13 +202,20 @@ void TrackSlider::focusOutEvent(QFocusEvent* event) {
   update();
 }
 
+// On a screen of another density the handle is rasterised anew for its pixels.
+void TrackSlider::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change == ItemDevicePixelRatioHasChanged) update();
+}
+
 void TrackSlider::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
   QQuickItem::geometryChange(newGeometry, oldGeometry);
   if (newGeometry.width() != oldGeometry.width()) emit availableWidthChanged();
   update();
 }
 
-// The sliders of a page share a few colours and sizes: each circle is painted once.
+// The sliders of a page share a few colours and sizes: each circle is painted once. The
+// diameter is in device pixels.
 QImage TrackSlider::circle(qreal diameter, const QColor& color) {
   static QHash<std::pair<int, QRgb>, QImage> painted;
   const std::pair<int, QRgb> key(qRound(diameter * 64), color.rgba());
@@ -247,14 +254,20 @@ QSGNode* TrackSlider::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     scene::flatRectsNode(child(root, kTrackNode), window(), std::move(rects));
   }
 
+  // The circles are painted in the screen's pixels, and anew on a screen of another density.
+  const qreal ratio = window()->effectiveDevicePixelRatio();
+  if (ratio != textureRatio_) {
+    textureRatio_ = ratio;
+    handleDirty_ = true;
+  }
   const QPointF centre(kPadding + shown * (track - kHandle) + kHandle / 2,
                        kPadding + (height() - 2 * kPadding) / 2);
   const auto place = [&](QSGImageNode* node, qreal diameter, const QColor& color, bool remake) {
     if (remake || !node->texture()) {
-      node->setTexture(window()->createTextureFromImage(circle(diameter, color)));
+      node->setTexture(window()->createTextureFromImage(circle(diameter * ratio, color)));
       node->setOwnsTexture(true);
     }
-    const QSizeF size = node->texture()->textureSize();
+    const QSizeF size = QSizeF(node->texture()->textureSize()) / ratio;
     scene::setRect(node, QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size));
   };
   // The halo shows only while held or focused by key; otherwise its node covers nothing, so

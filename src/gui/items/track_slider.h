@@ -86,6 +86,7 @@ class TrackSlider : public QQuickItem {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
@@ -117,7 +118,8 @@ class TrackSlider : public QQuickItem {
   qreal handleScale_ = 1;
   QVariantAnimation* grow_ = nullptr;  // made at the first press
   bool handleDirty_ = true;
-  bool haloOn_ = false;  // the halo's texture is the shown one
+  bool haloOn_ = false;     // the halo's texture is the shown one
+  qreal textureRatio_ = 0;  // the device pixel ratio the circles were painted for
 };
 
 }  // namespace drovank
