@@ -4,7 +4,10 @@
 // focus scrolling the page.
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -502,6 +505,117 @@ class FrameTest : public QObject {
     QVERIFY(website);
     QCOMPARE(window->activeFocusItem(), website);
     QCOMPARE_LE(website->mapRectToItem(list, website->boundingRect()).bottom(), list->height());
+  }
+
+  // Tab goes round every stop of the page, and each control it reaches is shown whole: inside
+  // the window, inside every clipping frame around it, and clear of the floating button and of
+  // a message bar while one shows. The page's last row, the scale sliders, sits under both.
+  void tabbedControlsStayInSight_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("withBar");
+    for (QSize size : {QSize(390, 844), QSize(1400, 900)}) {
+      const QByteArray name =
+          QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+      QTest::newRow(name) << size << false;
+      QTest::newRow(name + ", a message showing") << size << true;
+    }
+  }
+  void tabbedControlsStayInSight() {
+    QFETCH(QSize, size);
+    QFETCH(bool, withBar);
+    QQuickWindow* window = start(size);
+    QQuickItem* button = findItem(window, "analysisButton");
+    QQuickItem* bar = findItem(window, "messageBar");
+    if (withBar) {
+      QGuiApplication::clipboard()->setText("not a build");
+      page().act("pastebuild");
+      QTRY_VERIFY(bar->isVisible());
+    }
+    const auto sceneRect = [](QQuickItem* item) {
+      return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    // A stop of the frame's own that may stand over the page.
+    const auto onTop = [&](QQuickItem* item) {
+      return item == button || button->isAncestorOf(item) || bar->isAncestorOf(item);
+    };
+
+    QQuickItem* first = findItem(window, "menuButton");
+    first->forceActiveFocus(Qt::TabFocusReason);
+    int stops = 0;
+    QStringList hidden;
+    do {
+      QQuickItem* focused = window->activeFocusItem();
+      QVERIFY(focused);
+      ++stops;
+      const QRectF shown = sceneRect(focused);
+      QString fault;
+      if (!QRectF(QPointF(0, 0), window->size()).contains(shown)) fault = "outside the window";
+      for (QQuickItem* frame = focused->parentItem(); frame && fault.isEmpty();
+           frame = frame->parentItem()) {
+        if (frame->clip() && !sceneRect(frame).contains(shown)) fault = "clipped";
+      }
+      if (!onTop(focused) && shown.intersects(sceneRect(button))) fault = "under the button";
+      if (withBar && !onTop(focused) && shown.intersects(sceneRect(bar))) fault = "under the bar";
+      if (!fault.isEmpty()) {
+        const std::unique_ptr<char[]> at(QTest::toString(shown));
+        hidden << QString("%1 %2 at %3").arg(accessibleName(focused), fault, at.get());
+      }
+      QTest::keyClick(window, Qt::Key_Tab);
+    } while (window->activeFocusItem() != first && stops < 200);
+    QVERIFY2(
+        hidden.isEmpty(),
+        qPrintable(QString("%1 of %2 stops: ").arg(hidden.size()).arg(stops) + hidden.join("; ")));
+    QCOMPARE_GT(stops, 60);
+  }
+
+  // While a message bar shows, the page scrolls on until its last row stands above the bar;
+  // once the bar goes, the page is back within its usual bounds.
+  void pageScrollsItsLastRowAboveAMessageBar() {
+    QQuickWindow* window = start({390, 844});
+    QQuickItem* body = findItem(window, "pageBody");
+    QQuickItem* bar = findItem(window, "messageBar");
+    QQuickItem* slider = findItem(window, "tools.dmgscale");
+    const qreal room = body->property("bottomMargin").toReal();  // the floating button's
+    QGuiApplication::clipboard()->setText("not a build");
+    page().act("pastebuild");
+    QTRY_VERIFY(bar->isVisible());
+    // The scroll bar's handle dragged to the bottom of the window.
+    QQuickItem* scrollBar = findItem(window, "pageScrollBar");
+    const QPoint grip = scrollBar->mapToScene(QPointF(scrollBar->width() / 2, 10)).toPoint();
+    const QPoint end(grip.x(), window->height() - 1);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseMove(window, (grip + end) / 2, 5);
+    QTest::mouseMove(window, end, 5);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end, 5);
+    const qreal sliderBottom = slider->mapToScene(QPointF(0, slider->height())).y();
+    QCOMPARE_LE(sliderBottom, bar->mapToScene(QPointF(0, 0)).y());
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centreOf(findItem(bar, "messageBarClose")));
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(body->property("bottomMargin").toReal(), room);
+    const qreal lowest = body->property("contentHeight").toReal() + room - body->height();
+    QTRY_COMPARE(body->property("contentY").toReal(), lowest);
+  }
+
+  // A press on a control that lies partly beneath the floating button takes the focus where
+  // the control is: the page does not move under the pointer.
+  void pressingAControlBeneathTheButtonLeavesThePage() {
+    QQuickWindow* window = start({390, 844});
+    QQuickItem* body = findItem(window, "pageBody");
+    QQuickItem* button = findItem(window, "analysisButton");
+    QQuickItem* slider = findItem(findItem(window, "slider.artifacts.flower.star"), "slider");
+    const qreal buttonMiddle = button->mapToScene(QPointF(0, button->height() / 2)).y();
+    const qreal sliderBottom = slider->mapToScene(QPointF(0, slider->height())).y();
+    const qreal contentY = body->property("contentY").toReal() + sliderBottom - buttonMiddle;
+    body->setProperty("contentY", contentY);
+    const QPointF leftEnd = slider->mapToScene(QPointF(4, slider->height() / 2));
+    QVERIFY(!button->mapRectToScene(button->boundingRect()).contains(leftEnd));
+
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, leftEnd.toPoint());
+    QCOMPARE(window->activeFocusItem(), slider);
+    QCOMPARE(body->property("contentY").toReal(), contentY);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, leftEnd.toPoint());
   }
 };
 

@@ -61,6 +61,11 @@ ApplicationWindow {
         anchors.fill: parent
         contentWidth: width
         contentHeight: grid.height
+        // Room under the grid for what stands over the page's bottom: the message bar while
+        // one shows, and the floating button where the grid's last line reaches under it.
+        // The last row can then scroll clear of both.
+        bottomMargin: (messageBar.visible ? messageBar.height : 0)
+                      + (grid.lastLineReaches(analysisButton.x) ? analysisButton.band : 0)
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -92,6 +97,15 @@ ApplicationWindow {
                 for (let l = 0; l < line; ++l)
                     top += lineHeight(l);
                 return top;
+            }
+            // Whether a column of the last line reaches past `x`.
+            function lastLineReaches(x: real): bool {
+                for (let c = 0; c < columns.length; ++c) {
+                    if (columns[c].placement.line === layout.lines - 1
+                            && columns[c].x + columns[c].width > x)
+                        return true;
+                }
+                return false;
             }
 
             width: body.width
@@ -216,18 +230,26 @@ ApplicationWindow {
         objectName: "swipeArea"
         anchors.fill: body
 
-        SwipeFeed {}
+        SwipeFeed {
+            id: swipeFeed
+        }
     }
 
-    // Tab reaches controls below the fold and inside the scrolling columns: bring them in.
+    // Tab reaches controls below the fold, inside the scrolling columns and beneath the
+    // floating button or the message bar: bring them in, clear of both.
     FocusFollower {
         flickables: [characterColumn.flickable, equipmentColumn.flickable, statsColumn.flickable,
             damageColumn.flickable, toolsColumn.flickable, body]
+        covers: [analysisButton, messageBar]
+        pointerHeld: swipeFeed.active
     }
 
     // The floating button over the page's lower right corner, above the messages' place.
     // Above the message bar while one shows, as the bar would otherwise cover it.
     AnalysisButton {
+        id: analysisButton
+        // The strip of the page it takes: itself and its margins.
+        readonly property real band: height + 2 * anchors.margins
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16

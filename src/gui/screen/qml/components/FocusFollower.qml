@@ -4,10 +4,18 @@ import QtQuick
 // 6.4's Flickable leaves a control that Tab reaches below the fold. The list goes from the
 // innermost Flickable out, so an outer one reveals the item where the inner one has put it.
 // Place it anywhere in the window.
+//
+// `covers` are items that stand over the Flickables along the window's bottom edge (a floating
+// button, a message bar): a view ends, for an item beneath one of them, at the cover's top, so
+// the item scrolls clear of it. A Flickable needs room under its content (`bottomMargin`) for
+// its last rows to clear a cover. A control the pointer is pressing is where the player sees it
+// (while `pointerHeld`): the covers are left out then, so the page never moves under a press.
 Item {
     id: follower
 
     required property list<Flickable> flickables
+    property list<Item> covers
+    property bool pointerHeld: false
     property real margin: 8
     readonly property Item focusItem: Window.activeFocusItem
 
@@ -19,6 +27,24 @@ Item {
         return false;
     }
 
+    // How much of the flickable's view, from its top, shows the area `r` (in the content's
+    // coordinates) spans sideways: the view's height, less what a shown cover takes over
+    // that span.
+    function shownHeight(flick: Flickable, r: rect, item: Item): real {
+        const top = flick.contentY;
+        let bottom = top + flick.height;
+        for (let i = 0; i < covers.length && !pointerHeld; ++i) {
+            const cover = covers[i];
+            if (!cover || !cover.visible || inside(item, cover))
+                continue;
+            const c = cover.mapToItem(flick.contentItem, 0, 0, cover.width, cover.height);
+            const across = c.x < r.x + r.width && r.x < c.x + c.width;
+            if (across && c.y < bottom && c.y + c.height > top)
+                bottom = Math.min(bottom, c.y);
+        }
+        return bottom - top;
+    }
+
     function reveal(item: Item) {
         if (!item)
             return;
@@ -27,13 +53,16 @@ Item {
             if (!flick || !inside(item, flick.contentItem))
                 continue;
             const r = item.mapToItem(flick.contentItem, 0, 0, item.width, item.height);
+            const shown = shownHeight(flick, r, item);
             let y = flick.contentY;
-            if (r.y + r.height + margin > y + flick.height)
-                y = r.y + r.height + margin - flick.height;
+            if (r.y + r.height + margin > y + shown)
+                y = r.y + r.height + margin - shown;
             if (r.y - margin < y)
                 y = r.y - margin;
-            const lowest = flick.originY + Math.max(0, flick.contentHeight - flick.height);
-            flick.contentY = Math.max(flick.originY, Math.min(y, lowest));
+            const highest = flick.originY - flick.topMargin;
+            const lowest = Math.max(highest, flick.originY + flick.contentHeight
+                                    + flick.bottomMargin - flick.height);
+            flick.contentY = Math.max(highest, Math.min(y, lowest));
         }
     }
 
