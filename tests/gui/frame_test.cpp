@@ -598,6 +598,36 @@ class FrameTest : public QObject {
     QTRY_COMPARE(body->property("contentY").toReal(), lowest);
   }
 
+  // A message bar raised from the keyboard does not cover the control that raised it: the page
+  // scrolls the control clear. Raised by a click, it leaves the page where it is.
+  void aBarRaisedFromTheKeyboardLeavesItsControlInSight() {
+    QQuickWindow* window = start({1400, 900});
+    QQuickItem* body = findItem(window, "pageBody");
+    QQuickItem* bar = findItem(window, "messageBar");
+    QQuickItem* paste = findItem(window, "tools.paste");
+    const auto sceneRect = [](QQuickItem* item) {
+      return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    QGuiApplication::clipboard()->setText("not a build");
+    // Tab brings the button in at the window's bottom edge.
+    paste->forceActiveFocus(Qt::TabFocusReason);
+    const qreal contentY = body->property("contentY").toReal();
+    QCOMPARE_GT(sceneRect(paste).bottom(), window->height() - 40);
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(paste));
+    QTRY_VERIFY(bar->isVisible());
+    QTest::qWait(50);
+    QCOMPARE(body->property("contentY").toReal(), contentY);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centreOf(findItem(bar, "messageBarClose")));
+    QTRY_VERIFY(!bar->isVisible());
+
+    paste->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    QTRY_VERIFY(bar->isVisible());
+    QTRY_VERIFY(!sceneRect(paste).intersects(sceneRect(bar)));
+  }
+
   // A press on a control that lies partly beneath the floating button takes the focus where
   // the control is: the page does not move under the pointer.
   void pressingAControlBeneathTheButtonLeavesThePage() {

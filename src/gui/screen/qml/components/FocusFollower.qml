@@ -10,6 +10,8 @@ import QtQuick
 // the item scrolls clear of it. A Flickable needs room under its content (`bottomMargin`) for
 // its last rows to clear a cover. A control the pointer is pressing is where the player sees it
 // (while `pointerHeld`): the covers are left out then, so the page never moves under a press.
+// A control that took the focus from the keyboard is brought clear again when a cover shows or
+// moves over it (a message bar raised by the button just pressed).
 Item {
     id: follower
 
@@ -18,6 +20,18 @@ Item {
     property bool pointerHeld: false
     property real margin: 8
     readonly property Item focusItem: Window.activeFocusItem
+    // The focus came from the keyboard (or the program), not from a press.
+    property bool keyFocus: false
+    // Where the covers stand: changes when one shows, hides or moves.
+    readonly property string coverPlaces: {
+        let places = "";
+        for (let i = 0; i < covers.length; ++i) {
+            const cover = covers[i];
+            if (cover && cover.visible)
+                places += cover.x + "," + cover.y + "," + cover.width + "," + cover.height + ";";
+        }
+        return places;
+    }
 
     function inside(item: Item, ancestor: Item): bool {
         for (let p = item; p; p = p.parent) {
@@ -66,5 +80,22 @@ Item {
         }
     }
 
-    onFocusItemChanged: reveal(focusItem)
+    onFocusItemChanged: {
+        keyFocus = !pointerHeld;
+        reveal(focusItem);
+    }
+    onPointerHeldChanged: {
+        if (pointerHeld)
+            keyFocus = false;
+    }
+    onCoverPlacesChanged: {
+        if (keyFocus)
+            revealLater.restart();
+    }
+    // Once the Flickables have made room for the cover.
+    Timer {
+        id: revealLater
+        interval: 0
+        onTriggered: follower.reveal(follower.focusItem)
+    }
 }
