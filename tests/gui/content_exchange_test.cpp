@@ -419,6 +419,12 @@ class ContentExchangeTest : public QObject {
     QFETCH(QByteArray, path);
     QFETCH(Answer, answer);
     QFETCH(QString, message);
+    // Qt inflates on its network thread and stops a bomb only once it has inflated a few MiB;
+    // inflated bytes past our own limit may reach us first. Either way the answer is refused.
+    const bool bomb = QByteArray(QTest::currentDataTag()).contains("deflate bomb");
+    const auto refusedAs = [&](const QString& shown, const QString& tooLarge) {
+      return shown == message || (bomb && shown == tooLarge);
+    };
     server_->setAnswer(path, answer);
     if (path == "/api/d-videos") {
       page().act("openvideopage");
@@ -427,14 +433,16 @@ class ContentExchangeTest : public QObject {
                QString("The video list could not be loaded."));
       if (!message.isEmpty()) {
         const auto* feed = popup("videoPage")->property("feed").value<QObject*>();
-        QCOMPARE(feed->property("failureDetail").toString(), message);
+        const QString detail = feed->property("failureDetail").toString();
+        QVERIFY2(refusedAs(detail, "the video list is larger than 4 MiB"), qPrintable(detail));
       }
       QVERIFY(!findItem(window(), "videoCard.0"));
       return;
     }
     page().act("sharebuild");
     QTRY_COMPARE(bars().color(), PageDriver::errorColour());
-    QCOMPARE(bars().text(), message);
+    QVERIFY2(refusedAs(bars().text(), "The content service's answer is too large"),
+             qPrintable(bars().text()));
     QTest::qWait(100);  // a second POST would have come by now
     QCOMPARE(server_->requests().size(), 1);
     QVERIFY(!popup("shareLinkDialog"));
