@@ -215,6 +215,37 @@ TEST(Palette, NamesResolveToTheMaterialColours) {
   EXPECT_FALSE(materialColor("mauve").has_value());
 }
 
+TEST(Palette, ContrastRatioOfTwoColours) {
+  EXPECT_NEAR(contrastRatio(0x000000, 0xFFFFFF), 21.0, 1e-9);
+  EXPECT_NEAR(contrastRatio(0xFFFFFF, 0x000000), 21.0, 1e-9);
+  EXPECT_NEAR(contrastRatio(0x777777, 0x777777), 1.0, 1e-9);
+  EXPECT_NEAR(contrastRatio(0x2196F3, kPanelColour), 3.10, 0.01);
+}
+
+// Every element's label reads on the panel (which every theme shows alike); a colour is changed
+// only where its named colour fades, and then only into a shade of it: the named colour scaled
+// toward black, as little as reaches the ratio.
+TEST(Palette, ElementColoursReadOnThePanel) {
+  for (const ElementColour& e : kElementColours) {
+    const std::uint32_t named = materialColor(e.named).value_or(0x000000);
+    EXPECT_GE(contrastRatio(e.rgb, kPanelColour), kElementContrast) << e.element;
+    if (contrastRatio(named, kPanelColour) >= kElementContrast) {
+      EXPECT_EQ(e.rgb, named) << e.element;
+      continue;
+    }
+    EXPECT_LT(contrastRatio(e.rgb, kPanelColour), kElementContrast + 0.05) << e.element;
+    const double k = static_cast<double>(e.rgb >> 16) / static_cast<double>(named >> 16);
+    EXPECT_LT(k, 1.0) << e.element;
+    for (int shift : {16, 8, 0}) {
+      const double channel = static_cast<double>((named >> shift) & 0xFFU);
+      const double shaded = static_cast<double>((e.rgb >> shift) & 0xFFU);
+      EXPECT_NEAR(shaded, channel * k, 1.5) << e.element << " channel " << shift;
+    }
+  }
+  EXPECT_EQ(elementColour("Cryo"), 0x8097ABU);
+  EXPECT_EQ(elementColour("Quantum"), 0x000000U);
+}
+
 TEST(Translator, TopLevelThenNestedThenTheKeyItself) {
   Translator t;
   EXPECT_EQ(t.tr("title"), "title");  // no table yet

@@ -1,6 +1,8 @@
 #include "common/palette.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -201,6 +203,33 @@ std::optional<std::uint32_t> materialColor(std::string_view name) {
   const auto& known = knownNames();
   if (const auto it = known.find(name); it != known.end()) return it->second;
   return parseColorName(name);
+}
+
+namespace {
+
+double channelLuminance(std::uint32_t channel) {
+  const double c = static_cast<double>(channel & 0xFFU) / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(std::uint32_t rgb) {
+  return 0.2126 * channelLuminance(rgb >> 16) + 0.7152 * channelLuminance(rgb >> 8) +
+         0.0722 * channelLuminance(rgb);
+}
+
+}  // namespace
+
+double contrastRatio(std::uint32_t a, std::uint32_t b) {
+  const double la = relativeLuminance(a);
+  const double lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::uint32_t elementColour(std::string_view element) {
+  for (const ElementColour& e : kElementColours) {
+    if (e.element == element) return e.rgb;
+  }
+  return 0x000000;
 }
 
 }  // namespace drovank

@@ -91,9 +91,14 @@ TEST(EnemyResistancePanel, ColumnLabelsAndColours) {
     Rgb colour;
   };
   const Expected expected[] = {
-      {"Physical", colour("black")}, {"火", colour("red")},         {"Hydro", colour("blue")},
-      {"Dendro", colour("green")},   {"Electro", colour("purple")}, {"Anemo", colour("green 700")},
-      {"Cryo", colour("blue 100")},  {"Geo", colour("yellow")},
+      {"Physical", colour("black")},
+      {"火", colour("red")},
+      {"Hydro", colour("blue")},
+      {"Dendro", 0x49A74D},
+      {"Electro", colour("purple")},
+      {"Anemo", colour("green 700")},
+      {"Cryo", 0x8097AB},
+      {"Geo", 0xA29626},
   };
   // The screen lays the row out by its kind: eight label-over-value columns.
   const Rows& columns = findBody<kinds::Columns>(panel, "enemyresistance.resistances").columns;

@@ -5,6 +5,7 @@
 
 #include "common/joined.h"
 #include "common/number_format.h"
+#include "common/palette.h"
 #include "screen/bars.h"
 #include "screen/controls.h"
 #include "state/game_tables.h"
@@ -17,20 +18,20 @@ using S = MyHomePageState;
 
 struct ResistanceColumn {
   std::string_view key;
-  std::string_view colourName;
   std::int64_t S::*value;
 };
 
-// The effective resistances, after every reduction switched on anywhere on the page.
+// The effective resistances, after every reduction switched on anywhere on the page. Each
+// label takes its element's colour (kElementColours).
 constexpr std::array<ResistanceColumn, 8> kColumns = {{
-    {"Physical", "black", &S::enemyPhysicalresv},
-    {"Pyro", "red", &S::enemyPyroresv},
-    {"Hydro", "blue", &S::enemyHydroresv},
-    {"Dendro", "green", &S::enemyDendroresv},
-    {"Electro", "purple", &S::enemyElectroresv},
-    {"Anemo", "green 700", &S::enemyAnemoresv},
-    {"Cryo", "blue 100", &S::enemyCryoresv},
-    {"Geo", "yellow", &S::enemyGeoresv},
+    {"Physical", &S::enemyPhysicalresv},
+    {"Pyro", &S::enemyPyroresv},
+    {"Hydro", &S::enemyHydroresv},
+    {"Dendro", &S::enemyDendroresv},
+    {"Electro", &S::enemyElectroresv},
+    {"Anemo", &S::enemyAnemoresv},
+    {"Cryo", &S::enemyCryoresv},
+    {"Geo", &S::enemyGeoresv},
 }};
 
 // The list only changes with the language: it is translated once per table.
@@ -66,7 +67,7 @@ Panel buildEnemyResistancePanel(const PanelContext& context) {
   for (const ResistanceColumn& column : kColumns) {
     columns.columns.push_back({FixedText::joined("enemyresistance.resistances.", column.key),
                                kinds::Column{.label = context.tr(column.key),
-                                             .labelColor = colour(column.colourName),
+                                             .labelColor = elementColour(column.key),
                                              .value = formatWhole(s.*column.value),
                                              .valueColor = colour("black")}});
   }
