@@ -13,6 +13,8 @@ QtObject {
     readonly property int titleSize: 20
     readonly property int textSize: 15
     readonly property int legendSize: 12
+    // The smallest a text may be drawn, any scaling of the items around it included.
+    readonly property int leastTextSize: 11
     readonly property color textColor: "black"
 
     // Bars: every bar is this high and eases into a new width or colour over this time.

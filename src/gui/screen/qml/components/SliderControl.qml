@@ -24,7 +24,8 @@ Item {
     // 0: the label stands above the slider; more: beside it, this wide.
     property real labelWidth: 0
     // With labelWidth 0: the label and the slider stand in one centred row where both fit, the
-    // label at its own width (the slider at least sliderLeast, at most sliderMost wide).
+    // label at its own width (the slider at least sliderLeast, at most sliderMost wide), or
+    // wrapped onto two lines where it is too long for one.
     property bool besideWhenRoom: false
     property real sliderLeast: 100
     property real sliderMost: 200
@@ -42,13 +43,24 @@ Item {
     // The caption's width on one line, measured from its text and font alone: the caption's
     // own implicit width would be laid out again as the width decided from it is set.
     readonly property real labelNeeds: Math.ceil(captionMetrics.advanceWidth) + Theme.gap
-    readonly property bool roomBeside: besideWhenRoom && labelWidth <= 0 && labelShown
-                                       && label.length > 0 && labelNeeds + sliderLeast <= width
+    readonly property bool mayStandBeside: besideWhenRoom && labelWidth <= 0 && labelShown
+                                           && label.length > 0
+    readonly property bool lineBeside: mayStandBeside && labelNeeds + sliderLeast <= width
+    // Too long for one line beside the slider: wrapped into the room the least slider leaves,
+    // breaking between words and where a word's capitals join ("EnemyDefence|Debuff"), in
+    // two lines at most.
+    readonly property bool wrappedBeside: mayStandBeside && !lineBeside
+                                          && wrapMeasure.lineCount <= 2
+                                          && wrapMeasure.contentWidth <= wrapMeasure.width
+    readonly property bool roomBeside: lineBeside || wrappedBeside
     readonly property bool besideLabel: labelWidth > 0 || roomBeside
     readonly property real shownLabelWidth: labelWidth > 0 ? labelWidth
-                                          : roomBeside ? labelNeeds : width
+                                          : lineBeside ? labelNeeds
+                                          : wrappedBeside ? Math.ceil(wrapMeasure.contentWidth)
+                                                            + Theme.gap
+                                          : width
     readonly property real sliderShownWidth: labelWidth > 0 ? width - labelWidth
-                                           : roomBeside ? Math.min(sliderMost, width - labelNeeds)
+                                           : roomBeside ? Math.min(sliderMost, width - shownLabelWidth)
                                            : width
 
     // The bubble over the handle, made at the first press.
@@ -90,6 +102,20 @@ Item {
         font: caption.font
         text: control.besideWhenRoom && control.labelWidth <= 0 ? control.label : ""
     }
+    // The caption wrapped as it would stand beside the least slider, where one line is too long.
+    Text {
+        id: wrapMeasure
+        visible: false
+        width: Math.max(0, control.width - control.sliderLeast - Theme.gap)
+        font: caption.font
+        wrapMode: Text.WordWrap
+        text: control.mayStandBeside && !control.lineBeside ? control.jointed(control.label) : ""
+    }
+
+    // A text that may also break where a lower-case letter meets a capital.
+    function jointed(text: string): string {
+        return text.replace(/([a-z])(?=[A-Z])/g, "$1\u200B");
+    }
 
     SelectableText {
         id: caption
@@ -98,7 +124,8 @@ Item {
         y: control.besideLabel ? (control.besideHeight - height) / 2 : 0
         visible: control.captionShown
         width: control.shownLabelWidth
-        text: control.label
+        text: control.wrappedBeside ? control.jointed(control.label) : control.label
+        accessibleName: control.label
         wrapMode: Text.Wrap
     }
 
