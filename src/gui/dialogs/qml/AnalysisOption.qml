@@ -4,10 +4,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Drovank
 
-// The one option of the panel analysis: a box of boxWidth x boxHeight, scaled down as a whole
-// to the width it is given, with the icon card, the target line, the subtitle and the rows
-// (or the no-analysis notice), the free height spread evenly above, between and below the
-// lines. Pressed anywhere, or by Return / Space, it reports chosen().
+// The one option of the panel analysis: a box of boxWidth x boxHeight with the icon card, the
+// target line, the subtitle and the rows (or the no-analysis notice), the free height spread
+// evenly above, between and below the lines. Narrower than boxWidth, the box is laid out for
+// the width it is given, its text at its own size: the lines wrap, and where a row's two
+// increments do not fit side by side, every row stands its increments one under the other; the
+// box grows where its lines need more than boxHeight. Pressed anywhere, or by Return / Space,
+// it reports chosen().
 Item {
     id: option
 
@@ -23,9 +26,22 @@ Item {
 
     signal chosen()
 
-    readonly property real fit: option.hasOption ? Math.min(1, width / option.boxWidth) : 0
+    // Inside the box, a line keeps this much free on either side.
+    readonly property int sideRoom: 10
+    // Whether the rows stand their increments one under the other: in a box narrower than its
+    // own width, where any row's do not fit side by side, so that every row takes the same form.
+    readonly property bool stacked: {
+        if (box.width >= option.boxWidth)
+            return false;
+        for (let i = 0; i < rowsRepeater.count; ++i) {
+            const line = rowsRepeater.itemAt(i) as AnalysisRow;
+            if (line && line.besideWidth > box.width - 2 * sideRoom)
+                return true;
+        }
+        return false;
+    }
     implicitWidth: option.hasOption ? option.boxWidth : 0
-    implicitHeight: option.boxHeight * fit
+    implicitHeight: option.hasOption ? box.height : 0
     visible: option.hasOption
     focus: true
     activeFocusOnTab: true
@@ -42,21 +58,26 @@ Item {
 
     Item {
         id: box
-        x: (option.width - width * option.fit) / 2
-        width: option.boxWidth
-        height: option.boxHeight
-        scale: option.fit
-        transformOrigin: Item.TopLeft
+        x: (option.width - width) / 2
+        width: Math.min(option.boxWidth, option.width)
+        // At least the least gap above, between and below the lines.
+        height: Math.max(option.boxHeight, lines.linesHeight + (lines.lineCount + 1) * Theme.gap)
 
         // The free height is spread evenly above, between and below the lines.
         Column {
             id: lines
             // Only the visible lines count; a hidden text keeps its own height.
-            readonly property real linesHeight: card.height
-                                                + (option.notice === ""
-                                                   ? target.implicitHeight + sub.implicitHeight
-                                                   : noticeText.implicitHeight)
-                                                + rowsRepeater.count * rowMetrics.height
+            readonly property real linesHeight: {
+                let sum = card.height + (option.notice === ""
+                                         ? target.implicitHeight + sub.implicitHeight
+                                         : noticeText.implicitHeight);
+                for (let i = 0; i < rowsRepeater.count; ++i) {
+                    const line = rowsRepeater.itemAt(i) as AnalysisRow;
+                    if (line)
+                        sum += line.implicitHeight;
+                }
+                return sum;
+            }
             readonly property int lineCount: 1 + (option.notice !== "" ? 1 : 2)
                                              + rowsRepeater.count
             readonly property real gap: Math.max(0, (box.height - linesHeight)
@@ -75,7 +96,7 @@ Item {
                 id: target
                 objectName: "analysisTarget"
                 visible: option.notice === ""
-                width: parent.width - 20
+                width: parent.width - 2 * option.sideRoom
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -86,19 +107,19 @@ Item {
             Text {
                 id: sub
                 visible: option.notice === ""
-                width: parent.width - 20
+                width: parent.width - 2 * option.sideRoom
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: option.subtitle
                 color: "black"
-                font.pixelSize: 10
+                font.pixelSize: Theme.leastTextSize
             }
             Text {
                 id: noticeText
                 objectName: "analysisNotice"
                 visible: option.notice !== ""
-                width: parent.width - 20
+                width: parent.width - 2 * option.sideRoom
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -110,48 +131,16 @@ Item {
                 id: rowsRepeater
                 model: option.rows
 
-                Row {
-                    id: rowLine
+                AnalysisRow {
                     required property var modelData
                     objectName: "analysisRow." + modelData.id
                     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                    height: rowMetrics.height
-                    spacing: 10
-
-                    Repeater {
-                        model: rowLine.modelData.increments
-
-                        Row {
-                            id: increment
-                            required property var modelData
-                            required property int index
-                            readonly property color textColor: modelData.dark
-                                                               ? option.darkColor : "black"
-                            spacing: 10
-
-                            Text {
-                                objectName: "analysisLabel." + rowLine.modelData.id + "."
-                                            + increment.index
-                                text: increment.modelData.label
-                                color: increment.textColor
-                                font.pixelSize: 15
-                            }
-                            Text {
-                                objectName: "analysisGain." + rowLine.modelData.id + "."
-                                            + increment.index
-                                text: increment.modelData.gain
-                                color: increment.textColor
-                                font.pixelSize: 15
-                            }
-                        }
-                    }
+                    rowId: modelData.id
+                    increments: modelData.increments
+                    stacked: option.stacked
+                    darkColor: option.darkColor
                 }
             }
-        }
-
-        FontMetrics {
-            id: rowMetrics
-            font.pixelSize: 15
         }
     }
 
