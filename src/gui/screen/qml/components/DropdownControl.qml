@@ -107,8 +107,28 @@ Item {
             // renderer drops, leaving the options over the page. The list is made when it
             // first opens (see above), so its layer is turned off then, and a thin edge stands
             // in for the shadow.
+            // The list is as wide as its widest item (the style pads an item 16 on either side),
+            // at least as wide as the box and within the window, which it keeps Theme.gap clear.
+            readonly property int listItemPadding: 16
+            function widestItem(): real {
+                if (!options || options.textsRevision < 0 || count === 0)
+                    return 0;
+                return options.widestTextWidth(font);
+            }
+            function fitList() {
+                popup.leftMargin = Theme.gap;
+                popup.rightMargin = Theme.gap;
+                popup.width = Qt.binding(() => Math.min(
+                    Math.max(box.width, box.widestItem() + 2 * box.listItemPadding),
+                    box.Window.width - 2 * Theme.gap));
+            }
+
             onDownChanged: {
-                if (!down || !Page.softwareRenderer)
+                if (!down)
+                    return;
+                if (popup.rightMargin < 0)
+                    fitList();
+                if (!Page.softwareRenderer)
                     return;
                 const background = popup.background as Rectangle;
                 background.layer.enabled = false;
