@@ -16,6 +16,13 @@ void CentredFlow::setSpacing(qreal spacing) {
   polish();
 }
 
+void CentredFlow::setOnePerLine(bool onePerLine) {
+  if (onePerLine == onePerLine_) return;
+  onePerLine_ = onePerLine;
+  emit onePerLineChanged();
+  polish();
+}
+
 void CentredFlow::watch(QQuickItem* child) {
   connect(child, &QQuickItem::widthChanged, this, &QQuickItem::polish);
   connect(child, &QQuickItem::heightChanged, this, &QQuickItem::polish);
@@ -48,6 +55,7 @@ void CentredFlow::updatePolish() {
   qreal lineHeight = 0;
   qreal y = 0;
   qreal widest = 0;
+  qreal oneLine = 0;
   bool anyLine = false;
 
   auto place = [&] {
@@ -71,14 +79,19 @@ void CentredFlow::updatePolish() {
     // A hidden child (a row parked for later, say) takes no room.
     // A child of no size (the Repeater that makes the others) takes no place either.
     if (!child->isVisible() || (child->width() <= 0 && child->height() <= 0)) continue;
+    oneLine += (oneLine > 0 ? spacing_ : 0) + child->width();
     const qreal wanted = line.empty() ? child->width() : used + spacing_ + child->width();
-    if (!line.empty() && wanted > lineWidth) place();
+    if (!line.empty() && (onePerLine_ || wanted > lineWidth)) place();
     used = line.empty() ? child->width() : used + spacing_ + child->width();
     lineHeight = std::max(lineHeight, child->height());
     line.push_back(child);
   }
   place();
   setImplicitSize(widest, y);
+  if (oneLine != oneLineWidth_) {
+    oneLineWidth_ = oneLine;
+    emit oneLineWidthChanged();
+  }
 }
 
 }  // namespace drovank

@@ -21,6 +21,8 @@ ChosenItem {
     required property string kind
     // The width of a whole line.
     property real lineWidth: 0
+    // The form its section's groups and units take (none: each takes its own).
+    property SectionForm form: null
 
     signal acted(string action, var value)
 
@@ -55,9 +57,10 @@ ChosenItem {
                                                       Math.max(Theme.controlWidth / 2,
                                                                Math.ceil(shown ? shown.implicitWidth : 0)))
                      : (shown ? shown.implicitWidth : 0)
-    // A positioner leaves out an item of no height: a line break of no height keeps one pixel,
-    // so it still ends its line.
-    height: kind === "gap" ? Math.max(1, implicitHeight) : implicitHeight
+    // A positioner leaves out an item of no height: a line break of some height keeps at least
+    // one pixel, so it still ends its line; a gap of none takes no room at all (the rows around
+    // it end their lines themselves).
+    height: kind === "gap" ? (model.height > 0 ? Math.max(1, implicitHeight) : 0) : implicitHeight
 
     HoverHandler {
         id: hover
@@ -106,6 +109,8 @@ ChosenItem {
                 nest.kind = Qt.binding(() => entry.kind);
                 nest.entries = Qt.binding(() => entry.model.entries);
                 nest.lineWidth = Qt.binding(() => entry.lineWidth);
+                nest.form = Qt.binding(() => entry.form);
+                nest.key = entry.rowId;
                 nest.acted.connect(entry.acted);
             }
         }

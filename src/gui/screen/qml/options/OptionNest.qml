@@ -3,15 +3,32 @@ import QtQuick
 import Drovank
 
 // The controls of a "group" row, as a centred wrapping row as wide as the line, or of a "unit"
-// row, kept together so they wrap as one. Their reports come out as
-// acted(action, value).
+// row, kept together so they wrap as one; in the form their section gives (SectionForm). Their
+// reports come out as acted(action, value).
 Item {
     id: nest
 
     property string kind
     property var entries
     property real lineWidth: 0
+    // The form its section's groups and units take, and the row id it notes its width by.
+    property SectionForm form: null
+    property string key
     readonly property bool group: kind === "group"
+    // The width it needs on one line while shown.
+    readonly property real oneLineNeeds: !visible ? 0 : group ? flow.oneLineWidth
+                                                              : unit.sideBySideWidth
+
+    onOneLineNeedsChanged: noteNeeds()
+    onFormChanged: noteNeeds()
+    Component.onDestruction: {
+        if (form)
+            form.note(group, key, 0);
+    }
+    function noteNeeds() {
+        if (form && key.length > 0)
+            form.note(group, key, oneLineNeeds);
+    }
 
     signal acted(string action, var value)
 
@@ -24,6 +41,7 @@ Item {
         visible: nest.group
         width: nest.lineWidth
         spacing: Theme.gap
+        onePerLine: nest.form ? !nest.form.groupsInLine : false
 
         Repeater {
             model: nest.group ? nest.entries : null
@@ -32,12 +50,14 @@ Item {
                 required property bool present
                 visible: present
                 lineWidth: nest.lineWidth
+                form: nest.form
                 onActed: (action, value) => nest.acted(action, value)
             }
         }
     }
 
-    // Side by side on their bottom line while they fit the line, else one over the other.
+    // Side by side on their bottom line while every unit of the section fits the line (this one
+    // while it does, without a section), else one over the other.
     Grid {
         id: unit
         objectName: "unitRow"
@@ -51,7 +71,9 @@ Item {
             return sum;
         }
         visible: !nest.group
-        columns: sideBySideWidth <= nest.lineWidth ? Math.max(1, members.count) : 1
+        readonly property bool sideBySide: nest.form ? nest.form.unitsInLine
+                                                     : sideBySideWidth <= nest.lineWidth
+        columns: sideBySide ? Math.max(1, members.count) : 1
         // Closer than the row's own spacing, so a unit reads as one.
         spacing: Theme.smallGap
         horizontalItemAlignment: Grid.AlignHCenter
@@ -65,6 +87,7 @@ Item {
                 visible: present
                 // Each may take the whole line: side by side only when they fit as they are.
                 lineWidth: nest.lineWidth
+                form: nest.form
                 onActed: (action, value) => nest.acted(action, value)
             }
         }

@@ -48,6 +48,10 @@ PanelCard {
 
                     Flow {
                         id: flow
+                        // The one form of the section's groups and units at this width.
+                        readonly property SectionForm form: SectionForm {
+                            lineWidth: flow.width
+                        }
                         width: parent ? parent.width : 0
                         spacing: Theme.gap
 
@@ -59,6 +63,7 @@ PanelCard {
                                 required property bool present
                                 visible: present
                                 lineWidth: flow.width
+                                form: flow.form
                                 onActed: (action, value) => Page.act(action, value)
                             }
                         }
