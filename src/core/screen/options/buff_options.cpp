@@ -1,5 +1,6 @@
 // The party-buff and manual-adjustment sections: resonances, shared effects, the supporting
-// characters with their stats and talent levels, and the eight manual bonuses.
+// characters with their stats and talent levels, and the eight manual bonuses. Their rows are
+// parted by the section's own spacing alone, with no gap rows, so no gap stands out among them.
 
 #include <iterator>
 #include <string>
@@ -12,10 +13,6 @@ namespace drovank::screen::options {
 namespace {
 
 using S = MyHomePageState;
-
-// The gap after each row of these sections adds no room of its own: the section's spacing
-// alone parts its rows, as within a row, so no gap stands out.
-constexpr double kRowGap = 0;
 
 struct Manual {
   std::string_view field;
@@ -59,7 +56,6 @@ Row buffSection(const PanelContext& c) {
   e.switchChip("geo2On",
                c.tr("2 Geo") + ": " + c.tr("DMG") + " +15% " + c.tr("Enemy GEO res") + " -20%",
                s.geo2On);
-  e.gap(kRowGap);
 
   e.header(c.tr("Character Buffs"));
   chip("zhonglieOn", "Zhongli(skill):Enemy All res - 20%", s.zhonglieOn);
@@ -68,7 +64,6 @@ Row buffSection(const PanelContext& c) {
   chip("superconductOn", "Superconduct:Enemy Physical res - 40%", s.superconductOn);
   chip("tena4pOn", "Tenacity4: ATK +20%", s.tena4pOn);
   chip("nob4pOn", "Noblesse Oblige 4: ATK +20%", s.nob4pOn);
-  e.gap(kRowGap);
 
   // One centred wrapping row per supporting character.
   e.group("bennet", [&](EntryList& g) {
@@ -77,26 +72,22 @@ Row buffSection(const PanelContext& c) {
     g.digits("bennetbasicatk", c.tr("Bennet Basic atk") + ":", s.bennetbasicatkcontroller, 3);
     g.levelDropdown("bennetqlv", c.tr("Bennet Burst lv") + ":", s.bennetqlv, 1, 13);
   });
-  e.gap(kRowGap);
 
   e.group("kujo", [&](EntryList& g) {
     g.switchChip("kujoeOn", c.tr("Kujo(skill)"), s.kujoeOn);
     g.digits("kujobasicatk", c.tr("Kujo Basic atk") + ":", s.kujobasicatkcontroller, 3);
     g.levelDropdown("kujoelv", c.tr("Kujo Skill lv") + ":", s.kujoelv, 1, 13);
   });
-  e.gap(kRowGap);
 
   e.group("kazuha", [&](EntryList& g) {
     g.switchChip("kazuhatOn", c.tr("Kazuha(talent)"), s.kazuhatOn);
     g.digits("kazuhaem", c.tr("Kazuha EM") + ":", s.kazuhaemcontroller, 4);
   });
-  e.gap(kRowGap);
 
   e.group("mona", [&](EntryList& g) {
     g.switchChip("monaqOn", c.tr("Mona(burst)"), s.monaqOn);
     g.levelDropdown("monaqlv", c.tr("Mona Burst lv") + ":", s.monaqlv, 1, 13);
   });
-  e.gap(kRowGap);
 
   // Raiden's own burst ignores this buff, so her row leaves while she is the character.
   if (s.currentcharacter != "raiden") {
@@ -105,7 +96,6 @@ Row buffSection(const PanelContext& c) {
       g.levelDropdown("raidenelv", c.tr("Raiden skill lv") + ":", s.raidenelv, 1, 13);
     });
   }
-  e.gap(kRowGap);
 
   e.group("gorou", [&](EntryList& g) {
     g.switchChip("goroue1On", c.tr("Gorou(skill:1 geo)"), s.goroue1On);
@@ -113,7 +103,6 @@ Row buffSection(const PanelContext& c) {
     g.switchChip("goroutalentOn", c.tr("Gorou(talent)"), s.goroutalentOn);
     g.levelDropdown("gorouelv", c.tr("Gorou skill lv") + ":", s.gorouelv, 1, 13);
   });
-  e.gap(kRowGap);
 
   e.group("yunjin", [&](EntryList& g) {
     g.switchChip("yunjinqOn", c.tr("Yun Jin(burst)"), s.yunjinqOn);
@@ -122,7 +111,6 @@ Row buffSection(const PanelContext& c) {
     g.levelDropdown("yunjinqlv", c.tr("Yun Jin Burst lv") + ":", s.yunjinqlv, 1, 13);
     g.levelDropdown("yunjinpartynum", c.tr("Party Elemental Types") + ":", s.yunjinpartynum, 1, 4);
   });
-  e.gap(kRowGap);
 
   e.group("shenhe", [&](EntryList& g) {
     g.switchChip("shenheepressOn", c.tr("Shenhe(skill:press)"), s.shenheepressOn);
@@ -132,7 +120,6 @@ Row buffSection(const PanelContext& c) {
     g.switchChip("shenheqOn", c.tr("Shenhe(burst)"), s.shenheqOn);
     g.levelDropdown("shenheqlv", c.tr("Shenhe Burst lv") + ":", s.shenheqlv, 1, 13);
   });
-  e.gap(kRowGap);
 
   return sectionRow("options.buffs", c.tr("Usual Buffs"), false, e.take());
 }
@@ -152,7 +139,6 @@ Row manualSection(const PanelContext& c) {
       }
     });
   }
-  e.gap(kRowGap);
   return sectionRow("options.manual", c.tr("Manual Adjusts"), false, e.take());
 }
 

@@ -57,10 +57,9 @@ ChosenItem {
                                                       Math.max(Theme.controlWidth / 2,
                                                                Math.ceil(shown ? shown.implicitWidth : 0)))
                      : (shown ? shown.implicitWidth : 0)
-    // A positioner leaves out an item of no height: a line break of some height keeps at least
-    // one pixel, so it still ends its line; a gap of none takes no room at all (the rows around
-    // it end their lines themselves).
-    height: kind === "gap" ? (model.height > 0 ? Math.max(1, implicitHeight) : 0) : implicitHeight
+    // A positioner leaves out an item of no height: a line break of no height keeps one pixel,
+    // so it still ends its line.
+    height: kind === "gap" ? Math.max(1, implicitHeight) : implicitHeight
 
     HoverHandler {
         id: hover

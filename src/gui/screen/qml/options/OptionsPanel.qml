@@ -48,6 +48,7 @@ PanelCard {
 
                     Flow {
                         id: flow
+                        objectName: "sectionFlow"
                         // The one form of the section's groups and units at this width.
                         readonly property SectionForm form: SectionForm {
                             lineWidth: flow.width
