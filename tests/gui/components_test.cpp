@@ -391,9 +391,10 @@ class ComponentsTest : public QObject {
     QVERIFY(!bubble->isVisible());
   }
 
-  // A control made after the window is up, then narrowed from a wide window to a phone's:
-  // the caption stands beside where it fits, at its own one-line width, and above otherwise,
-  // and deciding that never reads back what the decision sets (a binding loop warns and fails).
+  // A control made after the window is up, then narrowed from a wide window to a narrow one:
+  // the caption stands beside where it fits, at its own one-line width, and above where even two
+  // lines beside would not fit, and deciding that never reads back what the decision sets (a
+  // binding loop warns and fails).
   void captionPlaceFollowsTheWidthWithoutLoop_data() {
     QTest::addColumn<QByteArray>("control");
     QTest::addColumn<QString>("caption");
@@ -440,9 +441,9 @@ class ComponentsTest : public QObject {
     };
     QTRY_COMPARE(item->width(), 1400.0);
     QVERIFY(besideAtOwnWidth());
-    window_->resize(390, 400);
-    QTRY_COMPARE(item->width(), 390.0);
-    QTRY_COMPARE(text->width(), 390.0);
+    window_->resize(250, 400);
+    QTRY_COMPARE(item->width(), 250.0);
+    QTRY_COMPARE(text->width(), 250.0);
     QCOMPARE(grid->childItems().last()->x(), 0.0);
     window_->resize(1400, 400);
     QTRY_VERIFY(besideAtOwnWidth());

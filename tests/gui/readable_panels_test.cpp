@@ -63,7 +63,7 @@ class ReadablePanelsTest : public QObject {
   QQuickWindow* window() { return root_->window(); }
 
   void showAt(QSize size, const QString& language) {
-    page().setlanguage(language);
+    page().act("setlanguage/" + language);
     window()->resize(size);
     QTRY_COMPARE(window()->width(), size.width());
     testing::drawNextFrame(window());

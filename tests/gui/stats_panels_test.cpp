@@ -265,8 +265,8 @@ class StatsPanelsTest : public QObject {
     QCOMPARE(textOf(panel, "value.enemyresistance.resistances.Cryo"), QString("10"));
   }
 
-  // A caption stands in one centred row beside its control where both fit, and above it
-  // where they do not.
+  // A caption stands in one centred row beside its control where both fit, the caption
+  // wrapped onto two lines where one line is too long, and above the control where neither fits.
   void enemyCaptionsStandBesideTheirControlsWhereTheyFit() {
     page().setState([](MyHomePageState& s) { s.enemydefinput = 20; });
     QQuickItem* resistance = show("enemy/EnemyResistancePanel.qml", 360);
@@ -281,7 +281,7 @@ class StatsPanelsTest : public QObject {
         {defence, "row.enemydefence.enemylv", "sliderLabel", "slider"},
         {defence, "row.enemydefence.enemydefinput", "sliderLabel", "slider"},
     };
-    for (qreal width : {qreal(360), qreal(200)}) {
+    for (qreal width : {qreal(360), qreal(240), qreal(130)}) {
       resistance->setWidth(width);
       defence->setWidth(width);
       QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
@@ -293,7 +293,7 @@ class StatsPanelsTest : public QObject {
         const QRectF caption = sceneRect(findItem(row, pair.caption));
         const QRectF control = sceneRect(findItem(row, pair.control));
         const QString where = QString("%1 at %2").arg(pair.row).arg(width);
-        if (width == 360) {
+        if (width > 200) {
           QVERIFY2(caption.right() <= control.left() && caption.bottom() > control.top() &&
                        caption.top() < control.bottom(),
                    qPrintable(where));
@@ -304,6 +304,14 @@ class StatsPanelsTest : public QObject {
         }
       }
     }
+    // At 240 the reduction's caption is wrapped where its capitals join, and still named whole.
+    resistance->setWidth(240);
+    defence->setWidth(240);
+    testing::drawNextFrame(window());
+    QQuickItem* wrapped =
+        findItem(findItem(defence, "row.enemydefence.enemydefinput"), "sliderLabel");
+    QCOMPARE(wrapped->property("lineCount").toInt(), 2);
+    QCOMPARE(wrapped->property("accessibleName").toString(), QString("EnemyDefenceDebuff%: 20%"));
   }
 
   void enemyLevelSliderByKeyboardChangesTheCaption() {
