@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "app/app_root.h"
+#include "common/palette.h"
 #include "gui_test_support.h"
 #include "screen/page_driver.h"
 
@@ -117,6 +118,8 @@ class ReadablePanelsTest : public QObject {
     showAt(size, language);
 
     for (const char* name : {"enemyresistance", "enemydefence"}) {
+      // The card the element colours are chosen to read on.
+      QCOMPARE(panel(name)->property("color").value<QColor>().rgb(), QColor(kPanelColour).rgb());
       const QStringList small = smallTexts(panel(name));
       QVERIFY2(small.isEmpty(), qPrintable(name + QString(": ") + small.join(", ")));
     }
