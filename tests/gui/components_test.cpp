@@ -110,6 +110,7 @@ class ComponentsTest : public QObject {
                    {"stepDown", stepDown},
                    {"min", 1.0},
                    {"max", 90.0},
+                   {"number", 80.0},
                    {"steps", 9}});
     return show("import QtQuick\nimport Drovank\nSliderControl { width: 300 }", inputs);
   }
@@ -311,9 +312,9 @@ class ComponentsTest : public QObject {
     QVERIFY(control);
     QQuickItem* slider = find("slider");
     QSignalSpy moved(control, SIGNAL(moved(QVariant)));
-    QCOMPARE(slider->property("value").toDouble(), 79.0 / 89.0 * 9.0);
+    QCOMPARE(slider->property("stepIndex").toDouble(), 79.0 / 89.0 * 9.0);
     control->setProperty("position", 9.0);
-    QCOMPARE(slider->property("value").toDouble(), 9.0);
+    QCOMPARE(slider->property("stepIndex").toDouble(), 9.0);
     QCOMPARE(moved.count(), 0);
 
     slider->forceActiveFocus();
@@ -327,7 +328,7 @@ class ComponentsTest : public QObject {
     QCOMPARE(moved.count(), 2);
     // The owner's next position shows.
     control->setProperty("position", 4.0);
-    QCOMPARE(slider->property("value").toDouble(), 4.0);
+    QCOMPARE(slider->property("stepIndex").toDouble(), 4.0);
 
     // Continuous: Qt's own key moves one unit.
     control->setProperty("steps", 0);
@@ -353,21 +354,43 @@ class ComponentsTest : public QObject {
     };
     QTest::mousePress(window_.get(), Qt::LeftButton, {}, at(4));
     QTest::mouseMove(window_.get(), at(6.3));
-    QCOMPARE(slider->property("value").toDouble(), 6.0);
+    QCOMPARE(slider->property("stepIndex").toDouble(), 6.0);
     QTest::mouseMove(window_.get(), at(12) + QPoint(40, 0));
     QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, at(12) + QPoint(40, 0));
     QVERIFY(moved.count() >= 2);
     QCOMPARE(moved.first().first().toInt(), 6);
     QCOMPARE(moved.last().first().toInt(), 9);
 
-    control->setProperty("position", 2.0);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(slider);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Slider);
     QCOMPARE(accessible->text(QAccessible::Name), QString("Level"));
-    QVERIFY(accessible->valueInterface());
-    QCOMPARE(accessible->valueInterface()->currentValue().toDouble(), 2.0);
-    QCOMPARE(accessible->valueInterface()->maximumValue().toDouble(), 9.0);
+  }
+
+  // Assistive tools read the slider in its field's terms, not the step it stands on; a value
+  // they write takes the handle to the nearest stop and reports it as a move, and their step
+  // is one stop wide.
+  void sliderTellsAndTakesItsFieldsValue() {
+    QQuickItem* control = showLevelSlider(79.0 / 89.0 * 9.0, 9, 7);
+    QVERIFY(control);
+    QSignalSpy moved(control, SIGNAL(moved(QVariant)));
+    QAccessibleValueInterface* value =
+        QAccessible::queryAccessibleInterface(find("slider"))->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toDouble(), 80.0);
+    QCOMPARE(value->minimumValue().toDouble(), 1.0);
+    QCOMPARE(value->maximumValue().toDouble(), 90.0);
+    QCOMPARE(value->minimumStepSize().toDouble(), 89.0 / 9.0);
+
+    for (const auto& [set, stop] : {std::pair{44.0, 4}, {-7.0, 0}, {1000.0, 9}}) {
+      value->setCurrentValue(set);
+      QCOMPARE(moved.last().first().toInt(), stop);
+      // Not stored: the owner's position shows again.
+      QCOMPARE(find("slider")->property("stepIndex").toDouble(), 79.0 / 89.0 * 9.0);
+    }
+    QCOMPARE(moved.count(), 3);
+    value->setCurrentValue(qQNaN());
+    QCOMPARE(moved.count(), 3);
   }
 
   // The bubble over the handle shows the row's bubble text while the slider is held, follows
@@ -601,7 +624,7 @@ Column {
     // The slider stands where its row's rules put it, and its keys go to the row's stops.
     QQuickItem* statscale = findItem(find("tools.statscale"), "slider");
     QVERIFY(statscale);
-    QCOMPARE(statscale->property("value").toDouble(), 9.0);
+    QCOMPARE(statscale->property("stepIndex").toDouble(), 9.0);
     statscale->forceActiveFocus();
     QTest::keyClick(window_.get(), Qt::Key_Right);  // at the end: nothing
     QTest::keyClick(window_.get(), Qt::Key_Left);

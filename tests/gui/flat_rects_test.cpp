@@ -174,7 +174,7 @@ class FlatRectsTest : public QObject {
     QTest::newRow("bars change beneath an opaque block")
         << "bars" << QByteArray("widths") << QVariant(QVariantList{40, 60, 100})
         << QRegion(20, 30, 201, 9).subtracted(QRegion(120, 28, 80, 12)) << true << 0;
-    QTest::newRow("a slider moves") << "slider" << QByteArray("value") << QVariant(0.8)
+    QTest::newRow("a slider moves") << "slider" << QByteArray("stepIndex") << QVariant(0.8)
                                     << QRegion(0, 42, 171, 18) << false << 0;
   }
 
@@ -205,7 +205,7 @@ Item {
   Rectangle { objectName: "cover"; x: 60.5; y: 28; width: 10; height: 12; color: "#8000ff00" }
   Rectangle { x: 120; y: 20; width: 80; height: 8; color: "#2e7d32" }
   Rectangle { x: 120; y: 28; width: 80; height: 12; color: "#2e7d32"; visible: blocked }
-  TrackSlider { objectName: "slider"; x: 0.5; y: 42; width: 170; height: 18; value: 0.3
+  TrackSlider { objectName: "slider"; x: 0.5; y: 42; width: 170; height: 18; stepIndex: 0.3
                 activeColor: "red"; inactiveColor: "#ffcccc" }
   property bool blocked
   property int duration

@@ -303,10 +303,10 @@ class FrameTest : public QObject {
     };
     const Expected expected[] = {
         {"card.artifacts.flower.icon", "Flower", "生の花"},
-        {"slider.artifacts.flower.star", "Flower: star", "生の花：星"},
+        {"slider.artifacts.flower.star", "Flower: star rarity", "生の花：星の数"},
         {"slider.artifacts.flower.lv", "Flower: level", "生の花：レベル"},
         {"card.artifacts.flower.substats", "Flower: sub-stats", "生の花：サブステータス"},
-        {"slider.artifacts.circlet.star", "Circlet: star", "理の冠：星"},
+        {"slider.artifacts.circlet.star", "Circlet: star rarity", "理の冠：星の数"},
         {"card.artifacts.goblet.substats", "Goblet: sub-stats", "空の杯：サブステータス"},
     };
     for (const Expected& e : expected) QCOMPARE(nameOf(e.objectName), QString(e.english));

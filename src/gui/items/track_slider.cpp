@@ -1,5 +1,6 @@
 #include "items/track_slider.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -41,7 +42,8 @@ void TrackSlider::setFrom(qreal from) {
   if (from == from_) return;
   from_ = from;
   emit rangeChanged();
-  emit valueChanged();
+  emit stepIndexChanged();
+  emit valueRangeChanged();
   update();
 }
 
@@ -49,25 +51,61 @@ void TrackSlider::setTo(qreal to) {
   if (to == to_) return;
   to_ = to;
   emit rangeChanged();
-  emit valueChanged();
+  emit stepIndexChanged();
+  emit valueRangeChanged();
   update();
 }
 
-qreal TrackSlider::value() const {
-  return std::clamp(value_, minimumValue(), maximumValue());
+qreal TrackSlider::stepIndex() const {
+  return std::clamp(stepIndex_, std::min(from_, to_), std::max(from_, to_));
 }
 
-void TrackSlider::setValue(qreal value) {
+void TrackSlider::setStepIndex(qreal index) {
+  if (index == stepIndex_) return;
+  stepIndex_ = index;
+  emit stepIndexChanged();
+  update();
+}
+
+void TrackSlider::setTrackStep(qreal step) {
+  if (step == trackStep_) return;
+  trackStep_ = step;
+  emit trackStepChanged();
+  emit valueRangeChanged();
+}
+
+void TrackSlider::setShownValue(qreal value) {
   if (value == value_) return;
   value_ = value;
   emit valueChanged();
-  update();
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent event(this, value_);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
-void TrackSlider::setStepSize(qreal step) {
-  if (step == stepSize_) return;
-  stepSize_ = step;
-  emit stepSizeChanged();
+void TrackSlider::moveToValue(qreal value) {
+  const qreal span = maximumValue_ - minimumValue_;
+  if (!std::isfinite(value) || span == 0) return;
+  const qreal at = std::clamp((value - minimumValue_) / span, 0.0, 1.0);
+  moveTo(snapped(at));
+}
+
+void TrackSlider::setMinimumValue(qreal value) {
+  if (value == minimumValue_) return;
+  minimumValue_ = value;
+  emit valueRangeChanged();
+}
+
+void TrackSlider::setMaximumValue(qreal value) {
+  if (value == maximumValue_) return;
+  maximumValue_ = value;
+  emit valueRangeChanged();
+}
+
+qreal TrackSlider::stepSize() const {
+  const qreal range = to_ - from_;
+  return range == 0 ? 0 : std::abs(trackStep_ * (maximumValue_ - minimumValue_) / range);
 }
 
 void TrackSlider::setSnap(bool snap) {
@@ -78,7 +116,7 @@ void TrackSlider::setSnap(bool snap) {
 
 qreal TrackSlider::position() const {
   const qreal range = to_ - from_;
-  return range == 0 ? 0 : std::clamp((value() - from_) / range, 0.0, 1.0);
+  return range == 0 ? 0 : std::clamp((stepIndex() - from_) / range, 0.0, 1.0);
 }
 
 void TrackSlider::setActiveColor(const QColor& color) {
@@ -106,14 +144,14 @@ qreal TrackSlider::positionAt(qreal x) const {
 
 qreal TrackSlider::snapped(qreal position) const {
   const qreal range = to_ - from_;
-  if (stepSize_ <= 0 || range == 0) return position;
-  const qreal step = stepSize_ / range;
+  if (trackStep_ <= 0 || range == 0) return position;
+  const qreal step = trackStep_ / range;
   return std::clamp(std::round(position / step) * step, 0.0, 1.0);
 }
 
 void TrackSlider::moveTo(qreal position) {
   const qreal before = this->position();
-  setValue(from_ + position * (to_ - from_));
+  setStepIndex(from_ + position * (to_ - from_));
   if (this->position() != before) emit moved();
 }
 
@@ -174,17 +212,19 @@ void TrackSlider::mouseUngrabEvent() {
   setPressed(false);
 }
 
+void TrackSlider::stepBy(int steps) {
+  const qreal step = trackStep_ > 0 ? trackStep_ : (to_ - from_) / 10;
+  const qreal before = stepIndex();
+  setStepIndex(std::clamp(before + steps * step, std::min(from_, to_), std::max(from_, to_)));
+  if (stepIndex() != before) emit moved();
+}
+
 void TrackSlider::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) {
     event->ignore();
     return;
   }
-  const qreal range = to_ - from_;
-  const qreal step = stepSize_ > 0 ? stepSize_ : range / 10;
-  const qreal sign = event->key() == Qt::Key_Right ? 1 : -1;
-  const qreal before = value();
-  setValue(std::clamp(before + sign * step, minimumValue(), maximumValue()));
-  if (value() != before) emit moved();
+  stepBy(event->key() == Qt::Key_Right ? 1 : -1);
   event->accept();
 }
 

@@ -17,24 +17,34 @@ namespace drovank {
 // sliders, and the style's control makes seven items and their bindings for each.
 //
 // It behaves as the style's slider does: a drag or a tap moves the handle and emits moved()
-// (snapped to stepSize while dragged when `snap` is on), Left and Right move it by stepSize
-// and emit moved() too. A value set from outside moves the handle and emits nothing; it is
-// shown clamped into the range. Assistive tools read its value, range and stepSize.
+// (snapped to trackStep while dragged when `snap` is on), Left and Right move it by trackStep
+// and emit moved() too. A place set from outside moves the handle and emits nothing; it is
+// shown clamped into the track.
+//
+// The handle's place on the track (`stepIndex`, from `from` to `to`) is what it draws; what
+// that place stands for in its owner's terms (a level, a star count) is `value`, between
+// `minimumValue` and `maximumValue`, as the owner tells it. Assistive tools read and write
+// those three and `stepSize` (one trackStep in the owner's terms): a value they write takes
+// the handle to the nearest step and is a move like a drag's.
 class TrackSlider : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(qreal from READ from WRITE setFrom NOTIFY rangeChanged)
   Q_PROPERTY(qreal to READ to WRITE setTo NOTIFY rangeChanged)
-  Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY valueChanged)
-  Q_PROPERTY(qreal stepSize READ stepSize WRITE setStepSize NOTIFY stepSizeChanged)
-  // The range's ends under the names assistive tools read.
-  Q_PROPERTY(qreal minimumValue READ minimumValue NOTIFY rangeChanged)
-  Q_PROPERTY(qreal maximumValue READ maximumValue NOTIFY rangeChanged)
+  Q_PROPERTY(qreal stepIndex READ stepIndex WRITE setStepIndex NOTIFY stepIndexChanged)
+  Q_PROPERTY(qreal trackStep READ trackStep WRITE setTrackStep NOTIFY trackStepChanged)
+  // What the handle's place stands for, as its owner gives it. Writing `value` is a move to
+  // the step nearest it (what an assistive tool does); the owner sets `shownValue`.
+  Q_PROPERTY(qreal value READ value WRITE moveToValue NOTIFY valueChanged)
+  Q_PROPERTY(qreal shownValue READ value WRITE setShownValue NOTIFY valueChanged)
+  Q_PROPERTY(qreal minimumValue READ minimumValue WRITE setMinimumValue NOTIFY valueRangeChanged)
+  Q_PROPERTY(qreal maximumValue READ maximumValue WRITE setMaximumValue NOTIFY valueRangeChanged)
+  Q_PROPERTY(qreal stepSize READ stepSize NOTIFY valueRangeChanged)
   // Whether a drag snaps the handle to the steps.
   Q_PROPERTY(bool snap READ snap WRITE setSnap NOTIFY snapChanged)
   // Where the handle stands, 0 at the left end and 1 at the right.
-  Q_PROPERTY(qreal position READ position NOTIFY valueChanged)
-  Q_PROPERTY(qreal visualPosition READ position NOTIFY valueChanged)
+  Q_PROPERTY(qreal position READ position NOTIFY stepIndexChanged)
+  Q_PROPERTY(qreal visualPosition READ position NOTIFY stepIndexChanged)
   Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
   Q_PROPERTY(QColor activeColor READ activeColor WRITE setActiveColor NOTIFY colorsChanged)
   Q_PROPERTY(QColor inactiveColor READ inactiveColor WRITE setInactiveColor NOTIFY colorsChanged)
@@ -50,12 +60,22 @@ class TrackSlider : public QQuickItem {
   void setFrom(qreal from);
   qreal to() const { return to_; }
   void setTo(qreal to);
-  qreal value() const;
-  qreal minimumValue() const { return std::min(from_, to_); }
-  qreal maximumValue() const { return std::max(from_, to_); }
-  void setValue(qreal value);
-  qreal stepSize() const { return stepSize_; }
-  void setStepSize(qreal step);
+  qreal stepIndex() const;
+  void setStepIndex(qreal index);
+  qreal trackStep() const { return trackStep_; }
+  void setTrackStep(qreal step);
+  qreal value() const { return value_; }
+  void setShownValue(qreal value);
+  // Moves the handle to the step nearest the place that stands for this value.
+  void moveToValue(qreal value);
+  qreal minimumValue() const { return minimumValue_; }
+  void setMinimumValue(qreal value);
+  qreal maximumValue() const { return maximumValue_; }
+  void setMaximumValue(qreal value);
+  qreal stepSize() const;
+  // Moves the handle by this many trackSteps (a tenth of the track without one), as Left and
+  // Right do: clamped to the track, emitting moved() when it went elsewhere.
+  Q_INVOKABLE void stepBy(int steps);
   bool snap() const { return snap_; }
   void setSnap(bool snap);
   qreal position() const;
@@ -69,8 +89,10 @@ class TrackSlider : public QQuickItem {
 
  signals:
   void rangeChanged();
+  void stepIndexChanged();
+  void trackStepChanged();
   void valueChanged();
-  void stepSizeChanged();
+  void valueRangeChanged();
   void snapChanged();
   void pressedChanged();
   void colorsChanged();
@@ -98,7 +120,7 @@ class TrackSlider : public QQuickItem {
 
   qreal positionAt(qreal x) const;
   qreal snapped(qreal position) const;
-  // Sets the value from a user's move; emits moved() when the handle went elsewhere.
+  // Sets the place from a user's move; emits moved() when the handle went elsewhere.
   void moveTo(qreal position);
   void setPressed(bool pressed);
   void setGrown(bool grown);
@@ -106,8 +128,11 @@ class TrackSlider : public QQuickItem {
 
   qreal from_ = 0;
   qreal to_ = 1;
+  qreal stepIndex_ = 0;
+  qreal trackStep_ = 0;
   qreal value_ = 0;
-  qreal stepSize_ = 0;
+  qreal minimumValue_ = 0;
+  qreal maximumValue_ = 1;
   bool snap_ = false;
   bool pressed_ = false;
   bool keyFocus_ = false;

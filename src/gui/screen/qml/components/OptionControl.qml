@@ -63,6 +63,7 @@ ChosenItem {
             position: control.position
             stepUp: control.stepUp
             stepDown: control.stepDown
+            number: control.number
             min: control.min
             max: control.max
             steps: control.steps

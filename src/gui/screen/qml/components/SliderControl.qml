@@ -18,6 +18,8 @@ Item {
     required property real position
     required property int stepUp
     required property int stepDown
+    // The field's value, as assistive tools read it; they read the range as min to max.
+    required property real number
     required property real min
     required property real max
     required property int steps
@@ -76,7 +78,7 @@ Item {
     // A user move breaks the slider's binding to the shown position; tie it again once the
     // move has been reported, so the next rebuild shows the stored value.
     function follow() {
-        slider.value = Qt.binding(() => control.position);
+        slider.stepIndex = Qt.binding(() => control.position);
     }
 
     function step(up: bool): bool {
@@ -84,6 +86,14 @@ Item {
         if (target >= 0)
             control.moved(target);
         return target >= 0;
+    }
+
+    // A step up or down as a key takes it: to the row's next stop, or by one where continuous.
+    function stepBy(up: bool) {
+        if (stepped)
+            step(up);
+        else
+            slider.stepBy(up ? 1 : -1);
     }
 
     // The caption and the slider are placed on the control itself: beside each other, both
@@ -139,13 +149,19 @@ Item {
         from: control.stepped ? 0 : control.min
         to: control.stepped ? control.steps : control.max
         // A continuous slider holds a whole-number field: a key press moves it by one.
-        stepSize: 1
+        trackStep: 1
         snap: control.stepped
-        value: control.position
+        stepIndex: control.position
+        shownValue: control.number
+        minimumValue: control.min
+        maximumValue: control.max
         activeColor: control.activeColor
         inactiveColor: control.inactiveColor
         Accessible.role: Accessible.Slider
         Accessible.name: control.accessibleName
+        // An assistive tool's step goes where a key's goes.
+        Accessible.onIncreaseAction: control.stepBy(true)
+        Accessible.onDecreaseAction: control.stepBy(false)
 
         // Keys step from stop to stop over the stored value (a step of one index would go
         // from a value off the grid and skip the nearer stop).
@@ -162,7 +178,7 @@ Item {
         }
 
         onMoved: {
-            control.moved(control.stepped ? Math.round(slider.value) : slider.value);
+            control.moved(control.stepped ? Math.round(slider.stepIndex) : slider.stepIndex);
             if (!slider.pressed)
                 control.follow();
         }

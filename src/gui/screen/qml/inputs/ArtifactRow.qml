@@ -46,7 +46,7 @@ FitToWidth {
 
     // What a star or level slider is made with from its row.
     readonly property var sliderRoles: ["rowId", "action", "label", "bubble", "position",
-        "stepUp", "stepDown", "min", "max", "steps"]
+        "stepUp", "stepDown", "number", "min", "max", "steps"]
     // The star or level slider; its owner places it and takes its moves.
     component PartSlider: SliderControl {
         required property string rowId

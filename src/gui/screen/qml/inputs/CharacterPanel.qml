@@ -7,6 +7,8 @@ import Drovank
 // Its height is the frame's business.
 Rectangle {
     id: panel
+    // The page's labels by key.
+    readonly property var texts: Page.texts
 
     // The slider card's rows: a label beside a slider, or over it where the card is narrower,
     // down to the least width; narrower still they are scaled down as a whole.
@@ -129,6 +131,10 @@ Rectangle {
                             required property string rowId
                             required property string action
                             objectName: "slider." + rowId
+                            // The level's caption is the weapon's too: the name tells the two
+                            // apart.
+                            accessibleName: rowId === "character.level"
+                                            ? panel.texts["Character level"] ?? "" : label
                             width: panel.labelsBeside ? panel.labelWidth + panel.sliderWidth
                                                       : Math.max(panel.leastWidth, panel.sliderRoom)
                             labelWidth: panel.labelsBeside ? panel.labelWidth : 0

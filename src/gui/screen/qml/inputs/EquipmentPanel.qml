@@ -8,6 +8,8 @@ import Drovank
 // height: as high as its content, or less, and then it scrolls.
 Rectangle {
     id: panel
+    // The page's labels by key.
+    readonly property var texts: Page.texts
 
     objectName: "panel.equipment"
     implicitWidth: 2 * Theme.padding + content.implicitWidth
@@ -29,6 +31,8 @@ Rectangle {
         required property url image
         // The slot's current set, by name.
         required property string shownName
+        // Which of the two slots: the cards are told apart by it.
+        required property int setNumber
         signal tapped()
         spacing: Theme.smallGap
 
@@ -37,7 +41,8 @@ Rectangle {
             width: panel.setCardSide
             height: panel.setCardSide
             image: setCard.image
-            accessibleName: setCard.shownName
+            accessibleName: (panel.texts["Set %1: %2"] ?? "").replace("%1", String(setCard.setNumber))
+                                                            .replace("%2", setCard.shownName)
             accessibleDescription: setCard.caption
             onTapped: setCard.tapped()
         }
@@ -68,9 +73,13 @@ Rectangle {
             position: weaponSlider.model.position
             stepUp: weaponSlider.model.stepUp
             stepDown: weaponSlider.model.stepDown
+            number: weaponSlider.model.number
             min: weaponSlider.model.min
             max: weaponSlider.model.max
             steps: weaponSlider.model.steps
+            // The level's caption is the character's too: the name tells the two apart.
+            accessibleName: weaponSlider.model.rowId === "equipment.weaponlv"
+                            ? panel.texts["Weapon level"] ?? "" : label
             activeColor: Page.primaryColor
             inactiveColor: Page.lightPrimaryColor
             onMoved: (position) => Page.act(weaponSlider.model.action, position)
@@ -161,6 +170,7 @@ Rectangle {
                         roles: panel.setCardRoles
                         component: SetCard {
                             required property string action
+                            setNumber: 1
                             onTapped: Page.act(action)
                         }
                     }
@@ -172,6 +182,7 @@ Rectangle {
                         roles: panel.setCardRoles
                         component: SetCard {
                             required property string action
+                            setNumber: 2
                             onTapped: Page.act(action)
                         }
                     }

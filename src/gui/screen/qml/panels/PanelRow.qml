@@ -115,6 +115,7 @@ ChosenItem {
             position: row.position
             stepUp: row.stepUp
             stepDown: row.stepDown
+            number: row.model.number
             min: row.model.min
             max: row.model.max
             steps: row.model.steps
