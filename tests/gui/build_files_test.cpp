@@ -119,6 +119,10 @@ class BuildFilesTest : public QObject {
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QCOMPARE(recordOf(page()), before);
     QVERIFY(!messageBar()->isVisible());
+    // Back from a dialog the keyboard opened, the button shows where the keyboard is at once.
+    QQuickItem* button = findItem(window(), "tools.import");
+    QTRY_COMPARE(window()->activeFocusItem(), button);
+    QVERIFY(button->property("keyFocus").toBool());
 
     press("tools.import");
     QTRY_VERIFY(dialog->property("visible").toBool());

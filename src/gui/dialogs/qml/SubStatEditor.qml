@@ -9,6 +9,8 @@ import Drovank
 // stored values. There is no button: only a dismissal closes it, and it gives no result.
 Dialog {
     id: dialog
+    // The page's labels by key.
+    readonly property var texts: Page.texts
 
     // Stays undefined: dismissing the editor leaves nothing to refresh.
     property var dialogResult
@@ -31,6 +33,9 @@ Dialog {
     title: titleText
     // The elevation shadow is a shader effect: without it Material draws no background.
     Material.elevation: Page.softwareRenderer ? 0 : 24
+    // What assistive tools call the dialog, which takes the focus as a whole. (The popup's own
+    // item, which has the focus, is the content's parent.)
+    onAboutToShow: dialog.contentItem.parent.Accessible.name = dialog.texts["Sub-stat editor"] ?? ""
 
     header: Label {
         objectName: "subStatEditorTitle"
@@ -114,6 +119,20 @@ Dialog {
                     // fifth stays unticked.
                     nextCheckState: function() { return box.checkState; }
                     onClicked: Page.act(box.model.action, !box.checked)
+
+                    // A ring around the box where the keyboard is (the style's focus fill is
+                    // not drawn by the software renderer).
+                    Rectangle {
+                        objectName: "checkFocusMark"
+                        anchors.centerIn: box.indicator
+                        width: 32
+                        height: 32
+                        radius: width / 2
+                        visible: box.visualFocus
+                        color: "transparent"
+                        border.width: Theme.focusBorder
+                        border.color: Page.primaryColor
+                    }
                 }
             }
 

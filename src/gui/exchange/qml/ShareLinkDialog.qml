@@ -7,6 +7,8 @@ import Drovank
 // page stays as it was.
 Dialog {
     id: dialog
+    // The page's labels by key.
+    readonly property var texts: Page.texts
     objectName: "shareLinkDialog"
 
     // Never set: this dialog has no result.
@@ -26,6 +28,9 @@ Dialog {
     // The elevation shadow is a shader effect: without it (software renderer) Material draws
     // no background at all.
     Material.elevation: Page.softwareRenderer ? 0 : 24
+    // What assistive tools call the dialog, which takes the focus as a whole. (The popup's own
+    // item, which has the focus, is the content's parent.)
+    onAboutToShow: dialog.contentItem.parent.Accessible.name = dialog.texts["Link to this build"] ?? ""
 
     header: Label {
         objectName: "shareLinkTitle"

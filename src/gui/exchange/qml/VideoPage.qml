@@ -48,6 +48,12 @@ Popup {
             Accessible.name: videoPage.feed.backLabel
             onClicked: videoPage.close()
 
+            FocusFrame {
+                anchors.margins: Theme.smallGap
+                shown: back.visualFocus
+                border.color: back.Material.foreground
+            }
+
             contentItem: Item {
                 implicitWidth: 24
                 implicitHeight: 24

@@ -9,11 +9,19 @@ Button {
     required property string iconName
     required property color fill
 
+    // Whether its last press came from the keyboard: a dialog it opened hands the focus back
+    // as a popup does, not as a key, and the frame shows at once all the same.
+    property bool pressedByKey: false
+    // The focus frame shows.
+    readonly property bool keyFocus: visualFocus || activeFocus && pressedByKey
+                                                    && focusReason === Qt.PopupFocusReason
+
     Material.foreground: "white"
     focusPolicy: Qt.StrongFocus
     Accessible.name: button.text
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
+    onClicked: pressedByKey = visualFocus
 
     // The icon and label are drawn over an empty content item, centred in the padded box.
     // Our own face: Material's draws through a shader effect, which the software renderer
@@ -30,7 +38,7 @@ Button {
             radius: parent.radius
             color: button.down ? Qt.darker(button.fill, 1.2)
                                : button.hovered ? Qt.lighter(button.fill, 1.1) : button.fill
-            border.width: button.visualFocus ? Theme.focusBorder : 0
+            border.width: button.keyFocus ? Theme.focusBorder : 0
             border.color: "white"
         }
     }

@@ -149,6 +149,13 @@ Item {
             // stays: show the stored value again. (New texts for the same options change in
             // the model the box has.)
             onModelChanged: followOwner()
+
+            FocusFrame {
+                anchors.topMargin: box.topInset
+                anchors.bottomMargin: box.bottomInset
+                shown: box.visualFocus
+                border.color: box.Material.accent
+            }
         }
     }
 }

@@ -15,6 +15,30 @@ Rectangle {
 
     signal closed()
 
+    // The control that last had the keyboard focus outside the bar: when the bar closes while
+    // its "×" holds the focus, the focus goes back there, or to the stop after the bar's where
+    // that control is gone or hidden.
+    property Item focusBefore: null
+    readonly property Item windowFocus: Window.activeFocusItem
+    onWindowFocusChanged: {
+        if (windowFocus && windowFocus !== closeButton)
+            focusBefore = windowFocus;
+    }
+
+    function close() {
+        const hadFocus = closeButton.activeFocus;
+        const byKey = closeButton.visualFocus;
+        const next = closeButton.nextItemInFocusChain(true);
+        bar.closed();
+        if (!hadFocus || bar.visible)
+            return;
+        const reason = byKey ? Qt.TabFocusReason : Qt.OtherFocusReason;
+        if (focusBefore && focusBefore.visible && focusBefore.enabled)
+            focusBefore.forceActiveFocus(reason);
+        else if (next)
+            next.forceActiveFocus(reason);
+    }
+
     implicitWidth: message.implicitWidth + (closable ? closeButton.implicitWidth : 0) + 3 * Theme.padding
     implicitHeight: Math.max(Theme.messageBarHeight, message.implicitHeight + 2 * Theme.padding)
 
@@ -51,6 +75,12 @@ Rectangle {
         Accessible.name: bar.closeLabel
         Keys.onReturnPressed: closeButton.clicked()
         Keys.onEnterPressed: closeButton.clicked()
-        onClicked: bar.closed()
+        onClicked: bar.close()
+
+        FocusFrame {
+            anchors.margins: Theme.smallGap
+            shown: closeButton.visualFocus
+            border.color: Theme.messageTextColor
+        }
     }
 }

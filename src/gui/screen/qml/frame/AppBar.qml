@@ -32,6 +32,12 @@ ToolBar {
         Keys.onReturnPressed: menuButton.clicked()
         Keys.onEnterPressed: menuButton.clicked()
         onClicked: bar.menuRequested()
+
+        FocusFrame {
+            anchors.margins: Theme.smallGap
+            shown: menuButton.visualFocus
+            border.color: menuButton.Material.foreground
+        }
     }
 
     // Centred in the whole bar while it fits between the menu button and its mirror image.
