@@ -18,6 +18,7 @@ PickerDialog {
     // 400 x 110: the pictured card, a gap of 10, then the name, from the start of the row.
     delegate: PickerOption {
         id: option
+        chosen: option.modelData.id === dialog.currentId
         boxHeight: 110
         onTapped: dialog.choose(option.modelData.id)
 

@@ -14,6 +14,7 @@ PickerDialog {
     // 400 x 150: the pictured card and the 200-wide name, spread evenly across the row.
     delegate: PickerOption {
         id: option
+        chosen: option.modelData.id === dialog.currentId
         boxHeight: 150
         readonly property real gap: (boxWidth - card.width - name.width) / 3
         onTapped: dialog.choose(option.modelData.id)

@@ -1,0 +1,303 @@
+// The page as a keyboard and a screen reader meet it, in the real window: sliders that tell
+// their value in the player's terms and take one from an assistive tool, every Tab stop named
+// apart from the others and marked when it takes focus, named dialogs, the focus given back
+// when the message bar closes, and a picker's current choice marked.
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_root.h"
+#include "exchange/content_client.h"
+#include "gui_test_support.h"
+#include "screen/page_driver.h"
+#include "screen/slider_steps.h"
+#include "services/localization.h"
+
+using namespace drovank;
+using drovank::testing::findItem;
+
+namespace {
+
+QAccessibleInterface* accessibleOf(QQuickItem* item) {
+  return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+}
+
+QString accessibleName(QQuickItem* item) {
+  QAccessibleInterface* a = accessibleOf(item);
+  return a ? a->text(QAccessible::Name) : QString();
+}
+
+// An item told by the object names on its way up, for messages.
+QString describe(QQuickItem* item) {
+  QStringList names;
+  for (; item; item = item->parentItem()) {
+    if (!item->objectName().isEmpty()) names.prepend(item->objectName());
+  }
+  return names.join('/');
+}
+
+QRect sceneRect(QQuickItem* item) {
+  return item->mapRectToScene(item->boundingRect()).toAlignedRect();
+}
+
+// Whether any pixel of the area differs between the two pictures.
+bool differsWithin(const QImage& a, const QImage& b, QRect area) {
+  area = area.intersected(a.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppRoot> root_;
+
+  QQuickWindow* window() { return root_->window(); }
+  PageDriver page() { return testing::pageOf(*root_); }
+
+  // The slider of a control, by the control's object name.
+  QQuickItem* sliderOf(const QString& control) {
+    return findItem(findItem(window(), control), "slider");
+  }
+
+  // Every stop of the window's Tab chain, from the first until Tab comes back to it.
+  QList<QQuickItem*> tabStops() {
+    QList<QQuickItem*> stops;
+    QQuickItem* first = window()->contentItem()->nextItemInFocusChain(true);
+    if (!first) return stops;
+    first->forceActiveFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 500; ++i) {
+      QQuickItem* focused = window()->activeFocusItem();
+      if (!focused || stops.contains(focused)) break;
+      stops << focused;
+      QTest::keyClick(window(), Qt::Key_Tab);
+    }
+    return stops;
+  }
+
+ private slots:
+  void initTestCase() { testing::usePrivateSettings(); }
+  void init() {
+    testing::clearSettings();
+    root_ = testing::startApp(testing::englishDesktop({1400, 900}));
+  }
+  void cleanup() { root_.reset(); }
+
+  // Each slider tells its field's value and range, not the step it stands on; a value an
+  // assistive tool sets goes to the nearest stop and is stored and rebuilt as a drag's would
+  // be, and its increase goes to the next stop as a key does.
+  void slidersTellAndTakeThePlayersValues_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("set");
+    QTest::addColumn<qint64>("nearest");
+    QTest::addColumn<qint64>("increased");
+    QTest::newRow("character level")
+        << "slider.character.level"
+        << "level" << qint64(80) << 1.0 << 90.0 << 44.0 << qint64(40) << qint64(50);
+    QTest::newRow("weapon level") << "slider.equipment.weaponlv"
+                                  << "weaponlv" << qint64(80) << 1.0 << 90.0 << 63.0 << qint64(65)
+                                  << qint64(70);
+    QTest::newRow("refinement") << "slider.equipment.weaponref"
+                                << "weaponref" << qint64(1) << 1.0 << 5.0 << 3.2 << qint64(3)
+                                << qint64(4);
+    QTest::newRow("flower stars") << "slider.artifacts.flower.star"
+                                  << "fstar" << qint64(5) << 4.0 << 5.0 << 4.0 << qint64(4)
+                                  << qint64(5);
+    QTest::newRow("flower level") << "slider.artifacts.flower.lv"
+                                  << "flv" << qint64(20) << 1.0 << 20.0 << 9.0 << qint64(8)
+                                  << qint64(12);
+    QTest::newRow("stat scale") << "tools.statscale"
+                                << "statscale" << qint64(1) << 1.0 << 10.0 << 7.0 << qint64(7)
+                                << qint64(8);
+    QTest::newRow("beyond the end")
+        << "tools.dmgscale"
+        << "dmgscale" << qint64(1) << 1.0 << 10.0 << 50.0 << qint64(10) << qint64(10);
+  }
+  void slidersTellAndTakeThePlayersValues() {
+    QFETCH(QString, control);
+    QFETCH(QString, field);
+    QFETCH(qint64, stored);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, set);
+    QFETCH(qint64, nearest);
+    QFETCH(qint64, increased);
+    const auto slider = screen::findSlider(field.toStdString(), page().state());
+    QVERIFY(slider);
+    page().state().*slider->member = stored;
+    page().refresh();
+
+    QAccessibleInterface* accessible = accessibleOf(sliderOf(control));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Slider);
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toDouble(), double(stored));
+    QCOMPARE(value->minimumValue().toDouble(), min);
+    QCOMPARE(value->maximumValue().toDouble(), max);
+
+    QSignalSpy refreshed(page().object(), PageDriver::refreshed);
+    value->setCurrentValue(set);
+    QCOMPARE(page().state().*slider->member, nearest);
+    QVERIFY(!refreshed.isEmpty());
+    QCOMPARE(value->currentValue().toDouble(), double(nearest));
+
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(page().state().*slider->member, increased);
+    QCOMPARE(value->currentValue().toDouble(), double(increased));
+  }
+
+  // Tab from the first stop until it wraps: every stop has a name, and no two share one, in
+  // English and in Japanese.
+  void everyTabStopHasANameOfItsOwn_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("characterLevel");
+    QTest::newRow("en") << "en"
+                        << "Character level";
+    QTest::newRow("ja") << "ja-JP" << QString::fromUtf8("キャラクターのレベル");
+  }
+  void everyTabStopHasANameOfItsOwn() {
+    QFETCH(QString, tag);
+    QFETCH(QString, characterLevel);
+    root_->localization().setLocale(*supportedLocaleByTag(tag));
+    QTRY_COMPARE(accessibleName(sliderOf("slider.character.level")), characterLevel);
+
+    const QList<QQuickItem*> stops = tabStops();
+    QVERIFY2(stops.size() > 50, qPrintable(QString::number(stops.size())));
+    QHash<QString, QQuickItem*> named;
+    for (QQuickItem* stop : stops) {
+      const QString name = accessibleName(stop);
+      QVERIFY2(!name.isEmpty(), qPrintable(describe(stop)));
+      QVERIFY2(!named.contains(name),
+               qPrintable(name + ": " + describe(named.value(name)) + " and " + describe(stop)));
+      named.insert(name, stop);
+    }
+  }
+
+  // Every Tab stop of the page changes what is drawn inside it when it takes the focus, also
+  // under the software renderer the tests run with.
+  void everyTabStopIsMarkedWhenFocused() {
+    const QList<QQuickItem*> stops = tabStops();
+    QVERIFY(stops.size() > 50);
+    // Holds the focus away from the page without moving it.
+    QQuickItem elsewhere(window()->contentItem());
+    QStringList unmarked;
+    for (QQuickItem* stop : stops) {
+      // Once focused, the stop is in sight; the page then stays where it is.
+      stop->forceActiveFocus(Qt::TabFocusReason);
+      elsewhere.forceActiveFocus();
+      const QImage before = window()->grabWindow();
+      stop->forceActiveFocus(Qt::TabFocusReason);
+      const QImage after = window()->grabWindow();
+      if (!differsWithin(before, after, sceneRect(stop))) unmarked << describe(stop);
+    }
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
+  }
+
+  // The sub-stat editor's check boxes show where the keyboard is.
+  void subStatCheckBoxIsMarkedWhenFocused() {
+    page().act("_showSimpleDialog2");
+    QObject* dialog = nullptr;
+    QTRY_VERIFY((dialog = window()->contentItem()->findChild<QObject*>("subStatEditor")) &&
+                dialog->property("opened").toBool());
+    QQuickItem* check = testing::findItems(window()->contentItem(), [](QQuickItem* item) {
+                          return item->objectName().startsWith("check.");
+                        }).value(0);
+    QVERIFY(check && check->isVisible());
+    const QImage before = window()->grabWindow();
+    check->forceActiveFocus(Qt::TabFocusReason);
+    QVERIFY(differsWithin(before, window()->grabWindow(), sceneRect(check)));
+  }
+
+  // The dialogs that take the focus as a whole are named in the page's language.
+  void dialogsAreNamed_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("japanese");
+    QTest::newRow("sub-stat editor")
+        << "subStatEditor"
+        << "Sub-stat editor" << QString::fromUtf8("サブステータスの編集");
+    QTest::newRow("share link") << "shareLinkDialog"
+                                << "Link to this build"
+                                << QString::fromUtf8("このビルドへのリンク");
+  }
+  void dialogsAreNamed() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, english);
+    QFETCH(QString, japanese);
+    for (const QString& tag : {QString("en"), QString("ja-JP")}) {
+      root_->localization().setLocale(*supportedLocaleByTag(tag));
+      if (dialog == "subStatEditor")
+        page().act("_showSimpleDialog2");
+      else
+        root_->content().openShareLink("abc-1");
+      QObject* popup = nullptr;
+      QTRY_VERIFY((popup = window()->contentItem()->findChild<QObject*>(dialog)) &&
+                  popup->property("opened").toBool());
+      // The dialog, as the focus finds it: the nearest named item above the focused one.
+      QQuickItem* focused = window()->activeFocusItem();
+      QAccessibleInterface* a = accessibleOf(focused);
+      while (a && a->role() != QAccessible::Dialog) a = a->parent();
+      QVERIFY2(a, qPrintable(describe(focused)));
+      QCOMPARE(a->text(QAccessible::Name), tag == "en" ? english : japanese);
+      QMetaObject::invokeMethod(popup, "close");
+      QTRY_VERIFY(!window()->contentItem()->findChild<QObject*>(dialog));
+    }
+  }
+
+  // Return on the bar's "×" closes it and gives the focus back to the control that had it
+  // before, so the next Tab goes on through the page.
+  void closingTheBarByKeyGivesTheFocusBack() {
+    sliderOf("tools.dmgscale")->forceActiveFocus(Qt::TabFocusReason);
+    page().messageRequested("A message", QColor(Qt::red));
+    QQuickItem* bar = findItem(window(), "messageBar");
+    QTRY_VERIFY(bar->isVisible());
+    QQuickItem* close = findItem(bar, "messageBarClose");
+    QQuickItem* before = nullptr;
+    for (int i = 0; i < 200 && window()->activeFocusItem() != close; ++i) {
+      before = window()->activeFocusItem();
+      QTest::keyClick(window(), Qt::Key_Tab);
+    }
+    QCOMPARE(window()->activeFocusItem(), close);
+    QTest::keyClick(window(), Qt::Key_Return);
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(window()->activeFocusItem(), before);
+    QTest::keyClick(window(), Qt::Key_Tab);
+    QQuickItem* next = window()->activeFocusItem();
+    QVERIFY2(next && next != before && next->isVisible() && next->isAncestorOf(close) == false &&
+                 !bar->isAncestorOf(next),
+             qPrintable(describe(next)));
+  }
+
+  // A picker marks the current choice, also once the keyboard has moved off it.
+  void pickerMarksTheCurrentChoice() {
+    page().act("_showSimpleDialogw");
+    QObject* dialog = nullptr;
+    QTRY_VERIFY((dialog = window()->contentItem()->findChild<QObject*>("weaponPicker")) &&
+                dialog->property("opened").toBool());
+    const auto marked = [&](const QString& id) {
+      QQuickItem* option = findItem(window(), "pickerOption." + id);
+      QQuickItem* mark = findItem(option, "pickerChosenMark");
+      return mark && mark->isVisible() && accessibleOf(option)->state().checked;
+    };
+    QVERIFY(marked("amos"));
+    QTest::keyClick(window(), Qt::Key_Down);
+    QVERIFY(marked("amos"));
+    QVERIFY(!marked("skywardharp"));
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
