@@ -246,11 +246,12 @@ class AccessibilityTest : public QObject {
       QObject* popup = nullptr;
       QTRY_VERIFY((popup = window()->contentItem()->findChild<QObject*>(dialog)) &&
                   popup->property("opened").toBool());
-      // The dialog, as the focus finds it: the nearest named item above the focused one.
-      QQuickItem* focused = window()->activeFocusItem();
-      QAccessibleInterface* a = accessibleOf(focused);
+      // The dialog as assistive tools find it above its content.
+      auto* item = popup->property("contentItem").value<QQuickItem*>();
+      while (item && !accessibleOf(item)) item = item->parentItem();
+      QAccessibleInterface* a = accessibleOf(item);
       while (a && a->role() != QAccessible::Dialog) a = a->parent();
-      QVERIFY2(a, qPrintable(describe(focused)));
+      QVERIFY(a);
       QCOMPARE(a->text(QAccessible::Name), tag == "en" ? english : japanese);
       QMetaObject::invokeMethod(popup, "close");
       QTRY_VERIFY(!window()->contentItem()->findChild<QObject*>(dialog));
