@@ -17,6 +17,7 @@
 
 using namespace drovank;
 using drovank::testing::findItem;
+using drovank::testing::sceneRect;
 
 namespace {
 
@@ -36,10 +37,6 @@ QString describe(QQuickItem* item) {
     if (!item->objectName().isEmpty()) names.prepend(item->objectName());
   }
   return names.join('/');
-}
-
-QRect sceneRect(QQuickItem* item) {
-  return item->mapRectToScene(item->boundingRect()).toAlignedRect();
 }
 
 // Whether any pixel of the area differs between the two pictures.
@@ -201,7 +198,8 @@ class AccessibilityTest : public QObject {
       const QImage before = window()->grabWindow();
       stop->forceActiveFocus(Qt::TabFocusReason);
       const QImage after = window()->grabWindow();
-      if (!differsWithin(before, after, sceneRect(stop))) unmarked << describe(stop);
+      if (!differsWithin(before, after, sceneRect(stop).toAlignedRect()))
+        unmarked << describe(stop);
     }
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
   }
@@ -218,7 +216,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(check && check->isVisible());
     const QImage before = window()->grabWindow();
     check->forceActiveFocus(Qt::TabFocusReason);
-    QVERIFY(differsWithin(before, window()->grabWindow(), sceneRect(check)));
+    QVERIFY(differsWithin(before, window()->grabWindow(), sceneRect(check).toAlignedRect()));
   }
 
   // The dialogs that take the focus as a whole are named in the page's language.

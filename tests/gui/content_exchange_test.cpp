@@ -32,6 +32,7 @@ using namespace drovank;
 using drovank::http::Answer;
 using drovank::http::Request;
 using drovank::testing::findItem;
+using drovank::testing::sceneRect;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(drovank::http::Answer)
@@ -72,10 +73,6 @@ QString shownText(QQuickItem* item) {
     if (const QString text = shownText(child); !text.isEmpty()) return text;
   }
   return {};
-}
-
-QRectF sceneRect(QQuickItem* item) {
-  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 // A video list answer: one element per attributes object, in this order.

@@ -22,6 +22,7 @@
 
 using namespace drovank;
 using drovank::testing::findItem;
+using drovank::testing::sceneRect;
 
 namespace {
 
@@ -531,9 +532,6 @@ class FrameTest : public QObject {
       page().act("pastebuild");
       QTRY_VERIFY(bar->isVisible());
     }
-    const auto sceneRect = [](QQuickItem* item) {
-      return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    };
     // A stop of the frame's own that may stand over the page.
     const auto onTop = [&](QQuickItem* item) {
       return item == button || button->isAncestorOf(item) || bar->isAncestorOf(item);
@@ -605,9 +603,6 @@ class FrameTest : public QObject {
     QQuickItem* body = findItem(window, "pageBody");
     QQuickItem* bar = findItem(window, "messageBar");
     QQuickItem* paste = findItem(window, "tools.paste");
-    const auto sceneRect = [](QQuickItem* item) {
-      return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    };
     QGuiApplication::clipboard()->setText("not a build");
     // Tab brings the button in at the window's bottom edge.
     paste->forceActiveFocus(Qt::TabFocusReason);

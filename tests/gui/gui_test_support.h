@@ -80,6 +80,11 @@ inline QStringList rosterCharacters() {
   return ids;
 }
 
+// Where an item lies in its window's scene.
+inline QRectF sceneRect(const QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 inline QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
   if (!root) return nullptr;
   if (root->objectName() == objectName) return root;

@@ -19,15 +19,12 @@
 using namespace drovank;
 using drovank::testing::findItem;
 using drovank::testing::findItems;
+using drovank::testing::sceneRect;
 
 namespace {
 
 constexpr qreal kLeastTextSize = 11;
 constexpr qreal kRowSpacing = 8;
-
-QRectF sceneRect(const QQuickItem* item) {
-  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
 
 // The size a text is drawn at: its font's pixel size under every scale of its ancestors.
 qreal drawnTextSize(const QQuickItem* text) {

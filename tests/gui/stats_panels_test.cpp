@@ -20,6 +20,7 @@
 
 using namespace drovank;
 using drovank::testing::findItem;
+using drovank::testing::sceneRect;
 using drovank::testing::shownBar;
 
 namespace {
@@ -37,10 +38,6 @@ bool showsText(QQuickItem* root, const QString& text) {
 QString textOf(QQuickItem* root, const QString& objectName) {
   QQuickItem* item = findItem(root, objectName);
   return item ? item->property("text").toString() : QString("<no %1>").arg(objectName);
-}
-
-QRectF sceneRect(QQuickItem* item) {
-  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 }  // namespace
