@@ -26,7 +26,7 @@ set(rules
   "src/core/dialogs => ^core/(screen|exchange)/ :: \"screen/panels.h\""
   "src/gui/services => ^core/(screen|dialogs|exchange)/|^gui/(screen|dialogs|exchange|app|items|models)/ :: \"screen/page.h\""
   "src/gui/items => ^core/|^gui/(screen|dialogs|exchange|services|app|models)/ :: \"view/view_model.h\""
-  "src/gui/models => ^core/(state|equipment|engine|screen|dialogs|exchange)/|^gui/(screen|dialogs|exchange|app|items|services)/ except ^gui/services/bundled_images\\.h$|^core/screen/slider_steps\\.h$ :: \"screen/actions.h\""
+  "src/gui/models => ^core/(state|equipment|engine|screen|dialogs|exchange)/|^gui/(screen|dialogs|exchange|app|items|services)/ except ^gui/services/bundled_images\\.h$ :: \"screen/actions.h\""
   "src/gui/screen => ^gui/app/ :: \"app/app_root.h\""
   "src/gui/dialogs => ^gui/app/ :: \"app/app_root.h\"")
 

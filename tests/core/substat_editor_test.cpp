@@ -280,6 +280,9 @@ TEST(SubStatEditor, DialogRowsFollowTheState) {
   EXPECT_EQ(er.min, 0.0);
   EXPECT_EQ(er.max, 39.0);
   EXPECT_EQ(er.steps, 0);
+  // Its track stands at the end; a continuous slider's keys are its own.
+  EXPECT_EQ(er.position, 39.0);
+  EXPECT_FALSE(er.stepUp || er.stepDown);
   EXPECT_EQ(findBody<Slider>(panel, "substat.3.EM.slide").max, 138.0);
   EXPECT_EQ(findBody<Slider>(panel, "substat.3.hp.slide").max, 1794.0);
 

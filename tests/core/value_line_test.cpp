@@ -12,7 +12,7 @@ namespace drovank::screen {
 namespace {
 
 // A run as "text" alone, or "text@rrggbb" when it has a colour of its own.
-std::vector<std::vector<std::string>> shown(const ValueLine& line) {
+std::vector<std::vector<std::string>> shown(const ValuePieces& line) {
   std::vector<std::vector<std::string>> pieces;
   for (const ValuePiece& piece : line) {
     std::vector<std::string> runs;
@@ -30,15 +30,15 @@ std::vector<std::vector<std::string>> shown(const ValueLine& line) {
   return pieces;
 }
 
-Row damageRow() {
-  return {"skill.hit", kinds::Damage{.title = "Skill DMG:",
-                                     .nonCrit = "1.0",
-                                     .expectation = "1.5",
-                                     .crit = "<b>2.0</b>",
-                                     .nonCritColor = 0x81d4fa,
-                                     .expectationColor = 0x29b6f6,
-                                     .critColor = 0x0288d1,
-                                     .captions = {"Non-Crit", "Expectation", "Crit & more"}}};
+kinds::Damage damageRow() {
+  return {.title = "Skill DMG:",
+          .nonCrit = "1.0",
+          .expectation = "1.5",
+          .crit = "<b>2.0</b>",
+          .nonCritColor = 0x81d4fa,
+          .expectationColor = 0x29b6f6,
+          .critColor = 0x0288d1,
+          .captions = {"Non-Crit", "Expectation", "Crit & more"}};
 }
 
 TEST(ValueLine, DamageRowShowsEachCaptionThenItsValueInItsBarsColour) {
@@ -49,39 +49,71 @@ TEST(ValueLine, DamageRowShowsEachCaptionThenItsValueInItsBarsColour) {
                                                    {"Crit & more", ": ", "<b>2.0</b>@0288d1"}}));
 }
 
-TEST(ValueLine, StatLineIsOnePieceAndOtherKindsHaveNone) {
-  const Row line{"line", kinds::Line{.key = "Cryo RES:",
-                                     .value = "10%",
-                                     .valueColor = 0xf44336,
-                                     .barColor = 0x123456}};  // the bar's, not the value's
+TEST(ValueLine, StatLineIsOnePiece) {
+  const kinds::Line line{.key = "Cryo RES:",
+                         .value = "10%",
+                         .valueColor = 0xf44336,
+                         .barColor = 0x123456};  // the bar's, not the value's
   EXPECT_EQ(shown(valueLine(line)),
             (std::vector<std::vector<std::string>>{{"Cryo RES:", "10%@f44336", ""}}));
-
-  const Row legend{"legend",
-                   kinds::Legend{.color = 0xf44336, .title = "Cryo RES:", .value = "10%"}};
-  EXPECT_TRUE(valueLine(legend).empty());
+  EXPECT_TRUE(ValuePieces().empty());
 }
 
 TEST(ValueLine, MissingCaptionsLeaveTheirValuesShown) {
-  Row r = damageRow();
-  r.as<kinds::Damage>().captions = {"Non-Crit"};
-  EXPECT_EQ(shown(valueLine(r)),
+  kinds::Damage d = damageRow();
+  d.captions = {"Non-Crit"};
+  EXPECT_EQ(shown(valueLine(d)),
             (std::vector<std::vector<std::string>>{{"Non-Crit", ": ", "1.0@81d4fa"},
                                                    {"", ": ", "1.5@29b6f6"},
                                                    {"", ": ", "<b>2.0</b>@0288d1"}}));
 }
 
+// A line keeps its own texts: it outlives the row it was made from and is equal to another
+// where they show the same, wherever each run ends.
 TEST(ValueLine, LinesDifferOnlyWhereWhatTheyShowDiffers) {
-  const Row a = damageRow();
-  Row b = a;
-  b.as<kinds::Damage>().critBar = 40;
-  b.id = "other";
+  ValuePieces kept;
+  {
+    kinds::Damage gone = damageRow();
+    kept = valueLine(gone);
+    gone.crit.assign(40, 'x');
+  }
+  const kinds::Damage a = damageRow();
+  EXPECT_EQ(kept, valueLine(a));
+  kinds::Damage b = a;
+  b.critBar = 40;
   EXPECT_EQ(valueLine(a), valueLine(b));
-  b.as<kinds::Damage>().captions = {"Non-Crit", "Expectation", "Krit"};
-  EXPECT_FALSE(valueLine(a) == valueLine(b));
+  b.captions = {"Non-Crit", "Expectation", "Krit"};
+  EXPECT_NE(valueLine(a), valueLine(b));
   b = a;
-  b.as<kinds::Damage>().expectationColor = 0;
-  EXPECT_FALSE(valueLine(a) == valueLine(b));
+  b.expectationColor = 0;
+  EXPECT_NE(valueLine(a), valueLine(b));
+  // The same characters cut elsewhere.
+  b = a;
+  b.captions = {"Non-Crit", "Expectation", "Crit & mor"};
+  b.crit = "e<b>2.0</b>";
+  EXPECT_NE(valueLine(a), valueLine(b));
+}
+
+// However long its texts, a line keeps them whole, also as a copy, and compares by them.
+TEST(ValueLine, LongTextsAreKeptWhole) {
+  for (const std::size_t length : {0, 1, 40, 50, 51, 52, 200}) {
+    const std::string key(length, 'k');
+    const kinds::Line line{.key = key, .value = "10%", .valueColor = 0xf44336};
+    const ValuePieces made = valueLine(line);
+    const ValuePieces copy = made;
+    EXPECT_EQ(shown(copy), (std::vector<std::vector<std::string>>{{key, "10%@f44336", ""}}))
+        << length;
+    kinds::Line other = line;
+    other.value = "11%";
+    EXPECT_NE(copy, valueLine(other)) << length;
+    EXPECT_EQ(copy, valueLine(line)) << length;
+  }
+}
+
+TEST(ValueLine, KeepsAtMostThreePieces) {
+  const ValuePiece piece{{TextRun{"a"}, TextRun{"b", 0x000001}, TextRun{}}};
+  const ValuePieces line{piece, piece, piece, piece};
+  EXPECT_EQ(shown(line), (std::vector<std::vector<std::string>>(3, {"a", "b@000001", ""})));
 }
 
 // A title wraps between its figures: at " + " and before each bracketed figure, never inside

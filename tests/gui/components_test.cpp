@@ -30,6 +30,7 @@
 #include "items/line_icon.h"
 #include "items/text_block.h"
 #include "models/keyed_list_model.h"
+#include "view/slider_track.h"
 
 using namespace drovank;
 using drovank::testing::findItem;
@@ -579,13 +580,14 @@ class ComponentsTest : public QObject {
 
   void optionControlDrawsEachKindAndRelaysItsAction() {
     Row chip{"options.rust", kinds::Chip{.label = "Rust", .action = "switchchipselected/rustOn"}};
-    const Row slider{"tools.statscale", kinds::Slider{.label = "Stat scale",
-                                                      .bubble = "10",
-                                                      .action = "sliderchanged/statscale",
-                                                      .number = 10,
-                                                      .min = 1,
-                                                      .max = 10,
-                                                      .steps = 9}};
+    const Row slider{"tools.statscale",
+                     screen::withTrack(kinds::Slider{.label = "Stat scale",
+                                                     .bubble = "10",
+                                                     .action = "sliderchanged/statscale",
+                                                     .number = 10,
+                                                     .min = 1,
+                                                     .max = 10,
+                                                     .steps = 9})};
     model_->setRows({chip, slider});
     QQuickItem* list = show(R"(
 pragma ComponentBehavior: Bound
@@ -621,7 +623,7 @@ Column {
     QCOMPARE(find("options.rust"), chipControl);
     QTRY_COMPARE(chipControl->property("shown").value<QQuickItem*>()->property("text").toString(),
                  QString("Rust: off"));
-    // The slider stands where its row's rules put it, and its keys go to the row's stops.
+    // The slider stands where its row puts it, and its keys go to the row's stops.
     QQuickItem* statscale = findItem(find("tools.statscale"), "slider");
     QVERIFY(statscale);
     QCOMPARE(statscale->property("stepIndex").toDouble(), 9.0);

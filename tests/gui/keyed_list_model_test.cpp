@@ -17,6 +17,8 @@
 #include "gui_test_support.h"
 #include "items/model_rows.h"
 #include "models/row_filter_model.h"
+#include "view/slider_track.h"
+#include "view/value_line.h"
 
 using namespace drovank;
 using screen::Field;
@@ -43,26 +45,30 @@ Row bar(const std::string& id, double width) {
   return {id, kinds::Bar{.color = 0x81d4fa, .width = width}};
 }
 
+// A damage row with its value line, as the core makes it.
 Row damage(const std::string& id) {
-  return {id, kinds::Damage{.title = "Skill DMG:",
-                            .nonCrit = "1.0",
-                            .expectation = "1.5",
-                            .crit = "<2.0>",
-                            .nonCritColor = 0x81d4fa,
-                            .expectationColor = 0x29b6f6,
-                            .critColor = 0x0288d1,
-                            .nonCritBar = 10,
-                            .captions = {"Non-Crit", "Expectation", "Crit & more"}}};
+  kinds::Damage d{.title = "Skill DMG:",
+                  .nonCrit = "1.0",
+                  .expectation = "1.5",
+                  .crit = "<2.0>",
+                  .nonCritColor = 0x81d4fa,
+                  .expectationColor = 0x29b6f6,
+                  .critColor = 0x0288d1,
+                  .nonCritBar = 10,
+                  .captions = {"Non-Crit", "Expectation", "Crit & more"}};
+  d.valuePieces = screen::valueLine(d);
+  return {id, std::move(d)};
 }
 
+// A slider with its track placed, as the core makes it.
 Row slider(const std::string& id) {
-  return {id, kinds::Slider{.label = "Lv: 80",
-                            .bubble = "80",
-                            .action = "sliderchanged/level",
-                            .number = 80,
-                            .min = 1,
-                            .max = 90,
-                            .steps = 9}};
+  return {id, screen::withTrack(kinds::Slider{.label = "Lv: 80",
+                                              .bubble = "80",
+                                              .action = "sliderchanged/level",
+                                              .number = 80,
+                                              .min = 1,
+                                              .max = 90,
+                                              .steps = 9})};
 }
 
 std::vector<Row> rowsOf(const QStringList& ids) {
@@ -182,30 +188,37 @@ class KeyedListModelTest : public QObject {
     QTest::newRow("slider") << slider("b") << Mutation([=](Row& r) {
       sliderOf(r).number = 90;
       sliderOf(r).bubble = "90";
+      sliderOf(r) = screen::withTrack(sliderOf(r));
     })
                             << Roles{roleOf(Field::bubble), roleOf(Field::number),
-                                     KeyedListModel::PositionRole, KeyedListModel::StepUpRole,
-                                     KeyedListModel::StepDownRole}
+                                     roleOf(Field::position), roleOf(Field::stepUp),
+                                     roleOf(Field::stepDown)}
                             << QVariant("90");
+    QTest::newRow("slider at its end") << slider("b") << Mutation([=](Row& r) {
+      sliderOf(r).number = 90;
+      sliderOf(r) = screen::withTrack(sliderOf(r));
+    })
+                                       << Roles{roleOf(Field::number), roleOf(Field::position),
+                                                roleOf(Field::stepUp), roleOf(Field::stepDown)}
+                                       << QVariant(90.0);
     QTest::newRow("selected") << Row{"b", kinds::Chip{.label = "C1"}}
                               << Mutation([](Row& r) { r.as<kinds::Chip>().selected = true; })
                               << Roles{roleOf(Field::selected)} << QVariant(true);
-    // Another kind names every field of either kind, and what is computed from them.
+    // Another kind names every field of either kind, and the title's pieces.
     QTest::newRow("kind") << row("b") << Mutation([](Row& r) { r = bar("b", 10); })
-                          << Roles{KeyedListModel::KindRole,     roleOf(Field::color),
-                                   roleOf(Field::title),         roleOf(Field::value),
-                                   roleOf(Field::width),         KeyedListModel::ValuePiecesRole,
-                                   KeyedListModel::PositionRole, KeyedListModel::StepUpRole,
-                                   KeyedListModel::StepDownRole, KeyedListModel::TitlePiecesRole}
+                          << Roles{KeyedListModel::KindRole, roleOf(Field::color),
+                                   roleOf(Field::title),     roleOf(Field::value),
+                                   roleOf(Field::width),     KeyedListModel::TitlePiecesRole}
                           << QVariant("bar");
     // A damage row's new value also renews its value line, in the same signal.
     QTest::newRow("damage value and its colour")
         << damage("b") << Mutation([=](Row& r) {
              damageOf(r).expectation = "7.5";
              damageOf(r).expectationColor = 0x0288d1;
+             damageOf(r).valuePieces = screen::valueLine(damageOf(r));
            })
         << Roles{roleOf(Field::expectation), roleOf(Field::expectationColor),
-                 KeyedListModel::ValuePiecesRole}
+                 roleOf(Field::valuePieces)}
         << QVariant("7.5");
   }
 
@@ -213,8 +226,9 @@ class KeyedListModelTest : public QObject {
   // value in its colour; it is renewed when what it shows changes, and only then.
   void valuePiecesHoldRunsOfTextInTheirColours() {
     Row hit = damage("skill.hit");
-    const Row line{"enemy.res",
-                   kinds::Line{.key = "Cryo RES:", .value = "10%", .valueColor = 0xf44336}};
+    kinds::Line resistance{.key = "Cryo RES:", .value = "10%", .valueColor = 0xf44336};
+    resistance.valuePieces = screen::valueLine(resistance);
+    const Row line{"enemy.res", resistance};
     KeyedListModel model;
     model.setRows({hit, line, row("legend")});
 
@@ -222,7 +236,7 @@ class KeyedListModelTest : public QObject {
     const auto pieces = [&model](int index) {
       QStringList shown;
       for (const QVariant& piece :
-           model.data(model.index(index), KeyedListModel::ValuePiecesRole).toList()) {
+           model.data(model.index(index), roleOf(Field::valuePieces)).toList()) {
         QStringList runs;
         for (const QVariant& run : piece.toList()) {
           const QVariantMap map = run.toMap();
@@ -240,13 +254,15 @@ class KeyedListModelTest : public QObject {
 
     // A change of a caption renews the line; a change of the bar alone does not.
     SignalLog log(&model);
-    hit.as<kinds::Damage>().captions = {"Non-Crit", "Expectation", "Krit"};
-    hit.as<kinds::Damage>().nonCritBar = 3;
+    auto& d = hit.as<kinds::Damage>();
+    d.captions = {"Non-Crit", "Expectation", "Krit"};
+    d.nonCritBar = 3;
+    d.valuePieces = screen::valueLine(d);
     model.setRows({hit, line, row("legend")});
     QCOMPARE(log.changed.count(), 1);
-    QCOMPARE(log.changed.first().at(2).value<Roles>(),
-             (Roles{roleOf(Field::nonCritBar), roleOf(Field::captions),
-                    KeyedListModel::ValuePiecesRole}));
+    QCOMPARE(
+        log.changed.first().at(2).value<Roles>(),
+        (Roles{roleOf(Field::nonCritBar), roleOf(Field::captions), roleOf(Field::valuePieces)}));
     QCOMPARE(pieces(0).last(), QString("Krit|: |<2.0>@#0288d1"));
     hit.as<kinds::Damage>().nonCritBar = 4;
     model.setRows({hit, line, row("legend")});
@@ -725,6 +741,9 @@ class KeyedListModelTest : public QObject {
              (QStringList{"Non-Crit", "Expectation", "Crit & more"}));
     QCOMPARE(get(4, "bubble"), QVariant("80"));
     QCOMPARE(get(4, "steps").toInt(), 9);
+    QCOMPARE(get(4, "position").toDouble(), 79.0 / 89 * 9);
+    QCOMPARE(get(4, "stepUp"), QVariant(9));
+    QCOMPARE(get(4, "stepDown"), QVariant(7));
 
     // Fields of other kinds: their empty values, typed.
     QCOMPARE(get(0, "image"), QVariant(QUrl()));
@@ -732,6 +751,9 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(get(0, "color").value<QColor>(), QColor(Qt::black));
     QCOMPARE(get(0, "selected"), QVariant(false));
     QCOMPARE(get(0, "entries").value<QObject*>(), nullptr);
+    QCOMPARE(get(0, "valuePieces"), QVariant(QVariantList()));
+    QCOMPARE(get(0, "position"), QVariant(0.0));
+    QCOMPARE(get(0, "stepUp"), QVariant(-1));
     for (int i = 0; i < screen::kFieldCount; ++i) {
       const Field field = static_cast<Field>(i);
       for (int index = 0; index < model.rowCount(); ++index) {
@@ -791,9 +813,9 @@ class KeyedListModelTest : public QObject {
     QCOMPARE(counted.count(), 4);
   }
 
-  // A child list names the roles of its list's kinds and what they compute, numbered as in a
-  // panel's own list, which names them all; a row of a kind its list does not hold still brings
-  // its own roles.
+  // A child list names the roles of its list's kinds (and a damage row's title pieces),
+  // numbered as in a panel's own list, which names them all; a row of a kind its list does not hold
+  // still brings its own roles.
   void childListsNameTheRolesOfTheirKindsOnly() {
     const Row section{"options.weapon",
                       kinds::Section{.title = "Weapon", .entries = {slider("s"), row("l")}}};
@@ -802,7 +824,8 @@ class KeyedListModelTest : public QObject {
     KeyedListModel model;
     model.setRows({block("b", 1), section, tile, card});
     const QHash<int, QByteArray> all = model.roleNames();
-    QCOMPARE(all.size(), screen::kFieldCount + 8);
+    // The fields, and the id, the kind, "present" and "titlePieces".
+    QCOMPARE(all.size(), screen::kFieldCount + 4);
 
     struct Case {
       int index;

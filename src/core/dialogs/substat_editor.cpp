@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "view/slider_track.h"
 
 namespace drovank::dialogs {
 namespace {
@@ -178,11 +179,12 @@ screen::Panel buildSubStatEditor(const screen::PanelContext& context, int slot) 
         id + ".up", kinds::Arrow{.label = up + " " + row.label,
                                  .action = subStatAction(slot, i, SubStatControl::Up)}});
     row.slide = screen::rowsOf(screen::Row{
-        id + ".slide", kinds::Slider{.label = row.label,
-                                     .bubble = row.value,
-                                     .action = subStatAction(slot, i, SubStatControl::Slide),
-                                     .number = row.number,
-                                     .max = row.max}});
+        id + ".slide",
+        screen::withTrack(kinds::Slider{.label = row.label,
+                                        .bubble = row.value,
+                                        .action = subStatAction(slot, i, SubStatControl::Slide),
+                                        .number = row.number,
+                                        .max = row.max})});
     panel.rows.push_back({id, std::move(row)});
   }
   return panel;

@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/palette.h"
+#include "view/value_line.h"
 
 namespace drovank::screen {
 
@@ -49,27 +50,33 @@ Row buildstatbarpercent(FixedText id, Rgb c, double value) {
 
 Row builddamagebarwithcrit(FixedText id, Rgb titleColour, std::string title, Rgb nonCritColour,
                            Rgb expectationColour, Rgb critColour, double nonCrit,
-                           double expectation, double crit, std::int64_t dmgscale) {
-  return {std::move(id), kinds::Damage{.title = std::move(title),
-                                       .titleColor = titleColour,
-                                       .nonCrit = formatOneDecimal(nonCrit),
-                                       .expectation = formatOneDecimal(expectation),
-                                       .crit = formatOneDecimal(crit),
-                                       .nonCritColor = nonCritColour,
-                                       .expectationColor = expectationColour,
-                                       .critColor = critColour,
-                                       .nonCritBar = damageBarWidth(nonCrit, dmgscale),
-                                       .expectationBar = damageBarWidth(expectation, dmgscale),
-                                       .critBar = damageBarWidth(crit, dmgscale)}};
+                           double expectation, double crit, std::int64_t dmgscale,
+                           SharedList<std::string> captions) {
+  kinds::Damage row{.title = std::move(title),
+                    .titleColor = titleColour,
+                    .nonCrit = formatOneDecimal(nonCrit),
+                    .expectation = formatOneDecimal(expectation),
+                    .crit = formatOneDecimal(crit),
+                    .nonCritColor = nonCritColour,
+                    .expectationColor = expectationColour,
+                    .critColor = critColour,
+                    .nonCritBar = damageBarWidth(nonCrit, dmgscale),
+                    .expectationBar = damageBarWidth(expectation, dmgscale),
+                    .critBar = damageBarWidth(crit, dmgscale),
+                    .captions = std::move(captions)};
+  row.valuePieces = valueLine(row);
+  return {std::move(id), std::move(row)};
 }
 
 Row lineRow(FixedText id, std::string key, std::string value, Rgb valueColour, Rgb barColour,
             double width) {
-  return {std::move(id), kinds::Line{.key = std::move(key),
-                                     .value = std::move(value),
-                                     .valueColor = valueColour,
-                                     .barColor = barColour,
-                                     .bar = width}};
+  kinds::Line row{.key = std::move(key),
+                  .value = std::move(value),
+                  .valueColor = valueColour,
+                  .barColor = barColour,
+                  .bar = width};
+  row.valuePieces = valueLine(row);
+  return {std::move(id), std::move(row)};
 }
 
 Row buildstatbarwithstat(FixedText id, std::string title, Rgb c, double value,

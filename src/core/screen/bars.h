@@ -36,12 +36,14 @@ Row buildstatbarpercent(FixedText id, Rgb colour, double value);
 Row bar(FixedText id, Rgb colour, double width);
 
 // A damage row: title, then the non-crit, expectation and crit values by the number display
-// rule, each with its bar.
+// rule, each with its bar, and its value line with the captions of the three values.
 Row builddamagebarwithcrit(FixedText id, Rgb titleColour, std::string title, Rgb nonCritColour,
                            Rgb expectationColour, Rgb critColour, double nonCrit,
-                           double expectation, double crit, std::int64_t dmgscale);
+                           double expectation, double crit, std::int64_t dmgscale,
+                           SharedList<std::string> captions);
 
-// A line: its key (with separator), its value in its colour, and a bar of the given width.
+// A line: its key (with separator), its value in its colour, and a bar of the given width; its
+// value line shows the key and the value.
 Row lineRow(FixedText id, std::string key, std::string value, Rgb valueColour, Rgb barColour,
             double width);
 

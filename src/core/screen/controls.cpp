@@ -1,6 +1,7 @@
 #include "screen/controls.h"
 
 #include "common/number_format.h"
+#include "view/slider_track.h"
 
 namespace drovank::screen {
 
@@ -18,13 +19,13 @@ std::string valueLabel(const PanelContext& context, std::string_view key, std::i
 
 Row sliderRow(FixedText id, std::string label, std::int64_t field, FixedText action, double min,
               double max, int steps) {
-  return {std::move(id), kinds::Slider{.label = std::move(label),
-                                       .bubble = formatWhole(field),
-                                       .action = action,
-                                       .number = static_cast<double>(field),
-                                       .min = min,
-                                       .max = max,
-                                       .steps = steps}};
+  return {std::move(id), withTrack(kinds::Slider{.label = std::move(label),
+                                                 .bubble = formatWhole(field),
+                                                 .action = action,
+                                                 .number = static_cast<double>(field),
+                                                 .min = min,
+                                                 .max = max,
+                                                 .steps = steps})};
 }
 
 Row dropdownRow(FixedText id, std::string label, std::int64_t field, FixedText action,

@@ -1,6 +1,5 @@
 #include "screen/slider_steps.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace drovank::screen {
@@ -72,30 +71,6 @@ std::optional<std::int64_t> positionValue(const SliderDef& slider, double positi
     return std::nullopt;
   }
   return static_cast<std::int64_t>(std::trunc(position));
-}
-
-double sliderPosition(const SliderDef& slider, double value) {
-  const double range = slider.max - slider.min;
-  const double d = slider.divisions;
-  const double position = slider.divisions <= 0 ? value
-                          : range > 0           ? (value - slider.min) / range * d
-                                                : 0;
-  const double first = slider.divisions <= 0 ? slider.min : 0;
-  const double last = slider.divisions <= 0 ? slider.max : d;
-  return std::clamp(position, std::min(first, last), std::max(first, last));
-}
-
-std::optional<std::int64_t> keyStop(const SliderDef& slider, double value, bool up) {
-  if (slider.divisions <= 0) return std::nullopt;
-  const double at = sliderPosition(slider, value);
-  const double d = slider.divisions;
-  // One unit of the field, in step indices.
-  const double unit = slider.max > slider.min ? d / (slider.max - slider.min) : d;
-  const double above = std::ceil(at - 1e-9);
-  const bool onStop = above - at < unit;
-  const double target = onStop ? above + (up ? 1 : -1) : (up ? above : std::floor(at));
-  if (target < 0 || target > d) return std::nullopt;
-  return static_cast<std::int64_t>(target);
 }
 
 }  // namespace drovank::screen

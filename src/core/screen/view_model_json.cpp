@@ -1,6 +1,7 @@
 #include "screen/view_model_json.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "screen/panels.h"
 
@@ -33,11 +34,32 @@ void put(Json& j, std::string_view key, double v) {
 void put(Json& j, std::string_view key, int v) {
   if (v != 0) j[std::string(key)] = v;
 }
+// A stop that is there is written, 0 included.
+void put(Json& j, std::string_view key, const std::optional<int>& v) {
+  if (v) j[std::string(key)] = *v;
+}
 void put(Json& j, std::string_view key, bool v) {
   if (v) j[std::string(key)] = true;
 }
 void put(Json& j, std::string_view key, const SharedList<std::string>& v) {
   if (!v.empty()) j[std::string(key)] = v.items();
+}
+// A value line as its pieces, each a list of its runs {text, color}: a run in the text's own
+// colour has no color, and a run with neither text nor colour of its own is left out.
+void put(Json& j, std::string_view key, const ValuePieces& v) {
+  if (v.empty()) return;
+  Json pieces = Json::array();
+  for (const ValuePiece& piece : v) {
+    Json runs = Json::array();
+    for (const TextRun& run : piece) {
+      if (run.text.empty() && !run.color) continue;
+      Json shown{{"text", run.text}};
+      if (run.color) shown["color"] = colourText(*run.color);
+      runs.push_back(std::move(shown));
+    }
+    pieces.push_back(std::move(runs));
+  }
+  j[std::string(key)] = std::move(pieces);
 }
 void put(Json& j, std::string_view key, const Options& v) {
   if (v.empty()) return;

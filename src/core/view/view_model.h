@@ -8,10 +8,12 @@
 // under names that say so, and nothing else. fieldsOf() lists a kind's fields with their names,
 // so the dump, the list model's roles and its diff walk every kind the same way.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -72,6 +74,86 @@ class SharedList {
 
 using Options = SharedList<Option>;
 
+// Text in one colour; no colour: the text's own.
+struct TextRun {
+  std::string_view text{};
+  std::optional<Rgb> color{};
+  bool operator==(const TextRun&) const = default;
+};
+
+// One piece of a value line: a caption, its separator and the value in its colour. Runs that
+// a piece does not need stay empty.
+struct ValuePiece {
+  std::array<TextRun, 3> runs{};
+  const TextRun* begin() const { return runs.data(); }
+  const TextRun* end() const { return runs.data() + runs.size(); }
+  bool operator==(const ValuePiece&) const = default;
+};
+
+// A row's value line as the screen shows it: a few pieces that wrap between each other, each
+// made of runs of text, a run either in the text's own colour or in a colour of its own. Plain
+// text and colours only: whoever draws the runs styles them (and escapes what its styling
+// needs), so a caption or value is never read as markup.
+//
+// The line keeps its runs' texts one after another, within itself where they fit (every value
+// line of the screen does, in every language) and on the heap where they do not: made and
+// copied with its row without an allocation, and compared as a few bytes are, which the list
+// model does for every row of every rebuild. A piece read from it views those texts, so it
+// lives no longer than the line.
+class ValuePieces {
+ public:
+  static constexpr std::size_t kMaxPieces = 3;
+
+  ValuePieces() = default;
+  // The pieces given, in order; those past kMaxPieces are left out.
+  ValuePieces(std::initializer_list<ValuePiece> pieces);
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  ValuePiece operator[](std::size_t i) const;
+
+  // Walks the pieces in order, each read as it is reached.
+  class Iterator {
+   public:
+    Iterator(const ValuePieces& line, std::size_t at) : line_(&line), at_(at) {}
+    ValuePiece operator*() const { return (*line_)[at_]; }
+    Iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    const ValuePieces* line_;
+    std::size_t at_;
+  };
+  Iterator begin() const { return {*this, 0}; }
+  Iterator end() const { return {*this, size_}; }
+
+  bool operator==(const ValuePieces&) const = default;
+
+ private:
+  static constexpr std::size_t kRuns = std::tuple_size_v<decltype(ValuePiece::runs)>;
+  static constexpr std::size_t kInline = 56;
+  // Where a run's text ends in the texts (it starts where the one before ends), and its colour.
+  struct RunEnd {
+    std::uint32_t end = 0;
+    Rgb color = 0;
+    bool operator==(const RunEnd&) const = default;
+  };
+  std::string_view texts() const;
+
+  std::array<RunEnd, kMaxPieces * kRuns> runs_{};
+  // Bit i: run i has a colour of its own.
+  std::uint16_t coloured_ = 0;
+  static_assert(kMaxPieces * kRuns <= 16);
+  std::uint8_t size_ = 0;
+  // The texts where they fit, the bytes after them zero (so that equal lines are equal bytes),
+  // else all zero and the texts in spill_.
+  std::array<char, kInline> inline_{};
+  std::string spill_;
+};
+
 struct Row;
 // The kinds below hold Rows while Row is still incomplete, so those members take no default
 // member initialiser: clang 14 would instantiate the vector's destructor there and reject it.
@@ -89,7 +171,8 @@ using Rows = std::vector<Row>;
   X(header) X(entries) X(bars) X(body) X(columns) X(label) X(labelColor) X(bubble) X(action)      \
   X(number) X(min) X(max) X(steps) X(options) X(caption) X(shownName) X(image) X(lines)           \
   X(tooltip) X(selected) X(maxLength) X(open) X(height) X(icon) X(check) X(down) X(up) X(slide)  \
-  X(slot) X(iconCard) X(slotLabel) X(mainStat) X(star) X(level) X(subStats)
+  X(slot) X(iconCard) X(slotLabel) X(mainStat) X(star) X(level) X(subStats) X(valuePieces)     \
+  X(position) X(stepUp) X(stepDown)
 // clang-format on
 
 enum class Field {
@@ -168,7 +251,8 @@ struct Columns {
   bool operator==(const Columns&) const = default;
 };
 // A damage row: its title, the non-crit, expectation and crit values in their colours, each
-// with its bar, and the three translated captions of the values in the same order.
+// with its bar, and the three translated captions of the values in the same order; its value
+// line shows each caption with its value (screen::valueLine).
 struct Damage {
   static constexpr std::string_view kKind = "damage";
   std::string title{};
@@ -183,6 +267,7 @@ struct Damage {
   double expectationBar = 0;
   double critBar = 0;
   SharedList<std::string> captions{};
+  ValuePieces valuePieces{};
   bool operator==(const Damage&) const = default;
 };
 // A collapsible tile: its header (one or more "damage" rows) and its body ("damage" rows);
@@ -195,7 +280,8 @@ struct Tile {
   Rows body;
   bool operator==(const Tile&) const = default;
 };
-// A key with its separator, its value in its colour, and a bar.
+// A key with its separator, its value in its colour, and a bar; its value line shows the key
+// and the value (screen::valueLine).
 struct Line {
   static constexpr std::string_view kKind = "line";
   std::string key{};
@@ -203,10 +289,13 @@ struct Line {
   Rgb valueColor = 0;
   Rgb barColor = 0;
   double bar = 0;
+  ValuePieces valuePieces{};
   bool operator==(const Line&) const = default;
 };
 // A slider over a field: its label, the bubble's text, the field's value as a double, its
-// range and divisions (0: continuous).
+// range and divisions (0: continuous); where its track stands for the value, and the stops a
+// key press up or down moves it to, none at an end or on a continuous slider
+// (screen::withTrack).
 struct Slider {
   static constexpr std::string_view kKind = "slider";
   std::string label{};
@@ -216,6 +305,9 @@ struct Slider {
   double min = 0;
   double max = 0;
   int steps = 0;
+  double position = 0;
+  std::optional<int> stepUp{};
+  std::optional<int> stepDown{};
   bool operator==(const Slider&) const = default;
 };
 // A dropdown over a field: its label, the field's value and the items.
@@ -441,19 +533,23 @@ constexpr auto fieldsOf(std::type_identity<Damage>) {
                     DROVANK_F(Damage, crit), DROVANK_F(Damage, nonCritColor),
                     DROVANK_F(Damage, expectationColor), DROVANK_F(Damage, critColor),
                     DROVANK_F(Damage, nonCritBar), DROVANK_F(Damage, expectationBar),
-                    DROVANK_F(Damage, critBar), DROVANK_F(Damage, captions)};
+                    DROVANK_F(Damage, critBar), DROVANK_F(Damage, captions),
+                    DROVANK_F(Damage, valuePieces)};
 }
 constexpr auto fieldsOf(std::type_identity<Tile>) {
   return std::tuple{DROVANK_F(Tile, title), DROVANK_F(Tile, header), DROVANK_F(Tile, body)};
 }
 constexpr auto fieldsOf(std::type_identity<Line>) {
   return std::tuple{DROVANK_F(Line, key), DROVANK_F(Line, value), DROVANK_F(Line, valueColor),
-                    DROVANK_F(Line, barColor), DROVANK_F(Line, bar)};
+                    DROVANK_F(Line, barColor), DROVANK_F(Line, bar),
+                    DROVANK_F(Line, valuePieces)};
 }
 constexpr auto fieldsOf(std::type_identity<Slider>) {
   return std::tuple{DROVANK_F(Slider, label), DROVANK_F(Slider, bubble),
                     DROVANK_F(Slider, action), DROVANK_F(Slider, number),
-                    DROVANK_F(Slider, min), DROVANK_F(Slider, max), DROVANK_F(Slider, steps)};
+                    DROVANK_F(Slider, min), DROVANK_F(Slider, max), DROVANK_F(Slider, steps),
+                    DROVANK_F(Slider, position), DROVANK_F(Slider, stepUp),
+                    DROVANK_F(Slider, stepDown)};
 }
 constexpr auto fieldsOf(std::type_identity<Dropdown>) {
   return std::tuple{DROVANK_F(Dropdown, label), DROVANK_F(Dropdown, action),

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -16,7 +17,6 @@
 #include <utility>
 #include <variant>
 
-#include "screen/slider_steps.h"
 #include "services/bundled_images.h"
 #include "view/value_line.h"
 
@@ -62,6 +62,9 @@ QVariant shown(Field, int v) {
 QVariant shown(Field, bool v) {
   return v;
 }
+QVariant shown(Field, const std::optional<int>& v) {
+  return v.value_or(-1);
+}
 QVariant shown(Field, const screen::SharedList<std::string>& v) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(v.size()));
@@ -74,6 +77,22 @@ QVariant shown(Field, const screen::Options&) {
 }
 QVariant shown(Field, const Rows&) {
   return QVariant::fromValue<QObject*>(nullptr);
+}
+// A value line's pieces for QML: lists of runs, each {text, color}; a run in the text's own
+// colour has none.
+QVariant shown(Field, const screen::ValuePieces& v) {
+  QVariantList pieces;
+  for (const screen::ValuePiece& piece : v) {
+    QVariantList runs;
+    for (const screen::TextRun& run : piece) {
+      QVariantMap shownRun{
+          {"text", QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size()))}};
+      if (run.color) shownRun.insert("color", rgb(*run.color));
+      runs.append(shownRun);
+    }
+    pieces.append(QVariant(runs));
+  }
+  return pieces;
 }
 
 // What a row of a kind without the field gives for it: the field's empty value.
@@ -110,23 +129,6 @@ bool differs(const T& a, const T& b) {
   }
 }
 
-// A value line's pieces for QML: lists of runs, each {text, color}; a run in the text's own
-// colour has none.
-QVariantList valuePieces(const Row& r) {
-  QVariantList pieces;
-  for (const screen::ValuePiece& piece : screen::valueLine(r)) {
-    QVariantList runs;
-    for (const screen::TextRun& run : piece) {
-      QVariantMap shownRun{
-          {"text", QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size()))}};
-      if (run.color) shownRun.insert("color", rgb(*run.color));
-      runs.append(shownRun);
-    }
-    pieces.append(QVariant(runs));
-  }
-  return pieces;
-}
-
 // A damage row's title for QML: groups of parts, each part a piece of one run {text}.
 QVariantList titlePieces(const Row& r) {
   QVariantList groups;
@@ -144,8 +146,8 @@ QVariantList titlePieces(const Row& r) {
   return groups;
 }
 
-// The roles a list of rows of these kinds shows: the kinds' fields and what is computed from
-// them, besides the id, the kind and whether the row is shown.
+// The roles a list of rows of these kinds shows: the kinds' fields and a damage row's title
+// cut into pieces, besides the id, the kind and whether the row is shown.
 QHash<int, QByteArray> roleNamesOf(screen::KindSet kinds) {
   using R = KeyedListModel;
   QHash<int, QByteArray> names{
@@ -163,36 +165,8 @@ QHash<int, QByteArray> roleNamesOf(screen::KindSet kinds) {
     (addKind(std::type_identity<std::variant_alternative_t<I, screen::Body>>{}), ...);
   }
   (std::make_index_sequence<std::variant_size_v<screen::Body>>{});
-  if (kinds & screen::kindSet<kinds::Line, kinds::Damage>())
-    names.insert(R::ValuePiecesRole, "valuePieces");
   if (kinds & screen::kindSet<kinds::Damage>()) names.insert(R::TitlePiecesRole, "titlePieces");
-  if (kinds & screen::kindSet<kinds::Slider>()) {
-    names.insert(R::PositionRole, "position");
-    names.insert(R::StepUpRole, "stepUp");
-    names.insert(R::StepDownRole, "stepDown");
-  }
   return names;
-}
-
-bool hasValueLine(const Row& r) {
-  return r.is<kinds::Line>() || r.is<kinds::Damage>();
-}
-
-// A slider row's track as the slider rules see it.
-screen::SliderDef sliderOf(const kinds::Slider& s) {
-  return {.min = s.min, .max = s.max, .divisions = s.steps};
-}
-
-double sliderPosition(const Row& r) {
-  const auto* s = std::get_if<kinds::Slider>(&r.body);
-  return s ? screen::sliderPosition(sliderOf(*s), s->number) : 0;
-}
-
-int keyStop(const Row& r, bool up) {
-  const auto* s = std::get_if<kinds::Slider>(&r.body);
-  if (!s) return -1;
-  const std::optional<std::int64_t> stop = screen::keyStop(sliderOf(*s), s->number, up);
-  return stop ? static_cast<int>(*stop) : -1;
 }
 
 // The roles whose values differ between two rows of the same id. Fields are compared
@@ -202,7 +176,7 @@ QList<int> changedRoles(const Row& a, const Row& b) {
   using R = KeyedListModel;
   QList<int> roles;
   if (a.body.index() != b.body.index()) {
-    // Another kind: every field either kind has, and what is computed from them.
+    // Another kind: every field either kind has, and the title's pieces.
     roles.append(R::KindRole);
     std::array<bool, screen::kFieldCount> named{};
     for (const Row* r : {&a, &b}) {
@@ -220,8 +194,7 @@ QList<int> changedRoles(const Row& a, const Row& b) {
     for (int i = 0; i < screen::kFieldCount; ++i) {
       if (named[static_cast<std::size_t>(i)]) roles.append(R::FirstFieldRole + i);
     }
-    roles.append(
-        {R::ValuePiecesRole, R::PositionRole, R::StepUpRole, R::StepDownRole, R::TitlePiecesRole});
+    roles.append(R::TitlePiecesRole);
     return roles;
   }
   std::visit(
@@ -233,22 +206,8 @@ QList<int> changedRoles(const Row& a, const Row& b) {
         });
       },
       a.body);
-  // The computed roles follow from the fields alone: where no field differs, neither do they.
-  // Most rows of a rebuild are unchanged, so this spares building two value lines for each.
-  if (roles.isEmpty()) return roles;
-  if (hasValueLine(a) && !(screen::valueLine(a) == screen::valueLine(b))) {
-    roles.append(R::ValuePiecesRole);
-  }
   if (roles.contains(R::roleOf(Field::title)) && a.is<kinds::Damage>()) {
     roles.append(R::TitlePiecesRole);
-  }
-  if (a.is<kinds::Slider>()) {
-    const auto check = [&roles](bool changed, int role) {
-      if (changed) roles.append(role);
-    };
-    check(!same(sliderPosition(a), sliderPosition(b)), R::PositionRole);
-    check(keyStop(a, true) != keyStop(b, true), R::StepUpRole);
-    check(keyStop(a, false) != keyStop(b, false), R::StepDownRole);
   }
   return roles;
 }
@@ -619,7 +578,7 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
     return {};
   }
   const Row& r = items_[static_cast<size_t>(index.row())].row;
-  if (role >= FirstFieldRole && role < ValuePiecesRole) {
+  if (role >= FirstFieldRole && role < PresentRole) {
     const auto wanted = static_cast<Field>(role - FirstFieldRole);
     QVariant value = emptyValue(wanted);
     std::visit(
@@ -647,16 +606,8 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
       const std::string_view kind = r.kind();
       return QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size()));
     }
-    case ValuePiecesRole:
-      return valuePieces(r);
     case TitlePiecesRole:
       return titlePieces(r);
-    case PositionRole:
-      return sliderPosition(r);
-    case StepUpRole:
-      return keyStop(r, true);
-    case StepDownRole:
-      return keyStop(r, false);
     case PresentRole:
       return !items_[static_cast<size_t>(index.row())].hiddenInView;
     default:

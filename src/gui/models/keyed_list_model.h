@@ -56,19 +56,13 @@ class KeyedListModel : public QAbstractListModel {
     // One role per named field of the rows (see screen::Field), named as the field: a kind's
     // delegate reads the roles of its own fields. A row of a kind without the field gives the
     // field's empty value. Child lists (entries, bars, header, body, columns, lines) are child
-    // models of the same kind, naming the fields of their list's kinds only.
+    // models of the same kind, naming the fields of their list's kinds only. As QML reads them:
+    // a value line (valuePieces) is a list of pieces, each a list of runs {text, color}, color
+    // left out for a run in the text's own colour; a slider's key stop (stepUp, stepDown) is -1
+    // where there is none.
     FirstFieldRole,
-    // What a "damage" or "line" row shows on its value line (see valueLine): its pieces, each a
-    // list of runs {text, color}, color left out for a run in the text's own colour. Other
-    // kinds: no pieces.
-    ValuePiecesRole = FirstFieldRole + screen::kFieldCount,
-    // Where a "slider" row's track stands for its number (see sliderPosition), and the stop a
-    // key press up or down moves it to (see keyStop), -1 where none. Other kinds: 0 and -1.
-    PositionRole,
-    StepUpRole,
-    StepDownRole,
     // False for a parked row: its delegate shows nothing and takes no room.
-    PresentRole,
+    PresentRole = FirstFieldRole + screen::kFieldCount,
     // A "damage" row's title cut where it may wrap (see titleParts): groups of parts, each
     // part a piece of one run {text}. Other kinds: none.
     TitlePiecesRole,

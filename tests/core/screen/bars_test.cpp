@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "view/value_line.h"
+
 using namespace drovank::screen;
 
 TEST(Bars, WidthsFollowTheirScales) {
@@ -30,7 +32,8 @@ TEST(Bars, WidthsFollowTheirScales) {
 TEST(Bars, DamageRowFormatsAndScalesItsThreeValues) {
   const Row r = builddamagebarwithcrit("na.1", colour("light blue 200"), "1-Hit DMG",
                                        colour("light blue 200"), colour("light blue 400"),
-                                       colour("light blue 600"), 1000, 1324.125, 1649.25, 10);
+                                       colour("light blue 600"), 1000, 1324.125, 1649.25, 10,
+                                       SharedList<std::string>{"Non-Crit", "Expectation", "Crit"});
   ASSERT_TRUE(r.is<kinds::Damage>());
   const auto& d = r.as<kinds::Damage>();
   EXPECT_EQ(d.nonCrit, "1000.0");
@@ -38,6 +41,20 @@ TEST(Bars, DamageRowFormatsAndScalesItsThreeValues) {
   EXPECT_EQ(d.crit, "1649.3");
   EXPECT_DOUBLE_EQ(d.critBar, 32.985);
   EXPECT_EQ(d.titleColor, 0x81d4fau);
+  // The row comes with its value line: each caption, then its value in its bar's colour.
+  ASSERT_EQ(d.valuePieces.size(), 3u);
+  EXPECT_EQ(d.valuePieces, valueLine(d));
+  EXPECT_EQ(
+      d.valuePieces[2],
+      (ValuePiece{{TextRun{"Crit"}, TextRun{": "}, TextRun{"1649.3", colour("light blue 600")}}}));
+}
+
+TEST(Bars, LineComesWithItsValueLine) {
+  const Row r = lineRow("res.cryo", "Cryo RES:", "10%", colour("red"), colour("grey 500"), 20);
+  const auto& line = r.as<kinds::Line>();
+  ASSERT_EQ(line.valuePieces.size(), 1u);
+  EXPECT_EQ(line.valuePieces[0],
+            (ValuePiece{{TextRun{"Cryo RES:"}, TextRun{"10%", colour("red")}, TextRun{}}}));
 }
 
 TEST(Bars, ColourNamesResolveToThePalette) {

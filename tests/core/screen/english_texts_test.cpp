@@ -20,7 +20,6 @@
 #include "screen/panels.h"
 #include "state/game_tables.h"
 #include "state/state.h"
-#include "view/value_line.h"
 
 namespace drovank::screen {
 namespace {
@@ -186,15 +185,16 @@ void collectTexts(const Rows& rows, const std::string& where,
               for (const std::string& item : body.*field.member) note(item);
             } else if constexpr (std::is_same_v<T, Options>) {
               for (const Option& option : body.*field.member) note(option.text);
+            } else if constexpr (std::is_same_v<T, ValuePieces>) {
+              for (const ValuePiece& piece : body.*field.member) {
+                std::string joined;
+                for (const TextRun& run : piece) joined += run.text;
+                note(joined);
+              }
             }
           });
         },
         row.body);
-    for (const ValuePiece& piece : valueLine(row)) {
-      std::string joined;
-      for (const TextRun& run : piece) joined += run.text;
-      note(joined);
-    }
     forEachChildList(row,
                      [&](Field, const Rows& children) { collectTexts(children, where, seen); });
   }

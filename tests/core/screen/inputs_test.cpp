@@ -328,8 +328,13 @@ TEST(InputPanels, ImportedOffRangeValuesShowAsTheyAre) {
   s.currentcharacter = "nobody";  // a page never rebuilt with a known theme
 
   const Panel character = buildCharacterPanel(page.context());
-  EXPECT_EQ(findBody<kinds::Slider>(character, "character.level").label, "Lv: 85");
-  EXPECT_EQ(findBody<kinds::Slider>(character, "character.level").number, 85);
+  const auto& level = findBody<kinds::Slider>(character, "character.level");
+  EXPECT_EQ(level.label, "Lv: 85");
+  EXPECT_EQ(level.number, 85);
+  // Between two stops: its track stands between them and its keys go to either.
+  EXPECT_EQ(level.position, (85.0 - 1) / 89 * 9);
+  EXPECT_EQ(level.stepUp, 9);
+  EXPECT_EQ(level.stepDown, 8);
   EXPECT_EQ(findBody<kinds::Slider>(character, "character.eburstlv").label,
             "Elemental Burst Lv: 16");
   EXPECT_EQ(findBody<kinds::Card>(character, "character.name").caption, "nobody");

@@ -14,6 +14,7 @@
 
 #include "equipment/weapon_table.h"
 #include "state/game_tables.h"
+#include "view/slider_track.h"
 
 namespace drovank::screen {
 namespace {
@@ -157,60 +158,9 @@ TEST(SliderSteps, SesshouSakuraRangeMovesUpWithConstellationTwo) {
   EXPECT_EQ(storedValues(yae), (Values{2, 3, 4}));
 }
 
-TEST(SliderSteps, TrackStandsAtTheStoredValueClampedToItsEnds) {
-  const MyHomePageState fresh;
-  const SliderDef level = *findSlider("level", fresh);
-  // 80 on 1..90 in 9 steps stands at index 79 / 89 × 9, off the grid: shown as it is.
-  EXPECT_EQ(sliderPosition(level, 80), (80.0 - 1) / 89 * 9);
-  EXPECT_EQ(sliderPosition(level, 90), 9);
-  // An imported value out of range stands at an end.
-  EXPECT_EQ(sliderPosition(level, 200), 9);
-  EXPECT_EQ(sliderPosition(level, -40), 0);
-  // A continuous slider stands at the value itself.
-  const SliderDef enemylv = *findSlider("enemylv", fresh);
-  EXPECT_EQ(sliderPosition(enemylv, 57), 57);
-  EXPECT_EQ(sliderPosition(enemylv, 1000), 100);
-  EXPECT_EQ(sliderPosition(enemylv, -3), 1);
-  // A stepped slider without a range stands at its start.
-  EXPECT_EQ(sliderPosition(SliderDef{.min = 3, .max = 3, .divisions = 4}, 3), 0);
-}
-
-// A key goes to the next stop on its side of the stored value, which the field keeps
-// truncated (80 stands on stop 8, 80.11); a value off the grid goes to the nearer stop.
-TEST(SliderSteps, KeysGoFromTheStoredValueToTheNextStopOnTheirSide) {
-  struct Case {
-    double min, max;
-    int divisions;
-    double value;
-    bool up;
-    std::optional<std::int64_t> stop;
-  };
-  const Case cases[] = {
-      {1, 90, 9, 80, true, 9},
-      {1, 90, 9, 90, false, 8},
-      {1, 90, 9, 85, false, 8},
-      {1, 90, 9, 85, true, 9},
-      {1, 90, 9, 200, false, 8},
-      {1, 90, 9, 90, true, std::nullopt},
-      {1, 90, 9, -5, true, 1},
-      {1, 90, 18, 80, false, 15},
-      {1, 20, 5, 4, false, 0},
-      {1, 20, 5, 5, false, 1},
-      {1, 20, 5, 1, false, std::nullopt},
-      {0, 6, 6, 0, true, 1},
-  };
-  for (const Case& c : cases) {
-    const SliderDef slider{.min = c.min, .max = c.max, .divisions = c.divisions};
-    EXPECT_EQ(keyStop(slider, c.value, c.up), c.stop)
-        << c.min << ".." << c.max << " in " << c.divisions << " from " << c.value
-        << (c.up ? " up" : " down");
-  }
-  // A continuous slider's keys are its own: one unit each.
-  EXPECT_FALSE(keyStop(*findSlider("enemylv", MyHomePageState{}), 50, true));
-}
-
 // On every slider whose stops store distinct values, a key from a stop's value goes to the
-// neighbouring stop: no stop is skipped, none repeated.
+// neighbouring stop: no stop is skipped, none repeated. (How a slider row's track and keys are
+// placed is tested with view/slider_track.h.)
 TEST(SliderSteps, KeysWalkEveryStopOfEverySlider) {
   int walked = 0;
   for (const SliderDef& slider : sliderTable()) {
@@ -220,12 +170,14 @@ TEST(SliderSteps, KeysWalkEveryStopOfEverySlider) {
     }
     ++walked;
     for (std::int64_t k = 0; k <= slider.divisions; ++k) {
-      const double value = static_cast<double>(*stepValue(slider, k));
-      const auto up = keyStop(slider, value, true);
-      const auto down = keyStop(slider, value, false);
-      EXPECT_EQ(up, k < slider.divisions ? std::optional<std::int64_t>(k + 1) : std::nullopt)
+      const kinds::Slider placed = withTrack({.number = static_cast<double>(*stepValue(slider, k)),
+                                              .min = slider.min,
+                                              .max = slider.max,
+                                              .steps = slider.divisions});
+      const int stop = static_cast<int>(k);
+      EXPECT_EQ(placed.stepUp, k < slider.divisions ? std::optional<int>(stop + 1) : std::nullopt)
           << slider.field << " stop " << k;
-      EXPECT_EQ(down, k > 0 ? std::optional<std::int64_t>(k - 1) : std::nullopt)
+      EXPECT_EQ(placed.stepDown, k > 0 ? std::optional<int>(stop - 1) : std::nullopt)
           << slider.field << " stop " << k;
     }
   }

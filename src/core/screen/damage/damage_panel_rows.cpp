@@ -48,15 +48,9 @@ DamageRows::DamageRows(const PanelContext& context) : context_(context), s_(cont
       });
 }
 
-Row DamageRows::withCaptions(Row row) const {
-  row.as<kinds::Damage>().captions = captions_;
-  return row;
-}
-
 Row DamageRows::attack(FixedText id, std::string label, Shades sh, Triple t) const {
-  return withCaptions(builddamagebarwithcrit(std::move(id), colour("black"), std::move(label),
-                                             sh.nc, sh.exp, sh.c, s_.*t.nc, s_.*t.exp, s_.*t.c,
-                                             s_.dmgscale));
+  return builddamagebarwithcrit(std::move(id), colour("black"), std::move(label), sh.nc, sh.exp,
+                                sh.c, s_.*t.nc, s_.*t.exp, s_.*t.c, s_.dmgscale, captions_);
 }
 
 Row DamageRows::reaction(FixedText id, std::string_view key, double percent, Triple t, Shades sh,
@@ -69,9 +63,9 @@ Row DamageRows::reaction(FixedText id, std::string_view key, double percent, Tri
   label += ":(";
   label += number;
   label += "%)";
-  return withCaptions(builddamagebarwithcrit(std::move(id), colour("red"), std::move(label), sh.nc,
-                                             sh.exp, sh.c, scaled(s_.*t.nc), scaled(s_.*t.exp),
-                                             scaled(s_.*t.c), s_.dmgscale));
+  return builddamagebarwithcrit(std::move(id), colour("red"), std::move(label), sh.nc, sh.exp, sh.c,
+                                scaled(s_.*t.nc), scaled(s_.*t.exp), scaled(s_.*t.c), s_.dmgscale,
+                                captions_);
 }
 
 Row DamageRows::melt(FixedText id, Triple t, Shades sh, double factor) const {

@@ -59,7 +59,6 @@ class DamageRows {
  private:
   Row reaction(FixedText id, std::string_view key, double percent, Triple triple, Shades shades,
                double factor) const;
-  Row withCaptions(Row row) const;
 
   const PanelContext& context_;
   const S& s_;
