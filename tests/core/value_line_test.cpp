@@ -96,7 +96,7 @@ TEST(ValueLine, LinesDifferOnlyWhereWhatTheyShowDiffers) {
 
 // However long its texts, a line keeps them whole, also as a copy, and compares by them.
 TEST(ValueLine, LongTextsAreKeptWhole) {
-  for (const std::size_t length : {0, 1, 40, 50, 51, 52, 200}) {
+  for (const std::size_t length : {0, 1, 50, 70000}) {
     const std::string key(length, 'k');
     const kinds::Line line{.key = key, .value = "10%", .valueColor = 0xf44336};
     const ValuePieces made = valueLine(line);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 
 namespace drovank::screen {
 
@@ -17,38 +18,62 @@ std::string_view fieldName(Field field) {
 
 ValuePieces::ValuePieces(std::initializer_list<ValuePiece> pieces) {
   const std::size_t count = std::min(pieces.size(), kMaxPieces);
+  if (count == 0) return;
   const ValuePiece* const first = pieces.begin();
   std::size_t length = 0;
   for (const ValuePiece* p = first; p != first + count; ++p) {
     for (const TextRun& run : *p) length += run.text.size();
   }
-  if (length > kInline) spill_.resize(length);
-  char* const to = length > kInline ? spill_.data() : inline_.data();
+  block_ = std::make_unique_for_overwrite<unsigned char[]>(sizeof(Head) + length);
+  Head* const head = new (block_.get()) Head;
+  head->size = static_cast<std::uint8_t>(count);
+  char* const texts = reinterpret_cast<char*>(block_.get() + sizeof(Head));
   std::size_t at = 0;
   for (std::size_t i = 0; i < count * kRuns; ++i) {
     const TextRun& run = first[i / kRuns].runs[i % kRuns];
-    if (!run.text.empty()) std::memcpy(to + at, run.text.data(), run.text.size());
+    if (!run.text.empty()) std::memcpy(texts + at, run.text.data(), run.text.size());
     at += run.text.size();
-    runs_[i] = {static_cast<std::uint32_t>(at), run.color.value_or(0)};
-    if (run.color) coloured_ = static_cast<std::uint16_t>(coloured_ | (1u << i));
+    head->runs[i] = {static_cast<std::uint32_t>(at), run.color.value_or(0)};
+    if (run.color) head->coloured = static_cast<std::uint16_t>(head->coloured | (1u << i));
   }
-  size_ = static_cast<std::uint8_t>(count);
+}
+
+ValuePieces::ValuePieces(const ValuePieces& other) {
+  if (!other.block_) return;
+  const std::size_t bytes = sizeof(Head) + other.head().length();
+  block_ = std::make_unique_for_overwrite<unsigned char[]>(bytes);
+  std::memcpy(block_.get(), other.block_.get(), bytes);
+}
+
+ValuePieces& ValuePieces::operator=(const ValuePieces& other) {
+  if (this != &other) *this = ValuePieces(other);
+  return *this;
+}
+
+const ValuePieces::Head& ValuePieces::head() const {
+  return *std::launder(reinterpret_cast<const Head*>(block_.get()));
 }
 
 std::string_view ValuePieces::texts() const {
-  if (!spill_.empty()) return spill_;
-  return {inline_.data(), size_ == 0 ? 0 : runs_[size_ * kRuns - 1].end};
+  if (!block_) return {};
+  return {reinterpret_cast<const char*>(block_.get() + sizeof(Head)), head().length()};
+}
+
+bool ValuePieces::operator==(const ValuePieces& other) const {
+  if (!block_ || !other.block_) return size() == other.size();
+  return head() == other.head() && texts() == other.texts();
 }
 
 ValuePiece ValuePieces::operator[](std::size_t i) const {
+  const Head& h = head();
   const std::string_view all = texts();
   ValuePiece piece;
-  std::size_t from = i == 0 ? 0 : runs_[i * kRuns - 1].end;
+  std::size_t from = i == 0 ? 0 : h.runs[i * kRuns - 1].end;
   for (std::size_t k = 0; k < kRuns; ++k) {
     const std::size_t at = i * kRuns + k;
-    const RunEnd& run = runs_[at];
+    const RunEnd& run = h.runs[at];
     piece.runs[k].text = all.substr(from, run.end - from);
-    if (coloured_ & (1u << at)) piece.runs[k].color = run.color;
+    if (h.coloured & (1u << at)) piece.runs[k].color = run.color;
     from = run.end;
   }
   return piece;

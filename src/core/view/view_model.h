@@ -95,11 +95,11 @@ struct ValuePiece {
 // text and colours only: whoever draws the runs styles them (and escapes what its styling
 // needs), so a caption or value is never read as markup.
 //
-// The line keeps its runs' texts one after another, within itself where they fit (every value
-// line of the screen does, in every language) and on the heap where they do not: made and
-// copied with its row without an allocation, and compared as a few bytes are, which the list
-// model does for every row of every rebuild. A piece read from it views those texts, so it
-// lives no longer than the line.
+// The line keeps where its runs end, their colours and their texts in one block on the heap,
+// and itself is a pointer: a row of any kind is as large as the largest kind, and every row of
+// every rebuild is made, moved and compared, so a line adds one allocation to the rows that
+// have one and nothing to the others. A piece read from it views the block, so it lives no
+// longer than the line.
 class ValuePieces {
  public:
   static constexpr std::size_t kMaxPieces = 3;
@@ -107,9 +107,14 @@ class ValuePieces {
   ValuePieces() = default;
   // The pieces given, in order; those past kMaxPieces are left out.
   ValuePieces(std::initializer_list<ValuePiece> pieces);
+  ValuePieces(const ValuePieces& other);
+  ValuePieces& operator=(const ValuePieces& other);
+  ValuePieces(ValuePieces&&) noexcept = default;
+  ValuePieces& operator=(ValuePieces&&) noexcept = default;
+  ~ValuePieces() = default;
 
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return block_ ? head().size : 0; }
+  bool empty() const { return size() == 0; }
   ValuePiece operator[](std::size_t i) const;
 
   // Walks the pieces in order, each read as it is reached.
@@ -128,30 +133,35 @@ class ValuePieces {
     std::size_t at_;
   };
   Iterator begin() const { return {*this, 0}; }
-  Iterator end() const { return {*this, size_}; }
+  Iterator end() const { return {*this, size()}; }
 
-  bool operator==(const ValuePieces&) const = default;
+  // Equal when they show the same: the same texts cut into the same runs in the same colours.
+  bool operator==(const ValuePieces& other) const;
 
  private:
   static constexpr std::size_t kRuns = std::tuple_size_v<decltype(ValuePiece::runs)>;
-  static constexpr std::size_t kInline = 56;
   // Where a run's text ends in the texts (it starts where the one before ends), and its colour.
   struct RunEnd {
     std::uint32_t end = 0;
     Rgb color = 0;
     bool operator==(const RunEnd&) const = default;
   };
+  // The start of the block; the texts follow it.
+  struct Head {
+    std::array<RunEnd, kMaxPieces * kRuns> runs{};
+    // Bit i: run i has a colour of its own.
+    std::uint16_t coloured = 0;
+    std::uint8_t size = 0;
+    std::size_t length() const { return size == 0 ? 0 : runs[size * kRuns - 1].end; }
+    bool operator==(const Head&) const = default;
+  };
+  static_assert(kMaxPieces * kRuns <= 16);
+
+  const Head& head() const;
   std::string_view texts() const;
 
-  std::array<RunEnd, kMaxPieces * kRuns> runs_{};
-  // Bit i: run i has a colour of its own.
-  std::uint16_t coloured_ = 0;
-  static_assert(kMaxPieces * kRuns <= 16);
-  std::uint8_t size_ = 0;
-  // The texts where they fit, the bytes after them zero (so that equal lines are equal bytes),
-  // else all zero and the texts in spill_.
-  std::array<char, kInline> inline_{};
-  std::string spill_;
+  // Null for a line of no pieces.
+  std::unique_ptr<unsigned char[]> block_;
 };
 
 struct Row;
