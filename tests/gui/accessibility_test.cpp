@@ -256,6 +256,26 @@ class AccessibilityTest : public QObject {
     }
   }
 
+  // An assistive tool's press acts as a click on the page's own buttons.
+  void pressActionClicks_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("analysis") << "analysisButton";
+    QTest::newRow("menu") << "menuButton";
+    QTest::newRow("tools") << "tools.export";
+  }
+  void pressActionClicks() {
+    QFETCH(QString, button);
+    QQuickItem* item = findItem(window(), button);
+    QVERIFY(item);
+    QSignalSpy clicked(item, SIGNAL(clicked()));
+    QAccessibleInterface* a = accessibleOf(item);
+    QVERIFY(a && a->actionInterface());
+    QVERIFY(
+        a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 1);
+  }
+
   // Return on the bar's "×" closes it and gives the focus back to the control that had it
   // before, so the next Tab goes on through the page.
   void closingTheBarByKeyGivesTheFocusBack() {

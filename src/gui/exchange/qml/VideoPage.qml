@@ -46,6 +46,8 @@ Popup {
             anchors.verticalCenter: parent.verticalCenter
             focusPolicy: Qt.StrongFocus
             Accessible.name: videoPage.feed.backLabel
+            // Qt 6.4 leaves a button's own press action unanswered.
+            Accessible.onPressAction: back.clicked()
             onClicked: videoPage.close()
 
             FocusFrame {

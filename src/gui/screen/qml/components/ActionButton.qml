@@ -19,6 +19,8 @@ Button {
     Material.foreground: "white"
     focusPolicy: Qt.StrongFocus
     Accessible.name: button.text
+    // Qt 6.4 leaves a button's own press action unanswered.
+    Accessible.onPressAction: button.clicked()
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
     onClicked: pressedByKey = visualFocus

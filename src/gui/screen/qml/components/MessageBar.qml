@@ -73,6 +73,8 @@ Rectangle {
         Material.foreground: Theme.messageTextColor
         focusPolicy: Qt.StrongFocus
         Accessible.name: bar.closeLabel
+        // Qt 6.4 leaves a button's own press action unanswered.
+        Accessible.onPressAction: closeButton.clicked()
         Keys.onReturnPressed: closeButton.clicked()
         Keys.onEnterPressed: closeButton.clicked()
         onClicked: bar.close()

@@ -18,6 +18,8 @@ RoundButton {
     ToolTip.delay: 500
     ToolTip.text: tip
     // The button is the frame's own, with no row to carry its id.
+    // Qt 6.4 leaves a button's own press action unanswered.
+    Accessible.onPressAction: button.clicked()
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
     onClicked: Page.act("_showSimpleDialogC")

@@ -29,6 +29,8 @@ ToolBar {
         font.pixelSize: Theme.titleSize
         focusPolicy: Qt.StrongFocus
         Accessible.name: bar.texts["Menu"] ?? "Menu"
+        // Qt 6.4 leaves a button's own press action unanswered.
+        Accessible.onPressAction: menuButton.clicked()
         Keys.onReturnPressed: menuButton.clicked()
         Keys.onEnterPressed: menuButton.clicked()
         onClicked: bar.menuRequested()

@@ -135,6 +135,8 @@ Item {
         Accessible.name: row.text
         Accessible.checkable: true
         Accessible.checked: row.selected
+        // Qt 6.4 leaves a button's own press action unanswered.
+        Accessible.onPressAction: entry.clicked()
         Keys.onReturnPressed: entry.clicked()
         Keys.onEnterPressed: entry.clicked()
         Keys.onUpPressed: row.moveFocus(-1)
