@@ -1,11 +1,13 @@
 // The screenshot tool's grab of the whole page: the views stitched under the app bar show the
-// page once, the floating analysis button with it, where the first view shows it.
+// page once, the floating analysis button with it, where the first view shows it; and its
+// scrolling of every sideways-scrolling row to its end.
 
 #include "page_shot.h"
 
 #include <QImage>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 #include "gui_test_support.h"
 
@@ -47,6 +49,37 @@ class PageShotTest : public QObject {
                             .arg(differs.y())
                             .arg(differs.width())
                             .arg(differs.height())));
+  }
+
+  // At phone width some rows are wider than themselves: each is scrolled to its very end, and
+  // rows that fit (and the page's own views) are left where they are.
+  void rowsAreScrolledToTheirEnd() {
+    std::unique_ptr<AppRoot> root = testing::startApp(testing::englishDesktop({390, 844}));
+    QQuickWindow& window = *root->window();
+    QTest::qWait(800);
+    const int scrolled = pageshot::scrollRowsToEnd(window.contentItem());
+    QVERIFY(scrolled > 0);
+    int atEnd = 0;
+    std::vector<QQuickItem*> pending{window.contentItem()};
+    while (!pending.empty()) {
+      QQuickItem* item = pending.back();
+      pending.pop_back();
+      for (QQuickItem* child : item->childItems()) pending.push_back(child);
+      if (!item->property("maxContentX").isValid() || !item->isVisible()) continue;
+      const double end = item->property("maxContentX").toReal();
+      const double x = item->property("contentX").toReal();
+      if (item->property("overflows").toBool()) {
+        QVERIFY(end > 0);
+        QCOMPARE(x, end);
+        ++atEnd;
+      } else {
+        QCOMPARE(x, 0.0);
+      }
+    }
+    QCOMPARE(atEnd, scrolled);
+    QQuickItem* body = pageshot::findItem(window.contentItem(), "pageBody");
+    QVERIFY(body);
+    QCOMPARE(body->property("contentX").toReal(), 0.0);
   }
 };
 

@@ -2,7 +2,7 @@
 //
 //   drovank_screenshot --out page.png [--size 1280x800] [--locale en|zh-Hans|ja-JP]
 //                      [--theme 0..9] [--frames 5] [--full-page] [--drawer]
-//                      [--import FILE] [--act '[["<action id>", value], ...]']
+//                      [--rows-at-end] [--import FILE] [--act '[["<action id>", value], ...]']
 //                      [--open-sections] [--show NAME] [--open-dropdown NAME]
 //                      [--dialog weapon|setA|setB|substat1..substat5|analysis
 //                       [--dialog-scroll END|N]]
@@ -28,6 +28,9 @@
 // --show scrolls the page, and any view inside it, until the item of that object name
 // ("panel.elementalreactions", "section.options.manual") is at the top, or as near as the views
 // go; with --full-page the page is grabbed whole and the views inside it stay scrolled.
+// --rows-at-end scrolls every row that scrolls sideways (a damage row, stat line or breakdown
+// whose content is wider than itself) to its end before each grab, and before each view of a
+// full page, so the picture shows the ends of its bars; it prints how many rows it scrolled.
 // --open-dropdown opens the list of the dropdown of that object name
 // ("dropdown.artifacts.sands.mainstat"). Both apply before every shot.
 // A refused record, an unknown action or a refused value ends the tool with status 2, the
@@ -64,6 +67,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -82,6 +86,7 @@
 
 using pageshot::findItem;
 using pageshot::grabFullPage;
+using pageshot::scrollRowsToEnd;
 using pageshot::waitForFrames;
 
 namespace {
@@ -318,6 +323,9 @@ int main(int argc, char* argv[]) {
       {"theme", "Theme id 0..9 (default: none saved).", "id"},
       {"frames", "Frames to wait before grabbing (default 5).", "n", "5"},
       {"full-page", "The whole page, the part below the fold included."},
+      {"rows-at-end",
+       "Scroll every row that scrolls sideways (damage rows, stat lines, breakdowns) to its end "
+       "before each grab, so the ends of its bars show."},
       {"drawer", "Open the side drawer first."},
       {"import", "Apply a build record file first, as \"Import Data\" does.", "file"},
       {"act",
@@ -561,11 +569,24 @@ int main(int argc, char* argv[]) {
       }
       scrolled = " (" + *shown + ")";
     }
-    const QImage image = fullPage ? grabFullPage(*window, frames) : window->grabWindow();
+    const bool rowsAtEnd = parser.isSet("rows-at-end");
+    int rowsScrolled = 0;
+    const auto toEnd = [&] {
+      rowsScrolled = std::max(rowsScrolled, scrollRowsToEnd(window->contentItem()));
+    };
+    if (rowsAtEnd) {
+      toEnd();
+      waitForFrames(*window, frames);
+    }
+    std::function<void()> beforeGrab;
+    if (rowsAtEnd) beforeGrab = toEnd;
+    const QImage image =
+        fullPage ? grabFullPage(*window, frames, beforeGrab) : window->grabWindow();
     if (image.isNull() || !image.save(shot.out, "PNG")) {
       std::cerr << "cannot write " << shot.out.toStdString() << '\n';
       return 1;
     }
+    if (rowsAtEnd) scrolled += " (" + std::to_string(rowsScrolled) + " rows at their end)";
     std::cout << shot.out.toStdString() << " " << image.width() << "x" << image.height() << scrolled
               << '\n';
   }

@@ -17,6 +17,19 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
   return nullptr;
 }
 
+int scrollRowsToEnd(QQuickItem* root) {
+  if (!root || !root->isVisible()) return 0;
+  int scrolled = 0;
+  const QVariant end = root->property("maxContentX");
+  if (end.isValid() && root->property("overflows").toBool() &&
+      root->property("contentX").isValid()) {
+    root->setProperty("contentX", end);
+    ++scrolled;
+  }
+  for (QQuickItem* child : root->childItems()) scrolled += scrollRowsToEnd(child);
+  return scrolled;
+}
+
 bool waitForFrames(QQuickWindow& window, int frames) {
   int swapped = 0;
   QEventLoop loop;
@@ -30,7 +43,7 @@ bool waitForFrames(QQuickWindow& window, int frames) {
   return swapped >= frames;
 }
 
-QImage grabFullPage(QQuickWindow& window, int frames) {
+QImage grabFullPage(QQuickWindow& window, int frames, const std::function<void()>& beforeGrab) {
   QQuickItem* body = findItem(window.contentItem(), "pageBody");
   if (!body) return window.grabWindow();
   const double viewTop = std::round(body->mapToScene(QPointF(0, 0)).y());
@@ -59,6 +72,10 @@ QImage grabFullPage(QQuickWindow& window, int frames) {
     const double shown = std::min(y, contentHeight - viewHeight);
     body->setProperty("contentY", originY + shown);
     waitForFrames(window, frames);
+    if (beforeGrab) {
+      beforeGrab();
+      waitForFrames(window, frames);
+    }
     const QImage shot = window.grabWindow();
     if (page.isNull()) {
       ratio = shot.devicePixelRatio();
