@@ -3,7 +3,10 @@
 // character, every refused record shows the red "Error: " bar and leaves the whole build as it
 // was, and an export writes exactly the record's bytes or says why it could not.
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QClipboard>
 #include <QDir>
@@ -17,6 +20,7 @@
 #include "app/app_root.h"
 #include "common/palette.h"
 #include "exchange/build_record.h"
+#include "exchange/record_file.h"
 #include "gui_test_support.h"
 #include "screen/page_driver.h"
 #include "services/theme_switcher.h"
@@ -45,6 +49,41 @@ QByteArray replaced(QByteArray text, const char* from, const char* to) {
 
 std::string recordOf(const PageDriver& page) {
   return exchange::exportText(page.state()).text;
+}
+
+// A terminal with nothing to read: its other end is held open and never written.
+class Terminal {
+ public:
+  Terminal() {
+    controller_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (controller_ >= 0 && ::grantpt(controller_) == 0 && ::unlockpt(controller_) == 0) {
+      path_ = QFile::decodeName(::ptsname(controller_));
+    }
+  }
+  ~Terminal() {
+    if (controller_ >= 0) ::close(controller_);
+  }
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  // Empty when no terminal could be made.
+  const QString& path() const { return path_; }
+
+ private:
+  int controller_ = -1;
+  QString path_;
+};
+
+// What a file is swapped for after the import has checked its path: a terminal (linked to, as
+// only the system makes terminals), or a named pipe with no writer when empty.
+QString swapTarget;
+
+void swapForTheTarget(const std::string& path) {
+  const QString file = QFile::decodeName(path.c_str());
+  if (!QFile::remove(file)) qFatal("cannot remove the checked file");
+  const bool swapped =
+      swapTarget.isEmpty() ? ::mkfifo(path.c_str(), 0600) == 0 : QFile::link(swapTarget, file);
+  if (!swapped) qFatal("cannot swap the checked file");
 }
 
 }  // namespace
@@ -92,6 +131,7 @@ class BuildFilesTest : public QObject {
     root_ = testing::startScreenApp();
   }
   void cleanup() {
+    exchange::beforeImportFileOpens = nullptr;
     root_.reset();
     QGuiApplication::clipboard()->clear();
   }
@@ -188,7 +228,9 @@ class BuildFilesTest : public QObject {
   }
 
   void refusedRecordsShowTheBarAndChangeNothing_data() {
-    QTest::addColumn<QString>("source");  // "file", "clipboard", "missing file" or "pipe"
+    // "file", "clipboard", "missing file", "pipe", "terminal", or a file "swapped for" a
+    // terminal or a pipe between the check of its path and its opening
+    QTest::addColumn<QString>("source");
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray record = hutaoRecord();
     QTest::newRow("not JSON") << "clipboard" << QByteArray("{\"character\": hutao");
@@ -203,6 +245,11 @@ class BuildFilesTest : public QObject {
     QTest::newRow("unreadable file") << "missing file" << QByteArray();
     // Opening a named pipe waits for a writer: with none, the window would hang for ever.
     QTest::newRow("named pipe") << "pipe" << QByteArray();
+    // So does reading a terminal with nothing typed; and a path checked as a regular file can
+    // stand for a terminal or a pipe by the time it is opened.
+    QTest::newRow("terminal") << "terminal" << QByteArray();
+    QTest::newRow("swapped for a terminal") << "swapped for a terminal" << hutaoRecord();
+    QTest::newRow("swapped for a pipe") << "swapped for a pipe" << hutaoRecord();
   }
 
   void refusedRecordsShowTheBarAndChangeNothing() {
@@ -220,11 +267,25 @@ class BuildFilesTest : public QObject {
       QGuiApplication::clipboard()->setText(QString::fromUtf8(bytes));
       page().act("pastebuild");
     } else {
-      const QString path = folder_.filePath(source + ".txt");
+      const Terminal terminal;
+      QString path = folder_.filePath(source + ".txt");
       if (source == "file") writeFile(path, bytes);
       if (source == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+      if (source.contains("terminal")) QVERIFY2(!terminal.path().isEmpty(), "no pseudo-terminal");
+      if (source == "terminal") path = terminal.path();
+      if (source.startsWith("swapped for")) {
+        writeFile(path, bytes);
+        swapTarget = source.contains("terminal") ? terminal.path() : QString();
+        exchange::beforeImportFileOpens = swapForTheTarget;
+      }
       const QUrl file = QUrl::fromLocalFile(path);
       QMetaObject::invokeMethod(object("buildFiles"), "importFrom", Q_ARG(QUrl, file));
+      exchange::beforeImportFileOpens = nullptr;
+      // A pipe or a terminal gets the same words, whenever it is found.
+      if (source == "pipe" || source.contains("terminal") || source.startsWith("swapped for")) {
+        QCOMPARE(messageBar()->property("text").toString(),
+                 "Error: cannot read " + path + ": it is not a regular file");
+      }
     }
 
     expectErrorBar();

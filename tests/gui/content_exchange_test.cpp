@@ -396,6 +396,19 @@ class ContentExchangeTest : public QObject {
     QTest::newRow("upload gzip of an unknown method")
         << upload << gzip(badGzip + stored) << undecodable;
     QTest::newRow("list gzip of an unknown method") << list << gzip(badGzip + video) << undecodable;
+    // An error status stays an answer of that status when its body cannot be inflated: Qt's
+    // words for the failure are shown nowhere. 429 is a status Qt gives no error of its own.
+    const auto gzipWithStatus = [&](int status, const QByteArray& body) {
+      return Answer::json(status, badGzip + body).withHeader("Content-Encoding", "gzip");
+    };
+    for (const int status : {404, 429, 500}) {
+      QTest::addRow("upload %d, gzip of an unknown method", status)
+          << upload << gzipWithStatus(status, stored) << QString("Failed to post %1").arg(status);
+    }
+    for (const int status : {404, 500}) {
+      QTest::addRow("list %d, gzip of an unknown method", status)
+          << list << gzipWithStatus(status, video) << QString("Failed to load");
+    }
     // JSON, then spaces enough to pass the inflated size Qt checks the ratio from.
     const QByteArray bomb =
         qCompress(stored + QByteArray(64 << 20, ' '), 9).mid(4);  // without qCompress's length

@@ -2,11 +2,12 @@
 #   -DSTATEDUMP=<binary> -DSTATUS=<expected exit status>
 #   -DARGS=<arguments separated by |>            (optional)
 #   -DSETTINGS=<settings JSON text> -DNAME=<name>  (optional: written to a file, passed last)
+#   -DSTDIN=<file>                               (optional: standard input; else empty)
 #   -DSTDOUT=<regex> -DSTDERR=<regex>            (optional: must match)
 #   -DSTDOUT_FILE=<file>                         (optional: stdout must equal its bytes)
 #   -DPIPE=<path>                                (optional: a named pipe made there first,
 #                                                 with no writer)
-# Standard input is empty, so a run without a settings file reads "{}".
+# Standard input is empty unless STDIN names a file, so a run without a settings file reads "{}".
 string(REPLACE "|" ";" args "${ARGS}")
 if(DEFINED SETTINGS)
   set(file "${CMAKE_CURRENT_BINARY_DIR}/statedump_${NAME}.json")
@@ -20,7 +21,10 @@ if(DEFINED PIPE)
     message(FATAL_ERROR "cannot make the named pipe ${PIPE}")
   endif()
 endif()
-execute_process(COMMAND "${STATEDUMP}" ${args} INPUT_FILE /dev/null
+if(NOT DEFINED STDIN)
+  set(STDIN /dev/null)
+endif()
+execute_process(COMMAND "${STATEDUMP}" ${args} INPUT_FILE "${STDIN}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(report "statedump ${args}\nexit status: ${status}\nstdout:\n${out}\nstderr:\n${err}")
 if(NOT status STREQUAL "${STATUS}")

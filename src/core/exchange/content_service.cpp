@@ -288,7 +288,7 @@ VideoList readVideoList(int status, std::string_view bodyText) {
   }
   const Json& answer = read.value;
   if (status != 200) {
-    list.error = "Failed to load";
+    list.error = kVideoListStatusFailure;
     return list;
   }
   if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_array()) {

@@ -96,8 +96,12 @@ struct VideoList {
   bool ok() const { return error.empty(); }
 };
 
+// Why a video list answered with a status other than 200 fails.
+inline constexpr std::string_view kVideoListStatusFailure = "Failed to load";
+
 // Reads the video list from an answer's decoded body. The body must be JSON whatever the status;
-// a status other than 200 then fails with "Failed to load"; a malformed element fails the list.
+// a status other than 200 then fails with kVideoListStatusFailure; a malformed element fails the
+// list.
 VideoList readVideoList(int status, std::string_view bodyText);
 
 // ---- Video page ----

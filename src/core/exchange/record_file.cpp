@@ -1,6 +1,11 @@
 #include "exchange/record_file.h"
 
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "exchange/build_record.h"
@@ -12,19 +17,61 @@ std::string exportFileName(std::string_view character) {
   return std::string(character) + ".txt";
 }
 
-std::string importFileRefusal(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::file_type type = fs::status(path, error).type();
-  if (error) return {};
-  switch (type) {
-    case fs::file_type::fifo:
-    case fs::file_type::socket:
-    case fs::file_type::unknown:
-      return "it is not a regular file";
-    default:
-      return {};
+void (*beforeImportFileOpens)(const std::string& path) = nullptr;
+
+namespace {
+
+// Why a file of this type is not read for an import, or empty for a regular file.
+std::string typeRefusal(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  if (S_ISDIR(mode)) return "it is a directory";
+  return "it is not a regular file";
+}
+
+std::string systemReason(int error) {
+  return std::generic_category().message(error);
+}
+
+// Closes the descriptor on every way out.
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
   }
+};
+
+}  // namespace
+
+ImportFileBytes readImportFile(const std::string& path, std::size_t limit) {
+  ImportFileBytes out;
+  const auto refuse = [&](const std::string& reason) {
+    out.bytes.clear();
+    out.error = "cannot read " + path + ": " + reason;
+    return out;
+  };
+  // A path that cannot be looked at is left to the opening, which says why it fails.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) {
+    if (const std::string refusal = typeRefusal(info.st_mode); !refusal.empty()) {
+      return refuse(refusal);
+    }
+  }
+  if (beforeImportFileOpens) beforeImportFileOpens(path);
+  const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  if (file.fd < 0) return refuse(systemReason(errno));
+  if (::fstat(file.fd, &info) != 0) return refuse(systemReason(errno));
+  if (const std::string refusal = typeRefusal(info.st_mode); !refusal.empty()) {
+    return refuse(refusal);
+  }
+  char chunk[64 * 1024];
+  while (out.bytes.size() < limit) {
+    const ssize_t n = ::read(file.fd, chunk, std::min(sizeof chunk, limit - out.bytes.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return refuse(systemReason(errno));
+    if (n == 0) break;
+    out.bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  return out;
 }
 
 DecodedText recordTextFromFile(std::string_view bytes) {

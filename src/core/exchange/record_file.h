@@ -3,6 +3,7 @@
 // The build record as a file and as clipboard text: the exported file's name, and the checks a
 // file's bytes or the clipboard's text pass before they reach the import.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,12 +15,26 @@ namespace drovank::exchange {
 // The name offered for the export: the character id and ".txt" (hutao.txt).
 std::string exportFileName(std::string_view character);
 
-// Why the file at `path` is not opened for an import, or empty when it may be opened. A named
-// pipe or a socket is refused: opening a pipe waits for a writer, for ever where none comes, and
-// reading it waits until the writer closes. A regular file or a device is opened (a device
-// without end, such as /dev/zero, is then refused by its size); a path that cannot be looked at
-// is left to the opening, which says why it fails.
-std::string importFileRefusal(const std::string& path);
+// An imported file's bytes, or why it was not read.
+struct ImportFileBytes {
+  std::string bytes;
+  // "cannot read " and the path, then why: "it is not a regular file", or the system's reason
+  // ("No such file or directory", "Permission denied")
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+// Reads at most `limit` bytes of the file at `path` for an import. Only a regular file is read:
+// a named pipe, a socket, a terminal or any other device is refused before it is opened (opening
+// a pipe waits for a writer, and reading a terminal waits for a line, for ever where none
+// comes). The file is then opened without blocking and without becoming a controlling terminal,
+// and the opened file is checked again, so a path changed between the check and the opening is
+// refused too. A path that cannot be opened gives the system's reason.
+ImportFileBytes readImportFile(const std::string& path, std::size_t limit);
+
+// For tests: when set, called with the path between the path check and the opening, where a
+// path swapped by someone else takes effect.
+extern void (*beforeImportFileOpens)(const std::string& path);
 
 // The text of an imported file: a leading byte-order mark skipped, then well-formed UTF-8 of at
 // most 1 MiB; otherwise the error says why.

@@ -125,31 +125,17 @@ void BuildFiles::importFrom(const QUrl& file) {
     page_->showExchangeError("cannot read " + utf8(file.toDisplayString()) + ": not a local file");
     return;
   }
-  const auto cannotRead = [&](const std::string& reason) {
-    page_->showExchangeError("cannot read " + utf8(QDir::toNativeSeparators(path)) + ": " + reason);
-  };
-  // Opening a named pipe would hold the window until some other program writes to it.
-  const std::string refusal = exchange::importFileRefusal(QFile::encodeName(path).toStdString());
-  if (!refusal.empty()) {
-    cannotRead(refusal);
-    return;
-  }
-  QFile in(path);
-  if (!in.open(QIODevice::ReadOnly)) {
-    cannotRead(utf8(in.errorString()));
-    return;
-  }
+  // Only a regular file: a pipe or a terminal would hold the window until someone writes to it.
   // A byte-order mark and one byte past the limit are all the check needs to refuse a file
   // that is too large; a huge file is never loaded whole.
-  constexpr qint64 kByteOrderMark = 3;
-  const QByteArray bytes =
-      in.read(static_cast<qint64>(exchange::kMaxRecordBytes) + kByteOrderMark + 1);
-  if (in.error() != QFileDevice::NoError) {
-    cannotRead(utf8(in.errorString()));
+  constexpr std::size_t kByteOrderMark = 3;
+  const exchange::ImportFileBytes bytes = exchange::readImportFile(
+      QFile::encodeName(path).toStdString(), exchange::kMaxRecordBytes + kByteOrderMark + 1);
+  if (!bytes.ok()) {
+    page_->showExchangeError(bytes.error);
     return;
   }
-  const exchange::DecodedText text = exchange::recordTextFromFile(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const exchange::DecodedText text = exchange::recordTextFromFile(bytes.bytes);
   if (!text.ok()) {
     page_->showExchangeError(text.error);
     return;

@@ -116,13 +116,18 @@ void ContentClient::onUploadFinished(QNetworkReply* reply, int loadingBar) {
     showError(page_.translate(failureMessage(answer.failure)));
     return;
   }
-  if (!answer.body.ok()) {
+  if (answer.bodyLost) {
+    // An error status whose body Qt could not inflate: the status is the answer.
+    qInfo().noquote() << "Upload answer" << answer.status
+                      << "came without its body:" << answer.transportError;
+  } else if (!answer.body.ok()) {
     qInfo().noquote() << "Upload answer" << answer.status << "unreadable:" << qs(answer.body.error);
     showError(page_.translate("The content service's answer could not be read"));
     return;
+  } else {
+    // Only a short summary: an answer can be long, and it is the service's text, not ours.
+    qInfo().noquote() << qs(exchange::consoleSummary(answer.body.text));
   }
-  // Only a short summary: an answer can be long, and it is the service's text, not ours.
-  qInfo().noquote() << qs(exchange::consoleSummary(answer.body.text));
   const exchange::UploadOutcome outcome =
       exchange::readUploadAnswer(answer.status, answer.body.text);
   if (!outcome.ok()) {

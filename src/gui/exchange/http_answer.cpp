@@ -1,5 +1,6 @@
 #include "exchange/http_answer.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -90,6 +91,20 @@ bool isStatusError(QNetworkReply::NetworkError error, int status) {
   }
 }
 
+// Whether Qt could not inflate the body the answer declared compressed. It reports that as
+// UnknownContentError, the error it also gives a 4xx status of no error of its own (429): for
+// such a status only its message, as Qt words it, tells the two apart.
+bool inflateFailed(const QNetworkReply& reply, int status) {
+  if (reply.error() != QNetworkReply::UnknownContentError ||
+      !reply.hasRawHeader("Content-Encoding")) {
+    return false;
+  }
+  if (!isStatusError(QNetworkReply::UnknownContentError, status)) return true;
+  const QString inflateFailure =
+      QCoreApplication::translate("QHttp", "Decompression failed: %1").arg(QString());
+  return reply.errorString().startsWith(inflateFailure);
+}
+
 }  // namespace
 
 void watchReply(QNetworkReply& reply, std::chrono::milliseconds timeout, qint64 maxBytes) {
@@ -139,15 +154,18 @@ ReplyBytes readReply(QNetworkReply& reply) {
   } else if (watch && (watch->tooLarge || bytes.size() > watch->maxBytes)) {
     read.failure = ReplyFailure::TooLarge;
     read.failureDetail = QStringLiteral("the answer is too large");
+  } else if (status >= 400 && status < 600 && inflateFailed(reply, status)) {
+    // The answer came whole and its status says all there is to say; Qt's raw bytes are no body.
+    read.status = status;
+    read.bodyLost = true;
+    read.failureDetail = reply.errorString();
   } else if (status == 0 || (error != QNetworkReply::NoError && !isStatusError(error, status))) {
     // Qt inflates a body sent with a Content-Encoding; when it cannot, it reports
     // UnknownContentError and goes on with the raw bytes.
-    const bool compressed = reply.hasRawHeader("Content-Encoding");
-    read.failure =
-        status >= 300 && status < 400 ? ReplyFailure::Redirected
-        : error == QNetworkReply::UnknownContentError && status >= 200 && status < 300 && compressed
-            ? ReplyFailure::Undecodable
-            : ReplyFailure::Unreachable;
+    read.failure = status >= 300 && status < 400 ? ReplyFailure::Redirected
+                   : status >= 200 && status < 300 && inflateFailed(reply, status)
+                       ? ReplyFailure::Undecodable
+                       : ReplyFailure::Unreachable;
     read.failureDetail = reply.errorString();
   } else {
     read.status = status;
@@ -165,6 +183,11 @@ HttpAnswer readAnswer(QNetworkReply& reply) {
     return answer;
   }
   answer.status = read.status;
+  if (read.bodyLost) {
+    answer.bodyLost = true;
+    answer.transportError = read.failureDetail;
+    return answer;
+  }
   const QByteArray contentType = reply.rawHeader("Content-Type");
   answer.body = exchange::decodeBody(std::string_view(contentType.constData(), contentType.size()),
                                      std::string_view(read.body.constData(), read.body.size()));

@@ -38,13 +38,17 @@ enum class ReplyFailure {
 struct ReplyBytes {
   int status = 0;  // the HTTP status; 0 when no whole answer came
   ReplyFailure failure = ReplyFailure::None;
-  QString failureDetail;  // for the console: why no whole answer came
+  QString failureDetail;  // for the console: why no whole answer came, or why the body is lost
   QByteArray body;        // as received, after Qt has inflated it
+  // An error status (4xx, 5xx) whose body Qt could not inflate: an answer of that status, with
+  // no body to read.
+  bool bodyLost = false;
   bool answered() const { return failure == ReplyFailure::None; }
 };
 
 // The body of a watched reply and whether it came whole. An answer with an HTTP error status
-// (4xx, 5xx) came whole; any other error Qt reports means it did not, whatever the status.
+// (4xx, 5xx) came whole, also when Qt could not inflate its body (then the body is lost); any
+// other error Qt reports means it did not, whatever the status.
 // One gap remains: a compressed answer cut short of its declared length ends without an error
 // from Qt, and the length it declared is not the inflated body's, so when the cut falls after a
 // complete JSON text that text passes as the answer.
@@ -54,8 +58,9 @@ ReplyBytes readReply(QNetworkReply& reply);
 struct HttpAnswer {
   int status = 0;  // the HTTP status; 0 when no whole answer came
   ReplyFailure failure = ReplyFailure::None;
-  QString transportError;      // why no whole answer came (empty when one did)
-  exchange::DecodedText body;  // by the charset of the answer's content type
+  QString transportError;      // why no whole answer came, or why the body is lost
+  exchange::DecodedText body;  // by the charset of the answer's content type; empty when lost
+  bool bodyLost = false;       // an error status whose body could not be inflated (ReplyBytes)
   bool answered() const { return failure == ReplyFailure::None; }
 };
 

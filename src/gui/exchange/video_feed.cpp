@@ -88,6 +88,13 @@ void VideoFeed::onFinished() {
     fail(answer.transportError);
     return;
   }
+  if (answer.bodyLost) {
+    // An error status, whose body Qt could not inflate: the status alone fails the list.
+    qInfo().noquote() << "The video list's answer" << answer.status
+                      << "came without its body:" << answer.transportError;
+    fail(qs(exchange::kVideoListStatusFailure));
+    return;
+  }
   if (!answer.body.ok()) {
     fail(qs(answer.body.error));
     return;
