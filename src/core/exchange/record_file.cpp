@@ -1,8 +1,13 @@
 #include "exchange/record_file.h"
 
+#ifdef _WIN32
+#include <filesystem>
+#include <fstream>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -21,15 +26,16 @@ void (*beforeImportFileOpens)(const std::string& path) = nullptr;
 
 namespace {
 
+std::string systemReason(int error) {
+  return std::generic_category().message(error);
+}
+
+#ifndef _WIN32
 // Why a file of this type is not read for an import, or empty for a regular file.
 std::string typeRefusal(mode_t mode) {
   if (S_ISREG(mode)) return {};
   if (S_ISDIR(mode)) return "it is a directory";
   return "it is not a regular file";
-}
-
-std::string systemReason(int error) {
-  return std::generic_category().message(error);
 }
 
 // Closes the descriptor on every way out.
@@ -39,6 +45,7 @@ struct Descriptor {
     if (fd >= 0) ::close(fd);
   }
 };
+#endif
 
 }  // namespace
 
@@ -49,6 +56,25 @@ ImportFileBytes readImportFile(const std::string& path, std::size_t limit) {
     out.error = "cannot read " + path + ": " + reason;
     return out;
   };
+#ifdef _WIN32
+  // No terminals or pipes live among the files here: a regular file is read through the
+  // standard library.
+  std::error_code code;
+  const auto status = std::filesystem::status(path, code);
+  if (!code && std::filesystem::is_directory(status)) return refuse("it is a directory");
+  if (!code && !std::filesystem::is_regular_file(status)) return refuse("it is not a regular file");
+  if (beforeImportFileOpens) beforeImportFileOpens(path);
+  std::ifstream file(std::filesystem::path(path), std::ios::binary);
+  if (!file) return refuse(code ? code.message() : systemReason(errno));
+  char chunk[64 * 1024];
+  while (out.bytes.size() < limit && file) {
+    file.read(chunk,
+              static_cast<std::streamsize>(std::min(sizeof chunk, limit - out.bytes.size())));
+    out.bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
+  }
+  if (file.bad()) return refuse("the file could not be read");
+  return out;
+#else
   // A path that cannot be looked at is left to the opening, which says why it fails.
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) {
@@ -72,6 +98,7 @@ ImportFileBytes readImportFile(const std::string& path, std::size_t limit) {
     out.bytes.append(chunk, static_cast<std::size_t>(n));
   }
   return out;
+#endif
 }
 
 DecodedText recordTextFromFile(std::string_view bytes) {
