@@ -6,9 +6,12 @@
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "app/app_root.h"
+#include "dialogs/analysis.h"
 #include "exchange/content_client.h"
 #include "gui_test_support.h"
 #include "screen/page_driver.h"
@@ -39,6 +42,24 @@ QString describe(QQuickItem* item) {
   return names.join('/');
 }
 
+// A key's text in the page's current language.
+QString translated(const PageDriver& page, const char* key) {
+  return QString::fromStdString(page.translator().tr(key));
+}
+
+// The WCAG contrast ratio of two opaque colours.
+double contrast(QColor a, QColor b) {
+  const auto luminance = [](QColor c) {
+    const auto channel = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 // Whether any pixel of the area differs between the two pictures.
 bool differsWithin(const QImage& a, const QImage& b, QRect area) {
   area = area.intersected(a.rect());
@@ -63,6 +84,25 @@ class AccessibilityTest : public QObject {
   // The slider of a control, by the control's object name.
   QQuickItem* sliderOf(const QString& control) {
     return findItem(findItem(window(), control), "slider");
+  }
+
+  // Waits until the popup of that object name is open; null when it does not open.
+  QObject* openedPopup(const char* name) {
+    QObject* popup = nullptr;
+    const bool opened = QTest::qWaitFor([&] {
+      popup = window()->contentItem()->findChild<QObject*>(name);
+      return popup && popup->property("opened").toBool();
+    });
+    return opened ? popup : nullptr;
+  }
+
+  // A popup as assistive tools find it above its content: the dialog that holds it.
+  static QAccessibleInterface* dialogOf(QObject* popup) {
+    auto* item = popup->property("contentItem").value<QQuickItem*>();
+    while (item && !accessibleOf(item)) item = item->parentItem();
+    QAccessibleInterface* a = accessibleOf(item);
+    while (a && a->role() != QAccessible::Dialog) a = a->parent();
+    return a;
   }
 
   // Every stop of the window's Tab chain, from the first until Tab comes back to it.
@@ -219,41 +259,159 @@ class AccessibilityTest : public QObject {
     QVERIFY(differsWithin(before, window()->grabWindow(), sceneRect(check).toAlignedRect()));
   }
 
-  // The dialogs that take the focus as a whole are named in the page's language.
+  // The dialogs and pages that take the focus as a whole are named in the page's language: the
+  // sub-stat editor by the slot it edits, the video page by its title.
   void dialogsAreNamed_data() {
     QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QString>("english");
-    QTest::addColumn<QString>("japanese");
-    QTest::newRow("sub-stat editor")
-        << "subStatEditor"
-        << "Sub-stat editor" << QString::fromUtf8("サブステータスの編集");
-    QTest::newRow("share link") << "shareLinkDialog"
-                                << "Link to this build"
-                                << QString::fromUtf8("このビルドへのリンク");
+    QTest::newRow("sub-stat editor") << "subStatEditor";
+    QTest::newRow("share link") << "shareLinkDialog";
+    QTest::newRow("video page") << "videoPage";
   }
   void dialogsAreNamed() {
     QFETCH(QString, dialog);
-    QFETCH(QString, english);
-    QFETCH(QString, japanese);
     for (const QString& tag : {QString("en"), QString("ja-JP")}) {
       root_->localization().setLocale(*supportedLocaleByTag(tag));
-      if (dialog == "subStatEditor")
+      QString expected;
+      if (dialog == "subStatEditor") {
         page().act("_showSimpleDialog2");
-      else
+        expected = translated(page(), "Sub-stat editor: %1").arg(translated(page(), "a2"));
+        QVERIFY(expected.contains(translated(page(), "a2")));
+      } else if (dialog == "shareLinkDialog") {
         root_->content().openShareLink("abc-1");
-      QObject* popup = nullptr;
-      QTRY_VERIFY((popup = window()->contentItem()->findChild<QObject*>(dialog)) &&
-                  popup->property("opened").toBool());
-      // The dialog as assistive tools find it above its content.
-      auto* item = popup->property("contentItem").value<QQuickItem*>();
-      while (item && !accessibleOf(item)) item = item->parentItem();
-      QAccessibleInterface* a = accessibleOf(item);
-      while (a && a->role() != QAccessible::Dialog) a = a->parent();
+        expected = translated(page(), "Link to this build");
+      } else {
+        page().act("openvideopage");
+        expected = translated(page(), "Recommended Video");
+      }
+      QObject* popup = openedPopup(qPrintable(dialog));
+      QVERIFY(popup);
+      QAccessibleInterface* a = dialogOf(popup);
       QVERIFY(a);
-      QCOMPARE(a->text(QAccessible::Name), tag == "en" ? english : japanese);
+      QCOMPARE(a->text(QAccessible::Name), expected);
       QMetaObject::invokeMethod(popup, "close");
       QTRY_VERIFY(!window()->contentItem()->findChild<QObject*>(dialog));
     }
+  }
+
+  // A sub-stat's check box says that it switches the stat on, apart from the slider and the
+  // value beside it.
+  void subStatCheckBoxSaysItSwitchesTheStatOn() {
+    for (const QString& tag : {QString("en"), QString("ja-JP")}) {
+      root_->localization().setLocale(*supportedLocaleByTag(tag));
+      page().act("_showSimpleDialog");  // the flower
+      QObject* popup = openedPopup("subStatEditor");
+      QVERIFY(popup);
+      const struct {
+        const char* kind;
+        const char* key;
+        const char* suffix;
+      } rows[] = {{"atkpercent", "ATK", "%"}, {"atk", "ATK", ""}, {"EM", "Elemental Mastery", ""}};
+      for (const auto& row : rows) {
+        const QString id = QString("substat.1.") + row.kind;
+        const QString name = accessibleName(findItem(window(), "check." + id + ".switch"));
+        QCOMPARE(name,
+                 translated(page(), "Switch on %1").arg(translated(page(), row.key) + row.suffix));
+        QVERIFY(name != accessibleName(sliderOf("slider." + id + ".slide")));
+      }
+      QMetaObject::invokeMethod(popup, "close");
+      QTRY_VERIFY(!window()->contentItem()->findChild<QObject*>("subStatEditor"));
+    }
+  }
+
+  // The analysis is one button, named by its target, whose description reads the subtitle and
+  // every row's increments and gains, in each language.
+  void analysisReadsEveryRow_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("en") << "en";
+    QTest::newRow("ja") << "ja-JP";
+  }
+  void analysisReadsEveryRow() {
+    QFETCH(QString, tag);
+    root_->localization().setLocale(*supportedLocaleByTag(tag));
+    page().act("selectcharacter/hutao");
+    page().act("_showSimpleDialogC");
+    QVERIFY(openedPopup("analysisDialog"));
+    QAccessibleInterface* option = accessibleOf(findItem(window(), "analysisOption"));
+    QVERIFY(option);
+    QCOMPARE(option->role(), QAccessible::Button);
+    QVERIFY(option->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+
+    const dialogs::Analysis analysis = dialogs::analyse(page().state(), page().translator());
+    QCOMPARE(option->text(QAccessible::Name), QString::fromStdString(analysis.targetLine));
+    const QString description = option->text(QAccessible::Description);
+    QVERIFY2(description.contains(QString::fromStdString(analysis.subtitle)),
+             qPrintable(description));
+    QCOMPARE(analysis.rows.size(), std::size_t{7});
+    for (const dialogs::AnalysisRow& row : analysis.rows) {
+      for (const dialogs::AnalysisIncrement& increment : row.increments) {
+        const QString read = QString::fromStdString(increment.label + " " + increment.gainText);
+        QVERIFY2(description.contains(read), qPrintable(read + " in " + description));
+      }
+    }
+  }
+
+  // Tab in the analysis, opened from the keyboard, marks its one option under the software
+  // renderer too.
+  void analysisOptionIsMarkedWhenTabbedTo() {
+    QQuickItem* button = findItem(window(), "analysisButton");
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Return);
+    QVERIFY(openedPopup("analysisDialog"));
+    QQuickItem* option = findItem(window(), "analysisOption");
+    QTRY_VERIFY(option->hasActiveFocus());
+    const QImage before = window()->grabWindow();
+    QTest::keyClick(window(), Qt::Key_Tab);
+    QVERIFY(option->hasActiveFocus());
+    QVERIFY(differsWithin(before, window()->grabWindow(), sceneRect(option).toAlignedRect()));
+  }
+
+  // Return and Enter on the video page's back button close the page, as Space does.
+  void videoPageBackTakesReturnAndEnter() {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      page().act("openvideopage");
+      QVERIFY(openedPopup("videoPage"));
+      findItem(window(), "videoBack")->forceActiveFocus(Qt::TabFocusReason);
+      QTest::keyClick(window(), key);
+      QTRY_VERIFY2(!window()->contentItem()->findChild<QObject*>("videoPage"),
+                   qPrintable(QString::number(key)));
+    }
+  }
+
+  // The focus mark of the tools' buttons stands out from what surrounds it by 3:1 at least, on
+  // the pale page and whatever the theme's fill: outside the button's face, what the mark
+  // changes reaches that contrast against the same pixels unfocused, all round the face.
+  void toolButtonsFocusMarkStandsOut_data() {
+    QTest::addColumn<QString>("character");
+    for (const QString& character : testing::rosterCharacters()) {
+      QTest::newRow(qPrintable(character)) << character;
+    }
+  }
+  void toolButtonsFocusMarkStandsOut() {
+    QFETCH(QString, character);
+    page().act("selectcharacter/" + character);
+    QQuickItem* button = findItem(window(), "tools.export");
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem elsewhere(window()->contentItem());
+    elsewhere.forceActiveFocus();
+    const QImage before = window()->grabWindow();
+    button->forceActiveFocus(Qt::TabFocusReason);
+    const QImage after = window()->grabWindow();
+
+    const auto* face = button->property("background").value<QQuickItem*>();
+    QVERIFY(face);
+    const QRect inside = sceneRect(face).toAlignedRect();
+    const QRect around = inside.adjusted(-8, -8, 8, 8).intersected(after.rect());
+    int standing = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+      for (int x = around.left(); x <= around.right(); ++x) {
+        if (inside.contains(x, y)) continue;
+        if (contrast(after.pixelColor(x, y), before.pixelColor(x, y)) >= 3.0) ++standing;
+      }
+    }
+    const int perimeter = 2 * (inside.width() + inside.height());
+    QVERIFY2(standing >= perimeter,
+             qPrintable(QString("%1 of %2 pixels").arg(standing).arg(perimeter)));
   }
 
   // An assistive tool's press acts as a click on the page's own buttons.

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "app/app_root.h"
@@ -84,6 +88,23 @@ void swapForTheTarget(const std::string& path) {
   const bool swapped =
       swapTarget.isEmpty() ? ::mkfifo(path.c_str(), 0600) == 0 : QFile::link(swapTarget, file);
   if (!swapped) qFatal("cannot swap the checked file");
+}
+
+// The shown items under `root` that `wanted` picks, the popups' included.
+QList<QQuickItem*> shownItems(QQuickWindow* window,
+                              const std::function<bool(QQuickItem*)>& wanted) {
+  QList<QQuickItem*> found;
+  for (QQuickItem* item : window->contentItem()->findChildren<QQuickItem*>()) {
+    if (item->isVisible() && wanted(item)) found << item;
+  }
+  for (QObject* object : window->findChildren<QObject*>()) {
+    if (!object->inherits("QQuickFileDialogImpl")) continue;
+    auto* content = object->property("contentItem").value<QQuickItem*>();
+    QQuickItem* popupItem = content ? content->parentItem() : nullptr;
+    found << testing::findItems(
+        popupItem, [&](QQuickItem* item) { return item->isVisible() && wanted(item); });
+  }
+  return found;
 }
 
 }  // namespace
@@ -217,6 +238,107 @@ class BuildFilesTest : public QObject {
     const QByteArray bytes = written.readAll();
     QCOMPARE(bytes, QByteArray::fromStdString(recordOf(page())));
     QVERIFY(bytes.startsWith("{\"character\":\"hutao\"") && bytes.endsWith("}"));
+  }
+
+  // Return writes the file from the save dialog's file-name field and from its own accept
+  // button, as Space does on the button.
+  void returnExports_data() {
+    QTest::addColumn<bool>("onButton");
+    QTest::newRow("in the file-name field") << false;
+    QTest::newRow("on the accept button") << true;
+  }
+  void returnExports() {
+    QFETCH(bool, onButton);
+    QTemporaryDir folder;
+    page().act("selectcharacter/hutao");
+    press("tools.export");
+    QObject* dialog = object("exportDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    QQuickItem* name = findItem(window(), "fileNameTextField");
+    QVERIFY(name);
+    name->forceActiveFocus(Qt::TabFocusReason);
+    for (char c : std::string("mine.txt")) QTest::keyClick(window(), c);
+    if (onButton) {
+      const QString label = dialog->property("acceptLabel").toString();
+      const QList<QQuickItem*> buttons = shownItems(window(), [&](QQuickItem* item) {
+        return item->inherits("QQuickAbstractButton") && item->property("text") == label;
+      });
+      QCOMPARE(buttons.size(), 1);
+      buttons.first()->forceActiveFocus(Qt::TabFocusReason);
+    }
+    QTest::keyClick(window(), Qt::Key_Return);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    QVERIFY(!messageBar()->isVisible());
+    QFile written(folder.filePath("mine.txt"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray::fromStdString(recordOf(page())));
+  }
+
+  // The focus frame shows on the button each time a dialog that the keyboard opened hands the
+  // focus back, not only the first time.
+  void theFrameShowsAfterEveryKeyboardOpening_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("import") << "tools.import"
+                            << "importDialog";
+    QTest::newRow("export") << "tools.export"
+                            << "exportDialog";
+  }
+  void theFrameShowsAfterEveryKeyboardOpening() {
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QQuickItem* tool = findItem(window(), button);
+    QVERIFY(tool);
+    tool->forceActiveFocus(Qt::TabFocusReason);
+    int round = 0;
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space}) {
+      const QByteArray what = "round " + QByteArray::number(++round);
+      QTest::keyClick(window(), key);
+      QObject* popup = nullptr;
+      QTRY_VERIFY2((popup = object(qPrintable(dialog))) && popup->property("visible").toBool(),
+                   what);
+      QTest::keyClick(window(), Qt::Key_Escape);
+      QTRY_VERIFY2(!popup->property("visible").toBool(), what);
+      QTRY_COMPARE(window()->activeFocusItem(), tool);
+      QVERIFY2(tool->property("keyFocus").toBool(), what);
+      const QQuickItem* ring = findItem(tool, "focusRing");
+      QVERIFY2(ring && ring->isVisible(), what);
+    }
+  }
+
+  // In the pick dialog, every file row and the Up button have names.
+  void theImportDialogsRowsAreNamedAndReadable() {
+    QAccessible::setActive(true);  // as a screen reader on the bus makes it
+    QTemporaryDir folder;
+    writeFile(folder.filePath("hutao.txt"), hutaoRecord());
+    writeFile(folder.filePath("raiden.txt"), hutaoRecord());
+    press("tools.import");
+    QObject* dialog = object("importDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    QQuickItem* current = nullptr;
+    QTRY_VERIFY((current = findItem(window(), "fileDialogDelegate0")) &&
+                current->property("fileName") == "hutao.txt");
+    QQuickItem* next = nullptr;
+    QTRY_VERIFY((next = findItem(window(), "fileDialogDelegate1")) &&
+                next->property("fileName") == "raiden.txt");
+
+    const auto nameOf = [](QQuickItem* item) {
+      QAccessibleInterface* a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+      return a ? a->text(QAccessible::Name) : QString("<no interface>");
+    };
+    QTRY_COMPARE(nameOf(current), QString("hutao.txt"));
+    QCOMPARE(nameOf(next), QString("raiden.txt"));
+    const QList<QQuickItem*> bars = shownItems(
+        window(), [](QQuickItem* item) { return item->inherits("QQuickFolderBreadcrumbBar"); });
+    QCOMPARE(bars.size(), 1);
+    auto* up = bars.first()->property("upButton").value<QQuickItem*>();
+    QVERIFY(up);
+    QCOMPARE(nameOf(up), QString::fromStdString(page().translator().tr("Parent folder")));
   }
 
   void aPastedRecordSwitchesThePageToItsCharacter() {

@@ -151,6 +151,25 @@ std::string subStatEditorTitle(const screen::PanelContext& context) {
   return context.tr("Set artifact stats:");
 }
 
+namespace {
+
+// A translated pattern with its "%1" replaced by `what`.
+std::string withArgument(const screen::PanelContext& context, std::string_view key,
+                         const std::string& what) {
+  const std::string text = context.tr(key);
+  const std::size_t at = text.find("%1");
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + what + text.substr(at + 2);
+}
+
+}  // namespace
+
+std::string subStatEditorName(const screen::PanelContext& context, int slot) {
+  // The slot's name is the key "a1" ... "a5".
+  const std::string slotKey{'a', static_cast<char>('0' + slot)};
+  return withArgument(context, "Sub-stat editor: %1", context.tr(slotKey));
+}
+
 screen::Panel buildSubStatEditor(const screen::PanelContext& context, int slot) {
   screen::Panel panel{"substat." + std::to_string(slot), {}};
   const std::string down = context.tr("Step down");
@@ -168,8 +187,11 @@ screen::Panel buildSubStatEditor(const screen::PanelContext& context, int slot) 
     row.max = kind.max;
     row.action = subStatAction(slot, i, SubStatControl::Press);
 
+    // The stat's caption without its value or colon ("ATK%", "Elemental Mastery").
+    std::string caption = context.tr(kind.labelKey) + std::string(kind.suffix);
+    caption.pop_back();
     row.check = screen::rowsOf(screen::Row{
-        id + ".switch", kinds::Check{.label = row.label,
+        id + ".switch", kinds::Check{.label = withArgument(context, "Switch on %1", caption),
                                      .selected = row.selected,
                                      .action = subStatAction(slot, i, SubStatControl::Switch)}});
     row.down = screen::rowsOf(screen::Row{

@@ -67,6 +67,8 @@ std::string pressSubStat(const MyHomePageState& s, int slot, std::size_t row);
 
 // The dialog's title, translated.
 std::string subStatEditorTitle(const screen::PanelContext& context);
+// What assistive tools call the dialog: its slot named ("Sub-stat editor: Flower").
+std::string subStatEditorName(const screen::PanelContext& context, int slot);
 
 // The dialog's rows for a slot, built from the state as it is now. One "substat" row per kind:
 //   id       "substat.<slot>.<kind>"
@@ -76,7 +78,8 @@ std::string subStatEditorTitle(const screen::PanelContext& context);
 //   number   the value as a double (the slider's position); min 0, max the row's maximum,
 //            steps 0 (continuous)
 //   action   the press action
-//   entries  the row's controls, each with its action: "<id>.switch" ("check", checked),
+//   entries  the row's controls, each with its action: "<id>.switch" ("check", checked;
+//            text: "Switch on" and the stat's caption, its accessible name),
 //            "<id>.down" and "<id>.up" ("arrow"; text: the arrow's accessible name),
 //            "<id>.slide" ("slider"; value, number, min, max as the row)
 screen::Panel buildSubStatEditor(const screen::PanelContext& context, int slot);

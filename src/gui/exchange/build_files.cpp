@@ -13,6 +13,7 @@
 
 #include "exchange/build_record.h"
 #include "exchange/content_service.h"
+#include "exchange/file_dialog_keys.h"
 #include "exchange/flat_file_dialogs.h"
 #include "exchange/record_file.h"
 #include "screen/page.h"
@@ -72,7 +73,7 @@ void BuildFiles::onWindowTask(const QString& task) {
 
 void BuildFiles::requestPick() {
   emit pickRequested(page_->translate("Import Data"), QUrl::fromLocalFile(recordFolder()));
-  flattenOpenedDialogs();
+  fitOpenedDialogs();
 }
 
 void BuildFiles::requestSave() {
@@ -87,13 +88,15 @@ void BuildFiles::requestSave() {
       QString::fromStdString(exchange::exportFileName(page_->state().currentcharacter));
   emit saveRequested(page_->translate("Export Data"), QUrl::fromLocalFile(folder),
                      QUrl::fromLocalFile(QDir(folder).filePath(name)));
-  flattenOpenedDialogs();
+  fitOpenedDialogs();
 }
 
-void BuildFiles::flattenOpenedDialogs() {
+void BuildFiles::fitOpenedDialogs() {
   // This object lives in the window's QML, under an item of the window.
   const auto* item = qobject_cast<QQuickItem*>(parent());
-  if (page_->softwareRenderer() && item && item->window()) flattenFileDialogs(*item->window());
+  if (!item || !item->window()) return;
+  if (page_->softwareRenderer()) flattenFileDialogs(*item->window());
+  fitFileDialogs(*item->window(), {.upName = page_->translate("Parent folder")});
 }
 
 void BuildFiles::exportTo(const QUrl& file) {

@@ -54,8 +54,9 @@ class BuildFiles : public QObject {
   void requestSave();
   // Imports the clipboard's plain text.
   void paste();
-  // Under the software renderer, once the window has opened a file dialog.
-  void flattenOpenedDialogs();
+  // Once the window has opened a file dialog: flat under the software renderer, and with the
+  // keys and names Qt Quick's own dialog lacks.
+  void fitOpenedDialogs();
   // Imports an accepted text after printing a short form of it.
   void importText(const std::string& text);
 

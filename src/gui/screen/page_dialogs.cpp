@@ -65,15 +65,16 @@ void PageDialogs::openSubStatEditor(int slot) {
   if (subStatEditorSlot_ != 0) return;  // the editor is modal: one at a time
   subStatEditorSlot_ = slot;
   publishSubStatEditor();  // the dialog's rows are there before it is made
-  const QObject* dialog =
-      opener_->open(QUrl("qrc:/Drovank/dialogs/qml/SubStatEditor.qml"),
-                    {{"titleText", QString::fromStdString(dialogs::subStatEditorTitle(context()))},
-                     {"slot", slot},
-                     {"rows", QVariant::fromValue(subStatEditor_.get())}},
-                    [this](std::optional<std::string> result) {
-                      subStatEditorSlot_ = 0;
-                      closedWith(std::move(result));
-                    });
+  const QObject* dialog = opener_->open(
+      QUrl("qrc:/Drovank/dialogs/qml/SubStatEditor.qml"),
+      {{"titleText", QString::fromStdString(dialogs::subStatEditorTitle(context()))},
+       {"accessibleName", QString::fromStdString(dialogs::subStatEditorName(context(), slot))},
+       {"slot", slot},
+       {"rows", QVariant::fromValue(subStatEditor_.get())}},
+      [this](std::optional<std::string> result) {
+        subStatEditorSlot_ = 0;
+        closedWith(std::move(result));
+      });
   if (!dialog) subStatEditorSlot_ = 0;
 }
 

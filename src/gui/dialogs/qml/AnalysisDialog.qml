@@ -61,7 +61,7 @@ Dialog {
     contentItem: AnalysisOption {
         objectName: "analysisOption"
         hasOption: dialog.hasOption
-        icon: dialog.icon
+        iconSource: dialog.icon
         targetLine: dialog.targetLine
         subtitle: dialog.subtitle
         notice: dialog.notice

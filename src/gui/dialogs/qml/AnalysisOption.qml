@@ -2,6 +2,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls.Material
 import Drovank
 
 // The one option of the panel analysis: a box of boxWidth x boxHeight with the icon card, the
@@ -10,12 +11,14 @@ import Drovank
 // the width it is given, its text at its own size: the lines wrap, and where a row's two
 // increments do not fit side by side, every row stands its increments one under the other; the
 // box grows where its lines need more than boxHeight. Pressed anywhere, or by Return / Space,
-// it reports chosen().
-Item {
+// it reports chosen(). Assistive tools find one button, named by the target line (or the
+// notice), whose description reads the subtitle and every row; a frame marks it while the
+// keyboard is on it.
+AbstractButton {
     id: option
 
     required property bool hasOption
-    required property url icon
+    required property url iconSource
     required property string targetLine
     required property string subtitle
     required property string notice
@@ -40,21 +43,44 @@ Item {
         }
         return false;
     }
+    // The subtitle and the rows as one text, a row a line, its increments after one another:
+    // "ATK+10% DMG+4.4%, ATK+5.8% DMG+2.6%".
+    readonly property string readout: {
+        if (option.notice !== "")
+            return "";
+        const lines = [option.subtitle];
+        for (const row of option.rows) {
+            const parts = [];
+            for (const increment of row.increments)
+                parts.push(increment.label + " " + increment.gain);
+            lines.push(parts.join(", "));
+        }
+        return lines.join("\n");
+    }
+    // Tab in a dialog of one stop keeps the focus where it is, so no focus reason changes:
+    // the key itself is noted.
+    property bool tabbed: false
+    readonly property bool keyFocus: option.visualFocus || option.activeFocus && option.tabbed
+
     implicitWidth: option.hasOption ? option.boxWidth : 0
     implicitHeight: option.hasOption ? box.height : 0
     visible: option.hasOption
     focus: true
-    activeFocusOnTab: true
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: option.notice !== "" ? option.notice : option.targetLine
+    Accessible.description: option.readout
     Accessible.onPressAction: option.chosen()
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
                 || event.key === Qt.Key_Space) {
             option.chosen();
             event.accepted = true;
+        } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+            option.tabbed = true;
         }
     }
+    onClicked: option.chosen()
 
     Item {
         id: box
@@ -62,6 +88,12 @@ Item {
         width: Math.min(option.boxWidth, option.width)
         // At least the least gap above, between and below the lines.
         height: Math.max(option.boxHeight, lines.linesHeight + (lines.lineCount + 1) * Theme.gap)
+
+        FocusFrame {
+            objectName: "analysisFocusFrame"
+            shown: option.keyFocus
+            border.color: option.darkColor
+        }
 
         // The free height is spread evenly above, between and below the lines.
         Column {
@@ -90,7 +122,7 @@ Item {
                 id: card
                 anchors.horizontalCenter: parent.horizontalCenter
                 pictureSize: 100
-                source: option.icon
+                source: option.iconSource
             }
             Text {
                 id: target
@@ -144,8 +176,4 @@ Item {
         }
     }
 
-    MouseArea {
-        anchors.fill: parent
-        onClicked: option.chosen()
-    }
 }

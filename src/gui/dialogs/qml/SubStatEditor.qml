@@ -9,12 +9,11 @@ import Drovank
 // stored values. There is no button: only a dismissal closes it, and it gives no result.
 Dialog {
     id: dialog
-    // The page's labels by key.
-    readonly property var texts: Page.texts
-
     // Stays undefined: dismissing the editor leaves nothing to refresh.
     property var dialogResult
     required property string titleText
+    // What assistive tools call the dialog: it names the slot.
+    required property string accessibleName
     required property int slot
     // The open editor's rows, kept up to date by every rebuild.
     required property KeyedListModel rows
@@ -35,7 +34,7 @@ Dialog {
     Material.elevation: Page.softwareRenderer ? 0 : 24
     // What assistive tools call the dialog, which takes the focus as a whole. (The popup's own
     // item, which has the focus, is the content's parent.)
-    onAboutToShow: dialog.contentItem.parent.Accessible.name = dialog.texts["Sub-stat editor"] ?? ""
+    onAboutToShow: dialog.contentItem.parent.Accessible.name = dialog.accessibleName
 
     header: Label {
         objectName: "subStatEditorTitle"

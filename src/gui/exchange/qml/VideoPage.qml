@@ -27,6 +27,10 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     Material.elevation: 0
 
+    // What assistive tools call the page: its title. (The popup's own item, which has the
+    // focus, is the content's parent.)
+    onAboutToShow: videoPage.contentItem.parent.Accessible.name = videoPage.feed.titleText
+
     background: Rectangle {
         color: "#fafafa"
     }
@@ -48,6 +52,9 @@ Popup {
             Accessible.name: videoPage.feed.backLabel
             // Qt 6.4 leaves a button's own press action unanswered.
             Accessible.onPressAction: back.clicked()
+            // Return and Enter press it as Space does.
+            Keys.onReturnPressed: back.clicked()
+            Keys.onEnterPressed: back.clicked()
             onClicked: videoPage.close()
 
             FocusFrame {

@@ -12,18 +12,36 @@ Button {
     // Whether its last press came from the keyboard: a dialog it opened hands the focus back
     // as a popup does, not as a key, and the frame shows at once all the same.
     property bool pressedByKey: false
+    // A key that presses the button went down and has not clicked yet. Focus given back by a
+    // dialog is no key focus (visualFocus is false), so this is what tells a second keyboard
+    // press from a tap.
+    property bool keyPressing: false
     // The focus frame shows.
     readonly property bool keyFocus: visualFocus || activeFocus && pressedByKey
                                                     && focusReason === Qt.PopupFocusReason
+
+    function pressByKey() {
+        keyPressing = true;
+        clicked();
+    }
 
     Material.foreground: "white"
     focusPolicy: Qt.StrongFocus
     Accessible.name: button.text
     // Qt 6.4 leaves a button's own press action unanswered.
     Accessible.onPressAction: button.clicked()
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
-    onClicked: pressedByKey = visualFocus
+    // Space is noted, then left to the button; Return and Enter press it here.
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space)
+            button.keyPressing = true;
+        event.accepted = false;
+    }
+    Keys.onReturnPressed: button.pressByKey()
+    Keys.onEnterPressed: button.pressByKey()
+    onClicked: {
+        pressedByKey = visualFocus || keyPressing;
+        keyPressing = false;
+    }
 
     // The icon and label are drawn over an empty content item, centred in the padded box.
     // Our own face: Material's draws through a shader effect, which the software renderer
@@ -42,6 +60,21 @@ Button {
                                : button.hovered ? Qt.lighter(button.fill, 1.1) : button.fill
             border.width: button.keyFocus ? Theme.focusBorder : 0
             border.color: "white"
+        }
+
+        // The white line alone is lost on a pale fill and on the pale page around the button:
+        // a dark ring outside the face, a gap of the page's own colour away from it, stands
+        // out against the page, the card and a fill of any theme.
+        Rectangle {
+            objectName: "focusRing"
+            readonly property int away: Theme.tinyGap + Theme.focusBorder
+            anchors.fill: parent
+            anchors.margins: -away
+            radius: parent.radius + away
+            visible: button.keyFocus
+            color: "transparent"
+            border.width: Theme.focusBorder
+            border.color: "#212121"
         }
     }
 

@@ -1,0 +1,166 @@
+#include "exchange/file_dialog_keys.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace drovank {
+namespace {
+
+// The dialog's own items are reached through Qt's attached objects, which live among their
+// owner's children, and through their class and property names: Qt's dialog has no public
+// C++ interface.
+QObject* attachedOf(const QObject* owner, const char* className) {
+  for (QObject* child : owner->children()) {
+    if (child->inherits(className)) return child;
+  }
+  return nullptr;
+}
+
+QQuickItem* itemOf(const QObject* object, const char* property) {
+  return object ? object->property(property).value<QQuickItem*>() : nullptr;
+}
+
+void collectButtons(QQuickItem* item, QList<QQuickItem*>& found) {
+  if (item->inherits("QQuickAbstractButton")) found.append(item);
+  for (QQuickItem* child : item->childItems()) collectButtons(child, found);
+}
+
+// Sets the item's accessible name through its Accessible attached object, which this makes
+// where the item has none yet (only then do assistive tools find the item at all).
+void setAccessibleName(QQuickItem* item, const QString& name) {
+  QQmlProperty property(item, QStringLiteral("Accessible.name"), qmlContext(item));
+  if (property.read().toString() != name) property.write(name);
+}
+
+bool isEnterPress(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A button box's role of the accept button (QPlatformDialogHelper::AcceptRole).
+constexpr int kAcceptRole = 0;
+
+// The fitting of one dialog, which owns it.
+class FileDialogKeys : public QObject {
+  Q_OBJECT
+
+ public:
+  FileDialogKeys(QObject* dialog, const QObject* attached) : QObject(dialog), dialog_(dialog) {
+    buttonBox_ = itemOf(attached, "buttonBox");
+    fileName_ = itemOf(attached, "fileNameTextField");
+    list_ = itemOf(attached, "fileDialogListView");
+    upButton_ = itemOf(itemOf(attached, "breadcrumbBar"), "upButton");
+    if (fileName_) fileName_->installEventFilter(this);
+    if (buttonBox_) {
+      QList<QQuickItem*> buttons;
+      collectButtons(buttonBox_, buttons);
+      for (QQuickItem* button : buttons) button->installEventFilter(this);
+    }
+    if (QQuickItem* rows = itemOf(list_, "contentItem")) {
+      connect(rows, SIGNAL(childrenChanged()), this, SLOT(nameRowsSoon()));
+    }
+  }
+
+  void refit(const FileDialogFitting& fitting) {
+    fitting_ = fitting;
+    if (upButton_) setAccessibleName(upButton_, fitting_.upName);
+    nameRows();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!isEnterPress(event)) return false;
+    if (watched == fileName_) {
+      // After the field has taken its text as the file's name.
+      pressSoon(acceptButton());
+      return false;
+    }
+    if (auto* button = qobject_cast<QQuickItem*>(watched); button && button->isEnabled()) {
+      QMetaObject::invokeMethod(button, "clicked");
+      return true;
+    }
+    return false;
+  }
+
+ private slots:
+  void nameRowsSoon() {
+    if (namePending_) return;
+    namePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          namePending_ = false;
+          nameRows();
+        },
+        Qt::QueuedConnection);
+  }
+
+ private:
+  // Every row is named by its file's name (the row draws the name itself and has no text).
+  void nameRows() {
+    QQuickItem* rows = itemOf(list_, "contentItem");
+    if (!rows) return;
+    for (QQuickItem* row : rows->childItems()) {
+      if (!row->inherits("QQuickFileDialogDelegate")) continue;
+      if (!row->property("drovankNamed").toBool()) {
+        row->setProperty("drovankNamed", true);
+        connect(row, SIGNAL(fileNameChanged()), this, SLOT(nameRowsSoon()));
+      }
+      setAccessibleName(row, row->property("fileName").toString());
+    }
+  }
+
+  QQuickItem* acceptButton() const {
+    if (!buttonBox_) return nullptr;
+    QList<QQuickItem*> buttons;
+    collectButtons(buttonBox_, buttons);
+    for (QQuickItem* button : buttons) {
+      const QObject* role = attachedOf(button, "QQuickDialogButtonBoxAttached");
+      if (role && role->property("buttonRole").toInt() == kAcceptRole) return button;
+    }
+    return nullptr;
+  }
+
+  void pressSoon(QQuickItem* button) {
+    if (!button) return;
+    QMetaObject::invokeMethod(
+        this,
+        [button = QPointer<QQuickItem>(button)] {
+          if (button && button->isEnabled()) QMetaObject::invokeMethod(button, "clicked");
+        },
+        Qt::QueuedConnection);
+  }
+
+  QPointer<QObject> dialog_;
+  QPointer<QQuickItem> buttonBox_;
+  QPointer<QQuickItem> fileName_;
+  QPointer<QQuickItem> upButton_;
+  QPointer<QQuickItem> list_;
+  FileDialogFitting fitting_;
+  bool namePending_ = false;
+};
+
+}  // namespace
+
+void fitFileDialogs(QQuickWindow& window, const FileDialogFitting& fitting) {
+  // The dialog's popup is made by Qt when it first opens, as a child of the window.
+  for (QObject* dialog : window.findChildren<QObject*>()) {
+    if (!dialog->inherits("QQuickFileDialogImpl")) continue;
+    auto* keys = dialog->findChild<FileDialogKeys*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!keys) {
+      const QObject* attached = attachedOf(dialog, "QQuickFileDialogImplAttached");
+      if (!attached) continue;
+      keys = new FileDialogKeys(dialog, attached);
+    }
+    keys->refit(fitting);
+  }
+}
+
+}  // namespace drovank
+
+#include "file_dialog_keys.moc"

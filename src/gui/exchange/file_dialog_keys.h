@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QQuickWindow;
+
+namespace drovank {
+
+// What the build files ask of Qt Quick's own file dialog beyond what it does by itself.
+struct FileDialogFitting {
+  // The accessible name of the button that goes up one folder.
+  QString upName;
+};
+
+// Qt Quick's own file dialog (on the offscreen platform, and on a desktop without a platform
+// dialog) leaves a few things undone for the keyboard and assistive tools. For every such
+// dialog the window holds: Return and Enter on its buttons press them as Space does; Return
+// in the save dialog's file-name field presses its accept button, as the pick dialog's typed
+// path already opens its file; the Up button and every file row have names. Each dialog is
+// fitted once; names follow `fitting` anew on every call. A platform's native dialog has no such
+// items, and its keys are its own.
+void fitFileDialogs(QQuickWindow& window, const FileDialogFitting& fitting);
+
+}  // namespace drovank
