@@ -1054,6 +1054,114 @@ FirstRowItem {
     QTRY_COMPARE(measure->property("widest").toReal(), widthOf(1));
   }
 
+  // With a wrap width, a piece wider than it breaks at its spaces, or between Chinese and
+  // Japanese characters, into lines no wider than it, drawn in its runs' colours, and what
+  // follows goes on after its last line; its widest unbroken stretch, not the whole piece, sets
+  // the implicit width. A single word wider than the wrap width stands alone at a line's start.
+  void textBlockWrapsAWidePieceWhereItsLanguageBreaks() {
+    const auto run = [](const QString& text, QVariant colour = {}) {
+      QVariantMap made{{"text", text}};
+      if (colour.isValid()) made.insert("color", colour);
+      return made;
+    };
+    const QColor red(0xf44336);
+    const QString words = "Charged Aim Shoot Damage ";
+    const QVariantList pieces = {
+        QVariantList{QVariantList{run(words), run("Frostflake", red)}, QVariantList{run("(9%)")}}};
+    auto* block = qobject_cast<TextBlock*>(
+        show("import QtQuick\nimport Drovank\nTextBlock { separator: '' }", {{"pieces", pieces}}));
+    QVERIFY(block);
+    block->setWidth(2000);
+    QCOMPARE(block->pieceLines().size(), 2u);  // no wrap width: never inside a piece
+    const qreal whole = block->pieceLines()[0].rect.width();
+    const qreal figure = block->pieceLines()[1].rect.width();
+
+    const qreal wrap = whole / 2;
+    block->setProperty("wrapWidth", wrap);
+    QVERIFY(block->implicitWidth() < wrap);
+    block->setWidth(wrap);
+    std::vector<TextBlock::TextLine> lines = block->pieceLines();
+    QVERIFY(lines.size() >= 3);
+    QString joined;
+    qreal top = -1;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      QVERIFY2(lines[i].rect.right() <= wrap, qPrintable(lines[i].text));
+      QCOMPARE(lines[i].rect.left(), 0.0);
+      QVERIFY(lines[i].rect.top() > top);
+      top = lines[i].rect.top();
+      if (i + 2 < lines.size()) QVERIFY2(lines[i].text.endsWith(' '), qPrintable(lines[i].text));
+      joined += lines[i].text;
+    }
+    QCOMPARE(joined, words + "Frostflake");
+    const TextBlock::TextLine last = lines[lines.size() - 2];
+    const TextBlock::TextLine after = lines.back();
+    QCOMPARE(after.text, QString("(9%)"));
+    if (last.rect.right() + figure <= wrap) {
+      QCOMPARE(after.rect.topLeft(), QPointF(last.rect.right(), last.rect.top()));
+    } else {
+      QCOMPARE(after.rect.topLeft(), QPointF(0, last.rect.bottom()));
+    }
+    QCOMPARE(block->implicitHeight(), after.rect.bottom());
+
+    // Drawn where the lines lie, each run in its colour.
+    QImage image(QSize(qCeil(wrap) + 1, qCeil(block->implicitHeight()) + 1),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+      QPainter painter(&image);
+      block->paint(&painter);
+    }
+    QRectF inked;
+    QRectF inRed;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (pixel.alpha() < 128) continue;
+        inked |= QRectF(x, y, 1, 1);
+        if (pixel.red() > 150 && pixel.green() < 120) inRed |= QRectF(x, y, 1, 1);
+      }
+    }
+    QVERIFY(!inRed.isEmpty());
+    QRectF frostflake;  // the line that holds the red word
+    for (const TextBlock::TextLine& line : lines) {
+      if (line.text.contains("Frostflake")) frostflake = line.rect;
+    }
+    QVERIFY(frostflake.adjusted(-1, -1, 1, 1).contains(inRed));
+    QVERIFY(inked.top() < lines.front().rect.bottom() && inked.bottom() > frostflake.top());
+
+    // A word wider than the wrap width alone passes it, from a line's start; Japanese breaks
+    // between its characters.
+    const QString longWord = "Supercalifragilisticexpialidocious";
+    block->setProperty("pieces", QVariantList{QVariantList{run(longWord + " Bonus")}});
+    block->setProperty("wrapWidth", 0);
+    block->setWidth(2000);
+    const qreal wordWidth = block->pieceLines()[0].rect.width() / 2;  // roughly: half of it
+    block->setProperty("wrapWidth", wordWidth);
+    block->setWidth(wordWidth);
+    lines = block->pieceLines();
+    QCOMPARE(lines.size(), 2u);
+    QCOMPARE(lines[0].text, longWord + " ");
+    QCOMPARE(lines[0].rect.left(), 0.0);
+    QCOMPARE(block->implicitWidth(), lines[0].rect.width());
+    QCOMPARE(lines[1].text, QString("Bonus"));
+
+    const QString japanese = QString::fromUtf8("通常攻撃ダメージ一周あたり");
+    block->setProperty("pieces", QVariantList{QVariantList{run(japanese)}});
+    block->setProperty("wrapWidth", 0);
+    block->setWidth(2000);
+    const qreal narrow = block->pieceLines()[0].rect.width() / 3;
+    block->setProperty("wrapWidth", narrow);
+    block->setWidth(narrow);
+    lines = block->pieceLines();
+    QVERIFY(lines.size() >= 3);
+    joined.clear();
+    for (const TextBlock::TextLine& line : lines) {
+      QVERIFY2(line.rect.right() <= narrow, qPrintable(line.text));
+      joined += line.text;
+    }
+    QCOMPARE(joined, japanese);
+  }
+
   // A hidden block (a kept row of another character) shapes nothing until it is shown, and
   // then shows what it was given meanwhile, in the font it was given meanwhile.
   void hiddenBlockCatchesUpWhenShown() {

@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextBoundaryFinder>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -27,6 +28,20 @@ namespace {
 QQuickItem* damageRowOf(QQuickItem* item) {
   while (item && !item->property("valuePieces").isValid()) item = item->parentItem();
   return item;
+}
+
+// Whether a line of text may break inside (not counting after its trailing spaces), as the
+// language's line-break rules say: between words, or between most Chinese and Japanese
+// characters.
+bool breaksInside(const QString& text) {
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1].isSpace()) --end;
+  const QString words = text.left(end);
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, words);
+  for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+    if (at < words.size()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -290,10 +305,12 @@ class DamagePanelsTest : public QObject {
   }
 
   // The crit value, the headline of a damage row, is never left beyond the row's right edge:
-  // a row's three pieces stand on one line where they fit, else one a line, and all rows of a
-  // tile take one form, so their values stand alike. Every figure of a title is in sight too:
-  // a title wraps between its parts. Every damage row of the page, tiles open, for every
-  // character in every language, at the widths players use.
+  // a row's three pieces stand on one line where they fit, else one a line, and all damage rows
+  // of the page, plain or in tiles, take one form, so their values stand alike. Every word of a
+  // title is in sight too: a title wraps between its parts, and inside a part at its spaces (or
+  // between Chinese and Japanese characters); only a single word wider than the row passes its
+  // edge. Every damage row of the page, tiles open, for every character in every language, at
+  // the widths players use.
   void tripleAndTitleAreSeenWithoutScrollingSideways_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("phone") << QSize(390, 844);
@@ -305,8 +322,8 @@ class DamagePanelsTest : public QObject {
     QFETCH(QSize, size);
     root_.reset();
     root_ = testing::startApp(testing::englishDesktop(size));
-    int stackedTiles = 0;
-    int oneLineTiles = 0;
+    int stackedPages = 0;
+    int oneLinePages = 0;
     for (const char* locale : {"en", "zh-Hans", "ja-JP"}) {
       page().setlanguage(locale);
       for (const QString& character : testing::rosterCharacters()) {
@@ -323,7 +340,7 @@ class DamagePanelsTest : public QObject {
           return i->objectName() == "damageValues" && i->isVisible();
         });
         QVERIFY(lines.size() > 5);
-        QHash<QQuickItem*, QSet<bool>> formsOfTile;
+        QHash<bool, QString> forms;  // a row of each form shown
         for (QQuickItem* line : lines) {
           QQuickItem* row = damageRowOf(line);
           QVERIFY(row);
@@ -352,31 +369,25 @@ class DamagePanelsTest : public QObject {
 
           auto* title = qobject_cast<TextBlock*>(findItem(row, "damageTitle"));
           QVERIFY(title);
-          for (const QVariant& part : title->pieceRects()) {
-            const QRectF r = part.toRectF();
-            QVERIFY2(r.right() <= row->width() + 0.5 || r.left() == 0,
-                     qPrintable(QString("%1: a title part ends at %2 of %3")
-                                    .arg(where + " " + title->property("plainText").toString())
-                                    .arg(r.right())
-                                    .arg(row->width())));
+          for (const TextBlock::TextLine& part : title->pieceLines()) {
+            // Past the row's edge stands only a word that cannot break, alone on its line.
+            const QRectF r = part.rect;
+            QVERIFY2(r.right() <= row->width() + 0.5 || (r.left() == 0 && !breaksInside(part.text)),
+                     qPrintable(
+                         QString("%1: \"%2\" of the title ends at %3 of %4")
+                             .arg(where + " " + title->property("plainText").toString(), part.text)
+                             .arg(r.right())
+                             .arg(row->width())));
           }
-
-          for (QQuickItem* up = row->parentItem(); up; up = up->parentItem()) {
-            if (QByteArray(up->metaObject()->className()).startsWith("DamageTile")) {
-              formsOfTile[up].insert(oneLine);
-              break;
-            }
-          }
+          forms.insert(oneLine, row->property("title").toString());
         }
-        for (auto it = formsOfTile.cbegin(); it != formsOfTile.cend(); ++it) {
-          QVERIFY2(it.value().size() == 1, qPrintable(where + ": a tile of both forms, " +
-                                                      it.key()->property("title").toString()));
-          (*it.value().cbegin() ? oneLineTiles : stackedTiles) += 1;
-        }
+        QVERIFY2(forms.size() == 1,
+                 qPrintable(where + ": rows of both forms, one line \"" + forms.value(true) +
+                            "\" and stacked \"" + forms.value(false) + "\""));
+        (forms.contains(true) ? oneLinePages : stackedPages) += 1;
       }
     }
-    // Both forms show up across the languages and widths.
-    qInfo() << size << "tiles one-line" << oneLineTiles << "stacked" << stackedTiles;
+    qInfo() << size << "pages one-line" << oneLinePages << "stacked" << stackedPages;
   }
 
   // A row that scrolls sideways goes with the wheel when Shift is held, with a sideways wheel

@@ -52,6 +52,15 @@ void TextBlock::setSpacing(qreal spacing) {
   layOut();
 }
 
+void TextBlock::setWrapWidth(qreal width) {
+  if (width == wrapWidth_) return;
+  wrapWidth_ = width;
+  widestStale_ = true;
+  laidOutWidth_ = -1;
+  fit();
+  emit wrapWidthChanged();
+}
+
 void TextBlock::setStacked(bool stacked) {
   if (stacked == stacked_) return;
   stacked_ = stacked;
@@ -121,9 +130,34 @@ QVariantList TextBlock::pieceRects() const {
   settleFont();
   QVariantList rects;
   for (const Piece& piece : shaped_) {
-    rects.append(QRectF(piece.at, QSizeF(piece.width, piece.width > 0 ? piece.height : 0)));
+    if (piece.lines.empty()) {
+      rects.append(QRectF(piece.at, QSizeF(piece.width, piece.width > 0 ? piece.height : 0)));
+      continue;
+    }
+    QRectF bounds;
+    for (const Line& line : piece.lines) bounds |= QRectF(line.at, QSizeF(line.width, line.height));
+    rects.append(bounds);
   }
   return rects;
+}
+
+std::vector<TextBlock::TextLine> TextBlock::pieceLines() const {
+  settleFont();
+  std::vector<TextLine> lines;
+  const QStringList texts = pieceTexts();
+  for (std::size_t i = 0; i < shaped_.size(); ++i) {
+    const Piece& piece = shaped_[i];
+    const QString& text = texts[static_cast<qsizetype>(i)];
+    if (piece.lines.empty()) {
+      lines.push_back(
+          {text, QRectF(piece.at, QSizeF(piece.width, piece.width > 0 ? piece.height : 0))});
+    }
+    for (const Line& line : piece.lines) {
+      lines.push_back(
+          {text.mid(line.from, line.length), QRectF(line.at, QSizeF(line.width, line.height))});
+    }
+  }
+  return lines;
 }
 
 void TextBlock::measure() {
@@ -134,6 +168,8 @@ void TextBlock::measure() {
 void TextBlock::forgetShapes() {
   for (Piece& piece : shaped_) {
     for (Run& run : piece.runs) run.ready = false;
+    piece.wrap.reset();
+    piece.lines.clear();
   }
   unshaped_ = true;
 }
@@ -141,12 +177,12 @@ void TextBlock::forgetShapes() {
 void TextBlock::fit() {
   if (waits()) return;
   if (unshaped_) shapeAll();
+  if (widestStale_) setWidest();
   layOut();
 }
 
 void TextBlock::shapeAll() {
   unshaped_ = false;
-  qreal widest = 0;
   for (Piece& piece : shaped_) {
     qreal width = 0;
     qreal descent = 0;
@@ -162,10 +198,57 @@ void TextBlock::shapeAll() {
     }
     piece.width = width;
     piece.height = qCeil(piece.ascent + descent);
-    widest = std::max(widest, piece.width);
+  }
+  widestStale_ = true;
+  laidOutWidth_ = -1;
+}
+
+void TextBlock::setWidest() {
+  widestStale_ = false;
+  qreal widest = 0;
+  for (Piece& piece : shaped_) {
+    if (wrapWidth_ > 0 && piece.width > wrapWidth_) {
+      prepareWrap(piece);
+      widest = std::max(widest, piece.unbreakable);
+    } else {
+      widest = std::max(widest, piece.width);
+    }
   }
   setImplicitWidth(widest);
-  laidOutWidth_ = -1;
+}
+
+void TextBlock::prepareWrap(Piece& piece) const {
+  if (piece.wrap) return;
+  QString text;
+  for (const Run& run : piece.runs) text += run.text;
+  piece.wrap = std::make_unique<QTextLayout>(text, font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  option.setUseDesignMetrics(true);
+  piece.wrap->setTextOption(option);
+  // Laid out in lines of no width, each line holds one stretch between two breaks.
+  piece.unbreakable = 0;
+  piece.wrap->beginLayout();
+  for (QTextLine line = piece.wrap->createLine(); line.isValid(); line = piece.wrap->createLine()) {
+    line.setLineWidth(0);
+    piece.unbreakable = std::max(piece.unbreakable, line.naturalTextWidth());
+  }
+  piece.wrap->endLayout();
+}
+
+void TextBlock::wrapPiece(Piece& piece, QPointF at, qreal limit) const {
+  prepareWrap(piece);
+  piece.lines.clear();
+  qreal y = 0;
+  piece.wrap->beginLayout();
+  for (QTextLine line = piece.wrap->createLine(); line.isValid(); line = piece.wrap->createLine()) {
+    line.setLineWidth(limit);
+    if (!piece.lines.empty()) y += piece.lines.back().height + spacing_;
+    line.setPosition(QPointF(0, y));
+    piece.lines.push_back(Line{line.textStart(), line.textLength(), line.naturalTextWidth(),
+                               static_cast<qreal>(qCeil(line.height())), at + QPointF(0, y)});
+  }
+  piece.wrap->endLayout();
 }
 
 void TextBlock::layOut() {
@@ -186,6 +269,8 @@ void TextBlock::layOut() {
 }
 
 qreal TextBlock::place(qreal available) {
+  // Lines stay within the wrap width wherever the words allow.
+  if (wrapWidth_ > 0) available = std::min(available, wrapWidth_);
   qreal x = 0;
   qreal y = 0;
   qreal lineHeight = 0;
@@ -218,8 +303,20 @@ qreal TextBlock::place(qreal available) {
       // wider than a line breaks, between its parts.
       if (stacked_ || (lineStarted && x + spacing_ + width > available)) newLine();
       for (auto it = first; it != end; ++it) {
+        it->lines.clear();
         if (it->width <= 0) continue;
         if (lineStarted && x + spacing_ + it->width > available) newLine();
+        if (wrapWidth_ > 0 && it->width > available) {
+          // Wider than a line: it breaks inside, and what follows goes on after its last line.
+          it->at = QPointF(x, y);
+          wrapPiece(*it, it->at, available);
+          const Line& last = it->lines.back();
+          y = last.at.y();
+          x = last.width;
+          lineHeight = last.height;
+          lineStarted = true;
+          continue;
+        }
         put(*it);
       }
     }
@@ -236,6 +333,18 @@ void TextBlock::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 void TextBlock::paint(QPainter* painter) {
   if (!textShown()) return;
   for (const Piece& piece : shaped_) {
+    if (!piece.lines.empty()) {
+      // The lines lie in the layout as they lie from the piece's top left.
+      int from = 0;
+      for (const Run& run : piece.runs) {
+        painter->setPen(colorOr(run.color));
+        const auto length = static_cast<int>(run.text.size());
+        for (const QGlyphRun& glyphs : piece.wrap->glyphRuns(from, length))
+          painter->drawGlyphRun(piece.at, glyphs);
+        from += length;
+      }
+      continue;
+    }
     qreal x = piece.at.x();
     for (const Run& run : piece.runs) {
       const QPointF at(x, piece.at.y() + piece.ascent - run.shaped.ascent);

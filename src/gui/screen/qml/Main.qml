@@ -185,16 +185,32 @@ ApplicationWindow {
                 segment: grid.segment
                 lineTop: grid.lineTop(placement.line)
                 panelHeight: grid.layout.panelHeight
+                // The damage rows of all its panels take one form: values on one line where
+                // every row's fit, else one a line.
+                readonly property bool valuesStacked: normalAttackPanel.valuesNeedStacking
+                    || skillPanel.valuesNeedStacking
+                    || ((burstPlace.item as RowsPanel)?.valuesNeedStacking ?? false)
 
                 NormalAttackPanel {
+                    id: normalAttackPanel
                     width: parent.width
+                    valuesStacked: damageColumn.valuesStacked
                 }
                 SkillPanel {
+                    id: skillPanel
                     width: parent.width
+                    valuesStacked: damageColumn.valuesStacked
                 }
                 LaterPanel {
+                    id: burstPlace
                     width: parent.width
                     source: Qt.resolvedUrl("damage/BurstPanel.qml")
+                }
+                Binding {
+                    target: burstPlace.item
+                    property: "valuesStacked"
+                    value: damageColumn.valuesStacked
+                    when: burstPlace.item !== null
                 }
                 LaterPanel {
                     width: parent.width

@@ -5,8 +5,9 @@ import Drovank
 // bars' colours, and the three bars stacked at one corner with the crit bar below, so the
 // shorter ones lie on top. The values are three pieces, each a caption with its value: on one
 // line where all three fit the row, else one a line (`stacked`), so the crit value is seen
-// without scrolling; a tile sets the same form for all its rows. The title wraps between its
-// figures where it does not fit. Only a single piece wider than the row scrolls sideways; a
+// without scrolling; the damage panels set one form for all their rows. The title wraps between
+// its figures, and inside a piece at its spaces (in Chinese and Japanese between characters)
+// where it does not fit. Only a single word or value wider than the row scrolls sideways; a
 // bar never reaches past the row's width.
 // The title, the values and the bars are one item each: a page holds a hundred such rows.
 ScrollFrame {
@@ -22,7 +23,8 @@ ScrollFrame {
     readonly property string valueLineName: values.plainText
     // How wide the three pieces are on one line.
     readonly property real valueLineWidth: values.lineWidth
-    property bool stacked: valueLineWidth > width
+    readonly property bool needsStacking: valueLineWidth > width
+    property bool stacked: needsStacking
     required property color nonCritColor
     required property color expectationColor
     required property color critColor
@@ -35,6 +37,7 @@ ScrollFrame {
     SelectableBlock {
         objectName: "damageTitle"
         width: Math.max(row.width, implicitWidth)
+        wrapWidth: row.width
         color: row.titleColor
         separator: ""
         pieces: row.titlePieces

@@ -7,8 +7,8 @@ import Drovank
 // may be taken over by another attack's row, and its rows by that attack's rows.
 // The body rows are made when the tile first opens: a character's tiles hold dozens of them.
 // All its rows take one form, their values on one line where every row's fit, else one a
-// line, so the values stand alike down the tile; measured from the models, so the header
-// keeps its form when the tile opens.
+// line, so the values stand alike down the tile (the panel may set one for all its rows);
+// measured from the models, so the header keeps its form when the tile opens.
 Section {
     id: tile
 
@@ -32,8 +32,9 @@ Section {
 
     // The widest value line of the header rows and of the body rows, each against the width
     // its rows have.
-    readonly property bool stacked: headerLines.widest > singleHeader.width
-                                    || bodyLines.widest > tile.bodyWidth
+    readonly property bool needsStacking: headerLines.widest > singleHeader.width
+                                          || bodyLines.widest > tile.bodyWidth
+    property bool stacked: needsStacking
 
     // One damage row of a keyed model; a parked one (present false) shows nothing.
     component ModelDamageRow: DamageRow {

@@ -29,6 +29,18 @@ ChosenItem {
     required property bool present
 
     property bool scrollingBlocks: true
+    // Whether the row, a damage row or a tile shown, needs its values one a line; and the form
+    // the panel gives them (see RowsPanel).
+    readonly property bool valuesNeedStacking: {
+        if (!present)
+            return false;
+        if (kind === "damage")
+            return (row.item as DamageRow)?.needsStacking ?? false;
+        if (kind === "tile")
+            return (row.item as DamageTile)?.needsStacking ?? false;
+        return false;
+    }
+    property bool valuesStacked: valuesNeedStacking
     property bool captionsBeside: false
     property color sliderActiveColor
     property color sliderInactiveColor
@@ -133,6 +145,7 @@ ChosenItem {
             titlePieces: row.model.titlePieces
             titleColor: row.model.titleColor
             valuePieces: row.valuePieces
+            stacked: row.valuesStacked
             nonCritColor: row.model.nonCritColor
             expectationColor: row.model.expectationColor
             critColor: row.model.critColor
@@ -148,6 +161,7 @@ ChosenItem {
             title: row.model.title
             headers: row.model.header
             body: row.model.body
+            stacked: row.valuesStacked
         }
     }
     Component {

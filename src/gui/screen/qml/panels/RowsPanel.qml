@@ -20,6 +20,17 @@ PanelCard {
     property color sliderInactiveColor: Qt.rgba(sliderActiveColor.r, sliderActiveColor.g,
                                                 sliderActiveColor.b, 0.33)
 
+    // Whether any of its damage rows, plain or in a tile, needs its values one a line; and the
+    // form all of them take (a page column of damage panels gives its panels one form).
+    readonly property bool valuesNeedStacking: {
+        for (let i = 0; i < shownRows.count; ++i) {
+            if ((shownRows.itemAt(i) as PanelRow)?.valuesNeedStacking)
+                return true;
+        }
+        return false;
+    }
+    property bool valuesStacked: valuesNeedStacking
+
     signal acted(string action, var value)
 
     // A row whose id vanishes stays, hidden, for the id's return: a weapon's damage tile comes
@@ -27,9 +38,11 @@ PanelCard {
     Component.onCompleted: panel.rows.keepsVanishedRows = true
 
     Repeater {
+        id: shownRows
         model: panel.rows
         delegate: PanelRow {
             width: parent ? parent.width : 0
+            valuesStacked: panel.valuesStacked
             scrollingBlocks: panel.scrollingBlocks
             captionsBeside: panel.captionsBeside
             sliderActiveColor: panel.sliderActiveColor
