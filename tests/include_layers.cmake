@@ -1,9 +1,9 @@
 # Fails when a source includes a layer above its own: the core never sees Qt or the gui, the
 # state never sees what is built on it, the screen's rows (view) sit below both the screen and
 # the dialogs, the dialogs never see the screen, the gui's services never see the screen or
-# start-up, the generic Qt Quick items see nothing of the program, and the list models see only
-# the rows they are handed.
-#   cmake -DROOT=<source dir> -P include_layers.cmake
+# start-up, the generic Qt Quick items see nothing of the program, the list models see only
+# the rows they are handed, and the gui's bridges stand dialogs below screen below exchange.
+#   cmake -DROOT=<source dir> [-DEXTRA_RULES=<rule>;...] -P include_layers.cmake
 #
 # Both libraries have folders of the same names (screen/, dialogs/, exchange/), so an include
 # string alone does not say which one it means. Each quoted include is resolved as the compiler
@@ -13,7 +13,9 @@
 #   "<source folder> => <regex> except <regex>"
 # A rule whose regex starts with "<" matches the include's text instead (system headers).
 # Each rule also names an include that breaks it; the script first checks that every rule
-# refuses its planted include, so a rule that can no longer fail is found too.
+# refuses its planted include, and that its folder holds sources, so a rule that can no longer
+# fail (its planted include gone, its folder renamed or emptied) is found too. EXTRA_RULES adds
+# rules in the same form (the ctest that proves a rule over an empty folder fails).
 #   rule :: planted include
 set(rules
   "src/core => <Q :: <QString>"
@@ -27,8 +29,13 @@ set(rules
   "src/gui/services => ^core/(screen|dialogs|exchange)/|^gui/(screen|dialogs|exchange|app|items|models)/ :: \"screen/page.h\""
   "src/gui/items => ^core/|^gui/(screen|dialogs|exchange|services|app|models)/ :: \"view/view_model.h\""
   "src/gui/models => ^core/(state|equipment|engine|screen|dialogs|exchange)/|^gui/(screen|dialogs|exchange|app|items|services)/ except ^gui/services/bundled_images\\.h$ :: \"screen/actions.h\""
+  "src/gui/dialogs => ^gui/app/ :: \"app/app_root.h\""
+  "src/gui/dialogs => ^gui/screen/ :: \"screen/page.h\""
+  "src/gui/dialogs => ^gui/exchange/ :: \"exchange/video_feed.h\""
   "src/gui/screen => ^gui/app/ :: \"app/app_root.h\""
-  "src/gui/dialogs => ^gui/app/ :: \"app/app_root.h\"")
+  "src/gui/screen => ^gui/exchange/ :: \"exchange/build_files.h\""
+  "src/gui/exchange => ^gui/app/ :: \"app/app_root.h\""
+  ${EXTRA_RULES})
 
 # Sets ${out} to the path under src/ that an include line of the source `source` (relative to
 # ROOT) reaches, or to the include's text for a system header, or to "" when nothing matches
@@ -102,6 +109,9 @@ foreach(entry IN LISTS rules)
   endif()
 
   file(GLOB_RECURSE sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  if(NOT sources)
+    string(APPEND failures "\n  the rule \"${rule}\" holds for no source: ${folder} has no .h or .cpp")
+  endif()
   foreach(path IN LISTS sources)
     file(RELATIVE_PATH source ${ROOT} ${path})
     file(STRINGS ${path} includes REGEX "^#include ")

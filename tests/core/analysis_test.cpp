@@ -306,8 +306,10 @@ TEST(AnalysisTarget, AnImmuneEnemyGivesNaN) {
   }
 }
 
-// Whatever level an import stores, every gain is a number: a level the tables and the DEF
-// formula do not know is read at the nearest one they do, so no target loses its damage and no
+// Whatever level an import stores, every gain is a number: a level the tables do not know is
+// read at the nearest one they do, and the DEF formula takes the stored levels wherever its level
+// term and denominator stay positive, the nearest ends the controls reach elsewhere (a character
+// level of -100 would make the level term 0, -150 negative), so no target loses its damage and no
 // quotient over it is 0 / 0. The fields keep the imported value.
 TEST(AnalysisTarget, ImportedLevelsOutOfRangeGiveNumbers) {
   using S = MyHomePageState;
@@ -319,7 +321,8 @@ TEST(AnalysisTarget, ImportedLevelsOutOfRangeGiveNumbers) {
   };
   for (const int theme : {kGanyu, kYoimiya, kAyaka, kRaiden, kHutao, kEula, kItto, kXiao, kYae}) {
     for (const auto& [name, field] : fields) {
-      for (const std::int64_t value : {kMin, std::int64_t{-1000}, std::int64_t{0}, kMax}) {
+      for (const std::int64_t value : {kMin, std::int64_t{-1000}, std::int64_t{-150},
+                                       std::int64_t{-100}, std::int64_t{0}, kMax}) {
         MyHomePageState s = rebuilt(theme);
         s.*field = value;
         rebuild(s, theme);

@@ -573,5 +573,34 @@ TEST(EngineGolden, DefaultBuildOfEveryCharacter) {
   checkGoldens(defaultBuildGoldens());
 }
 
+// An imported enemy level or DEF reduction past the controls counts as stored wherever the DEF
+// term's denominator stays positive. Raiden's default charged attack (Physical, M 170.23 at N8,
+// every bonus term 0, RES 0.9, allatk 1770.1732000000002, allCD 112.2, allCR 45.0):
+//   nc = allatk * (170.23 / 100) * 1 * 180 / D * 0.9, D = (1 - d/100) * (E + 100) + 100 + 80
+TEST(EngineGolden, EnemyLevelsAndReductionsPastTheControls) {
+  struct Case {
+    std::int64_t enemyLevel, reduction;
+    double nc, exp, c;
+  };
+  const Case cases[] = {
+      {80, 0, 1356.014627262, 2040.6664125665839, 2877.4630390499647},       // D 360
+      {101, 0, 1281.2736635546457, 1928.1887362833866, 2718.8627140629587},  // D 381
+      {133, 0, 1181.9982223107022, 1778.789124755376, 2508.2002277433103},   // D 413
+      {200, 0, 1017.0109704465001, 1530.4998094249381, 2158.097279287473},   // D 480
+      {80, 150, 5424.058509048, 8162.665650266335, 11509.852156199859},      // D 90
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.enemyLevel) + " " + std::to_string(c.reduction));
+    auto s = std::make_unique<MyHomePageState>();
+    s->enemylv = c.enemyLevel;
+    s->enemydefinput = c.reduction;
+    rebuild(*s, 3);
+    ASSERT_EQ(s->currentcharacter, "raiden");
+    expectField(*s, {"chargedatkdmgnc", c.nc});
+    expectField(*s, {"chargedatkdmgexp", c.exp});
+    expectField(*s, {"chargedatkdmgc", c.c});
+  }
+}
+
 }  // namespace
 }  // namespace drovank

@@ -224,35 +224,61 @@ TEST(DamageRowFormula, DefenceFactorAndDenominatorsThatAreNotPositive) {
   EXPECT_TRUE(std::isfinite(defenceFactor(huge)));
 }
 
-// A state's terms stay where the controls reach (levels from 1, enemy levels to 100, a
-// reduction to 130 %), so whatever an import stores, the denominator stays positive and a row
-// keeps its damage.
+// A state's terms are the stored ones wherever the level term L + 100 and the denominator are
+// both positive, however far past the controls (enemy levels above 100, a reduction above 130 %
+// at a low enemy level, a character level below 1); only where either is not positive are they
+// read at the ends the controls reach (levels from 1, enemy levels to 100, a reduction to
+// 130 %). Either way the DEF term is positive and finite, so a row keeps its damage.
 TEST(DamageRowFormula, AStatesTermsStayWhereTheControlsReach) {
   constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr double k2To63 = 9223372036854775808.0;
   struct Case {
-    DefenceTerms stored, read;
+    DefenceTerms stored;  // its scale is the one asked for
+    DefenceTerms read;
+    double factor;  // (L + 100) / ((1 - d/100) × (E + 100) × K + 100 + L), worked out by hand
   };
   const Case cases[] = {
-      {{90, 100, 130}, {90, 100, 130}},     {{1, 1, 0}, {1, 1, 0}},
-      {{kMin, 80, 0}, {1, 80, 0}},          {{-300, 80, 0}, {1, 80, 0}},
-      {{90, kMin, 0}, {90, 1, 0}},          {{90, 0, 0}, {90, 1, 0}},
-      {{90, kMax, 130}, {90, 100, 130}},    {{90, 101, 0}, {90, 100, 0}},
-      {{90, 80, kMax}, {90, 80, 130}},      {{90, 80, 131}, {90, 80, 130}},
-      {{kMax, 80, kMin}, {kMax, 80, kMin}},
+      // Within the controls' reach.
+      {{90, 100, 130}, {90, 100, 130}, 190.0 / 130},  // 190 / (-0.3 × 200 + 190)
+      {{1, 1, 0}, {1, 1, 0}, 0.5},                    // 101 / (101 + 101)
+      // Enemy levels past 100.
+      {{80, 101, 0}, {80, 101, 0}, 180.0 / 381},
+      {{80, 133, 0}, {80, 133, 0}, 180.0 / 413},
+      {{80, 200, 0}, {80, 200, 0}, 180.0 / 480},
+      {{90, kMax, 0}, {90, kMax, 0}, 190.0 / k2To63},  // 2^63 + 100 + 100 + 90 rounds to 2^63
+      {{90, kMax, 130}, {90, 100, 130}, 190.0 / 130},  // denominator far below 0
+      // Reductions past 130 %.
+      {{80, 80, 150}, {80, 80, 150}, 2.0},                   // 180 / (-0.5 × 180 + 180)
+      {{80, 133, 150}, {80, 133, 150}, 180.0 / 63.5},        // 180 / (-0.5 × 233 + 180)
+      {{80, 200, 150}, {80, 200, 150}, 6.0},                 // 180 / (-0.5 × 300 + 180)
+      {{90, 80, 131}, {90, 80, 131}, 190.0 / 134.2},         // 190 / (-0.31 × 180 + 190)
+      {{1, 200, 150}, {1, 100, 130}, 101.0 / 41},            // -0.5 × 300 + 101 = -49: the ends
+      {{1, 200, 150, 0.4}, {1, 200, 150, 0.4}, 101.0 / 41},  // -0.5 × 300 × 0.4 + 101 = 41
+      {{90, 80, kMax}, {90, 80, 130}, 190.0 / 136},          // -0.3 × 180 + 190
+      // Enemy levels below 1.
+      {{90, 0, 0}, {90, 0, 0}, 190.0 / 290},
+      {{90, kMin, 0}, {90, 1, 0}, 190.0 / 291},
+      // Character levels below 1: the level term must stay positive too.
+      {{-50, 80, 0}, {-50, 80, 0}, 50.0 / 230},
+      {{-100, 80, 0}, {1, 80, 0}, 101.0 / 281},  // L + 100 = 0 would take the damage to 0
+      {{-150, 80, 0}, {1, 80, 0}, 101.0 / 281},  // L + 100 < 0 with a denominator of 130
+      {{kMin, 80, 0}, {1, 80, 0}, 101.0 / 281},
+      {{kMax, 80, kMin}, {kMax, 80, kMin}, 1.0 / 2.8},  // 2^63 / (2^63 / 100 × 180 + 2^63)
   };
   for (const Case& c : cases) {
     S s;
     s.level = c.stored.level;
     s.enemylv = c.stored.enemyLevel;
     s.enemydefdebuff = c.stored.defReduction;
-    const DefenceTerms read = rows::defenceOf(s, 0.4);
+    const DefenceTerms read = rows::defenceOf(s, c.stored.scale);
     SCOPED_TRACE(std::to_string(c.stored.level) + " " + std::to_string(c.stored.enemyLevel) + " " +
-                 std::to_string(c.stored.defReduction));
+                 std::to_string(c.stored.defReduction) + " K " + std::to_string(c.stored.scale));
     EXPECT_EQ(read.level, c.read.level);
     EXPECT_EQ(read.enemyLevel, c.read.enemyLevel);
     EXPECT_EQ(read.defReduction, c.read.defReduction);
-    EXPECT_EQ(read.scale, 0.4);
+    EXPECT_EQ(read.scale, c.stored.scale);
+    EXPECT_DOUBLE_EQ(defenceFactor(read), c.factor);
     for (const double scale : {1.0, 0.4}) {
       const double factor = defenceFactor(rows::defenceOf(s, scale));
       EXPECT_TRUE(factor > 0.0 && std::isfinite(factor)) << factor;

@@ -42,8 +42,8 @@ DamageTriple damageFromBase(double base, double bonusFactor, double resistance, 
                             double critDamage, const DefenceTerms& defence) {
   const double denominator = defenceDenominator(defence);
   // A denominator of zero or below cannot come from the controls (even DEF
-  // reduction 130 at level 1 leaves it positive), and the terms of a state are
-  // kept within their reach. Terms given otherwise can produce one: rather than
+  // reduction 130 at level 1 leaves it positive), and the terms read from a state
+  // never make one (rows::defenceOf). Terms given otherwise can: rather than
   // dividing by zero or turning the damage negative, such a row deals no damage.
   if (!(denominator > 0.0)) return {};
   const double levelTerm = asReal(defence.level) + 100.0;

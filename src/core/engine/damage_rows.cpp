@@ -13,11 +13,17 @@ namespace drovank::engine {
 namespace rows {
 
 DefenceTerms defenceOf(const MyHomePageState& s, double scale) {
-  // The controls reach character levels from 1, enemy levels 1 to 100 and a DEF reduction of
-  // at most 130 % (100 and Ayaka's 30): over these the denominator stays above 40. An imported
-  // build can store any value; one outside counts as the nearest of these ends, so that no row
-  // loses its damage, nor the analysis its quotients, to a level or a reduction that no build
-  // reaches. The fields keep what was stored.
+  // The formula holds for any levels and reduction that leave the level term L + 100 and the
+  // denominator positive: an imported enemy level of 133 or a reduction of 150 % at a low enemy
+  // level counts as stored. Where either is not positive the row would deal no damage or turn
+  // negative, so the terms are read at the nearest ends the controls reach instead: character
+  // levels from 1, enemy levels 1 to 100, a DEF reduction of at most 130 % (100 and Ayaka's 30).
+  // Over those the denominator stays above 40, so every row keeps its damage and the analysis
+  // its quotients. The fields keep what was stored.
+  const DefenceTerms stored{s.level, s.enemylv, s.enemydefdebuff, scale};
+  if (static_cast<double>(stored.level) + 100.0 > 0.0 && defenceDenominator(stored) > 0.0) {
+    return stored;
+  }
   constexpr std::int64_t kLowestLevel = 1;
   constexpr std::int64_t kHighestEnemyLevel = 100;
   constexpr std::int64_t kMostDefReduction = 130;

@@ -26,8 +26,9 @@ struct RowSpec {
   double multiplierScale = 100.0;
 };
 
-// The DEF terms of a row: the levels and the DEF reduction the state holds, each brought within
-// the range the controls reach.
+// The DEF terms of a row: the levels and the DEF reduction the state holds, wherever they leave
+// the level term and the denominator positive; otherwise each brought within the range the
+// controls reach.
 DefenceTerms defenceOf(const MyHomePageState& s, double scale = 1.0);
 
 // The triple of a row scaled on the current total ATK.

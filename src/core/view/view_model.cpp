@@ -4,8 +4,59 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <tuple>
+#include <type_traits>
+#include <variant>
+
+#include "view/member_count.h"
 
 namespace drovank::screen {
+
+namespace {
+
+template <class A, class B>
+constexpr bool sameMember(const A& a, const B& b) {
+  if constexpr (std::is_same_v<A, B>) {
+    return a.member == b.member;
+  } else {
+    return false;
+  }
+}
+
+// Each named field is a member no other name of the list names.
+template <class Fields>
+constexpr bool eachMemberOnce(const Fields& fields) {
+  return std::apply(
+      [&fields](const auto&... a) {
+        const auto namings = [&fields](const auto& one) {
+          return std::apply([&one](const auto&... b) { return (int{sameMember(one, b)} + ...); },
+                            fields);
+        };
+        return ((namings(a) == 1) && ...);
+      },
+      fields);
+}
+
+// fieldsOf() names every member of the kind K, each once. The dump, the list model's roles and
+// its diff walk only the named fields, so a member left out would never reach QML, nor a change
+// of it the screen.
+template <class K>
+constexpr bool namesEveryMember() {
+  using Fields = decltype(kinds::fieldsOf(std::type_identity<K>{}));
+  static_assert(std::tuple_size_v<Fields> == members::count<K>(),
+                "fieldsOf() must name every member of each kind");
+  static_assert(eachMemberOnce(kinds::fieldsOf(std::type_identity<K>{})),
+                "fieldsOf() names a member twice");
+  return true;
+}
+
+template <class... K>
+constexpr bool namesEveryMemberOfEachKind(std::type_identity<std::variant<K...>>) {
+  return (namesEveryMember<K>() && ...);
+}
+static_assert(namesEveryMemberOfEachKind(std::type_identity<Body>{}));
+
+}  // namespace
 
 std::string_view fieldName(Field field) {
   static constexpr std::array<std::string_view, kFieldCount> kNames = {
