@@ -231,6 +231,36 @@ class FrameTest : public QObject {
     QVERIFY(!findItem(window, "drawer.character.ganyu")->property("selected").toBool());
   }
 
+  // The version chip's text at its own size, whole inside the chip, at the desktop widths in
+  // every language: nothing scales it under the least text size there.
+  void versionChipReadsAtDesktopWidths_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("language");
+    for (const QString language : {"en", "ja-JP", "zh-Hans"}) {
+      for (int width : {992, 1200, 1400}) {
+        QTest::newRow(qPrintable(QString("%1 %2").arg(language).arg(width))) << width << language;
+      }
+    }
+  }
+  void versionChipReadsAtDesktopWidths() {
+    QFETCH(int, width);
+    QFETCH(QString, language);
+    QQuickWindow* window = start({width, 900});
+    page().act("selectcharacter/raiden");
+    page().act("setlanguage/" + language);
+    testing::drawNextFrame(window);
+    QQuickItem* text = findItem(window, "appbar.version");
+    QVERIFY(text);
+    const qreal drawn = text->property("font").value<QFont>().pixelSize() *
+                        sceneRect(text).height() / text->height();
+    QVERIFY2(
+        drawn >= 11 - 0.01,
+        qPrintable(QString("%1 drawn at %2 px").arg(text->property("text").toString()).arg(drawn)));
+    const QRectF chip = sceneRect(text->parentItem());
+    QVERIFY(chip.contains(sceneRect(text)));
+    QVERIFY(sceneRect(findItem(window, "appBar")).contains(chip));
+  }
+
   void localeChangeRetranslatesThePanels() {
     QQuickWindow* window = start({1400, 1100});
     QVERIFY(openDrawer());

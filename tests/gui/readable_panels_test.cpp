@@ -1,7 +1,8 @@
 // The enemy panels, the panel analysis and the buffs and manual sections on the real page at
 // the window sizes players use, in each language: no text drawn under the least text size, the
-// DEF-reduction caption beside its slider, the enemy list wide enough for its entries, and one
-// form for every group and unit of a section.
+// DEF-reduction caption beside its slider and both defence sliders starting at one x, the enemy
+// box ending a name too long for it in "…" with its caption placed by the width alone, the enemy
+// list wide enough for its entries, and one form for every group and unit of a section.
 
 #include <QFontMetricsF>
 #include <QPointer>
@@ -92,6 +93,18 @@ class ReadablePanelsTest : public QObject {
 
   void cleanupTestCase() { root_.reset(); }
 
+  void everySizeInEveryLanguage() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("language");
+    for (const QString language : {"en", "ja-JP", "zh-Hans"}) {
+      for (const QSize size :
+           {QSize(390, 844), QSize(992, 900), QSize(1200, 900), QSize(1400, 900)}) {
+        const QString name = QString("%1 %2x%3").arg(language).arg(size.width()).arg(size.height());
+        QTest::newRow(qPrintable(name)) << size << language;
+      }
+    }
+  }
+
   // Every checked window size in every language.
   void enemyPanelsAndAnalysisReadAtEverySize_data() {
     QTest::addColumn<QSize>("size");
@@ -147,6 +160,67 @@ class ReadablePanelsTest : public QObject {
     QVERIFY2(small.isEmpty(), qPrintable(small.join(", ")));
     QMetaObject::invokeMethod(dialog, "close");
     QTRY_VERIFY(!open);
+  }
+
+  // The enemy panels keep their form whatever the enemy: the closed box shows a name that fits
+  // whole and ends a longer one in "…", its caption stands beside it or above it by the width
+  // alone, and the two defence sliders start at one x.
+  void enemyPanelsKeepTheirFormWhateverTheEnemy_data() { everySizeInEveryLanguage(); }
+  void enemyPanelsKeepTheirFormWhateverTheEnemy() {
+    QFETCH(QSize, size);
+    QFETCH(QString, language);
+    page().act("selectcharacter/ganyu");
+    showAt(size, language);
+    QQuickItem* row = findItem(panel("enemyresistance"), "row.enemyresistance.enemytype");
+    QVERIFY(row);
+
+    QList<bool> besides;
+    // Hilichurl, the first enemy; Andrius, Dominator of Wolves, the longest English name.
+    for (int type : {1, 4}) {
+      page().act("enemytypechanged", type);
+      testing::drawNextFrame(window());
+      QQuickItem* box = findItem(row, "dropdown");
+      QQuickItem* caption = findItem(row, "dropdownCaption");
+      QVERIFY(box && caption);
+      auto* input = box->property("contentItem").value<QQuickItem*>();
+      QVERIFY(input);
+      const QString name = box->property("currentText").toString();
+      const QString shown = input->property("text").toString();
+      const qreal room = input->width() - input->property("leftPadding").toReal() -
+                         input->property("rightPadding").toReal();
+      const qreal whole =
+          QFontMetricsF(input->property("font").value<QFont>()).horizontalAdvance(name);
+      const QString said = QString("\"%1\" (%2 px) shown as \"%3\" in %4 px")
+                               .arg(name)
+                               .arg(whole)
+                               .arg(shown)
+                               .arg(room);
+      if (whole <= room) {
+        QVERIFY2(shown == name, qPrintable(said));
+      } else {
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)),
+                 qPrintable(said));
+      }
+      QVERIFY2(input->property("contentWidth").toReal() <= room + 0.5, qPrintable(said));
+
+      const QRectF captionRect = sceneRect(caption);
+      const QRectF boxRect = sceneRect(box);
+      besides << (captionRect.right() <= boxRect.left() + 0.5 &&
+                  captionRect.top() < boxRect.bottom() && captionRect.bottom() > boxRect.top());
+    }
+    QVERIFY2(besides[0] == besides[1], besides[0]
+                                           ? "the caption went above the box for a long name"
+                                           : "the caption came beside the box for a long name");
+    page().act("enemytypechanged", 1);
+
+    const auto sliderLeft = [&](const char* rowId) {
+      return sceneRect(findItem(findItem(panel("enemydefence"), rowId), "slider")).left();
+    };
+    const qreal level = sliderLeft("row.enemydefence.enemylv");
+    const qreal reduction = sliderLeft("row.enemydefence.enemydefinput");
+    QVERIFY2(qAbs(level - reduction) < 0.5,
+             qPrintable(
+                 QString("level slider at %1, reduction slider at %2").arg(level).arg(reduction)));
   }
 
   // The list of enemies is as wide as its longest entry, within the window, even where its box

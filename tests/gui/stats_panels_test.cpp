@@ -48,6 +48,15 @@ class StatsPanelsTest : public QObject {
   std::unique_ptr<AppRoot> root_;
 
   PageDriver page() { return PageDriver(root_->page()); }
+  // A text with each "{key}" in it as the current table shows the key.
+  QString shown(QString text) {
+    static const QRegularExpression key("\\{([^}]*)\\}");
+    for (QRegularExpressionMatch m = key.match(text); m.hasMatch(); m = key.match(text)) {
+      text.replace(m.capturedStart(), m.capturedLength(),
+                   QString::fromStdString(page().translator().tr(m.captured(1).toStdString())));
+    }
+    return text;
+  }
   QQuickWindow* window() { return root_->window(); }
 
   // One panel file of the screen, shown in the running app's window.
@@ -86,7 +95,7 @@ class StatsPanelsTest : public QObject {
                                       << "Anemo";
     QTest::newRow("enemy defence") << "enemy/EnemyDefencePanel.qml"
                                    << "enemydefence.enemylv"
-                                   << "EnemyLv: 80";
+                                   << "{EnemyLv}: 80";
     QTest::newRow("elemental reactions") << "damage/ElementalReactionsPanel.qml"
                                          << "elementalreactions.electrocharged"
                                          << "Electro-Charged:(240.0% × 2)";
@@ -99,7 +108,7 @@ class StatsPanelsTest : public QObject {
     QQuickItem* row = findItem(panel, "row." + rowId);
     if (!row) row = findItem(panel, "column." + rowId);
     QVERIFY2(row, qPrintable(rowId));
-    QVERIFY(showsText(row, text));
+    QVERIFY(showsText(row, shown(text)));
     QVERIFY(row->height() > 0);
   }
 
@@ -162,7 +171,7 @@ class StatsPanelsTest : public QObject {
     QTest::newRow("inline, by an option")
         << "stats/DamageBonusPanel.qml"
         << "damageplus.plunge" << QStringList{"switchchipselected/shenheeholdOn=true"}
-        << QStringList{"switchchipselected/shenheeholdOn=false"} << "Plunge Damage:15.0%";
+        << QStringList{"switchchipselected/shenheeholdOn=false"} << "{Plunge Damage}:15.0%";
     QTest::newRow("inline, by a character")
         << "stats/DamageBonusPanel.qml"
         << "damageplus.pyro" << QStringList{"selectcharacter/ayaka"}
@@ -178,6 +187,7 @@ class StatsPanelsTest : public QObject {
     QFETCH(QStringList, fill);
     QFETCH(QStringList, empty);
     QFETCH(QString, header);
+    header = shown(header);
     const auto act = [&](const QStringList& actions) {
       for (const QString& action : actions) {
         const QStringList parts = action.split('=');
@@ -262,8 +272,9 @@ class StatsPanelsTest : public QObject {
     QCOMPARE(textOf(panel, "value.enemyresistance.resistances.Cryo"), QString("10"));
   }
 
-  // A caption stands in one centred row beside its control where both fit, the caption
-  // wrapped onto two lines where one line is too long, and above the control where neither fits.
+  // A caption stands in one centred row beside its control where both fit (the enemy box at a
+  // width that leaves it room for most names), a slider's caption wrapped onto two lines where
+  // one line is too long, and above the control where neither fits.
   void enemyCaptionsStandBesideTheirControlsWhereTheyFit() {
     page().setState([](MyHomePageState& s) { s.enemydefinput = 20; });
     QQuickItem* resistance = show("enemy/EnemyResistancePanel.qml", 360);
@@ -272,11 +283,12 @@ class StatsPanelsTest : public QObject {
     struct Pair {
       QQuickItem* panel;
       QString row, caption, control;
+      qreal besideFrom;
     };
     const Pair pairs[] = {
-        {resistance, "row.enemyresistance.enemytype", "dropdownCaption", "dropdown"},
-        {defence, "row.enemydefence.enemylv", "sliderLabel", "slider"},
-        {defence, "row.enemydefence.enemydefinput", "sliderLabel", "slider"},
+        {resistance, "row.enemyresistance.enemytype", "dropdownCaption", "dropdown", 300},
+        {defence, "row.enemydefence.enemylv", "sliderLabel", "slider", 200},
+        {defence, "row.enemydefence.enemydefinput", "sliderLabel", "slider", 200},
     };
     for (qreal width : {qreal(360), qreal(240), qreal(130)}) {
       resistance->setWidth(width);
@@ -290,7 +302,7 @@ class StatsPanelsTest : public QObject {
         const QRectF caption = sceneRect(findItem(row, pair.caption));
         const QRectF control = sceneRect(findItem(row, pair.control));
         const QString where = QString("%1 at %2").arg(pair.row).arg(width);
-        if (width > 200) {
+        if (width > pair.besideFrom) {
           QVERIFY2(caption.right() <= control.left() && caption.bottom() > control.top() &&
                        caption.top() < control.bottom(),
                    qPrintable(where));
@@ -301,14 +313,14 @@ class StatsPanelsTest : public QObject {
         }
       }
     }
-    // At 240 the reduction's caption is wrapped where its capitals join, and still named whole.
+    // At 240 the reduction's caption is wrapped onto two lines, and still named whole.
     resistance->setWidth(240);
     defence->setWidth(240);
     testing::drawNextFrame(window());
     QQuickItem* wrapped =
         findItem(findItem(defence, "row.enemydefence.enemydefinput"), "sliderLabel");
     QCOMPARE(wrapped->property("lineCount").toInt(), 2);
-    QCOMPARE(wrapped->property("accessibleName").toString(), QString("EnemyDefenceDebuff%: 20%"));
+    QCOMPARE(wrapped->property("accessibleName").toString(), shown("{EnemyDefenceDebuff}%: 20%"));
   }
 
   void enemyLevelSliderByKeyboardChangesTheCaption() {
@@ -316,7 +328,7 @@ class StatsPanelsTest : public QObject {
     QQuickItem* panel = show("enemy/EnemyDefencePanel.qml");
     QQuickItem* level = findItem(panel, "row.enemydefence.enemylv");
     QQuickItem* slider = findItem(level, "slider");
-    QVERIFY(showsText(level, "EnemyLv: 80"));
+    QVERIFY(showsText(level, shown("{EnemyLv}: 80")));
     // The track in the current character's colours.
     QCOMPARE(slider->property("activeColor").value<QColor>(), page().primaryColor());
     QCOMPARE(slider->property("inactiveColor").value<QColor>(), page().lightPrimaryColor());
@@ -325,7 +337,7 @@ class StatsPanelsTest : public QObject {
     QTest::keyClick(window(), Qt::Key_Right);
     const std::int64_t raised = page().state().enemylv;
     QVERIFY(raised > 80 && raised <= 100);
-    QVERIFY(showsText(level, QString("EnemyLv: %1").arg(raised)));
+    QVERIFY(showsText(level, shown("{EnemyLv}: %1").arg(raised)));
     QCOMPARE(findItem(panel, "row.enemydefence.enemylv"), level);  // the same row
     QTest::keyClick(window(), Qt::Key_Left);
     QCOMPARE(page().state().enemylv, 80);

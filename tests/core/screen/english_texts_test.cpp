@@ -1,11 +1,13 @@
 // The English texts as the panels join them (table values, numbers and fixed pieces together),
 // for every character, every weapon of its type and every pair of artifact sets: no word glued
-// to a number, no double space, and one spelling for each stat.
+// to a number, no double space, one spelling for each stat, and "DMG" in every damage row's
+// title. And every value of the English table: words spaced, and a sign next to its figure.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +37,9 @@ bool isLetter(char c) {
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
+bool isUpper(char c) {
+  return c >= 'A' && c <= 'Z';
+}
 
 // Where a word and a number meet with no space between them, or nothing. Glued: a lowercase
 // letter directly before a digit ("by3.2%", "Lv2", "Strength20"), a number directly before a
@@ -59,13 +64,48 @@ std::optional<std::string> gluedNumber(std::string_view text) {
   return std::nullopt;
 }
 
+// Where two words run together: a lowercase letter directly before a capital that starts a
+// lowercase word ("EnemyLv", "EnemyDefence"), or "Enemy" at the start of a longer word
+// ("Enemytype"). A capital after a lowercase letter that ends the word ("AoE") is a short form.
+std::optional<std::string> gluedWords(std::string_view text) {
+  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+    if (isLower(text[i]) && isUpper(text[i + 1]) && isLower(text[i + 2])) {
+      return std::string(text.substr(i, 3));
+    }
+  }
+  for (std::size_t at = text.find("Enemy"); at != std::string_view::npos;
+       at = text.find("Enemy", at + 1)) {
+    const std::size_t end = at + 5;
+    if ((at == 0 || !isLetter(text[at - 1])) && end < text.size() && isLetter(text[end])) {
+      return std::string(text.substr(at, 6));
+    }
+  }
+  return std::nullopt;
+}
+
+// Where a table value writes a sign apart from its figure: a "+" or "-" and a space before a
+// digit ("DMG + 20%"), or at the end of the value, where the panel puts the figure ("ATK + ").
+// The panels' own joints (" + " between a base and its bonus) are not table values.
+std::optional<std::string> signApart(std::string_view text) {
+  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+    if ((text[i] == '+' || text[i] == '-') && text[i + 1] == ' ' && isDigit(text[i + 2])) {
+      return std::string(text.substr(i, 3));
+    }
+  }
+  if (text.size() >= 2 && text.back() == ' ' &&
+      (text[text.size() - 2] == '+' || text[text.size() - 2] == '-')) {
+    return std::string(text.substr(text.size() - 2));
+  }
+  return std::nullopt;
+}
+
 // Each stat has one spelling: for each variant, the spelling that wins. The winner is the one
 // the English table used most (counted over its values before they were made one):
 // "Crit Rate" 5 to "Critical Rate" 2 and "CRIT Rate" 1; "EM" 3 to "Elemental Mastery" 1; "ER" 2
 // to "Energy Recharge" 1. Damage bonuses are named "... DMG": the table wrote "DMG" 69 times and
 // "Damage" 38, which also settles the ties ("Crit DMG" and "Crit Damage" 2 each, "Geo DMG" and
-// "Geo Damage" 1 each); within them "Attack DMG" (8) wins over "ATK DMG" (6). Names of single
-// hits ("1-Hit Damage", "Low Plunge Damage") are not stats and keep their own words.
+// "Geo Damage" 1 each); within them "Attack DMG" (8) wins over "ATK DMG" (6). The titles of
+// damage rows say "DMG" too ("1-Hit DMG", "Low Plunge DMG"; checked on the rows themselves).
 const std::vector<std::pair<std::string_view, std::string_view>>& statSpellings() {
   static const std::vector<std::pair<std::string_view, std::string_view>> spellings = {
       {"CRIT Rate", "Crit Rate"},
@@ -149,6 +189,32 @@ TEST(EnglishTextRules, TellGluedNumbersFromCodesAndUnits) {
   for (const auto& [text, glued] : cases) EXPECT_EQ(gluedNumber(text), glued) << text;
 }
 
+TEST(EnglishTextRules, TellGluedWordsAndSignsApartFromShortForms) {
+  const std::vector<std::pair<std::string_view, std::optional<std::string>>> glued = {
+      {"EnemyDefence Panel", "yDe"},
+      {"EnemyLv", "yLv"},
+      {"Enemytype", "Enemyt"},
+      {"Enemy Defence Debuff", std::nullopt},
+      {"Echoing Ballad Physical AoE", std::nullopt},
+      {"Enemy's DEF", std::nullopt},
+      {"Enemies", std::nullopt},
+  };
+  for (const auto& [text, words] : glued) EXPECT_EQ(gluedWords(text), words) << text;
+
+  const std::vector<std::pair<std::string_view, std::optional<std::string>>> signs = {
+      {"Electro DMG + 20% for 5s", "+ 2"},
+      {"Charged Attack DMG - 10%", "- 1"},
+      {"Press the Advantage: ATK + ", "+ "},
+      {"Physical RES - ", "- "},
+      {"Electro DMG +20% for 5s", std::nullopt},
+      {"Press the Advantage: ATK +", std::nullopt},
+      {"Enemy All RES -20%", std::nullopt},
+      {"Sky-Piercing Fang 2: Movement/ATK SPD +10% & ", std::nullopt},
+      {"Lv 2 ~ Lv 4", std::nullopt},
+  };
+  for (const auto& [text, sign] : signs) EXPECT_EQ(signApart(text), sign) << text;
+}
+
 TEST(EnglishTextRules, FindStatsSpelledTheLosingWay) {
   const std::vector<std::pair<std::string_view, std::optional<std::string>>> cases = {
       {"Undivided Heart: CRIT Rate + 20%", "CRIT Rate (write Crit Rate)"},
@@ -200,15 +266,34 @@ void collectTexts(const Rows& rows, const std::string& where,
   }
 }
 
-void collectPanels(const S& s, const std::string& where, std::map<std::string, std::string>& seen) {
-  for (const Panel& panel : buildAllPanels(PanelContext{s, test::englishTable(), "en"})) {
-    collectTexts(panel.rows, where, seen);
+// The titles of the damage rows, those inside tiles included.
+void collectDamageTitles(const Rows& rows, const std::string& where,
+                         std::map<std::string, std::string>& seen) {
+  for (const Row& row : rows) {
+    if (const auto* damage = std::get_if<kinds::Damage>(&row.body)) {
+      seen.try_emplace(damage->title, where);
+    }
+    forEachChildList(
+        row, [&](Field, const Rows& children) { collectDamageTitles(children, where, seen); });
   }
 }
 
-// Each English text the panels show, with the first build that shows it.
-std::map<std::string, std::string> englishTexts() {
-  std::map<std::string, std::string> seen;
+// Each English text the panels show, and apart the titles of their damage rows, with the first
+// build that shows it.
+struct EnglishTexts {
+  std::map<std::string, std::string> texts;
+  std::map<std::string, std::string> damageTitles;
+};
+
+void collectPanels(const S& s, const std::string& where, EnglishTexts& seen) {
+  for (const Panel& panel : buildAllPanels(PanelContext{s, test::englishTable(), "en"})) {
+    collectTexts(panel.rows, where, seen.texts);
+    collectDamageTitles(panel.rows, where, seen.damageTitles);
+  }
+}
+
+EnglishTexts englishTexts() {
+  EnglishTexts seen;
   for (int themeId = 0; themeId < 10; ++themeId) {
     S first;
     rebuild(first, themeId);
@@ -238,9 +323,15 @@ std::map<std::string, std::string> englishTexts() {
 }
 
 TEST(EnglishTexts, ReadAsOneVoiceOnEveryPanel) {
-  const std::map<std::string, std::string> texts = englishTexts();
-  ASSERT_GT(texts.size(), 100u);
-  for (const auto& [text, where] : texts) {
+  const EnglishTexts seen = englishTexts();
+  ASSERT_GT(seen.texts.size(), 100u);
+  ASSERT_GT(seen.damageTitles.size(), 50u);
+  for (const auto& [title, where] : seen.damageTitles) {
+    if (findWord(title, "Damage") != std::string::npos) {
+      ADD_FAILURE() << "damage row titled \"" << title << "\" (write DMG) (" << where << ")";
+    }
+  }
+  for (const auto& [text, where] : seen.texts) {
     if (const auto glued = gluedNumber(text)) {
       ADD_FAILURE() << "glued \"" << *glued << "\" in \"" << text << "\" (" << where << ")";
     }
@@ -249,6 +340,34 @@ TEST(EnglishTexts, ReadAsOneVoiceOnEveryPanel) {
     }
     if (const auto spelled = otherSpelling(text)) {
       ADD_FAILURE() << "stat spelled " << *spelled << " in \"" << text << "\" (" << where << ")";
+    }
+  }
+}
+
+// The table's texts by key, those of nested objects under "outer.inner".
+void collectValues(const nlohmann::ordered_json& object, const std::string& prefix,
+                   std::vector<std::pair<std::string, std::string>>& values) {
+  for (const auto& [key, value] : object.items()) {
+    if (value.is_string()) values.emplace_back(prefix + key, value.get<std::string>());
+    if (value.is_object()) collectValues(value, prefix + key + ".", values);
+  }
+}
+
+// Every value of the table, those no panel shows included (accessible names, messages).
+TEST(EnglishTexts, TableValuesSpaceTheirWordsAndKeepSignsByTheirFigures) {
+  const auto table = nlohmann::ordered_json::parse(test::readLangTable("en"), nullptr, false);
+  ASSERT_TRUE(table.is_object());
+  std::vector<std::pair<std::string, std::string>> values;
+  collectValues(table, "", values);
+  ASSERT_GT(values.size(), 100u);
+  for (const auto& [key, text] : values) {
+    if (const auto glued = gluedWords(text)) {
+      ADD_FAILURE() << "words run together \"" << *glued << "\" in \"" << text << "\" (key \""
+                    << key << "\")";
+    }
+    if (const auto sign = signApart(text)) {
+      ADD_FAILURE() << "sign apart from its figure \"" << *sign << "\" in \"" << text
+                    << "\" (key \"" << key << "\")";
     }
   }
 }

@@ -13,9 +13,11 @@ Item {
     required property OptionListModel options
     // For assistive tools; a dropdown without a label of its own needs one.
     property string accessibleName: label
-    // The caption and the box stand in one centred row where the caption and the shown item
-    // both fit; otherwise the caption stands above the box.
+    // The caption and the box stand in one centred row where the caption and a box of
+    // leastBoxWidth fit; otherwise the caption stands above the box. The width alone decides,
+    // not the item shown: choosing a long name leaves the caption where it is.
     property bool besideWhenRoom: false
+    property real leastBoxWidth: 140
 
     signal activated(var value)
 
@@ -25,13 +27,10 @@ Item {
     // metrics measure the text anew at every read.)
     readonly property real captionLineWidth: captionMetrics.advanceWidth
     readonly property real captionNeeds: Math.ceil(captionLineWidth) + Theme.gap
-    // The box that shows the current item whole.
-    readonly property real shownItemWidth: Math.ceil(shownMetrics.advanceWidth) + box.leftPadding
-                                           + box.rightPadding + Theme.smallGap
     readonly property bool beside: besideWhenRoom && caption.visible
-                                   && captionNeeds + shownItemWidth <= width
+                                   && captionNeeds + leastBoxWidth <= width
     readonly property real boxWidth: beside ? Math.min(width - captionNeeds,
-                                                       Math.max(shownItemWidth, Theme.controlWidth))
+                                                       Math.max(box.implicitWidth, Theme.controlWidth))
                                             : width
 
     // The options' values; the model keeps them for as long as it lives.
@@ -50,10 +49,15 @@ Item {
         font: caption.font
         text: control.label
     }
+    // The chosen item as the closed box shows it: cut with "…" where it is wider than the box
+    // (a pixel short of the room: the cut text's laid-out width can pass the measured one by a
+    // fraction).
     TextMetrics {
         id: shownMetrics
         font: box.font
-        text: box.displayText
+        text: box.currentText
+        elide: Text.ElideRight
+        elideWidth: box.textRoom - 1
     }
 
     Grid {
@@ -92,7 +96,12 @@ Item {
             implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                     widestContent + leftPadding + rightPadding)
             currentIndex: control.shownIndex
-            displayText: currentIndex >= 0 ? currentText : String(control.number)
+            // The room the closed box leaves its text.
+            readonly property real textRoom: {
+                const input = contentItem as TextInput;
+                return input ? input.width - input.leftPadding - input.rightPadding : 0;
+            }
+            displayText: currentIndex >= 0 ? shownMetrics.elidedText : String(control.number)
             focusPolicy: Qt.StrongFocus
             // Its shadow would take the background with it under the software renderer.
             Material.elevation: 0

@@ -31,6 +31,9 @@ Item {
     property bool besideWhenRoom: false
     property real sliderLeast: 100
     property real sliderMost: 200
+    // The sliders of one panel stand alike (see RowsPanel.slidersAlike): beside, a caption is
+    // at least this wide, so the tracks start at one x; -1 puts the caption above.
+    property real captionColumn: 0
     // false: the text only names the slider for assistive tools (its owner shows it).
     property bool labelShown: true
     // What assistive tools call the slider, where the text alone does not tell it apart.
@@ -54,12 +57,15 @@ Item {
     readonly property bool wrappedBeside: mayStandBeside && !lineBeside
                                           && wrapMeasure.lineCount <= 2
                                           && wrapMeasure.contentWidth <= wrapMeasure.width
-    readonly property bool roomBeside: lineBeside || wrappedBeside
+    // The width the caption takes beside the slider by itself; 0 where it cannot stand beside.
+    readonly property real ownLabelWidth: lineBeside ? labelNeeds
+                                        : wrappedBeside ? Math.ceil(wrapMeasure.contentWidth)
+                                                          + Theme.gap
+                                        : 0
+    readonly property bool roomBeside: (lineBeside || wrappedBeside) && captionColumn >= 0
     readonly property bool besideLabel: labelWidth > 0 || roomBeside
     readonly property real shownLabelWidth: labelWidth > 0 ? labelWidth
-                                          : lineBeside ? labelNeeds
-                                          : wrappedBeside ? Math.ceil(wrapMeasure.contentWidth)
-                                                            + Theme.gap
+                                          : roomBeside ? Math.max(ownLabelWidth, captionColumn)
                                           : width
     readonly property real sliderShownWidth: labelWidth > 0 ? width - labelWidth
                                            : roomBeside ? Math.min(sliderMost, width - shownLabelWidth)

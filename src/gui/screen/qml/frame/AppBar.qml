@@ -9,7 +9,6 @@ ToolBar {
     id: bar
 
     required property bool flatElevation
-    readonly property int versionChipWidth: 120
     readonly property int versionChipHeight: 28
 
     signal menuRequested()
@@ -65,8 +64,8 @@ ToolBar {
 
                     readonly property bool isTitle: kind === "title"
 
-                    // A title is as big as its text; a chip has its fixed size.
-                    width: isTitle ? implicitWidth : bar.versionChipWidth
+                    // A title is as big as its text; a chip as wide as its text and its padding.
+                    width: implicitWidth
                     height: isTitle ? implicitHeight : bar.versionChipHeight
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     component: isTitle ? titleKind : chipKind
@@ -81,28 +80,26 @@ ToolBar {
                         }
                     }
 
-                    // The version chip: white, rounded, its text in the theme's colour and
-                    // scaled down to fit.
+                    // The version chip: white, rounded, its text whole in the theme's colour
+                    // (the row scales it with the title where the bar is narrow).
                     Component {
                         id: chipKind
                         Rectangle {
+                            implicitWidth: chipText.implicitWidth + 2 * Theme.gap
                             width: entry.width
                             height: entry.height
                             radius: height / 2
                             color: "white"
 
-                            FitToWidth {
+                            Text {
+                                id: chipText
+                                objectName: entry.rowId
                                 anchors.centerIn: parent
-                                width: Math.min(parent.width - 2 * Theme.gap, implicitWidth)
-
-                                Text {
-                                    objectName: entry.rowId
-                                    text: entry.text
-                                    color: Page.primaryColor
-                                    font.pixelSize: Theme.textSize
-                                    Accessible.role: Accessible.StaticText
-                                    Accessible.name: entry.text
-                                }
+                                text: entry.text
+                                color: Page.primaryColor
+                                font.pixelSize: Theme.textSize
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: entry.text
                             }
                         }
                     }

@@ -42,6 +42,12 @@ ChosenItem {
     }
     property bool valuesStacked: valuesNeedStacking
     property bool captionsBeside: false
+    // A slider's caption: the least width it takes beside the slider (see SliderControl), and
+    // the width it would take by itself (0 for a row of another kind, or a caption that cannot
+    // stand beside its slider).
+    property real sliderCaptionColumn: 0
+    readonly property real sliderCaptionNeeds: kind === "slider" && shown
+                                               ? (shown as SliderControl).ownLabelWidth : 0
     property color sliderActiveColor
     property color sliderInactiveColor
 
@@ -132,6 +138,7 @@ ChosenItem {
             max: row.model.max
             steps: row.model.steps
             besideWhenRoom: row.captionsBeside
+            captionColumn: row.sliderCaptionColumn
             activeColor: row.sliderActiveColor
             inactiveColor: row.sliderInactiveColor
             onMoved: (position) => row.acted(row.model.action, position)

@@ -15,6 +15,27 @@ PanelCard {
     property bool scrollingBlocks: true
     // Sliders and dropdowns put their caption beside them where both fit.
     property bool captionsBeside: false
+    // The panel's sliders stand alike: every caption beside its slider at the widest caption's
+    // width, so the tracks start at one x, or every caption above where one cannot stand beside.
+    property bool slidersAlike: false
+    // The width every slider caption takes beside its slider, or -1 for above; 0: each its own.
+    readonly property real sliderCaptionColumn: {
+        if (!slidersAlike)
+            return 0;
+        let widest = 0;
+        for (let i = 0; delegatesRevision >= 0 && i < shownRows.count; ++i) {
+            const row = shownRows.itemAt(i) as PanelRow;
+            if (!row || row.kind !== "slider" || !row.present)
+                continue;
+            if (row.sliderCaptionNeeds <= 0)
+                return -1;
+            widest = Math.max(widest, row.sliderCaptionNeeds);
+        }
+        return widest;
+    }
+    // Counts the delegates made and removed: a binding over the delegates reads it to follow
+    // their coming and going.
+    property int delegatesRevision: 0
     // The sliders' track: the part left of the handle and the rest.
     property color sliderActiveColor: Material.accentColor
     property color sliderInactiveColor: Qt.rgba(sliderActiveColor.r, sliderActiveColor.g,
@@ -40,11 +61,14 @@ PanelCard {
     Repeater {
         id: shownRows
         model: panel.rows
+        onItemAdded: ++panel.delegatesRevision
+        onItemRemoved: ++panel.delegatesRevision
         delegate: PanelRow {
             width: parent ? parent.width : 0
             valuesStacked: panel.valuesStacked
             scrollingBlocks: panel.scrollingBlocks
             captionsBeside: panel.captionsBeside
+            sliderCaptionColumn: panel.sliderCaptionColumn
             sliderActiveColor: panel.sliderActiveColor
             sliderInactiveColor: panel.sliderInactiveColor
             onActed: (action, value) => panel.acted(action, value)
