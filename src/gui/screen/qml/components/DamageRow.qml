@@ -6,8 +6,11 @@ import Drovank
 // shorter ones lie on top. The values are three pieces, each a caption with its value: on one
 // line where all three fit the row, else one a line (`stacked`), so the crit value is seen
 // without scrolling; a tile sets the same form for all its rows. The title wraps between its
-// figures where it does not fit. Only a single piece wider than the row scrolls sideways; a
-// bar never reaches past the row's width.
+// figures where it does not fit. Each bar is as long as its value says, and the bars set the
+// row's sideways extent together with the texts: a row whose longest bar (or a piece wider
+// than the row) passes its width scrolls sideways to its end, by a drag, the wheel with Shift,
+// the scroll bar, or Left and Right while it has the keyboard's focus. Only absurd lengths
+// are bounded (BarStack's limit: the bars scaled together, the longest cut with a notch).
 // The title, the values and the bars are one item each: a page holds a hundred such rows.
 ScrollFrame {
     id: row
@@ -29,8 +32,12 @@ ScrollFrame {
     required property real nonCritBar
     required property real expectationBar
     required property real critBar
+    // The colour the row stands on, for the notch at a cut bar's end.
+    property color cardColor: Theme.panelCardColor
 
     spacing: Theme.tinyGap
+    Keys.onLeftPressed: (event) => { event.accepted = row.scrollStep(-1); }
+    Keys.onRightPressed: (event) => { event.accepted = row.scrollStep(1); }
 
     SelectableBlock {
         objectName: "damageTitle"
@@ -52,10 +59,12 @@ ScrollFrame {
 
     BarStack {
         objectName: "damageBars"
-        width: Math.min(implicitWidth, row.width)
+        // At least the row's width, so a bar easing down from past the row's edge is seen
+        // shrinking inside the row rather than cut at its new end at once.
+        width: Math.max(implicitWidth, row.width)
         height: Theme.barHeight
-        clip: implicitWidth > row.width
         stacked: true
+        notchColor: row.cardColor
         duration: Theme.barDuration
         widths: [row.critBar, row.expectationBar, row.nonCritBar]
         colors: [row.critColor, row.expectationColor, row.nonCritColor]
