@@ -21,6 +21,7 @@
 #include <QStandardItemModel>
 #include <QtTest>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "gui_test_support.h"
@@ -1293,6 +1294,65 @@ FirstRowItem {
     QVERIFY2(std::any_of(widths.begin(), widths.end(), [](qreal w) { return w > 30 && w < 120; }),
              "no width between the old and the new one");
     QVERIFY(std::is_sorted(widths.begin(), widths.end()));
+  }
+
+  // Past its limit a stack is scaled as a whole: side by side the bars together, stacked the
+  // longest, stand at the limit, the ratios kept; the longest is cut. Huge widths neither
+  // overflow the sum nor, as infinities, take room.
+  void barStackBoundsItsExtentAtItsLimit_data() {
+    QTest::addColumn<bool>("stacked");
+    QTest::addColumn<QVariantList>("widths");
+    QTest::addColumn<QVariantList>("shown");
+    QTest::addColumn<QVariantList>("cut");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("within") << false << QVariantList{10, 20} << QVariantList{10.0, 20.0}
+                            << QVariantList{false, false};
+    QTest::newRow("side by side") << false << QVariantList{10, 20, 40}
+                                  << QVariantList{5.0, 10.0, 20.0}
+                                  << QVariantList{false, false, true};
+    QTest::newRow("stacked") << true << QVariantList{10, 20, 40} << QVariantList{8.75, 17.5, 35.0}
+                             << QVariantList{false, false, true};
+    QTest::newRow("huge and infinite")
+        << false << QVariantList{inf, 1e300, 1e300} << QVariantList{0.0, 17.5, 17.5}
+        << QVariantList{false, true, true};
+  }
+  void barStackBoundsItsExtentAtItsLimit() {
+    QFETCH(bool, stacked);
+    QFETCH(QVariantList, widths);
+    QFETCH(QVariantList, shown);
+    QFETCH(QVariantList, cut);
+    auto* bars = qobject_cast<BarStack*>(
+        show("import QtQuick\nimport Drovank\nBarStack { height: 20; limit: 35 }",
+             {{"widths", widths}, {"stacked", stacked}}));
+    QVERIFY(bars);
+    QCOMPARE(bars->shownWidths(), shown);
+    QCOMPARE(bars->cut(), cut);
+    QCOMPARE(bars->widths(), widths);  // the widths asked for stay as given
+    qreal extent = 0;
+    for (const QVariant& w : shown)
+      extent = stacked ? std::max(extent, w.toReal()) : extent + w.toReal();
+    QCOMPARE(bars->implicitWidth(), extent);
+  }
+
+  // What is drawn stays inside the item, a bar longer than it cut at its edge; a bar cut at the
+  // limit ends in a notch of the colour beneath.
+  void barStackDrawsInsideItselfAndNotchesACutBar() {
+    QQuickItem* root = show(
+        "import QtQuick\nimport Drovank\nRectangle { width: 300; height: 60; color: 'white'\n"
+        "  BarStack { objectName: 'long'; width: 50; height: 20; colors: ['red'];"
+        " widths: [200] }\n"
+        "  BarStack { objectName: 'cut'; y: 30; height: 20; limit: 100; notchColor: 'blue';"
+        " colors: ['red']; widths: [1000] } }");
+    QVERIFY(root);
+    testing::drawNextFrame(window_.get());
+    const QImage image = window_->grabWindow();
+    QCOMPARE(image.pixelColor(49, 10), QColor("red"));
+    QCOMPARE(image.pixelColor(51, 10), QColor("white"));
+    QCOMPARE(image.pixelColor(90, 40), QColor("red"));
+    QCOMPARE(image.pixelColor(97, 40), QColor("blue"));  // the V's middle, 6 deep
+    QCOMPARE(image.pixelColor(93, 40), QColor("red"));
+    QCOMPARE(image.pixelColor(99, 31), QColor("red"));  // above the V
+    QCOMPARE(image.pixelColor(101, 40), QColor("white"));
   }
 
   // The software renderer repaints a rectangle node, and all beneath it, on every set of its

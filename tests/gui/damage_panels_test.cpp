@@ -14,6 +14,7 @@
 
 #include "app/app_root.h"
 #include "gui_test_support.h"
+#include "items/bar_stack.h"
 #include "items/text_block.h"
 #include "models/keyed_list_model.h"
 #include "screen/page_driver.h"
@@ -390,14 +391,20 @@ class DamagePanelsTest : public QObject {
     qInfo() << size << "pages one-line" << oneLinePages << "stacked" << stackedPages;
   }
 
-  // A row that scrolls sideways goes with the wheel when Shift is held, with a sideways wheel
-  // or touchpad, and with a drag of its scroll bar; a plain wheel turn leaves it.
+  // A row whose bars pass its width scrolls sideways to the longest bar's end: with the wheel
+  // when Shift is held, with a sideways wheel or touchpad, with a drag of its scroll bar (the
+  // handle keeps under the pointer and runs the whole track), and with Left and Right while the
+  // row, or the header of the tile it heads, has the keyboard's focus. A plain wheel turn
+  // leaves it.
   void aRowScrollsSidewaysByWheelAndScrollBar() {
     page().act("selectcharacter/zhongli");
-    QQuickItem* panel = show("damage/SkillPanel.qml", 90);
+    QQuickItem* panel = show("damage/BurstPanel.qml", 90);
     QQuickItem* row =
-        findItem(panel, "row.skill.zhongli.resonance")->property("shown").value<QQuickItem*>();
+        findItem(panel, "row.burst.zhongli.planetbefall")->property("shown").value<QQuickItem*>();
     QVERIFY(row && row->property("overflows").toBool());
+    QQuickItem* bars = findItem(row, "damageBars");
+    QVERIFY(bars->implicitWidth() > row->width());
+    QVERIFY(row->property("contentWidth").toReal() >= bars->implicitWidth());
     const qreal most = row->property("maxContentX").toReal();
     QVERIFY(most > 20);
     const QPointF inRow = row->mapToScene(QPointF(row->width() / 2, 10));
@@ -420,37 +427,89 @@ class DamagePanelsTest : public QObject {
 
     QQuickItem* bar = findItem(row, "horizontalScrollBar");
     QVERIFY(bar && bar->isVisible());
+    QVERIFY(bar->width() >= 16);
+    QCOMPARE(bar->x(), 0.0);
     const QPoint onBar = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2)).toPoint();
     QTest::mousePress(window(), Qt::LeftButton, {}, onBar);
     for (int dx = 5; dx <= 30; dx += 5) QTest::mouseMove(window(), onBar + QPoint(dx, 0));
-    QTest::mouseRelease(window(), Qt::LeftButton, {}, onBar + QPoint(30, 0));
-    // The bar moves with the pointer, the content as many times further as it is wider.
-    QVERIFY2(contentX() > 5, qPrintable(QString::number(contentX())));
-    QCOMPARE(bar->x(),
-             std::min(most, contentX()) / row->property("contentWidth").toReal() * row->width());
+    // The handle keeps under the pointer.
+    QVERIFY2(std::abs(bar->x() - 30) <= 1, qPrintable(QString::number(bar->x())));
+    QVERIFY(contentX() > 30);
+    for (int dx = 60; dx <= 300; dx += 60) QTest::mouseMove(window(), onBar + QPoint(dx, 0));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, onBar + QPoint(300, 0));
+    // At the content's end, the handle at the track's right end.
+    QCOMPARE(contentX(), most);
+    QCOMPARE(bar->x() + bar->width(), row->width());
+    row->setProperty("contentX", 0);
+
+    row->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Right);
+    const qreal step = contentX();
+    QVERIFY(step > 0);
+    QTest::keyClick(window(), Qt::Key_Left);
+    QCOMPARE(contentX(), 0.0);
+
+    // A tile's header is the stop for the rows it heads.
+    page().act("selectcharacter/ganyu");
+    QQuickItem* skill = show("damage/SkillPanel.qml", 90);
+    QQuickItem* tile = tileOf(skill, "skill.ganyu.trailoftheqilin");
+    QVERIFY(tile);
+    QQuickItem* header = findItem(tile, "sectionHeader");
+    QQuickItem* heading = damageRowOf(findItem(tile, "damageBars"));
+    QVERIFY(heading && heading->property("overflows").toBool());
+    header->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Right);
+    QVERIFY(heading->property("contentX").toReal() > 0);
+    QTest::keyClick(window(), Qt::Key_Left);
+    QCOMPARE(heading->property("contentX").toReal(), 0.0);
+    QVERIFY(!tile->property("open").toBool());
   }
 
-  // An absurd imported value draws bars far past any row: they are cut at the row's width, and
-  // only the text sets how far the row scrolls.
-  void anAbsurdValueLeavesTheScrollToTheText() {
+  // An absurd imported value: each row's bars are scaled together so the longest stands at the
+  // limit, cut, its end notched in the colour beneath, the others keeping their ratio to it;
+  // the row scrolls to that end, and its scroll handle can still be gripped.
+  void anAbsurdValueIsBoundedAtTheLimitAndCut() {
     QQuickItem* panel = show("damage/SkillPanel.qml", 400);
     page().setState([](MyHomePageState& s) {
       s.stat1atkpercent = 1e21;
       s.stat1atkpercentOn = true;
     });
+    QTest::qWait(650);  // the bars' easing done
     settle();
-    const QList<QQuickItem*> bars = findItems(
+    const QList<QQuickItem*> stacks = findItems(
         panel, [](QQuickItem* i) { return i->objectName() == "damageBars" && i->isVisible(); });
-    QVERIFY(!bars.isEmpty());
-    for (QQuickItem* stack : bars) {
+    QVERIFY(!stacks.isEmpty());
+    for (QQuickItem* stack : stacks) {
+      const auto* bars = qobject_cast<BarStack*>(stack);
       QQuickItem* row = damageRowOf(stack);
-      QVERIFY(stack->implicitWidth() > 1e6);
-      QVERIFY(stack->width() <= row->width());
-      qreal text = 0;
-      for (const char* name : {"damageTitle", "damageValues"})
-        text = std::max(text, findItem(row, name)->implicitWidth());
-      QCOMPARE(row->property("contentWidth").toReal(), std::max(text, row->width()));
+      const QVariantList wanted = bars->widths();
+      const QVariantList shown = bars->shownWidths();
+      const QVariantList cut = bars->cut();
+      qsizetype longest = 0;
+      for (qsizetype i = 1; i < wanted.size(); ++i) {
+        if (wanted[i].toReal() > wanted[longest].toReal()) longest = i;
+      }
+      QVERIFY(wanted[longest].toReal() > 1e18);
+      QVERIFY(std::abs(shown[longest].toReal() - BarStack::kDefaultLimit) < 1);
+      for (qsizetype i = 0; i < wanted.size(); ++i) {
+        const qreal ratio = wanted[i].toReal() / wanted[longest].toReal();
+        QVERIFY(std::abs(shown[i].toReal() - ratio * BarStack::kDefaultLimit) < 1);
+        QCOMPARE(cut[i].toBool(), wanted[i].toReal() == wanted[longest].toReal());
+      }
+      QVERIFY(row->property("contentWidth").toReal() >= BarStack::kDefaultLimit);
+      QVERIFY(findItem(row, "horizontalScrollBar")->width() >= 16);
     }
+
+    // The first row's end, scrolled to: the notch's middle in the card's colour, the bar's
+    // colour just above it.
+    QQuickItem* stack = stacks.front();
+    QQuickItem* row = damageRowOf(stack);
+    row->setProperty("contentX", row->property("maxContentX"));
+    settle();
+    const QImage image = window()->grabWindow();
+    const QPoint end = stack->mapToScene(QPointF(BarStack::kDefaultLimit, 0)).toPoint();
+    QCOMPARE(image.pixelColor(end + QPoint(-2, 10)), row->property("cardColor").value<QColor>());
+    QCOMPARE(image.pixelColor(end + QPoint(-2, 1)), row->property("critColor").value<QColor>());
   }
 
   void burstCardGoesForACharacterWithoutABurst() {

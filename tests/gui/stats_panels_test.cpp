@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "app/app_root.h"
@@ -137,18 +139,24 @@ class StatsPanelsTest : public QObject {
     QCOMPARE(bars->ids().indexOf("basic.atk.2"), weapon);
   }
 
+  // A damage bonus block's bars are as long as their values: the bar row alone scrolls
+  // sideways inside the card (the legend wraps instead), so the end can be reached.
   void damageBonusBreakdownsStayInTheCard() {
     page().setState([](MyHomePageState& s) {
       s.manualDMGpercentOn = true;
       s.manualDMGpercent = 500;  // a bar 1000 wide
     });
     QQuickItem* panel = show("stats/DamageBonusPanel.qml", 300);
-    // The card cuts the bar at its edge: no scroll area of the block's own.
-    QQuickItem* cut = findItem(findItem(panel, "row.damageplus.all"), "inlineBars");
-    QVERIFY(cut);
-    QCOMPARE(shownBar(cut, "damageplus.all.5").width, 1000.0);
-    QVERIFY(cut->clip());
-    QVERIFY(sceneRect(panel).contains(sceneRect(cut)));
+    QQuickItem* block = findItem(panel, "row.damageplus.all");
+    QQuickItem* bars = findItem(block, "inlineBars");
+    QVERIFY(bars);
+    QCOMPARE(shownBar(bars, "damageplus.all.5").width, 1000.0);
+    QQuickItem* frame = findItem(block, "inlineBarsScroll");
+    QVERIFY(frame && frame->property("overflows").toBool());
+    QVERIFY(frame->property("contentWidth").toReal() >= 1000);
+    QVERIFY(frame->clip());
+    QVERIFY(sceneRect(panel).contains(sceneRect(frame)));
+    QCOMPARE(findItem(block, "legend")->width(), block->width());
     QVERIFY(!findItem(panel, "breakdownScroll"));
 
     // Blocks that show nothing take no room: the next shown block follows at one gap.
@@ -253,6 +261,59 @@ class StatsPanelsTest : public QObject {
     QVERIFY(frame);
     QVERIFY(frame->property("contentWidth").toReal() > 1000);
     QVERIFY(sceneRect(panel).contains(sceneRect(frame)));
+  }
+
+  // An absurd imported CRIT DMG: the block's segments are scaled together so the row stands
+  // at the limit, the absurd one cut and the 78.8 beside it a sliver, not an equal; the row
+  // scrolls to that end with a handle still to be gripped.
+  void anAbsurdSegmentIsBoundedAtTheLimit() {
+    page().setState([](MyHomePageState& s) {
+      s.stat1CDpercent = 1e21;
+      s.stat1CDpercentOn = true;
+    });
+    QQuickItem* panel = show("stats/CritPanel.qml", 300);
+    QTest::qWait(650);  // the bars' easing done
+    QQuickItem* block = findItem(panel, "row.crit.cd");
+    auto* bars = qobject_cast<BarStack*>(findItem(block, "breakdownBars"));
+    QVERIFY(bars);
+    const qreal limit = BarStack::kDefaultLimit;
+    const auto character = shownBar(bars, "crit.cd.1");
+    const auto absurd = shownBar(bars, "crit.cd.3");
+    QVERIFY(character.width >= 0 && character.width < 1e-9);
+    QVERIFY(std::abs(absurd.width - limit) < 1);
+    QVERIFY(std::abs(bars->implicitWidth() - limit) < 1e-6);
+    QCOMPARE(bars->cut().value(bars->ids().indexOf("crit.cd.3")).toBool(), true);
+    QCOMPARE(bars->cut().value(bars->ids().indexOf("crit.cd.1")).toBool(), false);
+    QQuickItem* frame = findItem(block, "breakdownScroll");
+    QVERIFY(frame->property("contentWidth").toReal() >= limit - 1e-6);
+    QVERIFY(findItem(frame, "horizontalScrollBar")->width() >= 16);
+  }
+
+  // An imported level of -2^63 gives the DEF block bars past any sensible length: drawn, they
+  // stay on their own line and leave the ER block below as it was.
+  void barsOfAnAbsurdLevelStayOnTheirLine() {
+    QQuickItem* panel = show("stats/BasicPanel.qml", 300);
+    QTest::qWait(650);
+    testing::drawNextFrame(window());
+    QQuickItem* er = findItem(panel, "row.basic.er");
+    QVERIFY(er);
+    const auto inSight = [&] {
+      return sceneRect(er).toAlignedRect().intersected(QRect(QPoint(0, 0), window()->size()));
+    };
+    const QImage before = window()->grabWindow().copy(inSight());
+    page().setState([](MyHomePageState& s) { s.level = std::numeric_limits<std::int64_t>::min(); });
+    // Through the ease and after it.
+    for (int ms : {100, 600}) {
+      QTest::qWait(ms);
+      testing::drawNextFrame(window());
+      QCOMPARE(window()->grabWindow().copy(inSight()), before);
+    }
+    for (QQuickItem* stack :
+         testing::findItems(findItem(panel, "row.basic.def"),
+                            [](QQuickItem* i) { return qobject_cast<BarStack*>(i) != nullptr; })) {
+      QVERIFY(std::isfinite(stack->implicitWidth()));
+      QVERIFY(stack->implicitWidth() <= BarStack::kDefaultLimit);
+    }
   }
 
   void enemyChosenByKeyboardChangesTheResistances() {

@@ -13,10 +13,10 @@ namespace drovank {
 
 namespace {
 
-// NaN > 0 is false, so NaN lands on 0 as well.
+// NaN and infinities land on 0 as well.
 qreal usable(const QVariant& width) {
   const qreal w = width.toReal();
-  return w > 0 ? w : 0;
+  return std::isfinite(w) && w > 0 ? w : 0;
 }
 
 QColor mixed(const QColor& from, const QColor& to, qreal t) {
@@ -50,6 +50,7 @@ void BarStack::setColors(const QVariantList& colors) {
 void BarStack::setStacked(bool stacked) {
   if (stacked == stacked_) return;
   stacked_ = stacked;
+  rebound();
   fitImplicitWidth();
   update();
   emit stackedChanged();
@@ -60,6 +61,73 @@ void BarStack::setDuration(int ms) {
   if (ms == duration_) return;
   duration_ = ms;
   emit durationChanged();
+}
+
+void BarStack::setLimit(qreal limit) {
+  if (limit == limit_) return;
+  limit_ = limit;
+  rebound();
+  emit limitChanged();
+}
+
+void BarStack::setNotchColor(const QColor& color) {
+  if (color == notchColor_) return;
+  notchColor_ = color;
+  update();
+  emit notchColorChanged();
+}
+
+QVariantList BarStack::cut() const {
+  QVariantList made;
+  for (const Bar& bar : bars_) made.append(bar.cut);
+  return made;
+}
+
+bool BarStack::bound() {
+  qreal longest = 0;
+  for (const Bar& bar : bars_) {
+    if (bar.present) longest = std::max(longest, bar.wanted);
+  }
+  // The extent over the longest bar: summed as ratios side by side, so that no sum of huge
+  // widths overflows.
+  qreal relative = 1;
+  if (!stacked_ && longest > 0) {
+    relative = 0;
+    for (const Bar& bar : bars_) {
+      if (bar.present) relative += bar.wanted / longest;
+    }
+  }
+  qreal scale = 1;
+  if (limit_ > 0 && longest > 0 && relative > limit_ / longest) {
+    scale = limit_ / longest / relative;
+  }
+  bool changed = false;
+  bool cutChange = scale != scale_;
+  for (Bar& bar : bars_) {
+    const qreal to = scale < 1 ? bar.wanted * scale : bar.wanted;
+    const bool cut = scale < 1 && bar.present && bar.wanted == longest;
+    changed = changed || to != bar.toWidth;
+    cutChange = cutChange || cut != bar.cut;
+    bar.toWidth = to;
+    bar.cut = cut;
+  }
+  scale_ = scale;
+  if (cutChange) {
+    update();
+    emit cutChanged();
+  }
+  return changed;
+}
+
+void BarStack::rebound() {
+  if (!bound()) return;
+  // Eased from what is shown, as for a new width.
+  for (Bar& bar : bars_) {
+    bar.fromWidth = bar.width;
+    bar.fromColor = bar.color;
+  }
+  fitImplicitWidth();
+  ease();
 }
 
 void BarStack::componentComplete() {
@@ -78,7 +146,7 @@ void BarStack::retarget() {
     if (static_cast<qsizetype>(bars_.size()) != count) return false;
     for (qsizetype i = 0; i < count; ++i) {
       const Bar& bar = bars_[static_cast<std::size_t>(i)];
-      if (bar.toWidth != (i < widths_.size() ? usable(widths_.at(i)) : 0) ||
+      if (bar.wanted != (i < widths_.size() ? usable(widths_.at(i)) : 0) ||
           bar.toColor != (i < colors_.size() ? colors_.at(i).value<QColor>() : QColor())) {
         return false;
       }
@@ -92,11 +160,12 @@ void BarStack::retarget() {
   for (qsizetype i = 0; i < count; ++i) {
     Bar& bar = bars_[static_cast<std::size_t>(i)];
     const bool fresh = static_cast<std::size_t>(i) >= before;
-    bar.toWidth = i < widths_.size() ? usable(widths_.at(i)) : 0;
+    bar.wanted = i < widths_.size() ? usable(widths_.at(i)) : 0;
     bar.toColor = i < colors_.size() ? colors_.at(i).value<QColor>() : QColor();
     bar.fromWidth = fresh ? 0 : bar.width;
     bar.fromColor = fresh ? bar.toColor : bar.color;
   }
+  bound();
   fitImplicitWidth();
   ease();
 }
@@ -170,11 +239,11 @@ void BarStack::readModel() {
       bar.row = at;
       bar.id = at.data(id).toString();
       bar.present = present < 0 || at.data(present).toBool();
-      bar.toWidth = usable(at.data(width));
+      bar.wanted = usable(at.data(width));
       bar.toColor = at.data(color).value<QColor>();
       const Bar* old = before.value(row);
-      // A new row shows at once, as a new delegate would.
-      bar.fromWidth = old ? old->width : bar.toWidth;
+      // A new row shows at once, as a new delegate would (its width once bounded, below).
+      bar.fromWidth = old ? old->width : -1;
       bar.fromColor = old ? old->color : bar.toColor;
       bar.width = bar.fromWidth;
       bar.color = bar.fromColor;
@@ -184,14 +253,18 @@ void BarStack::readModel() {
   // A change elsewhere in the model (a caption, a row parked and kept as it was): the bars
   // stand, and an easing under way goes on.
   const auto same = [](const Bar& a, const Bar& b) {
-    return a.row == b.row && a.id == b.id && a.present == b.present && a.toWidth == b.toWidth &&
+    return a.row == b.row && a.id == b.id && a.present == b.present && a.wanted == b.wanted &&
            a.toColor == b.toColor;
   };
   if (std::equal(made.begin(), made.end(), bars_.begin(), bars_.end(), same)) return;
   bars_ = std::move(made);
+  bound();
+  for (Bar& bar : bars_) {
+    if (bar.fromWidth < 0) bar.fromWidth = bar.width = bar.toWidth;
+  }
   // The targets read as the widths property does without a model.
   QVariantList targets;
-  for (const Bar& bar : bars_) targets.append(bar.toWidth);
+  for (const Bar& bar : bars_) targets.append(bar.wanted);
   const bool newTargets = targets != widths_;
   widths_ = targets;
   fitImplicitWidth();
@@ -210,8 +283,10 @@ void BarStack::step(qreal progress) {
 
 void BarStack::fitImplicitWidth() {
   qreal width = 0;
-  for (const Bar& bar : bars_)
+  for (const Bar& bar : bars_) {
+    if (!bar.present) continue;
     width = stacked_ ? std::max(width, bar.toWidth) : width + bar.toWidth;
+  }
   setImplicitWidth(width);
 }
 
@@ -240,14 +315,32 @@ QVariantList BarStack::shownLefts() const {
 std::vector<scene::FlatRect> BarStack::shownRects() const {
   std::vector<scene::FlatRect> rects;
   rects.reserve(bars_.size());
+  // Nothing past the item's right edge (on the whole pixel, as the bars' own edges are),
+  // whatever is shown while a bar eases.
+  const qreal edge = std::max<qreal>(0, std::round(width()));
   qreal x = 0;
+  std::vector<qreal> cutEnds;
   for (const Bar& bar : bars_) {
     const qreal shown = bar.present ? bar.width : 0;
     // Edges on whole pixels: neighbours meet without a blended seam.
-    const qreal left = std::round(stacked_ ? 0 : x);
-    rects.push_back({QRectF(left, 0, std::round((stacked_ ? 0 : x) + shown) - left, height()),
-                     shown > 0 && bar.color.isValid() ? bar.color : QColor(Qt::transparent)});
+    const qreal left = std::min(edge, std::round(stacked_ ? 0 : x));
+    const qreal right = std::min(edge, std::round((stacked_ ? 0 : x) + shown));
+    const bool drawn = shown > 0 && right > left && bar.color.isValid();
+    rects.push_back({QRectF(left, 0, std::max<qreal>(0, right - left), height()),
+                     drawn ? bar.color : QColor(Qt::transparent)});
+    if (drawn && bar.cut) cutEnds.push_back(right);
     x += shown;
+  }
+  // A cut bar's end: a V 6 px deep with 45° sides, drawn a pixel row at a time.
+  constexpr int kNotch = 6;
+  const qreal middle = height() / 2;
+  for (const qreal end : cutEnds) {
+    for (int row = 0; row < 2 * kNotch; ++row) {
+      const qreal top = middle - kNotch + row;
+      const qreal depth = kNotch - std::floor(std::abs(top + 0.5 - middle));
+      if (top < 0 || top + 1 > height()) continue;
+      rects.push_back({QRectF(end - depth, top, depth, 1), notchColor_});
+    }
   }
   return rects;
 }

@@ -20,9 +20,16 @@ struct FlatRect;
 }
 
 // Bars of one height drawn as one item: side by side, or stacked from its left edge with the
-// first at the bottom. Widths come as computed, unclamped: a negative or NaN width draws
+// first at the bottom. Widths come as computed: a zero, negative or non-finite width draws
 // nothing and takes no room. A new width or colour eases in from the one shown, in the scene
-// graph alone, so the texts around the bars are not drawn again while they move.
+// graph alone, so the texts around the bars are not drawn again while they move. Nothing is
+// drawn outside the item: a bar easing down from past its right edge is cut there.
+//
+// Absurd lengths (an imported stat of 1e21) are bounded: where the stack's extent (its longest
+// bar when stacked, its bars together side by side) passes `limit`, every bar is scaled by one
+// factor so the extent stands at the limit and the bars keep their ratios. The longest bar is
+// then cut: its end shows a notch (a 45° V, 6 px deep) in `notchColor`, the colour beneath, and
+// `cut` says which bars are.
 //
 // The bars come from the widths and colours lists, or from a list model (roles rowId, width,
 // color, present), whose rows each keep their bar as a delegate would: a row that stays eases
@@ -38,6 +45,13 @@ class BarStack : public QQuickItem {
   Q_PROPERTY(int duration READ duration WRITE setDuration NOTIFY durationChanged)
   // How many bars are shown (parked ones not counted).
   Q_PROPERTY(int count READ count NOTIFY shownChanged)
+  // The most the stack's extent may reach, in pixels.
+  Q_PROPERTY(qreal limit READ limit WRITE setLimit NOTIFY limitChanged)
+  // For each bar, whether it is cut at the limit (its end notched).
+  Q_PROPERTY(QVariantList cut READ cut NOTIFY cutChanged)
+  // The factor every bar is scaled by: 1, or less where the extent passes the limit.
+  Q_PROPERTY(qreal scale READ barScale NOTIFY cutChanged)
+  Q_PROPERTY(QColor notchColor READ notchColor WRITE setNotchColor NOTIFY notchColorChanged)
 
  public:
   explicit BarStack(QQuickItem* parent = nullptr);
@@ -52,6 +66,18 @@ class BarStack : public QQuickItem {
   void setStacked(bool stacked);
   int duration() const { return duration_; }
   void setDuration(int ms);
+  qreal limit() const { return limit_; }
+  void setLimit(qreal limit);
+  QVariantList cut() const;
+  qreal barScale() const { return scale_; }
+  QColor notchColor() const { return notchColor_; }
+  void setNotchColor(const QColor& color);
+
+  // Bars longer than this are bounded: 65,536 px lies above the longest bar a build made with
+  // the sliders, pickers and sub-stat editor reaches (about 59,000 px: Eula's Lightfall Sword
+  // at 30 stacks, every level, talent and sub-stat at its maximum), so only imported values
+  // and the manual adjustments pushed to their extremes meet it.
+  static constexpr qreal kDefaultLimit = 65536;
 
   int count() const {
     return static_cast<int>(
@@ -72,6 +98,9 @@ class BarStack : public QQuickItem {
   void stackedChanged();
   void durationChanged();
   void shownChanged();
+  void limitChanged();
+  void cutChanged();
+  void notchColorChanged();
 
  protected:
   void componentComplete() override;
@@ -81,8 +110,10 @@ class BarStack : public QQuickItem {
 
  private:
   struct Bar {
+    qreal wanted = 0;  // the usable width asked for, before the limit
     qreal fromWidth = 0;
     qreal toWidth = 0;
+    bool cut = false;
     QColor fromColor;
     QColor toColor;
     qreal width = 0;  // shown
@@ -100,6 +131,10 @@ class BarStack : public QQuickItem {
   void stopEasing();
   void step(qreal progress);
   void fitImplicitWidth();
+  // Each bar's target from its wanted width, bounded by the limit; true when a target changed.
+  bool bound();
+  // Bounds the bars anew (the limit or the layout changed), easing to the new targets.
+  void rebound();
   // Each bar's rectangle and colour as drawn now.
   std::vector<scene::FlatRect> shownRects() const;
 
@@ -110,6 +145,9 @@ class BarStack : public QQuickItem {
   QElapsedTimer clock_;
   QMetaObject::Connection frames_;  // to the window's frames while easing
   int duration_ = 500;
+  qreal limit_ = kDefaultLimit;
+  qreal scale_ = 1;
+  QColor notchColor_ = Qt::white;
   bool stacked_ = false;
   bool complete_ = false;
 };

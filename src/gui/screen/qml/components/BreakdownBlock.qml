@@ -43,6 +43,7 @@ Item {
             objectName: "breakdownBars"
             height: count > 0 ? Theme.barHeight : 0
             duration: Theme.barDuration
+            notchColor: Theme.panelCardColor
             model: block.bars
         }
     }

@@ -7,8 +7,11 @@ import Drovank
 // line where all three fit the row, else one a line (`stacked`), so the crit value is seen
 // without scrolling; the damage panels set one form for all their rows. The title wraps between
 // its figures, and inside a piece at its spaces (in Chinese and Japanese between characters)
-// where it does not fit. Only a single word or value wider than the row scrolls sideways; a
-// bar never reaches past the row's width.
+// where it does not fit. Each bar is as long as its value says, and the bars set the row's
+// sideways extent together with the texts: a row whose longest bar (or a single word or value
+// wider than the row) passes its width scrolls sideways to its end, by a drag, the wheel with
+// Shift, the scroll bar, or Left and Right while it has the keyboard's focus. Only absurd
+// lengths are bounded (BarStack's limit: the bars scaled together, the longest cut with a notch).
 // The title, the values and the bars are one item each: a page holds a hundred such rows.
 ScrollFrame {
     id: row
@@ -31,8 +34,12 @@ ScrollFrame {
     required property real nonCritBar
     required property real expectationBar
     required property real critBar
+    // The colour the row stands on, for the notch at a cut bar's end.
+    property color cardColor: Theme.panelCardColor
 
     spacing: Theme.tinyGap
+    Keys.onLeftPressed: (event) => { event.accepted = row.scrollStep(-1); }
+    Keys.onRightPressed: (event) => { event.accepted = row.scrollStep(1); }
 
     SelectableBlock {
         objectName: "damageTitle"
@@ -55,10 +62,12 @@ ScrollFrame {
 
     BarStack {
         objectName: "damageBars"
-        width: Math.min(implicitWidth, row.width)
+        // At least the row's width, so a bar easing down from past the row's edge is seen
+        // shrinking inside the row rather than cut at its new end at once.
+        width: Math.max(implicitWidth, row.width)
         height: Theme.barHeight
-        clip: implicitWidth > row.width
         stacked: true
+        notchColor: row.cardColor
         duration: Theme.barDuration
         widths: [row.critBar, row.expectationBar, row.nonCritBar]
         colors: [row.critColor, row.expectationColor, row.nonCritColor]

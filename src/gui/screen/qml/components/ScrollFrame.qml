@@ -8,6 +8,11 @@ import Drovank
 //
 // Every damage row, stat line and breakdown is one of these, and a character change makes
 // dozens anew: the frame is a plain item with pointer handlers rather than a Flickable.
+//
+// The scroll bar's handle is at least `minHandle` wide and runs the whole track: at its left
+// end with the content at its start, at its right end with the content at its end, so however
+// wide the content, the handle can be seen and gripped, and a drag of it keeps under the
+// pointer.
 Item {
     id: frame
 
@@ -23,6 +28,22 @@ Item {
         contentX = Math.max(0, Math.min(maxContentX, x));
     }
 
+    // One key press's scroll, a tenth of the frame's width and at least 40 px, in a direction
+    // (-1 back, 1 on); false where the content fits and there is nothing to scroll.
+    function scrollStep(direction: int): bool {
+        if (!overflows)
+            return false;
+        scrollTo(contentX + direction * Math.max(40, width / 10));
+        return true;
+    }
+
+    // The handle: its width, and how far it travels along the track.
+    readonly property real minHandle: 16
+    readonly property real handleWidth: overflows ? Math.min(width, Math.max(minHandle,
+                                                                             width * width / contentWidth))
+                                                  : 0
+    readonly property real handleTravel: Math.max(0, width - handleWidth)
+
     onMaxContentXChanged: scrollTo(contentX)
 
     implicitWidth: column.implicitWidth
@@ -33,16 +54,18 @@ Item {
     Column {
         id: column
         x: -frame.contentX
-    }
 
-    DragHandler {
-        id: drag
-        property real startX: 0
-        target: null
-        enabled: frame.overflows
-        yAxis.enabled: false
-        onActiveChanged: if (active) startX = frame.contentX
-        onTranslationChanged: if (active) frame.scrollTo(startX - translation.x)
+        // A drag of the content itself; on the column, so a drag of the scroll bar below it
+        // is the scroll bar's alone.
+        DragHandler {
+            id: drag
+            property real startX: 0
+            target: null
+            enabled: frame.overflows
+            yAxis.enabled: false
+            onActiveChanged: if (active) startX = frame.contentX
+            onTranslationChanged: if (active) frame.scrollTo(startX - translation.x)
+        }
     }
 
     WheelHandler {
@@ -83,9 +106,10 @@ Item {
             target: null
             yAxis.enabled: false
             onActiveChanged: if (active) startX = frame.contentX
+            // The content moves as far along its scroll as the handle does along its travel.
             onTranslationChanged: {
-                if (active)
-                    frame.scrollTo(startX + translation.x * frame.contentWidth / frame.width);
+                if (active && frame.handleTravel > 0)
+                    frame.scrollTo(startX + translation.x * frame.maxContentX / frame.handleTravel);
             }
         }
         HoverHandler {
@@ -98,8 +122,8 @@ Item {
         readonly property bool held: thumbDrag.active || thumbHover.hovered
         visible: frame.overflows
         y: column.implicitHeight + 6 - height
-        x: frame.overflows ? frame.contentX / frame.contentWidth * frame.width : 0
-        width: frame.overflows ? frame.width * frame.width / frame.contentWidth : 0
+        x: frame.maxContentX > 0 ? frame.contentX / frame.maxContentX * frame.handleTravel : 0
+        width: frame.handleWidth
         height: held ? 6 : 4
         radius: height / 2
         color: Theme.scrollBarColor

@@ -19,6 +19,23 @@ Rectangle {
     function toggle() {
         open = !open;
     }
+    // Scrolls the rows of a heading of its own (a tile's damage rows) by one key press, in a
+    // direction (-1 back, 1 on); false where none scrolls.
+    function scrollHeading(direction: int): bool {
+        let moved = false;
+        const pending = [customHeader];
+        while (pending.length > 0) {
+            const item = pending.pop() as Item;
+            const frame = item as ScrollFrame;
+            if (frame && frame.visible) {
+                moved = frame.scrollStep(direction) || moved;
+                continue;
+            }
+            for (let i = 0; i < item.children.length; ++i)
+                pending.push(item.children[i]);
+        }
+        return moved;
+    }
     default property alias content: body.data
     // How wide the content stands.
     readonly property alias bodyWidth: body.width
@@ -60,6 +77,8 @@ Rectangle {
             Keys.onSpacePressed: section.toggle()
             Keys.onReturnPressed: section.toggle()
             Keys.onEnterPressed: section.toggle()
+            Keys.onLeftPressed: (event) => { event.accepted = section.scrollHeading(-1); }
+            Keys.onRightPressed: (event) => { event.accepted = section.scrollHeading(1); }
 
             TapHandler {
                 id: tap

@@ -23,6 +23,7 @@ ScrollFrame {
         visible: line.showBar
         height: Theme.barHeight
         duration: Theme.barDuration
+        notchColor: Theme.panelCardColor
         widths: [line.barWidth]
         colors: [line.color]
     }

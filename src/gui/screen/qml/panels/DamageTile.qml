@@ -45,6 +45,7 @@ Section {
         width: parent ? parent.width : 0
         visible: present
         stacked: tile.stacked
+        cardColor: tile.color
     }
 
     // Nearly every tile has one header row: it stands alone, without the column and the

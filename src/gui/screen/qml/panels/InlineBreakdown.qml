@@ -1,9 +1,11 @@
 import QtQuick
 import Drovank
 
-// A breakdown standing in its column without a scroll area of its own: the header, the legend
-// entries (wrapping onto further lines in a narrow column), then the bars in one row, which
-// the column cuts off rather than letting them run past its edge. Empty rows take no room.
+// A breakdown standing in its column: the header, the legend entries (wrapping onto further
+// lines in a narrow column), then the bars in one row, each as long as its value says. The
+// legend wraps rather than scrolls; the bar row alone scrolls sideways where it is wider than
+// the column, so the bars' end can be reached and nothing runs past the column's edge. Empty
+// rows take no room.
 Column {
     id: block
 
@@ -29,12 +31,16 @@ Column {
         model: block.entries
     }
 
-    BarStack {
-        objectName: "inlineBars"
+    ScrollFrame {
+        objectName: "inlineBarsScroll"
         width: block.width
-        height: count > 0 ? Theme.barHeight : 0
-        clip: true
-        duration: Theme.barDuration
-        model: block.bars
+
+        BarStack {
+            objectName: "inlineBars"
+            height: count > 0 ? Theme.barHeight : 0
+            duration: Theme.barDuration
+            notchColor: Theme.panelCardColor
+            model: block.bars
+        }
     }
 }
