@@ -31,6 +31,10 @@ ScrollFrame {
     required property real critBar
 
     spacing: Theme.tinyGap
+    // One node for assistive tools: the title, and the three values as its description.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: row.title
+    Accessible.description: row.valueLineName
 
     SelectableBlock {
         objectName: "damageTitle"
