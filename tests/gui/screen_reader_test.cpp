@@ -90,7 +90,8 @@ class ScreenReaderTest : public QObject {
     QVERIFY(box);
     QAccessibleInterface* a = accessibleOf(box);
     QVERIFY(a);
-    QCOMPARE(a->text(QAccessible::Name), withoutColon(shown("Sands:")));
+    QCOMPARE(a->text(QAccessible::Name),
+             shown("%1: main stat").replace("%1", withoutColon(shown("Sands:"))));
     const QString shown = box->property("currentText").toString();
     QVERIFY(!shown.isEmpty());
     QCOMPARE(a->text(QAccessible::Description), shown);

@@ -19,7 +19,7 @@ class Expandable : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Expandable is an attached property only.")
-  QML_ATTACHED(Expandable)
+  QML_ATTACHED(drovank::Expandable)
   Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY expandedChanged)
 
  public:

@@ -20,8 +20,8 @@ FitToWidth {
     required property var star
     required property var level
     required property var subStats
-    // The slot's label names its main-stat dropdown for assistive tools; its name without the
-    // colon, its icon card, and with the part's own word, each of its other controls.
+    // The slot's label, without its colon, names for assistive tools its icon card, and with
+    // the part's own words, each of its other controls (the main-stat dropdown among them).
     readonly property string label: (labelPart.item as SelectableText)?.text ?? ""
     readonly property string slotName: label.replace(/\s*[:\uFF1A]\s*$/, "")
     function partName(key: string): string {
@@ -196,7 +196,7 @@ FitToWidth {
             objectName: "dropdown." + rowId
             width: slotColumn.width
             Component.onCompleted: row.mainStatWidth = Qt.binding(() => implicitWidth)
-            accessibleName: row.slotName
+            accessibleName: row.partName("%1: main stat")
             onActivated: (value) => row.acted(action, value)
         }
     }
