@@ -110,6 +110,8 @@ class ComponentsTest : public QObject {
                    {"position", position},
                    {"stepUp", stepUp},
                    {"stepDown", stepDown},
+                   {"pageUp", -1.0},
+                   {"pageDown", -1.0},
                    {"min", 1.0},
                    {"max", 90.0},
                    {"number", 80.0},
@@ -427,7 +429,7 @@ class ComponentsTest : public QObject {
         << QByteArray(
                "SliderControl { width: parent.width; besideWhenRoom: true; "
                "bubble: ''; position: 0; "
-               "stepUp: -1; stepDown: -1; min: 0; max: 100; steps: 0; "
+               "stepUp: -1; stepDown: -1; pageUp: -1; pageDown: -1; min: 0; max: 100; steps: 0; "
                "label: 'DEF reduction from every debuff and every talent on the enemy' }")
         << QString("sliderLabel");
     QTest::newRow("dropdown")

@@ -261,7 +261,12 @@ class InputsTest : public QObject {
     // The sands' main stat, chosen by keyboard.
     QQuickItem* dropdown = inEquipment("dropdown.artifacts.sands.mainstat");
     QVERIFY(dropdown);
-    QCOMPARE(accessibleName(findItem(dropdown, "dropdown")), QString("Sands:"));
+    // Named by the slot's caption without its colon and the part's own words.
+    const auto shown = [&](const char* key) {
+      return QString::fromStdString(page().translator().tr(key));
+    };
+    QCOMPARE(accessibleName(findItem(dropdown, "dropdown")),
+             shown("%1: main stat").replace("%1", shown("Sands:").chopped(1)));
     findItem(dropdown, "dropdown")->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(window(), Qt::Key_Down);
     QCOMPARE(page().state().artifact3mainstatcat, qint64(3));

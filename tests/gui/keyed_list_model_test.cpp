@@ -184,22 +184,20 @@ class KeyedListModelTest : public QObject {
     QTest::newRow("number") << Row{"b", kinds::Dropdown{.number = 80}}
                             << Mutation([](Row& r) { r.as<kinds::Dropdown>().number = 90; })
                             << Roles{roleOf(Field::number)} << QVariant(90.0);
-    // A slider's new number moves its track and its key stops, in the same signal.
+    // A slider's new number moves its track and its key and page stops, in the same signal.
     QTest::newRow("slider") << slider("b") << Mutation([=](Row& r) {
       sliderOf(r).number = 90;
       sliderOf(r).bubble = "90";
       sliderOf(r) = screen::withTrack(sliderOf(r));
-    })
-                            << Roles{roleOf(Field::bubble), roleOf(Field::number),
-                                     roleOf(Field::position), roleOf(Field::stepUp),
-                                     roleOf(Field::stepDown)}
+    }) << Roles{roleOf(Field::bubble),  roleOf(Field::number),   roleOf(Field::position),
+                roleOf(Field::stepUp),  roleOf(Field::stepDown), roleOf(Field::pageUp),
+                roleOf(Field::pageDown)}
                             << QVariant("90");
     QTest::newRow("slider at its end") << slider("b") << Mutation([=](Row& r) {
       sliderOf(r).number = 90;
       sliderOf(r) = screen::withTrack(sliderOf(r));
-    })
-                                       << Roles{roleOf(Field::number), roleOf(Field::position),
-                                                roleOf(Field::stepUp), roleOf(Field::stepDown)}
+    }) << Roles{roleOf(Field::number),   roleOf(Field::position), roleOf(Field::stepUp),
+                roleOf(Field::stepDown), roleOf(Field::pageUp),   roleOf(Field::pageDown)}
                                        << QVariant(90.0);
     QTest::newRow("selected") << Row{"b", kinds::Chip{.label = "C1"}}
                               << Mutation([](Row& r) { r.as<kinds::Chip>().selected = true; })

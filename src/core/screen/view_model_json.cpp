@@ -38,6 +38,9 @@ void put(Json& j, std::string_view key, int v) {
 void put(Json& j, std::string_view key, const std::optional<int>& v) {
   if (v) j[std::string(key)] = *v;
 }
+void put(Json& j, std::string_view key, const std::optional<double>& v) {
+  if (v) j[std::string(key)] = *v;
+}
 void put(Json& j, std::string_view key, bool v) {
   if (v) j[std::string(key)] = true;
 }

@@ -182,7 +182,7 @@ using Rows = std::vector<Row>;
   X(number) X(min) X(max) X(steps) X(options) X(caption) X(shownName) X(image) X(lines)           \
   X(tooltip) X(selected) X(maxLength) X(open) X(height) X(icon) X(check) X(down) X(up) X(slide)  \
   X(slot) X(iconCard) X(slotLabel) X(mainStat) X(star) X(level) X(subStats) X(valuePieces)     \
-  X(position) X(stepUp) X(stepDown)
+  X(position) X(stepUp) X(stepDown) X(pageUp) X(pageDown)
 // clang-format on
 
 enum class Field {
@@ -303,9 +303,9 @@ struct Line {
   bool operator==(const Line&) const = default;
 };
 // A slider over a field: its label, the bubble's text, the field's value as a double, its
-// range and divisions (0: continuous); where its track stands for the value, and the stops a
-// key press up or down moves it to, none at an end or on a continuous slider
-// (screen::withTrack).
+// range and divisions (0: continuous); where its track stands for the value, the stops a key
+// press up or down moves it to, none at an end or on a continuous slider, and the places Page
+// Up and Page Down move it to, none at an end (screen::withTrack).
 struct Slider {
   static constexpr std::string_view kKind = "slider";
   std::string label{};
@@ -318,6 +318,8 @@ struct Slider {
   double position = 0;
   std::optional<int> stepUp{};
   std::optional<int> stepDown{};
+  std::optional<double> pageUp{};
+  std::optional<double> pageDown{};
   bool operator==(const Slider&) const = default;
 };
 // A dropdown over a field: its label, the field's value and the items.
@@ -559,7 +561,8 @@ constexpr auto fieldsOf(std::type_identity<Slider>) {
                     DROVANK_F(Slider, action), DROVANK_F(Slider, number),
                     DROVANK_F(Slider, min), DROVANK_F(Slider, max), DROVANK_F(Slider, steps),
                     DROVANK_F(Slider, position), DROVANK_F(Slider, stepUp),
-                    DROVANK_F(Slider, stepDown)};
+                    DROVANK_F(Slider, stepDown), DROVANK_F(Slider, pageUp),
+                    DROVANK_F(Slider, pageDown)};
 }
 constexpr auto fieldsOf(std::type_identity<Dropdown>) {
   return std::tuple{DROVANK_F(Dropdown, label), DROVANK_F(Dropdown, action),

@@ -65,6 +65,9 @@ QVariant shown(Field, bool v) {
 QVariant shown(Field, const std::optional<int>& v) {
   return v.value_or(-1);
 }
+QVariant shown(Field, const std::optional<double>& v) {
+  return v.value_or(-1.0);
+}
 QVariant shown(Field, const screen::SharedList<std::string>& v) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(v.size()));

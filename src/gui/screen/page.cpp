@@ -35,7 +35,7 @@ QPointer<Page>& qmlInstance() {
 // The labels QML reads from Page.texts: the window's selection menu, the menu button, the
 // analysis button's tip, and the names assistive tools read for the artifact rows, the set
 // cards, the two level sliders and the dialogs without a name of their own.
-constexpr std::array<std::string_view, 13> kPublishedTextKeys = {"Copy",
+constexpr std::array<std::string_view, 14> kPublishedTextKeys = {"Copy",
                                                                  "Select All",
                                                                  "Close",
                                                                  "Menu",
@@ -43,6 +43,7 @@ constexpr std::array<std::string_view, 13> kPublishedTextKeys = {"Copy",
                                                                  "%1: star",
                                                                  "%1: level",
                                                                  "%1: sub-stats",
+                                                                 "%1: main stat",
                                                                  "Set %1: %2",
                                                                  "Character level",
                                                                  "Weapon level",

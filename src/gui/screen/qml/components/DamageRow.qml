@@ -40,6 +40,10 @@ ScrollFrame {
     spacing: Theme.tinyGap
     Keys.onLeftPressed: (event) => { event.accepted = row.scrollStep(-1); }
     Keys.onRightPressed: (event) => { event.accepted = row.scrollStep(1); }
+    // One node for assistive tools: the title, and the three values as its description.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: row.title
+    Accessible.description: row.valueLineName
 
     SelectableBlock {
         objectName: "damageTitle"

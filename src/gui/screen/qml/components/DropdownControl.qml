@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Drovank
@@ -11,8 +12,9 @@ Item {
     required property string label
     required property real number
     required property OptionListModel options
-    // For assistive tools; a dropdown without a label of its own needs one.
-    property string accessibleName: label
+    // For assistive tools; a dropdown without a label of its own needs one. The caption names
+    // it without its colon; the box tells its current choice as its description.
+    property string accessibleName: label.replace(/\s*[:\uff1a]\s*$/, "")
     // The caption and the box stand in one centred row where the caption and a box of
     // leastBoxWidth fit; otherwise the caption stands above the box. The width alone decides,
     // not the item shown: choosing a long name leaves the caption where it is.
@@ -111,6 +113,23 @@ Item {
             // all anew whenever their items change.
             background.layer.enabled: false
             Accessible.name: control.accessibleName
+            // The whole name of the shown item, not the shortened text the closed box draws.
+            Accessible.description: currentIndex >= 0 ? currentText : displayText
+            // The style's item, which also tells assistive tools the item the keys are on.
+            delegate: MenuItem {
+                required property var model
+                required property int index
+                width: ListView.view.width
+                text: model[box.textRole]
+                Material.foreground: box.currentIndex === index
+                                     ? ListView.view.contentItem.Material.accent
+                                     : ListView.view.contentItem.Material.foreground
+                highlighted: box.highlightedIndex === index
+                hoverEnabled: box.hoverEnabled
+                Accessible.name: text
+                Accessible.selected: highlighted
+                Accessible.focused: highlighted
+            }
 
             // The list's background is drawn through a shadow layer too, which the software
             // renderer drops, leaving the options over the page. The list is made when it

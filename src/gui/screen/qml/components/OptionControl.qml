@@ -29,6 +29,8 @@ ChosenItem {
     required property real position
     required property int stepUp
     required property int stepDown
+    required property real pageUp
+    required property real pageDown
     required property bool selected
     required property var options
     // A gap's height (an Item's own height would hide a role of that name).
@@ -63,6 +65,8 @@ ChosenItem {
             position: control.position
             stepUp: control.stepUp
             stepDown: control.stepDown
+            pageUp: control.pageUp
+            pageDown: control.pageDown
             number: control.number
             min: control.min
             max: control.max

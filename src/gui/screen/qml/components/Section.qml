@@ -71,6 +71,8 @@ Rectangle {
             border.width: activeFocus ? Theme.focusBorder : 0
             border.color: Material.accent
             activeFocusOnTab: true
+            // Tells assistive tools whether the section is open.
+            Expandable.expanded: section.open
             Accessible.role: Accessible.Button
             Accessible.name: section.title
             Accessible.onPressAction: section.toggle()

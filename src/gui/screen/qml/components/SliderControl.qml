@@ -18,6 +18,9 @@ Item {
     required property real position
     required property int stepUp
     required property int stepDown
+    // Where Page Up and Page Down go, in the same terms; -1 at an end.
+    required property real pageUp
+    required property real pageDown
     // The field's value, as assistive tools read it; they read the range as min to max.
     required property real number
     required property real min
@@ -37,7 +40,9 @@ Item {
     // false: the text only names the slider for assistive tools (its owner shows it).
     property bool labelShown: true
     // What assistive tools call the slider, where the text alone does not tell it apart.
-    property string accessibleName: label
+    property string accessibleName: captionName
+    // The caption without the value it ends in ("Lv: 8" is "Lv"): the slider tells its value.
+    readonly property string captionName: label.replace(/\s*[:\uff1a]\s*-?[\d.]*\s*%?\s*$/, "")
     // The track before and after the handle (the handle takes the first).
     property color activeColor: control.Material.accent
     property color inactiveColor: Qt.rgba(activeColor.r, activeColor.g, activeColor.b, 0.33)
@@ -100,6 +105,23 @@ Item {
             step(up);
         else
             slider.stepBy(up ? 1 : -1);
+    }
+
+    // Home and End go to the track's ends, Page Up and Page Down to the row's page stops.
+    function goTo(target: real): bool {
+        if (target < 0 || target === position)
+            return false;
+        control.moved(target);
+        return true;
+    }
+    function pageKey(key: int): bool {
+        switch (key) {
+        case Qt.Key_Home: return goTo(slider.from);
+        case Qt.Key_End: return goTo(slider.to);
+        case Qt.Key_PageUp: return goTo(pageUp);
+        case Qt.Key_PageDown: return goTo(pageDown);
+        default: return false;
+        }
     }
 
     // The caption and the slider are placed on the control itself: beside each other, both
@@ -172,6 +194,12 @@ Item {
         // Keys step from stop to stop over the stored value (a step of one index would go
         // from a value off the grid and skip the nearer stop).
         Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Home || event.key === Qt.Key_End
+                    || event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+                control.pageKey(event.key);
+                event.accepted = true;
+                return;
+            }
             if (!control.stepped)
                 return;
             if (event.key === Qt.Key_Right || event.key === Qt.Key_Up)

@@ -105,6 +105,8 @@ Item {
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
             Accessible.name: row.text
+            // Only a group's title is a heading; the other rows' hidden copy is no node.
+            Accessible.ignored: !row.isHeading
         }
     }
 
@@ -133,6 +135,11 @@ Item {
         }
         Accessible.role: Accessible.MenuItem
         Accessible.name: row.text
+        Accessible.ignored: !row.isEntry
+        // The control's own check state, which it hands its accessible state whenever an
+        // assistive tool starts to listen; a tap leaves it to the row.
+        checkable: true
+        checked: row.selected
         Accessible.checkable: true
         Accessible.checked: row.selected
         // Qt 6.4 leaves a button's own press action unanswered.
@@ -141,6 +148,9 @@ Item {
         Keys.onEnterPressed: entry.clicked()
         Keys.onUpPressed: row.moveFocus(-1)
         Keys.onDownPressed: row.moveFocus(1)
-        onClicked: Page.act(row.action)
+        onClicked: {
+            entry.checked = Qt.binding(() => row.selected);
+            Page.act(row.action);
+        }
     }
 }

@@ -20,8 +20,8 @@ FitToWidth {
     required property var star
     required property var level
     required property var subStats
-    // The slot's label names its main-stat dropdown for assistive tools; its name without the
-    // colon, its icon card, and with the part's own word, each of its other controls.
+    // The slot's label, without its colon, names for assistive tools its icon card, and with
+    // the part's own words, each of its other controls (the main-stat dropdown among them).
     readonly property string label: (labelPart.item as SelectableText)?.text ?? ""
     readonly property string slotName: label.replace(/\s*[:\uFF1A]\s*$/, "")
     function partName(key: string): string {
@@ -46,7 +46,7 @@ FitToWidth {
 
     // What a star or level slider is made with from its row.
     readonly property var sliderRoles: ["rowId", "action", "label", "bubble", "position",
-        "stepUp", "stepDown", "number", "min", "max", "steps"]
+        "stepUp", "stepDown", "pageUp", "pageDown", "number", "min", "max", "steps"]
     // The star or level slider; its owner places it and takes its moves.
     component PartSlider: SliderControl {
         required property string rowId
@@ -142,6 +142,17 @@ FitToWidth {
                 width: row.cardWidth
                 height: Math.max(100, lineColumn.implicitHeight + 2 * Theme.smallGap)
                 accessibleName: row.partName("%1: sub-stats")
+                // The stats it lists, or its prompt when none is on.
+                accessibleDescription: {
+                    const texts = [];
+                    const lines = lineColumn.children;
+                    for (let i = 0; i < lines.length; ++i) {
+                        const text = (lines[i] as SelectableText)?.text;
+                        if (text)
+                            texts.push(text);
+                    }
+                    return texts.join(", ");
+                }
                 onTapped: row.acted(action, undefined)
 
                 Column {
@@ -185,7 +196,7 @@ FitToWidth {
             objectName: "dropdown." + rowId
             width: slotColumn.width
             Component.onCompleted: row.mainStatWidth = Qt.binding(() => implicitWidth)
-            accessibleName: row.label
+            accessibleName: row.partName("%1: main stat")
             onActivated: (value) => row.acted(action, value)
         }
     }

@@ -134,7 +134,7 @@ Rectangle {
                             // The level's caption is the weapon's too: the name tells the two
                             // apart.
                             accessibleName: rowId === "character.level"
-                                            ? panel.texts["Character level"] ?? "" : label
+                                            ? panel.texts["Character level"] ?? "" : captionName
                             width: panel.labelsBeside ? panel.labelWidth + panel.sliderWidth
                                                       : Math.max(panel.leastWidth, panel.sliderRoom)
                             labelWidth: panel.labelsBeside ? panel.labelWidth : 0

@@ -73,13 +73,15 @@ Rectangle {
             position: weaponSlider.model.position
             stepUp: weaponSlider.model.stepUp
             stepDown: weaponSlider.model.stepDown
+            pageUp: weaponSlider.model.pageUp
+            pageDown: weaponSlider.model.pageDown
             number: weaponSlider.model.number
             min: weaponSlider.model.min
             max: weaponSlider.model.max
             steps: weaponSlider.model.steps
             // The level's caption is the character's too: the name tells the two apart.
             accessibleName: weaponSlider.model.rowId === "equipment.weaponlv"
-                            ? panel.texts["Weapon level"] ?? "" : label
+                            ? panel.texts["Weapon level"] ?? "" : captionName
             activeColor: Page.primaryColor
             inactiveColor: Page.lightPrimaryColor
             onMoved: (position) => Page.act(weaponSlider.model.action, position)

@@ -146,6 +146,8 @@ ChosenItem {
             position: entry.model.position
             stepUp: entry.model.stepUp
             stepDown: entry.model.stepDown
+            pageUp: entry.model.pageUp
+            pageDown: entry.model.pageDown
             selected: entry.model.selected
             options: entry.model.options
             gapHeight: entry.model.height

@@ -25,6 +25,8 @@ ChosenItem {
     required property real position
     required property int stepUp
     required property int stepDown
+    required property real pageUp
+    required property real pageDown
     // False while the row is parked, hidden, for its id's return (see RowsPanel).
     required property bool present
 
@@ -133,6 +135,8 @@ ChosenItem {
             position: row.position
             stepUp: row.stepUp
             stepDown: row.stepDown
+            pageUp: row.pageUp
+            pageDown: row.pageDown
             number: row.model.number
             min: row.model.min
             max: row.model.max
@@ -197,6 +201,8 @@ ChosenItem {
             position: row.position
             stepUp: row.stepUp
             stepDown: row.stepDown
+            pageUp: row.pageUp
+            pageDown: row.pageDown
             selected: row.model.selected
             options: row.model.options
             gapHeight: row.model.height
