@@ -4,6 +4,7 @@
 // box ending a name too long for it in "…" with its caption placed by the width alone, the enemy
 // list wide enough for its entries, and one form for every group and unit of a section.
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -202,6 +203,10 @@ class ReadablePanelsTest : public QObject {
                  qPrintable(said));
       }
       QVERIFY2(input->property("contentWidth").toReal() <= room + 0.5, qPrintable(said));
+      // A screen reader hears the whole name, however the closed box shortens it.
+      QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+      QVERIFY(reader);
+      QCOMPARE(reader->text(QAccessible::Description), name);
 
       const QRectF captionRect = sceneRect(caption);
       const QRectF boxRect = sceneRect(box);
