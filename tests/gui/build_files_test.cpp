@@ -341,6 +341,39 @@ class BuildFilesTest : public QObject {
     QCOMPARE(nameOf(up), QString::fromStdString(page().translator().tr("Parent folder")));
   }
 
+  // A path typed into the pick dialog's path field (Ctrl+L) that names no file is not dropped
+  // without a word: the bar says it cannot be read, as for any file that cannot, and the build
+  // stays as it was.
+  void aTypedPathThatDoesNotExistShowsTheBar() {
+    page().act("selectcharacter/raiden");
+    const std::string before = recordOf(page());
+    const QString path = folder_.filePath("nowhere/hutao.txt");
+    press("tools.import");
+    QObject* dialog = object("importDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    const QList<QQuickItem*> bars = shownItems(
+        window(), [](QQuickItem* item) { return item->inherits("QQuickFolderBreadcrumbBar"); });
+    QCOMPARE(bars.size(), 1);
+    auto* field = bars.first()->property("textField").value<QQuickItem*>();
+    QVERIFY(field);
+    QTest::keyClick(window(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(field->isVisible() && field->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window(), Qt::Key_Backspace);
+    for (const QChar c : path) QTest::keyClick(window(), c.toLatin1());
+    QCOMPARE(field->property("text").toString(), path);
+    QTest::keyClick(window(), Qt::Key_Return);
+
+    QTRY_VERIFY(messageBar()->isVisible());
+    QCOMPARE(messageBar()->property("text").toString(),
+             "Error: cannot read " + path + ": No such file or directory");
+    expectErrorBar();
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(recordOf(page()), before);
+    QCOMPARE(currentCharacter(page().state()), QString("raiden"));
+  }
+
   void aPastedRecordSwitchesThePageToItsCharacter() {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(hutaoRecord()));
     press("tools.paste");
