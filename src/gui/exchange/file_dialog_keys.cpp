@@ -109,7 +109,8 @@ class FileDialogKeys : public QObject {
   }
 
  private:
-  // Every row is named by its file's name (the row draws the name itself and has no text).
+  // Every row is named by its file's name (the row draws the name itself and has no text), and
+  // drawn readable when current.
   void nameRows() {
     QQuickItem* rows = itemOf(list_, "contentItem");
     if (!rows) return;
@@ -120,6 +121,11 @@ class FileDialogKeys : public QObject {
         connect(row, SIGNAL(fileNameChanged()), this, SLOT(nameRowsSoon()));
       }
       setAccessibleName(row, row->property("fileName").toString());
+      // The current row is drawn on a pale tint of the highlight, where the palette's
+      // highlighted text (white) can hardly be seen: it keeps the plain rows' text colour.
+      QQmlProperty highlightedText(row, QStringLiteral("palette.highlightedText"));
+      const QVariant text = QQmlProperty::read(row, QStringLiteral("palette.text"));
+      if (text.isValid() && highlightedText.read() != text) highlightedText.write(text);
     }
   }
 
