@@ -341,6 +341,81 @@ class BuildFilesTest : public QObject {
     QCOMPARE(nameOf(up), QString::fromStdString(page().translator().tr("Parent folder")));
   }
 
+  // A path typed into the pick dialog's path field (Ctrl+L) that names no file is not dropped
+  // without a word: the bar says it cannot be read, as for any file that cannot, and the build
+  // stays as it was.
+  void aTypedPathThatDoesNotExistShowsTheBar() {
+    page().act("selectcharacter/raiden");
+    const std::string before = recordOf(page());
+    const QString path = folder_.filePath("nowhere/hutao.txt");
+    press("tools.import");
+    QObject* dialog = object("importDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    const QList<QQuickItem*> bars = shownItems(
+        window(), [](QQuickItem* item) { return item->inherits("QQuickFolderBreadcrumbBar"); });
+    QCOMPARE(bars.size(), 1);
+    auto* field = bars.first()->property("textField").value<QQuickItem*>();
+    QVERIFY(field);
+    QTest::keyClick(window(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(field->isVisible() && field->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window(), Qt::Key_Backspace);
+    for (const QChar c : path) QTest::keyClick(window(), c.toLatin1());
+    QCOMPARE(field->property("text").toString(), path);
+    QTest::keyClick(window(), Qt::Key_Return);
+
+    QTRY_VERIFY(messageBar()->isVisible());
+    QCOMPARE(messageBar()->property("text").toString(),
+             "Error: cannot read " + path + ": No such file or directory");
+    expectErrorBar();
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(recordOf(page()), before);
+    QCOMPARE(currentCharacter(page().state()), QString("raiden"));
+  }
+
+  // The pick dialog's current row, where the arrows leave it, is drawn readable: its darkest
+  // (text) pixel stands at least 4.5:1 against the row's own background.
+  void theImportDialogsCurrentRowIsReadable() {
+    QTemporaryDir folder;
+    writeFile(folder.filePath("hutao.txt"), hutaoRecord());
+    writeFile(folder.filePath("raiden.txt"), hutaoRecord());
+    press("tools.import");
+    QObject* dialog = object("importDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    QQuickItem* first = nullptr;
+    QTRY_VERIFY((first = findItem(window(), "fileDialogDelegate0")) &&
+                first->property("fileName") == "hutao.txt");
+    first->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Down);
+    QQuickItem* current = nullptr;
+    QTRY_VERIFY((current = findItem(window(), "fileDialogDelegate1")) &&
+                current->property("highlighted").toBool() && current->hasActiveFocus());
+    // Past the row's press and focus animations.
+    QTest::qWait(400);
+    testing::drawNextFrame(window());
+    const QImage shot = window()->grabWindow();
+    const QRect row = testing::sceneRect(current).toAlignedRect().intersected(shot.rect());
+    QVERIFY(!row.isEmpty());
+    // The row's background is its most common colour; its text is the pixel farthest from it.
+    QHash<QRgb, int> counts;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+      for (int x = row.left(); x <= row.right(); ++x) ++counts[shot.pixel(x, y) & 0xFFFFFF];
+    }
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+      if (it.value() > counts.value(background)) background = it.key();
+    }
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+      best = std::max(best, contrastRatio(it.key(), background));
+    }
+    QVERIFY2(best >= 4.5,
+             qPrintable(QString("%1:1 against #%2").arg(best).arg(background, 6, 16, QChar('0'))));
+  }
+
   void aPastedRecordSwitchesThePageToItsCharacter() {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(hutaoRecord()));
     press("tools.paste");

@@ -96,7 +96,8 @@ void BuildFiles::fitOpenedDialogs() {
   const auto* item = qobject_cast<QQuickItem*>(parent());
   if (!item || !item->window()) return;
   if (page_->softwareRenderer()) flattenFileDialogs(*item->window());
-  fitFileDialogs(*item->window(), {.upName = page_->translate("Parent folder")});
+  fitFileDialogs(*item->window(), {.upName = page_->translate("Parent folder"),
+                                   .missingPath = [this](const QUrl& file) { importFrom(file); }});
 }
 
 void BuildFiles::exportTo(const QUrl& file) {

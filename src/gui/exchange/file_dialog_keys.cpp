@@ -1,5 +1,6 @@
 #include "exchange/file_dialog_keys.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QQmlContext>
@@ -55,7 +56,9 @@ class FileDialogKeys : public QObject {
     fileName_ = itemOf(attached, "fileNameTextField");
     list_ = itemOf(attached, "fileDialogListView");
     upButton_ = itemOf(itemOf(attached, "breadcrumbBar"), "upButton");
+    pathField_ = itemOf(itemOf(attached, "breadcrumbBar"), "textField");
     if (fileName_) fileName_->installEventFilter(this);
+    if (pathField_) pathField_->installEventFilter(this);
     if (buttonBox_) {
       QList<QQuickItem*> buttons;
       collectButtons(buttonBox_, buttons);
@@ -80,6 +83,11 @@ class FileDialogKeys : public QObject {
       pressSoon(acceptButton());
       return false;
     }
+    if (watched == pathField_) {
+      // After the dialog has taken the path, which it does only for one that exists.
+      acceptMissingSoon(pathField_->property("text").toString());
+      return false;
+    }
     if (auto* button = qobject_cast<QQuickItem*>(watched); button && button->isEnabled()) {
       QMetaObject::invokeMethod(button, "clicked");
       return true;
@@ -101,7 +109,8 @@ class FileDialogKeys : public QObject {
   }
 
  private:
-  // Every row is named by its file's name (the row draws the name itself and has no text).
+  // Every row is named by its file's name (the row draws the name itself and has no text), and
+  // drawn readable when current.
   void nameRows() {
     QQuickItem* rows = itemOf(list_, "contentItem");
     if (!rows) return;
@@ -112,6 +121,11 @@ class FileDialogKeys : public QObject {
         connect(row, SIGNAL(fileNameChanged()), this, SLOT(nameRowsSoon()));
       }
       setAccessibleName(row, row->property("fileName").toString());
+      // The current row is drawn on a pale tint of the highlight, where the palette's
+      // highlighted text (white) can hardly be seen: it keeps the plain rows' text colour.
+      QQmlProperty highlightedText(row, QStringLiteral("palette.highlightedText"));
+      const QVariant text = QQmlProperty::read(row, QStringLiteral("palette.text"));
+      if (text.isValid() && highlightedText.read() != text) highlightedText.write(text);
     }
   }
 
@@ -136,10 +150,28 @@ class FileDialogKeys : public QObject {
         Qt::QueuedConnection);
   }
 
+  // The pick dialog drops a typed path that names nothing without a word and stays open (it
+  // refuses such a path as its choice). It is closed instead and the path handed to the
+  // fitting's missingPath, which says what is wrong with it. (The save dialog, which shows its
+  // file-name field, takes any path itself.)
+  void acceptMissingSoon(const QString& typed) {
+    if (typed.isEmpty() || (fileName_ && fileName_->isVisible())) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, typed] {
+          if (!dialog_ || !dialog_->property("visible").toBool()) return;  // taken
+          if (QFileInfo(typed).exists()) return;  // a folder it has gone into
+          QMetaObject::invokeMethod(dialog_, "reject");
+          if (fitting_.missingPath) fitting_.missingPath(QUrl::fromLocalFile(typed));
+        },
+        Qt::QueuedConnection);
+  }
+
   QPointer<QObject> dialog_;
   QPointer<QQuickItem> buttonBox_;
   QPointer<QQuickItem> fileName_;
   QPointer<QQuickItem> upButton_;
+  QPointer<QQuickItem> pathField_;
   QPointer<QQuickItem> list_;
   FileDialogFitting fitting_;
   bool namePending_ = false;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+#include <functional>
 
 class QQuickWindow;
 
@@ -10,15 +12,18 @@ namespace drovank {
 struct FileDialogFitting {
   // The accessible name of the button that goes up one folder.
   QString upName;
+  // Given a path typed into the pick dialog that names nothing, after the dialog has closed.
+  std::function<void(const QUrl&)> missingPath;
 };
 
 // Qt Quick's own file dialog (on the offscreen platform, and on a desktop without a platform
 // dialog) leaves a few things undone for the keyboard and assistive tools. For every such
 // dialog the window holds: Return and Enter on its buttons press them as Space does; Return
 // in the save dialog's file-name field presses its accept button, as the pick dialog's typed
-// path already opens its file; the Up button and every file row have names. Each dialog is
-// fitted once; names follow `fitting` anew on every call. A platform's native dialog has no such
-// items, and its keys are its own.
+// path already opens its file, and a typed path that names nothing goes to the fitting's
+// missingPath; the Up button and every file row have names, and the current row's text is as dark
+// as the others'. Each dialog is fitted once; names follow `fitting` anew on every call. A
+// platform's native dialog has no such items, and its keys are its own.
 void fitFileDialogs(QQuickWindow& window, const FileDialogFitting& fitting);
 
 }  // namespace drovank
