@@ -142,6 +142,17 @@ class BuildFilesTest : public QObject {
     QCOMPARE(messageBar()->property("color").value<QColor>(), swatch("red", 500));
   }
 
+  // Opens Import Data on `folder`, holding two records (hutao.txt and raiden.txt).
+  void openImportInTwoRecordFolder(const QTemporaryDir& folder) {
+    writeFile(folder.filePath("hutao.txt"), hutaoRecord());
+    writeFile(folder.filePath("raiden.txt"), hutaoRecord());
+    press("tools.import");
+    QObject* dialog = object("importDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+  }
+
  private slots:
   void initTestCase() {
     testing::usePrivateSettings();
@@ -313,13 +324,8 @@ class BuildFilesTest : public QObject {
   void theImportDialogsRowsAreNamedAndReadable() {
     QAccessible::setActive(true);  // as a screen reader on the bus makes it
     QTemporaryDir folder;
-    writeFile(folder.filePath("hutao.txt"), hutaoRecord());
-    writeFile(folder.filePath("raiden.txt"), hutaoRecord());
-    press("tools.import");
-    QObject* dialog = object("importDialog");
-    QVERIFY(dialog);
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    openImportInTwoRecordFolder(folder);
+    if (QTest::currentTestFailed()) return;
     QQuickItem* current = nullptr;
     QTRY_VERIFY((current = findItem(window(), "fileDialogDelegate0")) &&
                 current->property("fileName") == "hutao.txt");
@@ -378,13 +384,8 @@ class BuildFilesTest : public QObject {
   // (text) pixel stands at least 4.5:1 against the row's own background.
   void theImportDialogsCurrentRowIsReadable() {
     QTemporaryDir folder;
-    writeFile(folder.filePath("hutao.txt"), hutaoRecord());
-    writeFile(folder.filePath("raiden.txt"), hutaoRecord());
-    press("tools.import");
-    QObject* dialog = object("importDialog");
-    QVERIFY(dialog);
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    openImportInTwoRecordFolder(folder);
+    if (QTest::currentTestFailed()) return;
     QQuickItem* first = nullptr;
     QTRY_VERIFY((first = findItem(window(), "fileDialogDelegate0")) &&
                 first->property("fileName") == "hutao.txt");
