@@ -288,6 +288,34 @@ class BuildFilesTest : public QObject {
     QCOMPARE(written.readAll(), QByteArray::fromStdString(recordOf(page())));
   }
 
+  // In the save dialog, a screen reader hears the file-name field by the label the dialog draws
+  // beside it.
+  void theExportDialogsFileNameFieldIsNamedByItsLabel() {
+    press("tools.export");
+    QObject* dialog = object("exportDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    const QList<QQuickItem*> fields = shownItems(
+        window(), [](QQuickItem* item) { return item->objectName() == "fileNameTextField"; });
+    QCOMPARE(fields.size(), 1);
+    // The label is Qt's own, with Qt's text: the dialog names it through its attached object.
+    QQuickItem* label = nullptr;
+    for (QObject* impl : window()->findChildren<QObject*>()) {
+      if (!impl->inherits("QQuickFileDialogImpl")) continue;
+      for (QObject* child : impl->children()) {
+        if (child->inherits("QQuickFileDialogImplAttached")) {
+          label = child->property("fileNameLabel").value<QQuickItem*>();
+        }
+      }
+    }
+    QVERIFY(label && label->isVisible());
+    const QString text = label->property("text").toString();
+    QVERIFY(!text.isEmpty());
+    // A field nothing has named yet has no accessible node under the offscreen platform at all.
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(fields.first());
+    QCOMPARE(field ? field->text(QAccessible::Name) : QString("<no interface>"), text);
+  }
+
   // The focus frame shows on the button each time a dialog that the keyboard opened hands the
   // focus back, not only the first time.
   void theFrameShowsAfterEveryKeyboardOpening_data() {

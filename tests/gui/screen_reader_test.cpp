@@ -42,6 +42,22 @@ void collect(QAccessibleInterface* node, QList<QAccessibleInterface*>& found) {
   }
 }
 
+// What a button does once an assistive tool starts to listen (Qt 6.4): it hands its own checked
+// and checkable state to its Accessible, over the values the QML bound there. No test here can
+// start that through QAccessible::setActive(): the offscreen platform has no accessibility of its
+// own, so QAccessible stays inactive and no button hears of it. False when `button` has no
+// Accessible to hand its state to.
+bool handOwnStateToListener(QQuickItem* button) {
+  bool handed = false;
+  for (QObject* child : button ? button->children() : QObjectList()) {
+    if (!child->inherits("QQuickAccessibleAttached")) continue;
+    child->setProperty("checkable", button->property("checkable"));
+    child->setProperty("checked", button->property("checked"));
+    handed = true;
+  }
+  return handed;
+}
+
 }  // namespace
 
 class ScreenReaderTest : public QObject {
@@ -281,13 +297,18 @@ class ScreenReaderTest : public QObject {
     QVERIFY(!stats.contains(shown("Please click to set stats")));
   }
 
-  // On a fresh start the drawer marks the current character and language as checked, also
-  // once an assistive tool starts listening, and only its three group titles are headings.
+  // On a fresh start, before any pick, the drawer marks the current character and language as
+  // checked, also once an assistive tool starts listening, and only its three group titles are
+  // headings.
   void drawerMarksTheCurrentEntriesUnderThreeHeadings() {
     QObject* drawer = testing::openDrawer(window());
     QVERIFY(drawer);
-    // An assistive tool starts to listen: the controls hand their own state to it.
-    QAccessible::setActive(true);
+    // An assistive tool starts to listen: every entry hands its own state to it.
+    const QList<QQuickItem*> entries =
+        testing::findItems(drawer->property("contentItem").value<QQuickItem*>(),
+                           [](QQuickItem* item) { return item->objectName() == "drawerEntry"; });
+    QVERIFY(!entries.isEmpty());
+    for (QQuickItem* entry : entries) QVERIFY(handOwnStateToListener(entry));
     const auto checked = [&](const QString& rowId) {
       QAccessibleInterface* a = accessibleOf(findItem(findItem(window(), rowId), "drawerEntry"));
       return a && a->state().checkable && a->state().checked;

@@ -54,6 +54,7 @@ class FileDialogKeys : public QObject {
   FileDialogKeys(QObject* dialog, const QObject* attached) : QObject(dialog), dialog_(dialog) {
     buttonBox_ = itemOf(attached, "buttonBox");
     fileName_ = itemOf(attached, "fileNameTextField");
+    fileNameLabel_ = itemOf(attached, "fileNameLabel");
     list_ = itemOf(attached, "fileDialogListView");
     upButton_ = itemOf(itemOf(attached, "breadcrumbBar"), "upButton");
     pathField_ = itemOf(itemOf(attached, "breadcrumbBar"), "textField");
@@ -72,6 +73,10 @@ class FileDialogKeys : public QObject {
   void refit(const FileDialogFitting& fitting) {
     fitting_ = fitting;
     if (upButton_) setAccessibleName(upButton_, fitting_.upName);
+    // The save dialog's file-name field is heard by the label the dialog draws beside it.
+    if (fileName_ && fileNameLabel_) {
+      setAccessibleName(fileName_, fileNameLabel_->property("text").toString());
+    }
     nameRows();
   }
 
@@ -170,6 +175,7 @@ class FileDialogKeys : public QObject {
   QPointer<QObject> dialog_;
   QPointer<QQuickItem> buttonBox_;
   QPointer<QQuickItem> fileName_;
+  QPointer<QQuickItem> fileNameLabel_;
   QPointer<QQuickItem> upButton_;
   QPointer<QQuickItem> pathField_;
   QPointer<QQuickItem> list_;
