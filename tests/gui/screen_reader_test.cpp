@@ -167,7 +167,7 @@ class ScreenReaderTest : public QObject {
   }
 
   // Home and End go to the ends of the slider, Page Up and Page Down a tenth of the range to
-  // the next stop beyond it, at least one stop.
+  // the next stop beyond it, at least one stop, and the arrows one stop.
   void sliderKeysGoToTheEndsAndByPages_data() {
     QTest::addColumn<QString>("owner");
     QTest::addColumn<QString>("field");
@@ -198,6 +198,13 @@ class ScreenReaderTest : public QObject {
     add("enemy level end", "row.enemydefence.enemylv", "enemylv", 50, Qt::Key_End, 100);
     add("defence page up", "row.enemydefence.enemydefinput", "enemydefinput", 0, Qt::Key_PageUp,
         10);
+    // Up and Down go where Right and Left go, on stepped and continuous sliders alike.
+    add("talent up", "slider.character.normalatklv", "normalatklv", 8, Qt::Key_Up, 9);
+    add("talent down", "slider.character.normalatklv", "normalatklv", 8, Qt::Key_Down, 7);
+    add("enemy level up", "row.enemydefence.enemylv", "enemylv", 50, Qt::Key_Up, 51);
+    add("enemy level down", "row.enemydefence.enemylv", "enemylv", 50, Qt::Key_Down, 49);
+    add("enemy level right", "row.enemydefence.enemylv", "enemylv", 50, Qt::Key_Right, 51);
+    add("defence down", "row.enemydefence.enemydefinput", "enemydefinput", 20, Qt::Key_Down, 19);
   }
   void sliderKeysGoToTheEndsAndByPages() {
     QFETCH(QString, owner);

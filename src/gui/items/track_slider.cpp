@@ -220,11 +220,20 @@ void TrackSlider::stepBy(int steps) {
 }
 
 void TrackSlider::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) {
-    event->ignore();
-    return;
+  // Up goes where Right goes and Down where Left goes, as on every slider of the page.
+  switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+      stepBy(1);
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+      stepBy(-1);
+      break;
+    default:
+      event->ignore();
+      return;
   }
-  stepBy(event->key() == Qt::Key_Right ? 1 : -1);
   event->accept();
 }
 

@@ -73,8 +73,8 @@ class TrackSlider : public QQuickItem {
   qreal maximumValue() const { return maximumValue_; }
   void setMaximumValue(qreal value);
   qreal stepSize() const;
-  // Moves the handle by this many trackSteps (a tenth of the track without one), as Left and
-  // Right do: clamped to the track, emitting moved() when it went elsewhere.
+  // Moves the handle by this many trackSteps (a tenth of the track without one), as the arrow
+  // keys do: clamped to the track, emitting moved() when it went elsewhere.
   Q_INVOKABLE void stepBy(int steps);
   bool snap() const { return snap_; }
   void setSnap(bool snap);
