@@ -373,6 +373,10 @@ class BuildFilesTest : public QObject {
     auto* up = bars.first()->property("upButton").value<QQuickItem*>();
     QVERIFY(up);
     QCOMPARE(nameOf(up), QString::fromStdString(page().translator().tr("Parent folder")));
+    // The path field Ctrl+L shows has no label of its own.
+    auto* path = bars.first()->property("textField").value<QQuickItem*>();
+    QVERIFY(path);
+    QCOMPARE(nameOf(path), QString::fromStdString(page().translator().tr("Path")));
   }
 
   // A path typed into the pick dialog's path field (Ctrl+L) that names no file is not dropped

@@ -97,6 +97,7 @@ void BuildFiles::fitOpenedDialogs() {
   if (!item || !item->window()) return;
   if (page_->softwareRenderer()) flattenFileDialogs(*item->window());
   fitFileDialogs(*item->window(), {.upName = page_->translate("Parent folder"),
+                                   .pathName = page_->translate("Path"),
                                    .missingPath = [this](const QUrl& file) { importFrom(file); }});
 }
 

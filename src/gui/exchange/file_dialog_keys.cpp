@@ -73,6 +73,7 @@ class FileDialogKeys : public QObject {
   void refit(const FileDialogFitting& fitting) {
     fitting_ = fitting;
     if (upButton_) setAccessibleName(upButton_, fitting_.upName);
+    if (pathField_) setAccessibleName(pathField_, fitting_.pathName);
     // The save dialog's file-name field is heard by the label the dialog draws beside it.
     if (fileName_ && fileNameLabel_) {
       setAccessibleName(fileName_, fileNameLabel_->property("text").toString());

@@ -12,6 +12,8 @@ namespace drovank {
 struct FileDialogFitting {
   // The accessible name of the button that goes up one folder.
   QString upName;
+  // The accessible name of the pick dialog's path field (Ctrl+L), which has no label.
+  QString pathName;
   // Given a path typed into the pick dialog that names nothing, after the dialog has closed.
   std::function<void(const QUrl&)> missingPath;
 };
@@ -21,10 +23,10 @@ struct FileDialogFitting {
 // dialog the window holds: Return and Enter on its buttons press them as Space does; Return
 // in the save dialog's file-name field presses its accept button, as the pick dialog's typed
 // path already opens its file, and a typed path that names nothing goes to the fitting's
-// missingPath; the Up button, the save dialog's file-name field (by its label) and every file row
-// have names, and the current row's text is as dark as the others'. Each dialog is fitted once;
-// names follow `fitting` anew on every call. A platform's native dialog has no such items, and its
-// keys are its own.
+// missingPath; the Up button, the path field, the save dialog's file-name field (by its label) and
+// every file row have names, and the current row's text is as dark as the others'. Each dialog is
+// fitted once; names follow `fitting` anew on every call. A platform's native dialog has no such
+// items, and its keys are its own.
 void fitFileDialogs(QQuickWindow& window, const FileDialogFitting& fitting);
 
 }  // namespace drovank
