@@ -306,6 +306,15 @@ class ComponentsTest : public QObject {
     }
     QCOMPARE(frame->property("contentX").toReal(), 600.0);
     QCOMPARE(page->property("contentY").toReal(), 0.0);
+
+    // The scroll bar thickens while pointed at, its strip and a few pixels above it included.
+    QQuickItem* bar = find("horizontalScrollBar");
+    QCOMPARE(bar->height(), 4.0);
+    const QPoint overBar = bar->mapToScene(QPointF(bar->width() / 2, -3)).toPoint();
+    QTest::mouseMove(window_.get(), overBar);
+    QTRY_COMPARE(bar->height(), 6.0);
+    QTest::mouseMove(window_.get(), QPoint(150, 10));
+    QTRY_COMPARE(bar->height(), 4.0);
   }
 
   // The slider stands where its row says and reports only what the user does: a key goes to
