@@ -306,6 +306,15 @@ class ComponentsTest : public QObject {
     }
     QCOMPARE(frame->property("contentX").toReal(), 600.0);
     QCOMPARE(page->property("contentY").toReal(), 0.0);
+
+    // The scroll bar thickens while pointed at, its strip and a few pixels above it included.
+    QQuickItem* bar = find("horizontalScrollBar");
+    QCOMPARE(bar->height(), 4.0);
+    const QPoint overBar = bar->mapToScene(QPointF(bar->width() / 2, -3)).toPoint();
+    QTest::mouseMove(window_.get(), overBar);
+    QTRY_COMPARE(bar->height(), 6.0);
+    QTest::mouseMove(window_.get(), QPoint(150, 10));
+    QTRY_COMPARE(bar->height(), 4.0);
   }
 
   // The slider stands where its row says and reports only what the user does: a key goes to
@@ -425,23 +434,25 @@ class ComponentsTest : public QObject {
   void captionPlaceFollowsTheWidthWithoutLoop_data() {
     QTest::addColumn<QByteArray>("control");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("field");
     QTest::newRow("slider")
         << QByteArray(
                "SliderControl { width: parent.width; besideWhenRoom: true; "
                "bubble: ''; position: 0; "
                "stepUp: -1; stepDown: -1; pageUp: -1; pageDown: -1; min: 0; max: 100; steps: 0; "
                "label: 'DEF reduction from every debuff and every talent on the enemy' }")
-        << QString("sliderLabel");
+        << QString("sliderLabel") << QString("slider");
     QTest::newRow("dropdown")
         << QByteArray(
                "DropdownControl { width: parent.width; besideWhenRoom: true; number: 1; "
                "options: parent.choices; label: 'The level of the enemy you are fighting against "
                "right now' }")
-        << QString("dropdownCaption");
+        << QString("dropdownCaption") << QString("dropdown");
   }
   void captionPlaceFollowsTheWidthWithoutLoop() {
     QFETCH(QByteArray, control);
     QFETCH(QString, caption);
+    QFETCH(QString, field);
     OptionListModel options({{"Lv 1", 1}, {"Lv 100", 100}});
     window_->resize(1400, 400);
     QQuickItem* root =
@@ -457,21 +468,20 @@ class ComponentsTest : public QObject {
     item->setParentItem(root);
     component.completeCreate();
     QQuickItem* text = findItem(item, caption);
-    QVERIFY(text);
+    QQuickItem* beside = findItem(item, field);
+    QVERIFY(text && beside);
 
     // Beside at the width the caption reports for itself on one line, plus the gap; above,
     // over the whole width.
-    QQuickItem* grid = text->parentItem();
     const auto besideAtOwnWidth = [&] {
-      return grid->childItems().last()->x() > 0 &&
-             text->width() == std::ceil(text->implicitWidth()) + 8;
+      return beside->x() > 0 && text->width() == std::ceil(text->implicitWidth()) + 8;
     };
     QTRY_COMPARE(item->width(), 1400.0);
     QVERIFY(besideAtOwnWidth());
     window_->resize(250, 400);
     QTRY_COMPARE(item->width(), 250.0);
     QTRY_COMPARE(text->width(), 250.0);
-    QCOMPARE(grid->childItems().last()->x(), 0.0);
+    QCOMPARE(beside->x(), 0.0);
     window_->resize(1400, 400);
     QTRY_VERIFY(besideAtOwnWidth());
     QTest::qWait(50);  // a late warning would come with the next frames

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <QtTest>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -455,6 +456,67 @@ class FrameTest : public QObject {
     QCOMPARE(at({10, 28}), page().primaryColor());
     QCOMPARE(at({28, 8}), page().primaryColor());
     QCOMPARE(at({28, 47}), page().primaryColor());
+  }
+
+  // The focus frame of a control the keyboard reaches: a ring one colour all round, standing
+  // `inset` in from the edges of the item it marks (out from them where negative; the tool
+  // buttons mark their face), drawn over what was there and nothing beside it.
+  void keyboardFocusDrawsTheFrameOnTheControlsEdge_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("onFace");
+    QTest::addColumn<QMarginsF>("inset");
+    QTest::newRow("menu button") << "menuButton" << false << QMarginsF(4, 4, 4, 4);
+    QTest::newRow("tool button ring") << "tools.import" << true << QMarginsF(-4, -4, -4, -4);
+    QTest::newRow("dropdown") << "dropdown" << false << QMarginsF();
+  }
+  void keyboardFocusDrawsTheFrameOnTheControlsEdge() {
+    QFETCH(QString, control);
+    QFETCH(bool, onFace);
+    QFETCH(QMarginsF, inset);
+    QQuickWindow* window = start({1400, 2400});
+    // The first of that name in sight, so that its focus scrolls nothing.
+    const QRectF inSight(QPointF(0, 0), window->size());
+    const QList<QQuickItem*> named = testing::findItems(window->contentItem(), [&](QQuickItem* i) {
+      return i->objectName() == control && i->isVisible() && inSight.contains(sceneRect(i));
+    });
+    QVERIFY(!named.isEmpty());
+    QQuickItem* item = named.first();
+    QQuickItem* marked = onFace ? item->property("background").value<QQuickItem*>() : item;
+    QRectF edge = sceneRect(marked);
+    if (control == "dropdown") {
+      inset.setTop(item->property("topInset").toReal());
+      inset.setBottom(item->property("bottomInset").toReal());
+    }
+    edge = edge.marginsRemoved(inset);
+    testing::drawNextFrame(window);
+    const QImage before = window->grabWindow();
+    item->forceActiveFocus(Qt::TabFocusReason);
+    testing::drawNextFrame(window);
+    const QImage after = window->grabWindow();
+
+    // The ring is 2 px wide, its outer edge on `edge`: at each side's middle, the ring's
+    // pixel, then the pixels just outside and just inside it.
+    const QPointF mid = edge.center();
+    struct Side {
+      QPointF ring, outside, inside;
+    };
+    const std::array<Side, 4> sides{{
+        {{edge.left() + 1, mid.y()}, {edge.left() - 1, mid.y()}, {edge.left() + 3, mid.y()}},
+        {{edge.right() - 1, mid.y()}, {edge.right() + 1, mid.y()}, {edge.right() - 3, mid.y()}},
+        {{mid.x(), edge.top() + 1}, {mid.x(), edge.top() - 1}, {mid.x(), edge.top() + 3}},
+        {{mid.x(), edge.bottom() - 1}, {mid.x(), edge.bottom() + 1}, {mid.x(), edge.bottom() - 3}},
+    }};
+    const auto pixel = [](const QImage& image, QPointF p) {
+      return image.pixelColor((p * image.devicePixelRatio()).toPoint());
+    };
+    const QColor ring = pixel(after, sides[0].ring);
+    for (const Side& side : sides) {
+      const QString where = QString("at %1,%2").arg(side.ring.x()).arg(side.ring.y());
+      QVERIFY2(pixel(before, side.ring) != ring, qPrintable(where));
+      QVERIFY2(pixel(after, side.ring) == ring, qPrintable(where));
+      QVERIFY2(pixel(after, side.outside) == pixel(before, side.outside), qPrintable(where));
+      QVERIFY2(pixel(after, side.inside) == pixel(before, side.inside), qPrintable(where));
+    }
   }
 
   void dropdownListHasABackground() {

@@ -91,8 +91,9 @@ AbstractButton {
 
         FocusFrame {
             objectName: "analysisFocusFrame"
+            around: box
             shown: option.keyFocus
-            border.color: option.darkColor
+            color: option.darkColor
         }
 
         // The free height is spread evenly above, between and below the lines.

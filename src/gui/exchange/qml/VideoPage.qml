@@ -58,9 +58,10 @@ Popup {
             onClicked: videoPage.close()
 
             FocusFrame {
-                anchors.margins: Theme.smallGap
+                around: back
+                margins: Theme.smallGap
                 shown: back.visualFocus
-                border.color: back.Material.foreground
+                color: back.Material.foreground
             }
 
             contentItem: Item {

@@ -25,6 +25,9 @@ Button {
         clicked();
     }
 
+    // The face's rounded corners.
+    readonly property int corner: 4
+
     Material.foreground: "white"
     focusPolicy: Qt.StrongFocus
     Accessible.name: button.text
@@ -49,7 +52,7 @@ Button {
     background: Rectangle {
         implicitWidth: 64
         implicitHeight: 40
-        radius: 4
+        radius: button.corner
         color: Qt.darker(button.fill, 1.35)
 
         Rectangle {
@@ -65,16 +68,14 @@ Button {
         // The white line alone is lost on a pale fill and on the pale page around the button:
         // a dark ring outside the face, a gap of the page's own colour away from it, stands
         // out against the page, the card and a fill of any theme.
-        Rectangle {
+        FocusFrame {
             objectName: "focusRing"
             readonly property int away: Theme.tinyGap + Theme.focusBorder
-            anchors.fill: parent
-            anchors.margins: -away
-            radius: parent.radius + away
-            visible: button.keyFocus
-            color: "transparent"
-            border.width: Theme.focusBorder
-            border.color: "#212121"
+            around: button.background
+            margins: -away
+            radius: button.corner + away
+            shown: button.keyFocus
+            color: "#212121"
         }
     }
 

@@ -179,10 +179,11 @@ Item {
             onModelChanged: followOwner()
 
             FocusFrame {
-                anchors.topMargin: box.topInset
-                anchors.bottomMargin: box.bottomInset
+                around: box
+                topMargin: box.topInset
+                bottomMargin: box.bottomInset
                 shown: box.visualFocus
-                border.color: box.Material.accent
+                color: box.Material.accent
             }
         }
     }

@@ -80,9 +80,10 @@ Rectangle {
         onClicked: bar.close()
 
         FocusFrame {
-            anchors.margins: Theme.smallGap
+            around: closeButton
+            margins: Theme.smallGap
             shown: closeButton.visualFocus
-            border.color: Theme.messageTextColor
+            color: Theme.messageTextColor
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Drovank
 
@@ -92,34 +93,57 @@ Item {
 
     // The scroll bar: where the visible part lies in the whole. It follows a drag, the strip it
     // runs in and a few pixels above taken as its grip, and thickens upwards while pointed at.
-    Item {
-        id: scrollGrip
-        objectName: "horizontalScrollGrip"
-        visible: frame.overflows
-        y: column.implicitHeight - 6
-        width: frame.width
-        height: frame.height - y
+    // The grip is made once the content overflows with the frame's width settled (a frame
+    // overflows for a moment while it is laid out); most frames never do.
+    property Item scrollGrip: null
+    function makeGrip() {
+        if (overflows && !scrollGrip)
+            scrollGrip = gripMaker.createObject(frame) as Item;
+    }
+    function gripLater() {
+        if (overflows && !scrollGrip)
+            Qt.callLater(makeGrip); // qmllint disable
+    }
+    onOverflowsChanged: gripLater()
+    Component.onCompleted: gripLater()
+    Component {
+        id: gripMaker
+        Item {
+            objectName: "horizontalScrollGrip"
+            visible: frame.overflows
+            y: column.implicitHeight - 6
+            width: frame.width
+            height: frame.height - y
 
-        DragHandler {
-            id: thumbDrag
-            property real startX: 0
-            target: null
-            yAxis.enabled: false
-            onActiveChanged: if (active) startX = frame.contentX
-            // The content moves as far along its scroll as the handle does along its travel.
-            onTranslationChanged: {
-                if (active && frame.handleTravel > 0)
-                    frame.scrollTo(startX + translation.x * frame.maxContentX / frame.handleTravel);
+            DragHandler {
+                id: thumbDrag
+                property real startX: 0
+                target: null
+                yAxis.enabled: false
+                onActiveChanged: if (active) startX = frame.contentX
+                // The content moves as far along its scroll as the handle does along its
+                // travel.
+                onTranslationChanged: {
+                    if (active && frame.handleTravel > 0)
+                        frame.scrollTo(startX + translation.x * frame.maxContentX
+                                       / frame.handleTravel);
+                }
             }
-        }
-        HoverHandler {
-            id: thumbHover
+            HoverHandler {
+                id: thumbHover
+            }
+            Binding {
+                target: scrollBar
+                property: "held"
+                value: thumbDrag.active || thumbHover.hovered
+            }
         }
     }
     Rectangle {
         id: scrollBar
         objectName: "horizontalScrollBar"
-        readonly property bool held: thumbDrag.active || thumbHover.hovered
+        // Pointed at or dragged, set by the grip.
+        property bool held: false
         visible: frame.overflows
         y: column.implicitHeight + 6 - height
         x: frame.maxContentX > 0 ? frame.contentX / frame.maxContentX * frame.handleTravel : 0

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Drovank
@@ -59,7 +60,7 @@ Item {
     // Too long for one line beside the slider: wrapped into the room the least slider leaves,
     // breaking between words and where a word's capitals join ("EnemyDefence|Debuff"), in
     // two lines at most.
-    readonly property bool wrappedBeside: mayStandBeside && !lineBeside
+    readonly property bool wrappedBeside: mayStandBeside && !lineBeside && wrapMeasure !== null
                                           && wrapMeasure.lineCount <= 2
                                           && wrapMeasure.contentWidth <= wrapMeasure.width
     // The width the caption takes beside the slider by itself; 0 where it cannot stand beside.
@@ -141,13 +142,29 @@ Item {
         text: control.besideWhenRoom && control.labelWidth <= 0 ? control.label : ""
     }
     // The caption wrapped as it would stand beside the least slider, where one line is too long.
-    Text {
-        id: wrapMeasure
-        visible: false
-        width: Math.max(0, control.width - control.sliderLeast - Theme.gap)
-        font: caption.font
-        wrapMode: Text.WordWrap
-        text: control.mayStandBeside && !control.lineBeside ? control.jointed(control.label) : ""
+    // It is made the first time that is so with the width settled (a control is narrow for a
+    // moment while it is laid out), as most captions never need it.
+    readonly property bool measuresWrap: mayStandBeside && !lineBeside
+    property Text wrapMeasure: null
+    function makeWrapMeasure() {
+        if (measuresWrap && !wrapMeasure)
+            wrapMeasure = wrapMeasureMaker.createObject(control) as Text;
+    }
+    function wrapMeasureLater() {
+        if (measuresWrap && !wrapMeasure)
+            Qt.callLater(makeWrapMeasure); // qmllint disable
+    }
+    onMeasuresWrapChanged: wrapMeasureLater()
+    Component.onCompleted: wrapMeasureLater()
+    Component {
+        id: wrapMeasureMaker
+        Text {
+            visible: false
+            width: Math.max(0, control.width - control.sliderLeast - Theme.gap)
+            font: caption.font
+            wrapMode: Text.WordWrap
+            text: control.measuresWrap ? control.jointed(control.label) : ""
+        }
     }
 
     // A text that may also break where a lower-case letter meets a capital.

@@ -35,9 +35,10 @@ ToolBar {
         onClicked: bar.menuRequested()
 
         FocusFrame {
-            anchors.margins: Theme.smallGap
+            around: menuButton
+            margins: Theme.smallGap
             shown: menuButton.visualFocus
-            border.color: menuButton.Material.foreground
+            color: menuButton.Material.foreground
         }
     }
 
