@@ -1030,7 +1030,8 @@ FirstRowItem {
   }
 
   // A list chooses how its rows stand before they are made: the widest of its rows' pieces on
-  // one line, parked rows left out, measured again as rows change.
+  // one line, parked rows left out, measured again as rows change. Widths kept per row follow
+  // the rows: a row's new pieces, a row put before it and a new font are all seen.
   void widestLineMeasuresEveryShownRowOfAModel() {
     enum { Pieces = Qt::UserRole + 1, Present };
     QStandardItemModel rows;
@@ -1043,6 +1044,12 @@ FirstRowItem {
       item->setData(pieces, Pieces);
       item->setData(present, Present);
       rows.appendRow(item);
+    };
+    const auto piecesOf = [](const QStringList& texts) {
+      QVariantList pieces;
+      for (const QString& text : texts)
+        pieces << QVariant(QVariantList{QVariantMap{{"text", text}}});
+      return pieces;
     };
     addRow({"Crit: 1.0", "Crit: 2.0"}, true);
     addRow({"Crit: 10.0", "Crit: 20.0", "Crit: 30.0"}, true);
@@ -1064,6 +1071,22 @@ FirstRowItem {
     rows.item(2)->setData(true, Present);
     QTRY_COMPARE(measure->property("widest").toReal(), widthOf(2));
     rows.removeRow(2);
+    QTRY_COMPARE(measure->property("widest").toReal(), widthOf(1));
+
+    // The widest row narrows: the other one is now the widest.
+    rows.item(1)->setData(piecesOf({"C: 1"}), Pieces);
+    QTRY_COMPARE(measure->property("widest").toReal(), widthOf(0));
+    // A row put first moves the kept widths down, its own measured anew.
+    auto* first = new QStandardItem;
+    first->setData(piecesOf({"Crit: 100.0", "Crit: 200.0", "Crit: 300.0"}), Pieces);
+    first->setData(true, Present);
+    rows.insertRow(0, first);
+    QTRY_COMPARE(measure->property("widest").toReal(), widthOf(0));
+    // Hiding a row drops it, keeping the others' widths; a larger font widens every row.
+    rows.item(0)->setData(false, Present);
+    QTRY_COMPARE(measure->property("widest").toReal(), widthOf(1));
+    measure->setProperty("pixelSize", 30);
+    wide->setProperty("pixelSize", 30);
     QTRY_COMPARE(measure->property("widest").toReal(), widthOf(1));
   }
 

@@ -412,6 +412,8 @@ void KeyedListModel::updateItem(int index, const Row& row, QList<int> alsoChange
       item.options = nullptr;
     }
   }
+  if (item.row.body.index() != row.body.index() || roles.contains(roleOf(Field::valuePieces)))
+    item.shownPieces = QVariant();
   item.row = row;
   for (const auto& [model, rows] : changedLists) model->setRows(rows ? *rows : none);
   if (!roles.isEmpty()) {
@@ -580,7 +582,10 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
     return {};
   }
-  const Row& r = items_[static_cast<size_t>(index.row())].row;
+  const Item& item = items_[static_cast<size_t>(index.row())];
+  const Row& r = item.row;
+  const bool pieces = role == roleOf(Field::valuePieces);
+  if (pieces && item.shownPieces.isValid()) return item.shownPieces;
   if (role >= FirstFieldRole && role < PresentRole) {
     const auto wanted = static_cast<Field>(role - FirstFieldRole);
     QVariant value = emptyValue(wanted);
@@ -600,6 +605,7 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
           });
         },
         r.body);
+    if (pieces) item.shownPieces = value;
     return value;
   }
   switch (role) {
@@ -612,7 +618,7 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
     case TitlePiecesRole:
       return titlePieces(r);
     case PresentRole:
-      return !items_[static_cast<size_t>(index.row())].hiddenInView;
+      return !item.hiddenInView;
     default:
       return {};
   }

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QVariant>
 #include <cstddef>
 #include <vector>
 
@@ -115,6 +116,10 @@ class KeyedListModel : public QAbstractListModel {
     // parked and taken over within one update is never hidden: hiding and showing a delegate
     // walks all its items and takes its scene nodes out and back.
     bool hiddenInView = false;
+    // The row's value line as QML reads it (role valuePieces), made on first read and kept
+    // until the line changes: every row's line is read by its delegate and its tile's
+    // measures, and a line's lists and maps cost more to make than the line's fields.
+    mutable QVariant shownPieces;
   };
 
   // How the list keeps vanished rows (see the class comment).
