@@ -8,19 +8,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "items/attached_object.h"
+
 namespace drovank {
 namespace {
 
-// The dialog's own items are reached through Qt's attached objects, which live among their
-// owner's children, and through their class and property names: Qt's dialog has no public
-// C++ interface.
-QObject* attachedOf(const QObject* owner, const char* className) {
-  for (QObject* child : owner->children()) {
-    if (child->inherits(className)) return child;
-  }
-  return nullptr;
-}
-
+// The dialog's own items are reached through Qt's attached objects (attachedOf) and through
+// their class and property names: Qt's dialog has no public C++ interface.
 QQuickItem* itemOf(const QObject* object, const char* property) {
   return object ? object->property(property).value<QQuickItem*>() : nullptr;
 }

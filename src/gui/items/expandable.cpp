@@ -8,16 +8,15 @@
 #include <QQuickWindow>
 #include <array>
 
+#include "items/attached_object.h"
+
 namespace drovank {
 
 namespace {
 
-// The item's `Accessible` attached object, which Qt Quick makes a child of the item.
+// The item's `Accessible` attached object.
 QObject* accessibleOf(const QQuickItem* item) {
-  for (QObject* child : item->children()) {
-    if (child->inherits("QQuickAccessibleAttached")) return child;
-  }
-  return nullptr;
+  return attachedOf(item, "QQuickAccessibleAttached");
 }
 
 // The accessible items under an item, as Qt Quick lists an item's children: each child that

@@ -35,7 +35,7 @@ QPointer<Page>& qmlInstance() {
 // The labels QML reads from Page.texts: the window's selection menu, the menu button, the
 // analysis button's tip, and the names assistive tools read for the artifact rows, the set
 // cards, the two level sliders and the dialogs without a name of their own.
-constexpr std::array<std::string_view, 14> kPublishedTextKeys = {"Copy",
+constexpr std::array<std::string_view, 13> kPublishedTextKeys = {"Copy",
                                                                  "Select All",
                                                                  "Close",
                                                                  "Menu",
@@ -47,7 +47,6 @@ constexpr std::array<std::string_view, 14> kPublishedTextKeys = {"Copy",
                                                                  "Set %1: %2",
                                                                  "Character level",
                                                                  "Weapon level",
-                                                                 "Sub-stat editor",
                                                                  "Link to this build"};
 
 }  // namespace
