@@ -153,6 +153,20 @@ class BuildFilesTest : public QObject {
     dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
   }
 
+  // Opens "Export Data" on `folder` and types a file name into the save dialog's field, which
+  // keeps the keyboard's focus.
+  void typeExportNameIn(const QTemporaryDir& folder, const char* fileName) {
+    press("tools.export");
+    QObject* dialog = object("exportDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    QQuickItem* name = findItem(window(), "fileNameTextField");
+    QVERIFY(name);
+    name->forceActiveFocus(Qt::TabFocusReason);
+    for (char c : std::string(fileName)) QTest::keyClick(window(), c);
+  }
+
  private slots:
   void initTestCase() {
     testing::usePrivateSettings();
@@ -232,13 +246,8 @@ class BuildFilesTest : public QObject {
     QMetaObject::invokeMethod(dialog, "reject");
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
-    press("tools.export");
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
-    QQuickItem* name = findItem(window(), "fileNameTextField");
-    QVERIFY(name);
-    name->forceActiveFocus(Qt::TabFocusReason);
-    for (char c : std::string("mine.txt")) QTest::keyClick(window(), c);
+    typeExportNameIn(folder, "mine.txt");
+    if (QTest::currentTestFailed()) return;
     QMetaObject::invokeMethod(dialog, "accept");
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
@@ -262,15 +271,9 @@ class BuildFilesTest : public QObject {
     QFETCH(bool, onButton);
     QTemporaryDir folder;
     page().act("selectcharacter/hutao");
-    press("tools.export");
+    typeExportNameIn(folder, "mine.txt");
+    if (QTest::currentTestFailed()) return;
     QObject* dialog = object("exportDialog");
-    QVERIFY(dialog);
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
-    QQuickItem* name = findItem(window(), "fileNameTextField");
-    QVERIFY(name);
-    name->forceActiveFocus(Qt::TabFocusReason);
-    for (char c : std::string("mine.txt")) QTest::keyClick(window(), c);
     if (onButton) {
       const QString label = dialog->property("acceptLabel").toString();
       const QList<QQuickItem*> buttons = shownItems(window(), [&](QQuickItem* item) {
