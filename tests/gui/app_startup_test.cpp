@@ -6,9 +6,11 @@
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QtTest>
+#include <cstdlib>
 #include <memory>
 
 #include "app/app_root.h"
+#include "app/process_heap.h"
 #include "common/palette.h"
 #include "gui_test_support.h"
 #include "screen/page_dialogs.h"
@@ -32,6 +34,31 @@ class CountingBackend : public BackendService {
   int calls = 0;
   BackendOptions options;
 };
+
+// The flags the kernel shows for the mapping that holds `address` ("hg": marked for huge
+// pages), or an empty list where the process cannot read its own mappings.
+QStringList mappingFlags(const void* address) {
+  QFile smaps(QStringLiteral("/proc/self/smaps"));
+  if (!smaps.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  const auto at = reinterpret_cast<quintptr>(address);
+  bool inside = false;
+  for (const QByteArray& line : smaps.readAll().split('\n')) {
+    if (line.startsWith("VmFlags:")) {
+      if (inside) return QString::fromLatin1(line.mid(8)).split(' ', Qt::SkipEmptyParts);
+      continue;
+    }
+    // A mapping's first line: "start-end perms offset device inode path".
+    const qsizetype dash = line.indexOf('-');
+    const qsizetype space = line.indexOf(' ');
+    if (dash <= 0 || space <= dash) continue;
+    bool startOk = false;
+    bool endOk = false;
+    const quintptr start = line.left(dash).toULongLong(&startOk, 16);
+    const quintptr end = line.mid(dash + 1, space - dash - 1).toULongLong(&endOk, 16);
+    if (startOk && endOk) inside = start <= at && at < end;
+  }
+  return {};
+}
 
 QColor swatch(const char* name, int shade) {
   return QColor::fromRgb(materialColor(name, shade).value_or(0));
@@ -75,6 +102,24 @@ class AppStartupTest : public QObject {
   void initTestCase() { testing::usePrivateSettings(); }
   void init() { testing::clearSettings(); }
   void cleanup() { root_.reset(); }
+
+  // Start-up's allocations land in a heap marked for huge pages, large blocks included (a
+  // compiler that drops the reserving allocation, or a block mapped on its own, loses it).
+  void theHeapIsReservedForHugePages() {
+#if defined(__linux__) && defined(__GLIBC__)
+    prepareProcessHeap();
+    constexpr std::size_t size = std::size_t{24} << 20;
+    char* volatile block = static_cast<char*>(std::malloc(size));
+    QVERIFY(block);
+    // Its end: its start may lie in the free space the heap had before.
+    const QStringList flags = mappingFlags(block + size - 1);
+    std::free(block);
+    if (flags.isEmpty()) QSKIP("this process cannot read its own mappings");
+    QVERIFY2(flags.contains("hg"), qPrintable(flags.join(' ')));
+#else
+    QSKIP("the heap is prepared on Linux with the GNU C library only");
+#endif
+  }
 
   void firstStartShowsGanyuInDeviceLanguage_data() {
     QTest::addColumn<QLocale>("device");

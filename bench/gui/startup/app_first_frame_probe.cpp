@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "app/app_root.h"
+#include "app/process_heap.h"
 #include "first_frame.h"
 #include "models/keyed_list_model.h"
 #include "models/row_filter_model.h"
@@ -140,6 +141,8 @@ void countScene(QQuickItem* item, SceneCount& count, QString panel = {}) {
 
 int main(int argc, char* argv[]) {
   const double mainMs = drovank::bench::msSinceProcessStart();
+  // As main() starts the app.
+  drovank::prepareProcessHeap();
   QGuiApplication app(argc, argv);
   const double appMs = drovank::bench::msSinceProcessStart();
   // Preferences of its own: the default build, whatever the user has saved.

@@ -3,8 +3,10 @@
 #include <iostream>
 
 #include "app/app_root.h"
+#include "app/process_heap.h"
 
 int main(int argc, char* argv[]) {
+  drovank::prepareProcessHeap();
   QGuiApplication app(argc, argv);
   try {
     drovank::AppRoot root;
