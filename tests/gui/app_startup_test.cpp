@@ -6,8 +6,11 @@
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QtTest>
-#include <cstdlib>
 #include <memory>
+
+#if defined(__linux__) && defined(__GLIBC__)
+#include <unistd.h>
+#endif
 
 #include "app/app_root.h"
 #include "app/process_heap.h"
@@ -103,17 +106,12 @@ class AppStartupTest : public QObject {
   void init() { testing::clearSettings(); }
   void cleanup() { root_.reset(); }
 
-  // Start-up's allocations land in a heap marked for huge pages, large blocks included (a
-  // compiler that drops the reserving allocation, or a block mapped on its own, loses it).
+  // The heap's top, where start-up's allocations go, is marked for huge pages (a compiler
+  // that drops the allocations which make the heap grow loses the reservation).
   void theHeapIsReservedForHugePages() {
 #if defined(__linux__) && defined(__GLIBC__)
     prepareProcessHeap();
-    constexpr std::size_t size = std::size_t{24} << 20;
-    char* volatile block = static_cast<char*>(std::malloc(size));
-    QVERIFY(block);
-    // Its end: its start may lie in the free space the heap had before.
-    const QStringList flags = mappingFlags(block + size - 1);
-    std::free(block);
+    const QStringList flags = mappingFlags(static_cast<const char*>(sbrk(0)) - 1);
     if (flags.isEmpty()) QSKIP("this process cannot read its own mappings");
     QVERIFY2(flags.contains("hg"), qPrintable(flags.join(' ')));
 #else

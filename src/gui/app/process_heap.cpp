@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #endif
@@ -18,27 +19,33 @@ namespace {
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 // What start-up's heap grows to, with room to spare: the reservation is address space only.
 constexpr std::size_t kReserve = 64 * kMiB;
-// Blocks up to this size come from the heap rather than a mapping of their own.
-constexpr std::size_t kLargestFromHeap = 32 * kMiB;
 constexpr std::uintptr_t kHugePage = 2 * kMiB;
+// Below the size from which the C library maps a block on its own, so these come from the heap.
+constexpr std::size_t kStep = 64 * 1024;
+
+std::uintptr_t programBreak() {
+  return reinterpret_cast<std::uintptr_t>(sbrk(0));
+}
 
 }  // namespace
 
 void prepareProcessHeap() {
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargestFromHeap));
-  // The heap keeps this much free space at its top when it grows and when memory is freed,
-  // so the reserved part is not handed back and asked for again.
+  // The heap grows by this much beyond what it is asked for, and keeps as much free at its top
+  // when memory is freed; it hands memory back only once twice that lies free.
   mallopt(M_TOP_PAD, static_cast<int>(kReserve));
-  mallopt(M_TRIM_THRESHOLD, static_cast<int>(kReserve + kLargestFromHeap));
+  mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kReserve));
 
-  const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  // A block larger than the heap's free top makes it grow, by the block and the pad above.
-  // (Through a volatile pointer, which the compiler may not take the pair away from.)
-  void* volatile block = std::malloc(16 * kMiB);
-  std::free(block);
-  const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  if (before == std::uintptr_t(-1) || after <= before) return;  // grown elsewhere, or not at all
+  // Small blocks until the heap has to grow: it then grows once, by the pad.
+  const std::uintptr_t before = programBreak();
+  if (before == std::uintptr_t(-1)) return;
+  std::array<void*, 64> blocks{};
+  std::size_t taken = 0;
+  while (taken < blocks.size() && programBreak() == before) {
+    blocks[taken++] = std::malloc(kStep);
+  }
+  for (std::size_t i = 0; i < taken; ++i) std::free(blocks[i]);
+  const std::uintptr_t after = programBreak();
+  if (after <= before) return;  // the heap did not grow: it stays as it was
 
   const std::uintptr_t first = (before + kHugePage - 1) & ~(kHugePage - 1);
   if (after > first) {
