@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/app_root.h"
+#include "app/process_heap.h"
 #include "screen/page_driver.h"
 #include "state/roster.h"
 #include "window_app.h"
@@ -167,6 +168,7 @@ BENCHMARK(BM_LanguageChange)
 }  // namespace
 
 int main(int argc, char** argv) {
+  drovank::prepareProcessHeap();  // as main() starts the app
   drovank::bench::useOffscreenSoftwareRendering();
   QGuiApplication app(argc, argv);
   drovank::bench::WindowApp window;

@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "app/app_root.h"
+#include "app/process_heap.h"
 #include "canned_http_server.h"
 #include "exchange/content_settings.h"
 #include "screen/page_driver.h"
@@ -318,6 +319,7 @@ BENCHMARK(BM_OpenListOfEmptyElements)
 }  // namespace
 
 int main(int argc, char** argv) {
+  drovank::prepareProcessHeap();  // as main() starts the app
   drovank::bench::useOffscreenSoftwareRendering();
   QGuiApplication app(argc, argv);
   ServiceThread service;
