@@ -3,6 +3,7 @@
 
 #include <QQmlComponent>
 #include <QRegularExpression>
+#include <QSGRectangleNode>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -234,6 +235,104 @@ DamageRow {
     }
     QVERIFY(image.pixelColor(origin.toPoint() + QPoint(121, 0)) != QColor("#0000ff"));
     delete row;
+  }
+
+  // A row scrolled part way, at whole and fractional offsets and to its end, shows the same
+  // pixels whether its bars are given to the scene only where the row shows them (as a row
+  // does) or whole; and what the scene is given follows the scroll.
+  void barsCutToTheRowsViewLookAsWholeBars() {
+    root_ = testing::startScreenApp();
+    QQmlComponent component(root_->engine());
+    component.setData(R"(import QtQuick
+import Drovank
+Rectangle {
+    width: 360
+    height: 120
+    color: "white"
+    DamageRow {
+        objectName: "row"
+        x: 20.5
+        y: 10
+        width: 300
+        title: "t"
+        titlePieces: [[{ text: "t" }]]
+        titleColor: "black"
+        valuePieces: []
+        nonCritColor: "#ff0000"
+        expectationColor: "#00ff00"
+        critColor: "#0000ff"
+        nonCritBar: 410
+        expectationBar: 760
+        critBar: 1234.6
+    }
+})",
+                      QUrl("qrc:/test/LongRow.qml"));
+    std::unique_ptr<QQuickItem> card(qobject_cast<QQuickItem*>(component.create()));
+    QVERIFY2(card, qPrintable(component.errorString()));
+    card->setParentItem(window()->contentItem());
+    card->setZ(1);
+    QQuickItem* row = findItem(card.get(), "row");
+    auto* bars = qobject_cast<BarStack*>(findItem(card.get(), "damageBars"));
+    QVERIFY(row && bars);
+    const qreal end = row->property("maxContentX").toReal();
+    QVERIFY(end > 900);
+    const QRect area = sceneRect(card.get()).toRect();
+    const QList<qreal> offsets{0, 123.4, 402, 777.7, end};
+    const auto grabs = [&] {
+      QList<QImage> made;
+      for (const qreal x : offsets) {
+        row->setProperty("contentX", x);
+        settle();
+        made << window()->grabWindow().copy(area);
+      }
+      return made;
+    };
+    const QList<QImage> cut = grabs();
+    bars->setViewWidth(-1);  // the whole bars from here on
+    const QList<QImage> whole = grabs();
+    for (int i = 0; i < offsets.size(); ++i)
+      QVERIFY2(cut[i] == whole[i], qPrintable(QString("scrolled to %1").arg(offsets[i])));
+    // At its end the row shows the crit bar's last pixels.
+    const QPointF last = bars->mapToScene(QPointF(std::round(1234.6) - 1.5, 10));
+    QCOMPARE(cut.last().pixelColor((last - area.topLeft()).toPoint()), QColor("#0000ff"));
+  }
+
+  // The scene is given a long bar only within the part seen, a couple of pixels either side:
+  // the painting of the hidden length is what the view saves.
+  void onlyTheBarsPartInViewReachesTheScene() {
+    struct Painting : BarStack {
+      using BarStack::updatePaintNode;
+    };
+    struct Plain : QSGRectangleNode {
+      void setRect(const QRectF& rect) override { rect_ = rect; }
+      QRectF rect() const override { return rect_; }
+      void setColor(const QColor& color) override { color_ = color; }
+      QColor color() const override { return color_; }
+      QRectF rect_;
+      QColor color_;
+    };
+    Painting bars;  // outside a window: rectangle nodes, the widths shown at once
+    bars.setHeight(20);
+    bars.setStacked(true);
+    bars.setColors({QColor(Qt::blue), QColor(Qt::red)});
+    bars.setWidths({1000, 150});
+    bars.setWidth(1000);
+    bars.setViewLeft(300.5);
+    bars.setViewWidth(100);
+    QSGNode root;
+    Plain nodes[2];
+    for (Plain& node : nodes) {
+      node.setFlag(QSGNode::OwnedByParent, false);
+      root.appendChildNode(&node);
+    }
+    bars.updatePaintNode(&root, nullptr);
+    QCOMPARE(nodes[0].rect(), QRectF(298, 0, 105, 20));
+    QVERIFY(nodes[1].rect().isEmpty());  // it ends before the view
+    bars.setViewLeft(0);
+    bars.updatePaintNode(&root, nullptr);
+    QCOMPARE(nodes[0].rect(), QRectF(0, 0, 102, 20));
+    QCOMPARE(nodes[1].rect(), QRectF(0, 0, 102, 20));
+    while (root.firstChild()) root.removeChildNode(root.firstChild());
   }
 
   // A lower weapon level shortens Ganyu's bars; while they ease down, 100 ms on, no bar pixel

@@ -77,6 +77,20 @@ void BarStack::setNotchColor(const QColor& color) {
   emit notchColorChanged();
 }
 
+void BarStack::setViewLeft(qreal left) {
+  if (left == viewLeft_) return;
+  viewLeft_ = left;
+  update();
+  emit viewChanged();
+}
+
+void BarStack::setViewWidth(qreal width) {
+  if (width == viewWidth_) return;
+  viewWidth_ = width;
+  update();
+  emit viewChanged();
+}
+
 QVariantList BarStack::cut() const {
   QVariantList made;
   for (const Bar& bar : bars_) made.append(bar.cut);
@@ -340,6 +354,23 @@ std::vector<scene::FlatRect> BarStack::shownRects() const {
       const qreal depth = kNotch - std::floor(std::abs(top + 0.5 - middle));
       if (top < 0 || top + 1 > height()) continue;
       rects.push_back({QRectF(end - depth, top, depth, 1), notchColor_});
+    }
+  }
+  if (viewWidth_ < 0 || !std::isfinite(viewLeft_) || !std::isfinite(viewWidth_)) return rects;
+  // Only what lies within the part seen, on whole pixels, and 2 px more each side: whatever
+  // pixel the clip that hides the rest lets through at a fractional position, and whatever
+  // pixel an edge blends into, lies within that, so the pixels seen are those of the whole.
+  constexpr qreal kMargin = 2;
+  const qreal from = std::floor(viewLeft_) - kMargin;
+  const qreal to = std::ceil(viewLeft_ + viewWidth_) + kMargin;
+  for (scene::FlatRect& flat : rects) {
+    const qreal left = std::max(from, flat.rect.left());
+    const qreal right = std::min(to, flat.rect.right());
+    if (right > left) {
+      flat.rect.setLeft(left);
+      flat.rect.setRight(right);
+    } else {
+      flat = {QRectF(), QColor(Qt::transparent)};
     }
   }
   return rects;

@@ -31,6 +31,12 @@ struct FlatRect;
 // then cut: its end shows a notch (a 45° V, 6 px deep) in `notchColor`, the colour beneath, and
 // `cut` says which bars are.
 //
+// Where only part of the item can be seen (it scrolls inside a narrower frame that clips it),
+// `viewLeft` and `viewWidth` say which part, in the item's coordinates: the scene is given only
+// what lies within it (and a few pixels either side), so a renderer that paints every node it
+// holds never fills or tracks the hidden length of a long bar. What is seen stays the same,
+// and widths, extent and easing are those of the whole bars.
+//
 // The bars come from the widths and colours lists, or from a list model (roles rowId, width,
 // color, present), whose rows each keep their bar as a delegate would: a row that stays eases
 // from its own width, a parked row (present false) takes no room until it is shown again and
@@ -52,6 +58,10 @@ class BarStack : public QQuickItem {
   // The factor every bar is scaled by: 1, or less where the extent passes the limit.
   Q_PROPERTY(qreal scale READ barScale NOTIFY cutChanged)
   Q_PROPERTY(QColor notchColor READ notchColor WRITE setNotchColor NOTIFY notchColorChanged)
+  // The part of the item that can be seen: from viewLeft, viewWidth wide. A negative width (as
+  // at first): all of it.
+  Q_PROPERTY(qreal viewLeft READ viewLeft WRITE setViewLeft NOTIFY viewChanged)
+  Q_PROPERTY(qreal viewWidth READ viewWidth WRITE setViewWidth NOTIFY viewChanged)
 
  public:
   explicit BarStack(QQuickItem* parent = nullptr);
@@ -72,6 +82,10 @@ class BarStack : public QQuickItem {
   qreal barScale() const { return scale_; }
   QColor notchColor() const { return notchColor_; }
   void setNotchColor(const QColor& color);
+  qreal viewLeft() const { return viewLeft_; }
+  void setViewLeft(qreal left);
+  qreal viewWidth() const { return viewWidth_; }
+  void setViewWidth(qreal width);
 
   // Bars longer than this are bounded: 65,536 px lies above the longest bar a build made with
   // the sliders, pickers and sub-stat editor reaches (about 59,000 px: Eula's Lightfall Sword
@@ -101,6 +115,7 @@ class BarStack : public QQuickItem {
   void limitChanged();
   void cutChanged();
   void notchColorChanged();
+  void viewChanged();
 
  protected:
   void componentComplete() override;
@@ -148,6 +163,8 @@ class BarStack : public QQuickItem {
   qreal limit_ = kDefaultLimit;
   qreal scale_ = 1;
   QColor notchColor_ = Qt::white;
+  qreal viewLeft_ = 0;
+  qreal viewWidth_ = -1;
   bool stacked_ = false;
   bool complete_ = false;
 };

@@ -70,6 +70,9 @@ ScrollFrame {
         // shrinking inside the row rather than cut at its new end at once.
         width: Math.max(implicitWidth, row.width)
         height: Theme.barHeight
+        // Only what the row shows of the bars is drawn.
+        viewLeft: row.contentX
+        viewWidth: row.width
         stacked: true
         notchColor: row.cardColor
         duration: Theme.barDuration
