@@ -8,10 +8,6 @@
 #include <QtTest>
 #include <memory>
 
-#if defined(__linux__) && defined(__GLIBC__)
-#include <unistd.h>
-#endif
-
 #include "app/app_root.h"
 #include "app/process_heap.h"
 #include "common/palette.h"
@@ -22,6 +18,10 @@
 #include "services/backend_service.h"
 #include "services/preference_store.h"
 #include "services/theme_switcher.h"
+
+#if DROVANK_PREPARES_HEAP
+#include <unistd.h>
+#endif
 
 using namespace drovank;
 using drovank::testing::findItem;
@@ -109,13 +109,13 @@ class AppStartupTest : public QObject {
   // The heap's top, where start-up's allocations go, is marked for huge pages (a compiler
   // that drops the allocations which make the heap grow loses the reservation).
   void theHeapIsReservedForHugePages() {
-#if defined(__linux__) && defined(__GLIBC__)
+#if DROVANK_PREPARES_HEAP
     prepareProcessHeap();
     const QStringList flags = mappingFlags(static_cast<const char*>(sbrk(0)) - 1);
     if (flags.isEmpty()) QSKIP("this process cannot read its own mappings");
     QVERIFY2(flags.contains("hg"), qPrintable(flags.join(' ')));
 #else
-    QSKIP("the heap is prepared on Linux with the GNU C library only");
+    QSKIP("this build leaves the heap as it is");
 #endif
   }
 

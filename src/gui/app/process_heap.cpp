@@ -1,6 +1,6 @@
 #include "app/process_heap.h"
 
-#if defined(__linux__) && defined(__GLIBC__)
+#if DROVANK_PREPARES_HEAP
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 
 namespace drovank {
 
-#if defined(__linux__) && defined(__GLIBC__)
+#if DROVANK_PREPARES_HEAP
 
 namespace {
 
