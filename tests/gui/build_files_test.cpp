@@ -483,6 +483,8 @@ class BuildFilesTest : public QObject {
     QTest::newRow("terminal") << "terminal" << QByteArray();
     QTest::newRow("swapped for a terminal") << "swapped for a terminal" << hutaoRecord();
     QTest::newRow("swapped for a pipe") << "swapped for a pipe" << hutaoRecord();
+    // The system would open the part before the NUL, a file holding a good record.
+    QTest::newRow("NUL in the path") << "NUL in the path" << hutaoRecord();
   }
 
   void refusedRecordsShowTheBarAndChangeNothing() {
@@ -511,13 +513,19 @@ class BuildFilesTest : public QObject {
         swapTarget = source.contains("terminal") ? terminal.path() : QString();
         exchange::beforeImportFileOpens = swapForTheTarget;
       }
-      const QUrl file = QUrl::fromLocalFile(path);
+      if (source.startsWith("NUL")) writeFile(path, bytes);
+      QUrl file = QUrl::fromLocalFile(path);
+      if (source.startsWith("NUL")) file = QUrl(file.toString() + "%00.png");
       QMetaObject::invokeMethod(object("buildFiles"), "importFrom", Q_ARG(QUrl, file));
       exchange::beforeImportFileOpens = nullptr;
       // A pipe or a terminal gets the same words, whenever it is found.
       if (source == "pipe" || source.contains("terminal") || source.startsWith("swapped for")) {
         QCOMPARE(messageBar()->property("text").toString(),
                  "Error: cannot read " + path + ": it is not a regular file");
+      }
+      if (source.startsWith("NUL")) {
+        QCOMPARE(messageBar()->property("text").toString(),
+                 "Error: cannot read " + path + QChar(0x2026) + ": the path holds a NUL character");
       }
     }
 

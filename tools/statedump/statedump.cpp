@@ -34,6 +34,7 @@
 #include "equipment/set_effects.h"
 #include "equipment/weapon_table.h"
 #include "exchange/build_record.h"
+#include "exchange/compact_json.h"
 #include "exchange/record_file.h"
 #include "screen/action_json.h"
 #include "screen/actions.h"
@@ -89,6 +90,44 @@ struct Failure {
 // Text from the user shown in a message, escaped.
 std::string escaped(std::string_view text) {
   return drovank::screen::quotedForMessage(text);
+}
+
+// A path as given, safe to print to a terminal: control characters (C0, DEL and C1) and bytes
+// that are not UTF-8 are written as \xHH, so a name cannot move the cursor or clear the screen;
+// every other character, non-ASCII letters too, is printed as it is.
+std::string printablePath(std::string_view path) {
+  std::string out;
+  const auto hex = [&out](unsigned char byte) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    out += "\\x";
+    out += kDigits[byte >> 4];
+    out += kDigits[byte & 0xf];
+  };
+  for (std::size_t i = 0; i < path.size();) {
+    const auto byte = static_cast<unsigned char>(path[i]);
+    if (byte < 0x80) {
+      if (byte < 0x20 || byte == 0x7f) {
+        hex(byte);
+      } else {
+        out += path[i];
+      }
+      ++i;
+      continue;
+    }
+    const std::size_t length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : 2;
+    const std::string_view sequence = path.substr(i, length);
+    // U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F.
+    const bool c1 =
+        byte == 0xc2 && sequence.size() == 2 && static_cast<unsigned char>(sequence[1]) < 0xa0;
+    if (sequence.size() == length && !c1 && drovank::exchange::isValidUtf8(sequence)) {
+      out += sequence;
+      i += length;
+    } else {
+      for (const char c : sequence.substr(0, c1 ? 2 : 1)) hex(static_cast<unsigned char>(c));
+      i += c1 ? 2 : 1;
+    }
+  }
+  return out;
 }
 
 struct Options {
@@ -182,10 +221,10 @@ std::optional<Failure> readText(const std::string& path, std::string& text,
   if (path != "-") {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
-      return Failure{kBadInput, "cannot read " + path + ": it is a directory"};
+      return Failure{kBadInput, "cannot read " + printablePath(path) + ": it is a directory"};
     }
     file.open(path, std::ios::binary);
-    if (!file) return Failure{kBadInput, "cannot read " + path};
+    if (!file) return Failure{kBadInput, "cannot read " + printablePath(path)};
     in = &file;
   }
   text.clear();
@@ -195,7 +234,8 @@ std::optional<Failure> readText(const std::string& path, std::string& text,
     text.append(chunk, static_cast<std::size_t>(in->gcount()));
   }
   if (in->bad())
-    return Failure{kBadInput, "cannot read " + (path == "-" ? "standard input" : path)};
+    return Failure{kBadInput,
+                   "cannot read " + (path == "-" ? "standard input" : printablePath(path))};
   return std::nullopt;
 }
 
@@ -390,7 +430,10 @@ std::optional<Failure> run(const Options& options, std::string& output) {
     } else {
       drovank::exchange::ImportFileBytes file =
           drovank::exchange::readImportFile(*options.importFile, kReadLimit);
-      if (!file.ok()) return Failure{kBadInput, file.error};
+      if (!file.ok()) {
+        return Failure{kBadInput,
+                       "cannot read " + printablePath(*options.importFile) + ": " + file.reason};
+      }
       bytes = std::move(file.bytes);
     }
     const drovank::exchange::DecodedText record = drovank::exchange::recordTextFromFile(bytes);

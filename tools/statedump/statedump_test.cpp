@@ -49,7 +49,10 @@ class StatedumpImport : public ::testing::Test {
 
   // statedump --import <file> <settings>, its output caught.
   Outcome importing(const std::string& file) {
-    std::vector<std::string> args = {"statedump", "--import", file, folder_ / "settings.json"};
+    return running({"statedump", "--import", file, folder_ / "settings.json"});
+  }
+
+  Outcome running(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -155,6 +158,32 @@ TEST_P(StatedumpUnopenable, SaysWhy) {
   const Outcome run = importing(file);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "statedump: cannot read " + file + ": " + GetParam().reason + "\n");
+}
+
+// A path is printed as given but for its control characters, so a name cannot drive the terminal
+// that reads the message; letters of any script stay as they are.
+TEST_F(StatedumpImport, PrintsPathsWithoutTheirControlCharacters) {
+  const std::string folder = folder_.string();
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"an import path",
+       {"statedump", "--import", folder + "/\x1b[2J\xe9\x9b\xb7\xc2\x9b.txt",
+        folder + "/settings.json"},
+       "statedump: cannot read " + folder +
+           "/\\x1b[2J\xe9\x9b\xb7\\xc2\\x9b.txt: No such file or directory\n"},
+      {"a settings path",
+       {"statedump", folder + "/\x1b]0;title\x07\x7f\xff.json"},
+       "statedump: cannot read " + folder + "/\\x1b]0;title\\x07\\x7f\\xff.json\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = running(c.args);
+    EXPECT_EQ(run.status, 2) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StatedumpUnopenable,

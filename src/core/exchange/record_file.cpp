@@ -51,11 +51,17 @@ struct Descriptor {
 
 ImportFileBytes readImportFile(const std::string& path, std::size_t limit) {
   ImportFileBytes out;
+  const std::size_t nul = path.find('\0');
+  // The path as far as it can be shown: a NUL character would end the text there.
+  const std::string shown =
+      nul == std::string::npos ? path : path.substr(0, nul) + "\xE2\x80\xA6";  // "…"
   const auto refuse = [&](const std::string& reason) {
     out.bytes.clear();
-    out.error = "cannot read " + path + ": " + reason;
+    out.error = "cannot read " + shown + ": " + reason;
+    out.reason = reason;
     return out;
   };
+  if (nul != std::string::npos) return refuse("the path holds a NUL character");
 #ifdef _WIN32
   // No terminals or pipes live among the files here: a regular file is read through the
   // standard library.

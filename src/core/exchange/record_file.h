@@ -18,9 +18,11 @@ std::string exportFileName(std::string_view character);
 // An imported file's bytes, or why it was not read.
 struct ImportFileBytes {
   std::string bytes;
-  // "cannot read " and the path, then why: "it is not a regular file", or the system's reason
-  // ("No such file or directory", "Permission denied")
+  // "cannot read " and the path, then why (`reason`)
   std::string error;
+  // Why alone: "it is not a regular file", "the path holds a NUL character", or the system's
+  // reason ("No such file or directory", "Permission denied")
+  std::string reason;
   bool ok() const { return error.empty(); }
 };
 
@@ -29,7 +31,8 @@ struct ImportFileBytes {
 // a pipe waits for a writer, and reading a terminal waits for a line, for ever where none
 // comes). The file is then opened without blocking and without becoming a controlling terminal,
 // and the opened file is checked again, so a path changed between the check and the opening is
-// refused too. A path that cannot be opened gives the system's reason.
+// refused too. A path that cannot be opened gives the system's reason. A path holding a NUL
+// character is refused: the system would read only the part before it, naming another file.
 ImportFileBytes readImportFile(const std::string& path, std::size_t limit);
 
 // For tests: when set, called with the path between the path check and the opening, where a

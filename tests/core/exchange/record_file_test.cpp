@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "exchange/build_record.h"
@@ -15,6 +18,43 @@ namespace {
 TEST(RecordFile, ExportName) {
   EXPECT_EQ(exportFileName("hutao"), "hutao.txt");
   EXPECT_EQ(exportFileName("ganyu"), "ganyu.txt");
+}
+
+// What an import reads of a path, and the words of its refusals.
+TEST(RecordFile, ImportFileReadsTheFileItsPathNames) {
+  namespace fs = std::filesystem;
+  // A folder of this run's own: another run of the tests may be reading its own at once.
+  const fs::path folder =
+      fs::path(::testing::TempDir()) /
+      ("record_file_import_" +
+       std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string file = (folder / "a.txt").string();
+  std::ofstream(file, std::ios::binary) << "{}";
+  struct Case {
+    const char* what;
+    std::string path;
+    std::size_t limit;
+    std::string bytes;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"a regular file", file, 64, "{}", ""},
+      {"cut at the limit", file, 1, "{", ""},
+      {"a directory", folder.string(), 64, "",
+       "cannot read " + folder.string() + ": it is a directory"},
+      {"missing", file + ".png", 64, "", "cannot read " + file + ".png: No such file or directory"},
+      // The system would open the part before the NUL: another file than the one named.
+      {"a NUL in the path", file + std::string(1, '\0') + ".png", 64, "",
+       "cannot read " + file + "\xE2\x80\xA6: the path holds a NUL character"},
+  };
+  for (const Case& c : cases) {
+    const ImportFileBytes read = readImportFile(c.path, c.limit);
+    EXPECT_EQ(read.error, c.error) << c.what;
+    EXPECT_EQ(read.bytes, c.bytes) << c.what;
+  }
+  fs::remove_all(folder);
 }
 
 TEST(RecordFile, FileBytes) {
