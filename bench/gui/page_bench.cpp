@@ -62,7 +62,7 @@ void measure(benchmark::State& bench,
   for (auto _ : bench) {
     flip = !flip;
     // Let the previous change's animations settle out of the measurement's way.
-    QCoreApplication::processEvents();
+    drovank::bench::processEvents();
     clock.start();
     frameStart = swapped = -1;
     change(page, flip);
@@ -72,7 +72,7 @@ void measure(benchmark::State& bench,
     // A frame comes within milliseconds, but within seconds under valgrind (callgrind counts
     // instructions that do not drift): the wait gives up only on a frame that never comes.
     while (swapped < 0 && clock.elapsed() < 60000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      drovank::bench::processEvents(5);
     }
     if (swapped < 0) {
       bench.SkipWithError("no frame showed the change");

@@ -177,7 +177,7 @@ QQuickItem* openPage(const QElapsedTimer& clock) {
   while (clock.elapsed() < until) {
     QQuickItem* body = videoPage() ? videoPage()->findChild<QQuickItem*>("videoBody") : nullptr;
     if (rowInView(body, 0)) return body;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    drovank::bench::processEvents(5);
   }
   return nullptr;
 }
@@ -186,7 +186,7 @@ void closePage(const QElapsedTimer& clock) {
   QMetaObject::invokeMethod(videoPage(), "close");
   const qint64 until = clock.elapsed() + 10000;
   while (videoPage() && clock.elapsed() < until) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    drovank::bench::processEvents(5);
   }
 }
 
@@ -236,7 +236,7 @@ void BM_OpenAndScrollToEnd(benchmark::State& bench) {
     });
     scroller.start();
     while (!rowInView(body, -1) && clock.elapsed() < 120000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      drovank::bench::processEvents(5);
     }
     scroller.stop();
     const qint64 scrolled = clock.nsecsElapsed();

@@ -27,6 +27,16 @@ inline void useOffscreenSoftwareRendering() {
   if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
 }
 
+// What the app's own event loop does between two events: the posted events and timers due
+// within `maxMs`, then the objects given to deleteLater. The benchmarks drive the window from
+// outside any event loop, where Qt deletes those only when asked: without this, every delegate
+// a change gives up (an options section's rows beyond the ones it parks) would live until the
+// run ends. QTest's waits do the same.
+inline void processEvents(int maxMs = 0) {
+  QCoreApplication::processEvents(QEventLoop::AllEvents, maxMs);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The started app, its window shown and its first frames drawn (they build every delegate:
 // the benchmarks measure what comes after start-up).
 class WindowApp {
@@ -47,7 +57,7 @@ class WindowApp {
     // The panels below the fold are made after the first frame; under an instruction counter
     // that frame can come late, and a measurement must not begin before they are there.
     while (warmUp.elapsed() < 1500 || (laterPanelsPending() && warmUp.elapsed() < 120000))
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      processEvents(20);
   }
 
   AppRoot& root() { return *root_; }

@@ -355,6 +355,37 @@ class OptionsTest : public QObject {
     QVERIFY(selected(third));
     QVERIFY(!selected(chip(panel, "weapon.amosstack.1")));
   }
+
+  // Going round the roster makes and parks entries as characters come and go, but what lives
+  // after a change depends on the character shown, not on the changes before: an entry a
+  // section no longer keeps is destroyed, not left without a parent item (where a delegate
+  // model puts what it gives up until it is deleted).
+  void entriesLiveAsLongAsTheCharacterNeedsThem() {
+    const auto liveEntries = [this] {
+      const auto isEntry = [](QObject* object) {
+        for (const QMetaObject* type = object->metaObject(); type; type = type->superClass()) {
+          if (QByteArray(type->className()).startsWith("OptionEntry_QML")) return true;
+        }
+        return false;
+      };
+      qsizetype count = testing::findItems(window()->contentItem(), isEntry).size();
+      for (QObject* object : QCoreApplication::instance()->children()) count += isEntry(object);
+      return count;
+    };
+    const QStringList roster = testing::rosterCharacters();
+    QList<qsizetype> firstRound;
+    for (int round = 0; round < 4; ++round) {
+      QList<qsizetype> counts;
+      for (const QString& character : roster) {
+        page().act("selectcharacter/" + character);
+        nextFrame();
+        counts << liveEntries();
+      }
+      QVERIFY(counts.first() > 0);
+      if (round == 1) firstRound = counts;
+      if (round > 1) QCOMPARE(counts, firstRound);
+    }
+  }
 };
 
 QTEST_MAIN(OptionsTest)
