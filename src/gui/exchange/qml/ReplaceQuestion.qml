@@ -3,8 +3,8 @@ import QtQuick.Controls.Material
 import Drovank
 
 // Whether a file that is there already is to be replaced: "Cancel" and "Replace". The keyboard
-// starts on "Cancel", so a Return pressed on from the save dialog loses nothing; Escape, a tap
-// outside and the back action cancel as "Cancel" does. Accepted means replace.
+// starts on "Cancel", so one Return too many after the save dialog's loses nothing; Escape, a
+// tap outside and the back action cancel as "Cancel" does. Accepted means replace.
 Dialog {
     id: dialog
     objectName: "replaceQuestion"
