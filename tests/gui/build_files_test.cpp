@@ -27,6 +27,7 @@
 #include "exchange/record_file.h"
 #include "gui_test_support.h"
 #include "screen/page_driver.h"
+#include "services/localization.h"
 #include "services/theme_switcher.h"
 
 using namespace drovank;
@@ -534,6 +535,96 @@ class BuildFilesTest : public QObject {
     QCOMPARE(root_->themes().themeId(), themeBefore);
     QCOMPARE(currentCharacter(page().state()), QString("raiden"));
     QCOMPARE(page().state().statscale, 4);
+  }
+
+  // A name typed into Qt Quick's save dialog that is there already (a second export under the
+  // same name) is replaced only once the player says so. The question names the file alone, in
+  // the page's language, and the keyboard starts on "Cancel": Return there, or Escape, leaves
+  // the file byte for byte, writes nothing beside it and shows no bar; Tab, then Return on
+  // "Replace", writes the build over it. A name that is not there yet is written at once.
+  void anExistingFileIsReplacedOnlyWhenThePlayerSaysSo_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<int>>("keys");  // pressed in the question
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("Return on Cancel") << "en" << QList<int>{Qt::Key_Return} << false;
+    QTest::newRow("Escape") << "en" << QList<int>{Qt::Key_Escape} << false;
+    QTest::newRow("Return on Replace") << "en" << QList<int>{Qt::Key_Tab, Qt::Key_Return} << true;
+    QTest::newRow("ja-JP, Return on Replace")
+        << "ja-JP" << QList<int>{Qt::Key_Tab, Qt::Key_Return} << true;
+  }
+  void anExistingFileIsReplacedOnlyWhenThePlayerSaysSo() {
+    QFETCH(QString, language);
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, replaced);
+    root_->localization().setLocale(*supportedLocaleByTag(language));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("hutao.txt");
+    const auto filesThere = [&] {
+      return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    };
+    const auto question = [&] { return object("replaceQuestion"); };
+    const auto asking = [&] { return question() && question()->property("visible").toBool(); };
+    const auto exportAs = [&] {
+      typeExportNameIn(folder, "hutao.txt");
+      if (QTest::currentTestFailed()) return;
+      QTest::keyClick(window(), Qt::Key_Return);
+      QTRY_VERIFY(!object("exportDialog")->property("visible").toBool());
+    };
+    page().act("selectcharacter/hutao");
+
+    exportAs();
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!asking());
+    const QByteArray first = QByteArray::fromStdString(recordOf(page()));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), first);
+    written.close();
+
+    // Another build of the same character, exported under the same name.
+    page().act("sliderchanged/level", 3);
+    const QByteArray second = QByteArray::fromStdString(recordOf(page()));
+    QVERIFY(second != first);
+    exportAs();
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY(asking() && question()->property("opened").toBool());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), first);  // not before the answer
+    written.close();
+
+    const QString text =
+        QString::fromStdString(page().translator().tr("%1 already exists. Replace it?"))
+            .arg("hutao.txt");
+    QVERIFY(text.startsWith("hutao.txt"));
+    QCOMPARE(findItem(window(), "replaceQuestionText")->property("text").toString(), text);
+    if (language != "en") QVERIFY(!text.contains("already exists"));
+    // Heard as a dialog named by its question, with two named buttons.
+    QAccessibleInterface* dialog =
+        QAccessible::queryAccessibleInterface(window()->activeFocusItem());
+    while (dialog && dialog->role() != QAccessible::Dialog) dialog = dialog->parent();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), text);
+    QQuickItem* cancel = findItem(window(), "replaceCancelButton");
+    QQuickItem* replace = findItem(window(), "replaceButton");
+    QVERIFY(cancel && replace);
+    for (const auto& [button, key] : {std::pair(cancel, "Cancel"), std::pair(replace, "Replace")}) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+      QVERIFY(a);
+      QCOMPARE(a->role(), QAccessible::Button);
+      QCOMPARE(a->text(QAccessible::Name), QString::fromStdString(page().translator().tr(key)));
+    }
+    // The keyboard is on "Cancel", and its mark shows.
+    QTRY_COMPARE(window()->activeFocusItem(), cancel);
+    const QQuickItem* ring = findItem(cancel, "focusRing");
+    QVERIFY(ring && ring->isVisible());
+
+    for (int key : keys) QTest::keyClick(window(), Qt::Key(key));
+    QTRY_VERIFY(!asking());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), replaced ? second : first);
+    QCOMPARE(filesThere(), QStringList{"hutao.txt"});
+    QVERIFY(!messageBar()->isVisible());
+    QTRY_COMPARE(window()->activeFocusItem(), findItem(window(), "tools.export"));
   }
 
   void anUnwritableFileShowsTheBar() {

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QSaveFile>
@@ -10,6 +11,7 @@
 #include <QtDebug>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "exchange/build_record.h"
 #include "exchange/content_service.h"
@@ -78,45 +80,67 @@ void BuildFiles::requestPick() {
 
 void BuildFiles::requestSave() {
   // A build with no record text is refused at the press, before the player picks a file.
-  const exchange::WrittenText record = exchange::exportText(page_->state());
-  if (!record.ok()) {
-    page_->showExchangeError(record.error);
-    return;
-  }
+  if (!recordText()) return;
   const QString folder = recordFolder();
   const QString name =
       QString::fromStdString(exchange::exportFileName(page_->state().currentcharacter));
   emit saveRequested(page_->translate("Export Data"), QUrl::fromLocalFile(folder),
                      QUrl::fromLocalFile(QDir(folder).filePath(name)));
-  fitOpenedDialogs();
+  askBeforeReplacing_ = fitOpenedDialogs();
 }
 
-void BuildFiles::fitOpenedDialogs() {
+bool BuildFiles::fitOpenedDialogs() {
   // This object lives in the window's QML, under an item of the window.
   const auto* item = qobject_cast<QQuickItem*>(parent());
-  if (!item || !item->window()) return;
+  if (!item || !item->window()) return false;
   if (page_->softwareRenderer()) flattenFileDialogs(*item->window());
-  fitFileDialogs(*item->window(), {.upName = page_->translate("Parent folder"),
-                                   .pathName = page_->translate("Path"),
-                                   .missingPath = [this](const QUrl& file) { importFrom(file); }});
+  return fitFileDialogs(*item->window(),
+                        {.upName = page_->translate("Parent folder"),
+                         .pathName = page_->translate("Path"),
+                         .missingPath = [this](const QUrl& file) { importFrom(file); }});
+}
+
+std::optional<std::string> BuildFiles::recordText() {
+  exchange::WrittenText record = exchange::exportText(page_->state());
+  if (!record.ok()) {
+    page_->showExchangeError(record.error);
+    return std::nullopt;
+  }
+  return std::move(record.text);
 }
 
 void BuildFiles::exportTo(const QUrl& file) {
   if (!page_ || file.isEmpty()) return;  // no file chosen: as if cancelled
-  const exchange::WrittenText record = exchange::exportText(page_->state());
-  if (!record.ok()) {
-    page_->showExchangeError(record.error);
-    return;
-  }
+  const std::optional<std::string> record = recordText();
+  if (!record) return;
   const QString path = localPath(file);
   if (path.isEmpty()) {
     page_->showExchangeError("cannot write " + utf8(file.toDisplayString()) + ": not a local file");
     return;
   }
-  // The record's bytes and nothing else: no byte-order mark, no line end. A failed write
-  // leaves an existing file as it was.
+  // Decided as the file is about to be written: whatever is there now is what would be lost.
+  // (A folder of that name is no file to replace: the write says why it cannot.)
+  const QFileInfo target(path);
+  if (askBeforeReplacing_ && target.exists() && !target.isDir()) {
+    replacing_ = path;
+    emit replaceAsked(page_->translate("%1 already exists. Replace it?").arg(target.fileName()),
+                      page_->translate("Replace"), page_->translate("Cancel"));
+    return;
+  }
+  write(path, *record);
+}
+
+void BuildFiles::replaceAnswered(bool replace) {
+  const QString path = std::exchange(replacing_, QString());
+  if (!page_ || path.isEmpty() || !replace) return;
+  if (const std::optional<std::string> record = recordText()) write(path, *record);
+}
+
+void BuildFiles::write(const QString& path, const std::string& record) {
+  // The record's bytes and nothing else: no byte-order mark, no line end. The file is replaced
+  // whole or not at all: a failed write leaves an existing file as it was.
   QSaveFile out(path);
-  const QByteArray bytes = QByteArray::fromStdString(record.text);
+  const QByteArray bytes = QByteArray::fromStdString(record);
   if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
     page_->showExchangeError("cannot write " + utf8(QDir::toNativeSeparators(path)) + ": " +
                              utf8(out.errorString()));

@@ -180,7 +180,8 @@ class FileDialogKeys : public QObject {
 
 }  // namespace
 
-void fitFileDialogs(QQuickWindow& window, const FileDialogFitting& fitting) {
+bool fitFileDialogs(QQuickWindow& window, const FileDialogFitting& fitting) {
+  bool showing = false;
   // The dialog's popup is made by Qt when it first opens, as a child of the window.
   for (QObject* dialog : window.findChildren<QObject*>()) {
     if (!dialog->inherits("QQuickFileDialogImpl")) continue;
@@ -191,7 +192,9 @@ void fitFileDialogs(QQuickWindow& window, const FileDialogFitting& fitting) {
       keys = new FileDialogKeys(dialog, attached);
     }
     keys->refit(fitting);
+    showing = showing || dialog->property("visible").toBool();
   }
+  return showing;
 }
 
 }  // namespace drovank

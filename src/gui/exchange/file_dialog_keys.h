@@ -26,7 +26,7 @@ struct FileDialogFitting {
 // missingPath; the Up button, the path field, the save dialog's file-name field (by its label) and
 // every file row have names, and the current row's text is as dark as the others'. Each dialog is
 // fitted once; names follow `fitting` anew on every call. A platform's native dialog has no such
-// items, and its keys are its own.
-void fitFileDialogs(QQuickWindow& window, const FileDialogFitting& fitting);
+// items, and its keys are its own. True when one of these dialogs is showing.
+bool fitFileDialogs(QQuickWindow& window, const FileDialogFitting& fitting);
 
 }  // namespace drovank

@@ -35,6 +35,8 @@ constexpr Icon kIcons[] = {
     {"video", "M3 6 H21 V18 H3 Z M10 9 L15 12 L10 15 Z"},
     {"build", "M4 4 H10 V10 H4 Z M14 4 H20 V10 H14 Z M4 14 H10 V20 H4 Z M14 14 H20 V20 H14 Z"},
     {"back", "M20 12 H5 M11 6 L5 12 L11 18"},
+    // A cross.
+    {"cancel", "M6 6 L18 18 M18 6 L6 18"},
 };
 
 constexpr qreal kSquare = 24;

@@ -10,8 +10,8 @@
 namespace drovank {
 
 // A small line icon of our own, stroked from a path on a 24-unit square scaled to `size`:
-// "upload", "download", "share", "paste", "link", "copy", "video", "build" or "back". An
-// unknown name draws nothing. A new icon is one more path in line_icon.cpp.
+// "upload", "download", "share", "paste", "link", "copy", "video", "build", "back" or "cancel".
+// An unknown name draws nothing. A new icon is one more path in line_icon.cpp.
 class LineIcon : public QQuickPaintedItem {
   Q_OBJECT
   QML_ELEMENT

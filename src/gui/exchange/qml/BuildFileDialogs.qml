@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Dialogs
 import Drovank
 
-// The pick and the save dialog of the build files, shown as their tasks ask.
+// The pick and the save dialog of the build files, shown as their tasks ask, and the question
+// the build files ask before they replace a file.
 Item {
     id: dialogs
 
@@ -22,6 +23,13 @@ Item {
         }
     }
 
+    Connections {
+        target: dialogs.files
+        function onReplaceAsked(question: string, replaceLabel: string, cancelLabel: string) {
+            replaceQuestion.ask(question, replaceLabel, cancelLabel);
+        }
+    }
+
     FileDialog {
         id: importDialog
         objectName: "importDialog"
@@ -36,5 +44,13 @@ Item {
         fileMode: FileDialog.SaveFile
         nameFilters: dialogs.files.nameFilters
         onAccepted: dialogs.files.exportTo(exportDialog.selectedFile)
+    }
+
+    ReplaceQuestion {
+        id: replaceQuestion
+        // Over the whole window, as the page's other dialogs.
+        parent: dialogs.Window.contentItem
+        onAccepted: dialogs.files.replaceAnswered(true)
+        onRejected: dialogs.files.replaceAnswered(false)
     }
 }
