@@ -20,7 +20,14 @@
 #include "services/theme_switcher.h"
 
 #if DROVANK_PREPARES_HEAP
+#include <sys/prctl.h>
 #include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 #endif
 
 using namespace drovank;
@@ -38,16 +45,33 @@ class CountingBackend : public BackendService {
   BackendOptions options;
 };
 
-// The flags the kernel shows for the mapping that holds `address` ("hg": marked for huge
-// pages), or an empty list where the process cannot read its own mappings.
-QStringList mappingFlags(const void* address) {
+#if DROVANK_PREPARES_HEAP
+
+// What a child started by heapPreparedInAChild() checks: "given" (as the kernel gives huge
+// pages to this process) or "refused" (the child refuses them first).
+constexpr char kHeapChildVariable[] = "DROVANK_HEAP_CHILD";
+constexpr quint64 kMiB = quint64{1} << 20;
+// The C library's thread arenas take their memory in heaps of at most this much, each aligned
+// to its size.
+constexpr quintptr kArenaHeap = 64 * kMiB;
+
+struct Mapping {
+  quintptr start = 0;
+  quintptr end = 0;
+  bool writable = false;
+  QStringList flags;  // as the kernel shows them: "hg" is marked for huge pages
+};
+
+// This process's mappings, or none where it cannot read them.
+QList<Mapping> ownMappings() {
   QFile smaps(QStringLiteral("/proc/self/smaps"));
   if (!smaps.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-  const auto at = reinterpret_cast<quintptr>(address);
-  bool inside = false;
+  QList<Mapping> mappings;
   for (const QByteArray& line : smaps.readAll().split('\n')) {
     if (line.startsWith("VmFlags:")) {
-      if (inside) return QString::fromLatin1(line.mid(8)).split(' ', Qt::SkipEmptyParts);
+      if (!mappings.isEmpty()) {
+        mappings.back().flags = QString::fromLatin1(line.mid(8)).split(' ', Qt::SkipEmptyParts);
+      }
       continue;
     }
     // A mapping's first line: "start-end perms offset device inode path".
@@ -58,10 +82,110 @@ QStringList mappingFlags(const void* address) {
     bool endOk = false;
     const quintptr start = line.left(dash).toULongLong(&startOk, 16);
     const quintptr end = line.mid(dash + 1, space - dash - 1).toULongLong(&endOk, 16);
-    if (startOk && endOk) inside = start <= at && at < end;
+    if (startOk && endOk) mappings.append({start, end, line.mid(space + 1, 2) == "rw", {}});
+  }
+  return mappings;
+}
+
+QStringList mappingFlags(const QList<Mapping>& mappings, quintptr address) {
+  for (const Mapping& m : mappings) {
+    if (m.start <= address && address < m.end) return m.flags;
   }
   return {};
 }
+
+quint64 writableBytes(const QList<Mapping>& mappings, quintptr from, quintptr to) {
+  quint64 bytes = 0;
+  for (const Mapping& m : mappings) {
+    if (m.writable && m.start < to && from < m.end) bytes += qMin(m.end, to) - qMax(m.start, from);
+  }
+  return bytes;
+}
+
+quintptr programBreak() {
+  return reinterpret_cast<quintptr>(sbrk(0));
+}
+
+// The child's part, alone in a fresh process as main() is: prepares the heap, frees 1 MiB at
+// its top, lets a thread take 800 KiB, and prints what it saw on one line of key=value pairs.
+int heapChild(const char* scenario) {
+  if (std::strcmp(scenario, "refused") == 0 && prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) != 0) {
+    std::perror("PR_SET_THP_DISABLE");
+    return 1;
+  }
+  const quintptr start = programBreak();
+  prepareProcessHeap();
+  const quintptr prepared = programBreak();
+  const QList<Mapping> afterPreparing = ownMappings();
+
+  // Blocks small enough to come from the heap, not mapped on their own.
+  std::array<char*, 16> blocks{};
+  for (char*& block : blocks) {
+    block = static_cast<char*>(std::malloc(64 * 1024));
+    *static_cast<volatile char*>(block) = 1;
+  }
+  for (char* block : blocks) std::free(block);
+  const quintptr freed = programBreak();
+  const QList<Mapping> afterFreeing = ownMappings();
+
+  std::array<char*, 8> threadBlocks{};
+  std::thread([&threadBlocks] {
+    for (char*& block : threadBlocks) {
+      block = static_cast<char*>(std::malloc(100 * 1024));
+      *static_cast<volatile char*>(block) = 1;
+    }
+  }).join();
+  const quintptr threadHeap = reinterpret_cast<quintptr>(threadBlocks[0]) & ~(kArenaHeap - 1);
+  const quint64 threadHeapWritable =
+      writableBytes(ownMappings(), threadHeap, threadHeap + kArenaHeap);
+  for (char* block : threadBlocks) std::free(block);
+
+  std::printf(
+      "readable=%d grown=%lld marked=%d given-back=%lld still-marked=%d "
+      "thread-heap-writable=%llu\n",
+      afterPreparing.isEmpty() ? 0 : 1, static_cast<long long>(prepared - start),
+      mappingFlags(afterPreparing, prepared - 1).contains("hg") ? 1 : 0,
+      static_cast<long long>(prepared - freed),
+      mappingFlags(afterFreeing, freed - 1).contains("hg") ? 1 : 0,
+      static_cast<unsigned long long>(threadHeapWritable));
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// What a heap child printed, whole and by key.
+struct HeapChild {
+  QByteArray line;
+  QMap<QByteArray, qint64> found;
+};
+
+// Runs the test binary again as a heap child; an empty line where it failed.
+HeapChild heapPreparedInAChild(const QString& scenario) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(kHeapChildVariable, scenario);
+  process.setProcessEnvironment(environment);
+  process.start(QCoreApplication::applicationFilePath(), {});
+  const bool finished = process.waitForFinished(30000);
+  HeapChild child{process.readAllStandardOutput().trimmed(), {}};
+  if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    qWarning("the heap child failed: %s %s", child.line.constData(),
+             process.readAllStandardError().constData());
+    return {};
+  }
+  for (const QByteArray& word : child.line.split(' ')) {
+    const qsizetype eq = word.indexOf('=');
+    if (eq > 0) child.found.insert(word.left(eq), word.mid(eq + 1).toLongLong());
+  }
+  return child;
+}
+
+// Whether the kernel gives this process (and its children) transparent huge pages.
+bool kernelGivesHugePages() {
+  QFile setting(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+  return setting.open(QIODevice::ReadOnly) && !setting.readAll().contains("[never]") &&
+         prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 0;
+}
+
+#endif
 
 QColor swatch(const char* name, int shade) {
   return QColor::fromRgb(materialColor(name, shade).value_or(0));
@@ -106,14 +230,38 @@ class AppStartupTest : public QObject {
   void init() { testing::clearSettings(); }
   void cleanup() { root_.reset(); }
 
-  // The heap's top, where start-up's allocations go, is marked for huge pages (a compiler
-  // that drops the allocations which make the heap grow loses the reservation).
-  void theHeapIsReservedForHugePages() {
+  // Each case in a fresh process, as main() meets it: the heap's top, where start-up's
+  // allocations go, is reserved and marked for huge pages, and stays so when memory is freed
+  // there (a compiler that drops the allocations which make the heap grow loses it); a
+  // thread's arena is made read-write as it is used, not to its whole size at once; and where
+  // the kernel gives no huge pages the heap is left as it is.
+  void theHeapAloneIsReservedForHugePages_data() {
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("huge pages as the kernel gives them") << "given";
+    QTest::newRow("huge pages refused to the process") << "refused";
+  }
+  void theHeapAloneIsReservedForHugePages() {
 #if DROVANK_PREPARES_HEAP
-    prepareProcessHeap();
-    const QStringList flags = mappingFlags(static_cast<const char*>(sbrk(0)) - 1);
-    if (flags.isEmpty()) QSKIP("this process cannot read its own mappings");
-    QVERIFY2(flags.contains("hg"), qPrintable(flags.join(' ')));
+    QFETCH(QString, scenario);
+    const HeapChild child = heapPreparedInAChild(scenario);
+    QVERIFY(!child.line.isEmpty());
+    const char* seen = child.line.constData();
+    if (child.found.value("readable") == 0) QSKIP("this process cannot read its own mappings");
+
+    const qint64 threadHeap = child.found.value("thread-heap-writable");
+    QVERIFY2(threadHeap > 0 && threadHeap < qint64(8 * kMiB), seen);
+
+    if (scenario == "refused" || !kernelGivesHugePages()) {
+      QVERIFY2(child.found.value("grown") == 0, seen);
+      if (scenario != "refused") {
+        QSKIP(
+            "the kernel gives this process no transparent huge pages (its setting reads "
+            "[never], or PR_SET_THP_DISABLE is set): the heap is left as it is");
+      }
+      return;
+    }
+    QVERIFY2(child.found.value("marked") == 1, seen);
+    QVERIFY2(child.found.value("given-back") == 0 && child.found.value("still-marked") == 1, seen);
 #else
     QSKIP("this build leaves the heap as it is");
 #endif
@@ -381,6 +529,15 @@ class AppStartupTest : public QObject {
     QTRY_VERIFY(!second);
     QCOMPARE(refreshed.count(), 1);
     QCOMPARE(page.state().dialoglabel, std::string("user1"));
+  }
+
+ public:
+  // Before the application object is made: in a child of theHeapAloneIsReservedForHugePages,
+  // the heap's part alone, and nothing else.
+  static void initMain() {
+#if DROVANK_PREPARES_HEAP
+    if (const char* scenario = std::getenv(kHeapChildVariable)) std::exit(heapChild(scenario));
+#endif
   }
 };
 

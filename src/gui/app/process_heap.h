@@ -21,15 +21,22 @@
 namespace drovank {
 
 // Sets the process heap up for the start-up's allocation pattern. Call it first thing in
-// main(), before any thread starts; elsewhere than DROVANK_PREPARES_HEAP says it does nothing.
+// main(), before any thread starts. It does nothing elsewhere than DROVANK_PREPARES_HEAP says,
+// nor where the kernel gives the process no transparent huge pages (its setting reads "never",
+// or the process runs with PR_SET_THP_DISABLE).
 //
 // Start-up fills some tens of MiB of fresh heap (compiled QML, items, glyphs, pictures). On
 // 4 KiB pages each first touch is a page fault, and in a virtual machine a fault costs
 // microseconds: without this, faults are about a quarter of the time to the first frame. So
-// the heap reserves its first 64 MiB at once, marked for transparent huge pages (which the
-// kernel hands out where its setting allows it, "always" or "madvise"), and keeps them rather
-// than handing freed memory back and asking for it again. Nothing is touched here: pages
-// become resident as they are used.
+// the heap reserves its first 64 MiB at once, marked for transparent huge pages, and keeps
+// them rather than handing freed memory back and asking for it again. Nothing is touched here:
+// pages become resident as they are used.
+//
+// What it costs: the reservation is committed memory (VmData) from the start, used or not;
+// and the trim threshold that keeps it holds for every arena: the main heap hands memory back
+// only once 128 MiB lie free at its top, and a thread arena's heap (64 MiB at most) never
+// shrinks from its peak. The pad that made the heap grow is the C library's default again at
+// once, so every other growth, a thread arena's included, is as without this.
 void prepareProcessHeap();
 
 }  // namespace drovank
