@@ -37,10 +37,13 @@ Section {
     property bool stacked: needsStacking
 
     // At the tile's Tab stop, after its name, assistive tools hear its header rows' values,
-    // each row's line as the row itself tells it, one a line.
-    headerDescription: {
-        const several = severalHeaders.item;
-        const rows = several ? several.children : [singleHeader.item];
+    // each row's line as the row itself tells it, one a line. It follows every change of the
+    // values: the one row of nearly every tile is read without a loop.
+    readonly property DamageRow singleHeaderRow: singleHeader.item as DamageRow
+    headerDescription: severalHeaders.item ? severalHeaderLines()
+                                           : singleHeaderRow ? singleHeaderRow.valueLineName : ""
+    function severalHeaderLines(): string {
+        const rows = severalHeaders.item.children;
         const lines = [];
         for (let i = 0; i < rows.length; ++i) {
             const row = rows[i] as DamageRow;
