@@ -351,12 +351,12 @@ class AccessibilityTest : public QObject {
     }
   }
 
-  // Tab in the analysis, opened from the keyboard, marks its one option under the software
-  // renderer too.
+  // Tab in the analysis, opened by the mouse (the keyboard marks its option at once), marks its
+  // one option under the software renderer too.
   void analysisOptionIsMarkedWhenTabbedTo() {
     QQuickItem* button = findItem(window(), "analysisButton");
-    button->forceActiveFocus(Qt::TabFocusReason);
-    QTest::keyClick(window(), Qt::Key_Return);
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                      sceneRect(button).center().toPoint());
     QVERIFY(openedPopup("analysisDialog"));
     QQuickItem* option = findItem(window(), "analysisOption");
     QTRY_VERIFY(option->hasActiveFocus());
@@ -378,19 +378,28 @@ class AccessibilityTest : public QObject {
     }
   }
 
-  // The focus mark of the tools' buttons stands out from what surrounds it by 3:1 at least, on
-  // the pale page and whatever the theme's fill: outside the button's face, what the mark
-  // changes reaches that contrast against the same pixels unfocused, all round the face.
-  void toolButtonsFocusMarkStandsOut_data() {
+  // The focus mark of the tools' buttons and of the floating analysis button stands out from
+  // what surrounds it by 3:1 at least, on the pale page and whatever the theme's fill: outside
+  // the button's face, what the mark changes reaches that contrast against the same pixels
+  // unfocused, all round the face. The analysis button's face is a disc, and its ring stands a
+  // gap away from it: the pixels just outside the disc do not change.
+  void buttonsFocusMarkStandsOut_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("round");
     QTest::addColumn<QString>("character");
-    for (const QString& character : testing::rosterCharacters()) {
-      QTest::newRow(qPrintable(character)) << character;
+    for (const bool round : {false, true}) {
+      const QString control = round ? "analysisButton" : "tools.export";
+      for (const QString& character : testing::rosterCharacters()) {
+        QTest::newRow(qPrintable(control + ", " + character)) << control << round << character;
+      }
     }
   }
-  void toolButtonsFocusMarkStandsOut() {
+  void buttonsFocusMarkStandsOut() {
+    QFETCH(QString, control);
+    QFETCH(bool, round);
     QFETCH(QString, character);
     page().act("selectcharacter/" + character);
-    QQuickItem* button = findItem(window(), "tools.export");
+    QQuickItem* button = findItem(window(), control);
     button->forceActiveFocus(Qt::TabFocusReason);
     QQuickItem elsewhere(window()->contentItem());
     elsewhere.forceActiveFocus();
@@ -402,14 +411,28 @@ class AccessibilityTest : public QObject {
     QVERIFY(face);
     const QRect inside = sceneRect(face).toAlignedRect();
     const QRect around = inside.adjusted(-8, -8, 8, 8).intersected(after.rect());
+    const auto onFace = [&](int x, int y) {
+      if (!round) return inside.contains(x, y);
+      const QPointF fromCentre = QPointF(x + 0.5, y + 0.5) - QRectF(inside).center();
+      return std::hypot(fromCentre.x(), fromCentre.y()) <= inside.width() / 2.0;
+    };
+    const auto inGap = [&](int x, int y) {
+      const QPointF fromCentre = QPointF(x + 0.5, y + 0.5) - QRectF(inside).center();
+      const double distance = std::hypot(fromCentre.x(), fromCentre.y());
+      return round && distance > inside.width() / 2.0 + 0.5 &&
+             distance < inside.width() / 2.0 + 1.5;
+    };
     int standing = 0;
     for (int y = around.top(); y <= around.bottom(); ++y) {
       for (int x = around.left(); x <= around.right(); ++x) {
-        if (inside.contains(x, y)) continue;
+        if (onFace(x, y)) continue;
+        QVERIFY2(!inGap(x, y) || after.pixelColor(x, y) == before.pixelColor(x, y),
+                 qPrintable(QString("at %1,%2").arg(x).arg(y)));
         if (contrast(after.pixelColor(x, y), before.pixelColor(x, y)) >= 3.0) ++standing;
       }
     }
-    const int perimeter = 2 * (inside.width() + inside.height());
+    const int perimeter = round ? static_cast<int>(std::ceil(M_PI * inside.width()))
+                                : 2 * (inside.width() + inside.height());
     QVERIFY2(standing >= perimeter,
              qPrintable(QString("%1 of %2 pixels").arg(standing).arg(perimeter)));
   }

@@ -1,9 +1,9 @@
 // What a screen reader hears from the page, read through QAccessible in the real window, and
 // what the keys do where it hears it: dropdowns that tell their choice and the list item the
 // arrows are on, sliders named by their caption alone that Home, End and the page keys move,
-// sections and damage tiles that tell whether they are open, damage rows and sub-stat cards
-// that tell their values, and a drawer that marks its current entries under three headings.
-// Expected names come from the translation tables, as the page shows them.
+// sections and damage tiles that tell whether they are open, damage rows, damage tiles' headers
+// and sub-stat cards that tell their values, and a drawer that marks its current entries under
+// three headings. Expected names come from the translation tables, as the page shows them.
 
 #include <QAccessible>
 #include <QtTest>
@@ -302,6 +302,41 @@ class ScreenReaderTest : public QObject {
     const QString stats = accessibleOf(card)->text(QAccessible::Description);
     QVERIFY2(stats.contains("5.8") && stats.contains("3.9"), qPrintable(stats));
     QVERIFY(!stats.contains(shown("Please click to set stats")));
+  }
+
+  // A damage tile's Tab stop, its header, is named by the tile's title and tells as its
+  // description the values of each of its header rows, as each row tells them.
+  void damageTilesTellTheirHeaderRowsValues_data() {
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<int>("headerRows");
+    QTest::newRow("one header row") << "ganyu"
+                                    << "row.normalattack.ganyu.caim" << 1;
+    QTest::newRow("two header rows") << "itto"
+                                     << "row.normalattack.itto.kesagiri" << 2;
+  }
+  void damageTilesTellTheirHeaderRowsValues() {
+    QFETCH(QString, character);
+    QFETCH(QString, tile);
+    QFETCH(int, headerRows);
+    page().act("selectcharacter/" + character);
+    QQuickItem* header = nullptr;
+    QTRY_VERIFY((header = inside(tile, "sectionHeader")));
+    // The tile is closed: the rows made are its header's.
+    const QList<QQuickItem*> rows =
+        testing::findItems(findItem(window(), tile), [](QQuickItem* item) {
+          return item->isVisible() && item->property("valueLineName").isValid();
+        });
+    QCOMPARE(rows.size(), headerRows);
+    QStringList values;
+    for (QQuickItem* row : rows) {
+      values << accessibleOf(row)->text(QAccessible::Description);
+      QVERIFY2(values.last().contains(shown("Expectation")), qPrintable(values.last()));
+    }
+    QAccessibleInterface* a = accessibleOf(header);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), rows.first()->property("title").toString());
+    QCOMPARE(a->text(QAccessible::Description), values.join('\n'));
   }
 
   // On a fresh start, before any pick, the drawer marks the current character and language as

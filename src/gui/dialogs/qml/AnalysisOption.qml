@@ -57,10 +57,10 @@ AbstractButton {
         }
         return lines.join("\n");
     }
-    // Tab in a dialog of one stop keeps the focus where it is, so no focus reason changes:
-    // the key itself is noted.
+    // The mark shows at once when the keyboard opened the dialog. Tab in a dialog of one stop
+    // keeps the focus where it is, so no focus reason changes: the key itself is noted.
     property bool tabbed: false
-    readonly property bool keyFocus: option.visualFocus || option.activeFocus && option.tabbed
+    readonly property bool keyFocus: option.KeyMark.shown || option.activeFocus && option.tabbed
 
     implicitWidth: option.hasOption ? option.boxWidth : 0
     implicitHeight: option.hasOption ? box.height : 0

@@ -9,21 +9,9 @@ Button {
     required property string iconName
     required property color fill
 
-    // Whether its last press came from the keyboard: a dialog it opened hands the focus back
-    // as a popup does, not as a key, and the frame shows at once all the same.
-    property bool pressedByKey: false
-    // A key that presses the button went down and has not clicked yet. Focus given back by a
-    // dialog is no key focus (visualFocus is false), so this is what tells a second keyboard
-    // press from a tap.
-    property bool keyPressing: false
-    // The focus frame shows.
-    readonly property bool keyFocus: visualFocus || activeFocus && pressedByKey
-                                                    && focusReason === Qt.PopupFocusReason
-
-    function pressByKey() {
-        keyPressing = true;
-        clicked();
-    }
+    // The focus frame shows: from Tab, or as a dialog it opened hands the focus back closed
+    // by a key.
+    readonly property bool keyFocus: button.KeyMark.shown
 
     // The face's rounded corners.
     readonly property int corner: 4
@@ -33,18 +21,9 @@ Button {
     Accessible.name: button.text
     // Qt 6.4 leaves a button's own press action unanswered.
     Accessible.onPressAction: button.clicked()
-    // Space is noted, then left to the button; Return and Enter press it here.
-    Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space)
-            button.keyPressing = true;
-        event.accepted = false;
-    }
-    Keys.onReturnPressed: button.pressByKey()
-    Keys.onEnterPressed: button.pressByKey()
-    onClicked: {
-        pressedByKey = visualFocus || keyPressing;
-        keyPressing = false;
-    }
+    // Return and Enter press it as Space does.
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     // The icon and label are drawn over an empty content item, centred in the padded box.
     // Our own face: Material's draws through a shader effect, which the software renderer

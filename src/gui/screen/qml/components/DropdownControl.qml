@@ -154,8 +154,12 @@ Item {
             onDownChanged: {
                 if (!down)
                     return;
-                if (popup.rightMargin < 0)
+                if (popup.rightMargin < 0) {
                     fitList();
+                    // The box keeps the focus while its list is open: its mark follows the
+                    // press that closes the list, as for what other controls open.
+                    box.KeyMark.handBackAfter(popup);
+                }
                 if (!Page.softwareRenderer)
                     return;
                 const background = popup.background as Rectangle;
@@ -179,10 +183,11 @@ Item {
             onModelChanged: followOwner()
 
             FocusFrame {
+                objectName: "focusRing"
                 around: box
                 topMargin: box.topInset
                 bottomMargin: box.bottomInset
-                shown: box.visualFocus
+                shown: box.KeyMark.shown
                 color: box.Material.accent
             }
         }

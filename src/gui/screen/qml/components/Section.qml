@@ -11,6 +11,8 @@ Rectangle {
     id: section
 
     required property string title
+    // What assistive tools hear after the header's name (a damage tile's header values).
+    property string headerDescription
     property bool open: false
     readonly property bool opened: open || openedOnce
     property bool openedOnce: false
@@ -75,6 +77,7 @@ Rectangle {
             Expandable.expanded: section.open
             Accessible.role: Accessible.Button
             Accessible.name: section.title
+            Accessible.description: section.headerDescription
             Accessible.onPressAction: section.toggle()
             Keys.onSpacePressed: section.toggle()
             Keys.onReturnPressed: section.toggle()

@@ -14,7 +14,7 @@ RoundButton {
     width: 56
     height: 56
     Accessible.name: tip
-    ToolTip.visible: hovered || visualFocus
+    ToolTip.visible: hovered || button.KeyMark.shown
     ToolTip.delay: 500
     ToolTip.text: tip
     // The button is the frame's own, with no row to carry its id.
@@ -46,8 +46,22 @@ RoundButton {
             color: button.down ? Qt.darker(Page.primaryColor, 1.2)
                                : button.hovered ? Qt.lighter(Page.primaryColor, 1.1)
                                                 : Page.primaryColor
-            border.width: button.visualFocus ? Theme.focusBorder : 0
-            border.color: "white"
+        }
+
+        // The keyboard's mark: a dark ring round the disc and its raise, a gap of the page's
+        // own colour away from both, as the tool buttons have (a line on the disc itself is
+        // lost against the page).
+        FocusFrame {
+            objectName: "focusRing"
+            readonly property int away: Theme.tinyGap + Theme.focusBorder
+            around: button.background
+            // A circle: one pixel wider either side and two taller below, for the raise.
+            margins: -away - 1
+            topMargin: -away
+            bottomMargin: -away - 2
+            radius: button.background.width / 2 + away + 1
+            shown: button.KeyMark.shown
+            color: "#212121"
         }
     }
 

@@ -35,9 +35,10 @@ ToolBar {
         onClicked: bar.menuRequested()
 
         FocusFrame {
+            objectName: "focusRing"
             around: menuButton
             margins: Theme.smallGap
-            shown: menuButton.visualFocus
+            shown: menuButton.KeyMark.shown
             color: menuButton.Material.foreground
         }
     }

@@ -130,7 +130,7 @@ Item {
             color: entry.down ? "#d6d6d6" : entry.highlighted ? "#e0e0e0"
                                                                : entry.hovered ? "#f2f2f2"
                                                                                : "transparent"
-            border.width: entry.visualFocus ? Theme.focusBorder : 0
+            border.width: entry.KeyMark.shown ? Theme.focusBorder : 0
             border.color: Page.primaryColor
         }
         Accessible.role: Accessible.MenuItem

@@ -4,7 +4,8 @@ import Drovank
 
 // A white card showing a picture fitted inside it, with any further children on top. A
 // tappable card is a button: a tap, Space or Return reports tapped(); an inert one takes no
-// focus.
+// focus. A tap takes the focus, as a button's press does, so that what the card opens hands
+// it back to the card; the accent frame is the keyboard's mark (see KeyMark).
 Rectangle {
     id: card
 
@@ -22,8 +23,8 @@ Rectangle {
 
     radius: Theme.cardRadius
     color: Theme.cardColor
-    border.width: activeFocus ? Theme.focusBorder : 1
-    border.color: activeFocus ? Material.accent : Theme.cardBorder
+    border.width: card.KeyMark.shown ? Theme.focusBorder : 1
+    border.color: card.KeyMark.shown ? Material.accent : Theme.cardBorder
 
     activeFocusOnTab: tappable
     Accessible.role: tappable ? Accessible.Button : Accessible.Graphic
@@ -37,7 +38,10 @@ Rectangle {
 
     TapHandler {
         enabled: card.tappable
-        onTapped: card.press()
+        onTapped: {
+            card.forceActiveFocus(Qt.MouseFocusReason);
+            card.press();
+        }
     }
 
     Image {

@@ -36,6 +36,23 @@ Section {
                                           || bodyLines.widest > tile.bodyWidth
     property bool stacked: needsStacking
 
+    // At the tile's Tab stop, after its name, assistive tools hear its header rows' values,
+    // each row's line as the row itself tells it, one a line. It follows every change of the
+    // values: the one row of nearly every tile is read without a loop.
+    readonly property DamageRow singleHeaderRow: singleHeader.item as DamageRow
+    headerDescription: severalHeaders.item ? severalHeaderLines()
+                                           : singleHeaderRow ? singleHeaderRow.valueLineName : ""
+    function severalHeaderLines(): string {
+        const rows = severalHeaders.item.children;
+        const lines = [];
+        for (let i = 0; i < rows.length; ++i) {
+            const row = rows[i] as DamageRow;
+            if (row && row.visible)
+                lines.push(row.valueLineName);
+        }
+        return lines.join("\n");
+    }
+
     // One damage row of a keyed model; a parked one (present false) shows nothing.
     component ModelDamageRow: DamageRow {
         required property string rowId
