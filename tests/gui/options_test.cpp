@@ -373,7 +373,7 @@ class OptionsTest : public QObject {
       return count;
     };
     const QStringList roster = testing::rosterCharacters();
-    QList<qsizetype> firstRound;
+    QList<qsizetype> secondRound;
     for (int round = 0; round < 4; ++round) {
       QList<qsizetype> counts;
       for (const QString& character : roster) {
@@ -382,8 +382,8 @@ class OptionsTest : public QObject {
         counts << liveEntries();
       }
       QVERIFY(counts.first() > 0);
-      if (round == 1) firstRound = counts;
-      if (round > 1) QCOMPARE(counts, firstRound);
+      if (round == 1) secondRound = counts;
+      if (round > 1) QCOMPARE(counts, secondRound);
     }
   }
 };
