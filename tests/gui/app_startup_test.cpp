@@ -157,10 +157,17 @@ struct HeapChild {
   QMap<QByteArray, qint64> found;
 };
 
-// Runs the test binary again as a heap child; an empty line where it failed.
+// Runs the test binary again as a heap child; an empty line where it failed. The child gets
+// none of the variables that set the C library's allocator up: one arena, say, would put the
+// thread's blocks in the main heap, and what the child reads would be the environment's doing.
 HeapChild heapPreparedInAChild(const QString& scenario) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* allocatorSetting :
+       {"MALLOC_TOP_PAD_", "MALLOC_TRIM_THRESHOLD_", "MALLOC_MMAP_THRESHOLD_", "MALLOC_MMAP_MAX_",
+        "MALLOC_ARENA_MAX", "MALLOC_ARENA_TEST", "GLIBC_TUNABLES"}) {
+    environment.remove(QString::fromLatin1(allocatorSetting));
+  }
   environment.insert(kHeapChildVariable, scenario);
   process.setProcessEnvironment(environment);
   process.start(QCoreApplication::applicationFilePath(), {});

@@ -32,11 +32,17 @@ namespace drovank {
 // them rather than handing freed memory back and asking for it again. Nothing is touched here:
 // pages become resident as they are used.
 //
-// What it costs: the reservation is committed memory (VmData) from the start, used or not;
-// and the trim threshold that keeps it holds for every arena: the main heap hands memory back
-// only once 128 MiB lie free at its top, and a thread arena's heap (64 MiB at most) never
-// shrinks from its peak. The pad that made the heap grow is the C library's default again at
-// once, so every other growth, a thread arena's included, is as without this.
+// What it costs: the reservation is committed memory (VmData) from the start, used or not.
+// Two things stay changed for the life of the process. The trim threshold that keeps it holds
+// for every arena: the main heap hands memory back only once 128 MiB lie free at its top, and a
+// thread arena's heap (64 MiB at most) never shrinks from its peak. And setting the pad or the
+// threshold turns the C library's adaptive mmap threshold off for good (mallopt(3)): every
+// block of 128 KiB or more is mapped on its own, and unmapped when freed, where the threshold
+// would otherwise have risen to keep such blocks in the heap. The pad itself is the C library's
+// default again at once, so a later growth of a heap, a thread arena's included, takes no more
+// than it would without this. Measured against a build where this returns at once (page_bench,
+// pinned, four alternations): every change is 5-9 % faster with it, the language change 2 %
+// slower.
 void prepareProcessHeap();
 
 }  // namespace drovank
