@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -542,41 +543,71 @@ class BuildFilesTest : public QObject {
   // the page's language, and the keyboard starts on "Cancel": Return there, or Escape, leaves
   // the file byte for byte, writes nothing beside it and shows no bar; Tab, then Return on
   // "Replace", writes the build over it. A name that is not there yet is written at once.
+  // "Cancel" shows its mark when a key accepted the save dialog, and none after a click on the
+  // dialog's Save button.
   void anExistingFileIsReplacedOnlyWhenThePlayerSaysSo_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QList<int>>("keys");  // pressed in the question
+    QTest::addColumn<bool>("savedByClick");  // the second save dialog, with the name offered
+    QTest::addColumn<QList<int>>("keys");    // pressed in the question
     QTest::addColumn<bool>("replaced");
-    QTest::newRow("Return on Cancel") << "en" << QList<int>{Qt::Key_Return} << false;
-    QTest::newRow("Escape") << "en" << QList<int>{Qt::Key_Escape} << false;
-    QTest::newRow("Return on Replace") << "en" << QList<int>{Qt::Key_Tab, Qt::Key_Return} << true;
+    QTest::newRow("Return on Cancel") << "en" << false << QList<int>{Qt::Key_Return} << false;
+    QTest::newRow("Escape") << "en" << false << QList<int>{Qt::Key_Escape} << false;
+    QTest::newRow("Return on Replace")
+        << "en" << false << QList<int>{Qt::Key_Tab, Qt::Key_Return} << true;
     QTest::newRow("ja-JP, Return on Replace")
-        << "ja-JP" << QList<int>{Qt::Key_Tab, Qt::Key_Return} << true;
+        << "ja-JP" << false << QList<int>{Qt::Key_Tab, Qt::Key_Return} << true;
+    QTest::newRow("saved by a click, Escape")
+        << "en" << true << QList<int>{Qt::Key_Escape} << false;
   }
   void anExistingFileIsReplacedOnlyWhenThePlayerSaysSo() {
     QFETCH(QString, language);
+    QFETCH(bool, savedByClick);
     QFETCH(QList<int>, keys);
     QFETCH(bool, replaced);
     root_->localization().setLocale(*supportedLocaleByTag(language));
+    // Where the exports go: a folder of the test's own, typed into; or, saved by a click, the
+    // folder the dialog offers (in the test's own home), which this row leaves as it was.
     QTemporaryDir folder;
-    const QString path = folder.filePath("hutao.txt");
+    QString dir = folder.path();
+    const auto removeFromHome = qScopeGuard([&] {
+      if (savedByClick) QFile::remove(QDir(dir).filePath("hutao.txt"));
+    });
     const auto filesThere = [&] {
-      return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+      return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
     };
     const auto question = [&] { return object("replaceQuestion"); };
     const auto asking = [&] { return question() && question()->property("visible").toBool(); };
-    const auto exportAs = [&] {
-      typeExportNameIn(folder, "hutao.txt");
-      if (QTest::currentTestFailed()) return;
-      QTest::keyClick(window(), Qt::Key_Return);
+    const auto exportAs = [&](bool byClick) {
+      if (byClick) {
+        // The name offered, saved by a click on the dialog's Save button.
+        press("tools.export");
+        QObject* dialog = object("exportDialog");
+        QTRY_VERIFY(dialog && dialog->property("visible").toBool());
+        dir = dialog->property("currentFolder").toUrl().toLocalFile();
+        QVERIFY(dir.startsWith(QDir::homePath()));
+        QCOMPARE(findItem(window(), "fileNameTextField")->property("text").toString(),
+                 QString("hutao.txt"));
+        const QString label = dialog->property("acceptLabel").toString();
+        const QList<QQuickItem*> save = shownItems(window(), [&](QQuickItem* item) {
+          return item->inherits("QQuickAbstractButton") && item->property("text") == label;
+        });
+        QCOMPARE(save.size(), 1);
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                          testing::sceneRect(save.first()).center().toPoint());
+      } else {
+        typeExportNameIn(folder, "hutao.txt");
+        if (QTest::currentTestFailed()) return;
+        QTest::keyClick(window(), Qt::Key_Return);
+      }
       QTRY_VERIFY(!object("exportDialog")->property("visible").toBool());
     };
     page().act("selectcharacter/hutao");
 
-    exportAs();
+    exportAs(savedByClick);
     if (QTest::currentTestFailed()) return;
     QVERIFY(!asking());
     const QByteArray first = QByteArray::fromStdString(recordOf(page()));
-    QFile written(path);
+    QFile written(QDir(dir).filePath("hutao.txt"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), first);
     written.close();
@@ -585,7 +616,7 @@ class BuildFilesTest : public QObject {
     page().act("sliderchanged/level", 3);
     const QByteArray second = QByteArray::fromStdString(recordOf(page()));
     QVERIFY(second != first);
-    exportAs();
+    exportAs(savedByClick);
     if (QTest::currentTestFailed()) return;
     QTRY_VERIFY(asking() && question()->property("opened").toBool());
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -613,10 +644,10 @@ class BuildFilesTest : public QObject {
       QCOMPARE(a->role(), QAccessible::Button);
       QCOMPARE(a->text(QAccessible::Name), QString::fromStdString(page().translator().tr(key)));
     }
-    // The keyboard is on "Cancel", and its mark shows.
+    // The keyboard is on "Cancel", its mark showing as the press that saved says.
     QTRY_COMPARE(window()->activeFocusItem(), cancel);
     const QQuickItem* ring = findItem(cancel, "focusRing");
-    QVERIFY(ring && ring->isVisible());
+    QCOMPARE(ring && ring->isVisible(), !savedByClick);
 
     for (int key : keys) QTest::keyClick(window(), Qt::Key(key));
     QTRY_VERIFY(!asking());

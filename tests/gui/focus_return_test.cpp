@@ -2,8 +2,11 @@
 // cards, a dropdown, the floating analysis button, the menu button, the tool buttons and the
 // drawer's video entry): when what a control opened closes and hands the focus back, the control
 // shows its mark if a key closed it and not if the mouse did, however it was opened. The
-// analysis opened from the keyboard marks its option at once.
+// analysis opened from the keyboard marks its option at once; the drawer and a message bar's
+// "×" hand the focus over marked as the press that opened or closed them says.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlProperty>
 #include <QtTest>
 #include <memory>
@@ -275,6 +278,73 @@ class FocusReturnTest : public QObject {
     QTRY_VERIFY(!popup || !popup->property("visible").toBool());
     QTRY_COMPARE(window()->activeFocusItem(), item);
     QCOMPARE(marked(item, o.mark), closingKey != 0);
+  }
+
+  // The drawer hands the focus to the current character's entry as it opens: marked when a key
+  // opened it, not after a click on the menu button; an arrow key marks the entry it moves to.
+  void theDrawerMarksItsEntryAsItsOpeningPressSays_data() {
+    QTest::addColumn<bool>("openedByKey");
+    QTest::addColumn<bool>("thenDown");
+    QTest::newRow("opened by a click") << false << false;
+    QTest::newRow("opened by Return") << true << false;
+    QTest::newRow("opened by a click, then Down") << false << true;
+  }
+  void theDrawerMarksItsEntryAsItsOpeningPressSays() {
+    QFETCH(bool, openedByKey);
+    QFETCH(bool, thenDown);
+    QQuickItem* menu = findItem(window(), "menuButton");
+    if (openedByKey) {
+      menu->forceActiveFocus(Qt::TabFocusReason);
+      QTest::keyClick(window(), Qt::Key_Return);
+    } else {
+      QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(menu));
+    }
+    QObject* drawer = window()->findChild<QObject*>("drawer");
+    QTRY_VERIFY(drawer->property("opened").toBool());
+    QQuickItem* current = nullptr;
+    QTRY_VERIFY((current = window()->activeFocusItem()) && current->objectName() == "drawerEntry");
+    QCOMPARE(current->parentItem()->objectName(), QString("drawer.character.ganyu"));
+    if (thenDown) {
+      QTest::keyClick(window(), Qt::Key_Down);
+      QVERIFY(window()->activeFocusItem() != current);
+      current = window()->activeFocusItem();
+      QCOMPARE(current->objectName(), QString("drawerEntry"));
+    }
+    QCOMPARE(marked(current, Mark::RowBorder), openedByKey || thenDown);
+  }
+
+  // A message bar closed while its "×" holds the focus gives the focus back to the control Tab
+  // left for "×" (the floating analysis button), marked when a key closed the bar and not after
+  // a click, though Tab reached "×".
+  void closingTheBarMarksTheControlBackAsItsPressSays_data() {
+    QTest::addColumn<bool>("closedByKey");
+    QTest::newRow("× clicked") << false;
+    QTest::newRow("× pressed by Return") << true;
+  }
+  void closingTheBarMarksTheControlBackAsItsPressSays() {
+    QFETCH(bool, closedByKey);
+    QQuickItem* paste = findItem(window(), "tools.paste");
+    QGuiApplication::clipboard()->setText("not a build");
+    paste->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Space);
+    QQuickItem* bar = findItem(window(), "messageBar");
+    QTRY_VERIFY(bar->isVisible());
+    QQuickItem* close = findItem(bar, "messageBarClose");
+    QQuickItem* before = nullptr;
+    for (int i = 0; i < 200 && window()->activeFocusItem() != close; ++i) {
+      before = window()->activeFocusItem();
+      QTest::keyClick(window(), Qt::Key_Tab);
+    }
+    QCOMPARE(window()->activeFocusItem(), close);
+    QCOMPARE(before, findItem(window(), "analysisButton"));
+    if (closedByKey) {
+      QTest::keyClick(window(), Qt::Key_Return);
+    } else {
+      QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(close));
+    }
+    QTRY_VERIFY(!bar->isVisible());
+    QCOMPARE(window()->activeFocusItem(), before);
+    QCOMPARE(marked(before, Mark::Ring), closedByKey);
   }
 
   // The analysis's option shows the keyboard's mark from the moment the keyboard opens it, and

@@ -1,14 +1,17 @@
 // The page frame with the real QML: the grid placed by the layout rules at several window
 // sizes, the drawer by mouse and keyboard (character, language), drags that feed the hidden
 // swipe sequence without taking a slider's or the page's drag, the message bar, and keyboard
-// focus scrolling the page.
+// focus scrolling the page where a press, a tap or a drag never does.
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QQmlProperty>
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -84,6 +87,47 @@ QString accessibleName(QQuickItem* item) {
 
 const char* const kColumns[] = {"character", "equipment", "stats", "damage", "tools"};
 
+// Where each Flickable of a window stood at one moment.
+using ScrollPlaces = QList<std::pair<QPointer<QQuickItem>, qreal>>;
+
+ScrollPlaces scrollPlaces(QQuickWindow* window) {
+  ScrollPlaces places;
+  for (QQuickItem* flickable : testing::findItems(window->contentItem(), [](QQuickItem* item) {
+         return item->inherits("QQuickFlickable");
+       })) {
+    places.append({flickable, flickable->property("contentY").toReal()});
+  }
+  return places;
+}
+
+// The Flickables of `before` that stand elsewhere now, each named by itself or the nearest
+// named item around it, with where it went; empty when none has moved.
+QString movedSince(const ScrollPlaces& before) {
+  QStringList moved;
+  for (const auto& [flickable, contentY] : before) {
+    if (!flickable) continue;
+    const qreal now = flickable->property("contentY").toReal();
+    if (qFuzzyCompare(now + 1, contentY + 1)) continue;
+    const QQuickItem* named = flickable;
+    while (named->objectName().isEmpty() && named->parentItem()) named = named->parentItem();
+    moved << QString("%1 from %2 to %3").arg(named->objectName()).arg(contentY).arg(now);
+  }
+  return moved.join("; ");
+}
+
+// Scrolls the Flickables around `item` that scroll, the innermost first, to bring its top to
+// `top` in the scene, as far as their bounds allow.
+void scrollTopTo(QQuickItem* item, qreal top) {
+  for (QQuickItem* frame = item->parentItem(); frame; frame = frame->parentItem()) {
+    if (!frame->inherits("QQuickFlickable") || !frame->property("interactive").toBool()) continue;
+    const qreal lowest =
+        std::max(0.0, frame->property("contentHeight").toReal() +
+                          frame->property("bottomMargin").toReal() - frame->height());
+    const qreal contentY = frame->property("contentY").toReal() + sceneRect(item).top() - top;
+    frame->setProperty("contentY", std::clamp(contentY, 0.0, lowest));
+  }
+}
+
 }  // namespace
 
 class FrameTest : public QObject {
@@ -102,6 +146,36 @@ class FrameTest : public QObject {
   }
 
   QObject* openDrawer() { return testing::openDrawer(root_->window()); }
+
+  // Brings the keyboard to `stop` as Tab does: the stop before it takes the focus, and Tab moves
+  // it on.
+  void tabTo(QQuickItem* stop) {
+    stop->nextItemInFocusChain(false)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(root_->window(), Qt::Key_Tab);
+  }
+
+  // The popups of the window open now.
+  QList<QObject*> openPopups() {
+    QList<QObject*> open;
+    for (QObject* object : root_->window()->findChildren<QObject*>()) {
+      if (object->inherits("QQuickPopup") && object->property("opened").toBool()) open << object;
+    }
+    return open;
+  }
+
+  // A click on a corner of the window that `popup` leaves to its dim.
+  void clickBeside(QObject* popup) {
+    const QRectF covered =
+        sceneRect(popup->property("contentItem").value<QQuickItem*>()->parentItem());
+    const QRect corners = QRect(QPoint(), root_->window()->size()).adjusted(5, 5, -5, -5);
+    for (QPoint corner : {corners.topLeft(), corners.topRight(), corners.bottomLeft()}) {
+      if (!covered.contains(corner)) {
+        QTest::mouseClick(root_->window(), Qt::LeftButton, Qt::NoModifier, corner);
+        return;
+      }
+    }
+    QFAIL("the popup covers the window");
+  }
 
   // A drawer entry's button, by its row id.
   QQuickItem* drawerEntry(const QString& rowId) {
@@ -582,7 +656,8 @@ class FrameTest : public QObject {
     QQuickItem* slider = findItem(findItem(window, "tools.dmgscale"), "slider");
     QVERIFY(slider->mapToItem(body, QPointF(0, 0)).y() > body->height());
 
-    slider->forceActiveFocus(Qt::TabFocusReason);
+    tabTo(slider);
+    QCOMPARE(window->activeFocusItem(), slider);
     const QRectF shown = slider->mapRectToItem(body, slider->boundingRect());
     QCOMPARE_GE(shown.top(), 0.0);
     QCOMPARE_LE(shown.bottom(), body->height());
@@ -697,9 +772,11 @@ class FrameTest : public QObject {
     QQuickItem* paste = findItem(window, "tools.paste");
     QGuiApplication::clipboard()->setText("not a build");
     // Tab brings the button in at the window's bottom edge.
-    paste->forceActiveFocus(Qt::TabFocusReason);
+    tabTo(paste);
+    QCOMPARE(window->activeFocusItem(), paste);
     const qreal contentY = body->property("contentY").toReal();
     QCOMPARE_GT(sceneRect(paste).bottom(), window->height() - 40);
+    QCOMPARE_LE(sceneRect(paste).bottom(), window->height());
 
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(paste));
     QTRY_VERIFY(bar->isVisible());
@@ -709,30 +786,178 @@ class FrameTest : public QObject {
                       centreOf(findItem(bar, "messageBarClose")));
     QTRY_VERIFY(!bar->isVisible());
 
-    paste->forceActiveFocus(Qt::TabFocusReason);
+    tabTo(paste);
+    QCOMPARE(window->activeFocusItem(), paste);
     QTest::keyClick(window, Qt::Key_Space);
     QTRY_VERIFY(bar->isVisible());
     QTRY_VERIFY(!sceneRect(paste).intersects(sceneRect(bar)));
   }
 
-  // A press on a control that lies partly beneath the floating button takes the focus where
-  // the control is: the page does not move under the pointer.
-  void pressingAControlBeneathTheButtonLeavesThePage() {
-    QQuickWindow* window = start({390, 844});
-    QQuickItem* body = findItem(window, "pageBody");
+  // A tap on a card opens what the card opens, and no Flickable moves: not as the card takes
+  // the focus, though it lies partly beneath the floating button or past the window's bottom
+  // edge, nor as the focus comes back to it when the mouse closes what opened. Closed by
+  // Escape, the card shows the keyboard's mark.
+  void aTapNeverMovesThePage_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<bool>("underButton");  // else beneath the window's bottom edge
+    QTest::addColumn<int>("shown");         // the height of the card in sight, from its top
+    QTest::addColumn<bool>("closedByKey");
+    struct Place {
+      QSize size;
+      const char* card;
+      bool underButton;
+      int shown;
+    };
+    const Place places[] = {
+        {{420, 800}, "card.equipment.setB", true, 20},
+        {{420, 800}, "card.equipment.setB", true, 50},
+        {{420, 800}, "card.equipment.setB", true, 100},
+        {{1280, 800}, "card.artifacts.flower.substats", false, 40},
+    };
+    for (const Place& place : places) {
+      for (const bool byKey : {false, true}) {
+        const QString row = QString("%1x%2, %3 px above the %4, closed by %5")
+                                .arg(place.size.width())
+                                .arg(place.size.height())
+                                .arg(place.shown)
+                                .arg(place.underButton ? "button" : "window's edge",
+                                     byKey ? "Escape" : "a click beside it");
+        QTest::newRow(qPrintable(row))
+            << place.size << QString(place.card) << place.underButton << place.shown << byKey;
+      }
+    }
+  }
+  void aTapNeverMovesThePage() {
+    QFETCH(QSize, size);
+    QFETCH(QString, card);
+    QFETCH(bool, underButton);
+    QFETCH(int, shown);
+    QFETCH(bool, closedByKey);
+    QQuickWindow* window = start(size);
+    QQuickItem* item = findItem(window, card);
     QQuickItem* button = findItem(window, "analysisButton");
-    QQuickItem* slider = findItem(findItem(window, "slider.artifacts.flower.star"), "slider");
-    const qreal buttonMiddle = button->mapToScene(QPointF(0, button->height() / 2)).y();
-    const qreal sliderBottom = slider->mapToScene(QPointF(0, slider->height())).y();
-    const qreal contentY = body->property("contentY").toReal() + sliderBottom - buttonMiddle;
-    body->setProperty("contentY", contentY);
-    const QPointF leftEnd = slider->mapToScene(QPointF(4, slider->height() / 2));
-    QVERIFY(!button->mapRectToScene(button->boundingRect()).contains(leftEnd));
+    QVERIFY(item && button);
+    const qreal edge = underButton ? sceneRect(button).top() : window->height();
+    scrollTopTo(item, edge - shown);
+    QCOMPARE(sceneRect(item).top(), edge - shown);
+    QCOMPARE_GT(sceneRect(item).bottom(), edge);
+    if (underButton) QVERIFY(sceneRect(item).intersects(sceneRect(button)));
+    const QPoint tap =
+        QPointF(sceneRect(item).center().x(), sceneRect(item).top() + shown / 2.0).toPoint();
+    const ScrollPlaces before = scrollPlaces(window);
+    const QList<QObject*> openBefore = openPopups();
 
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, leftEnd.toPoint());
-    QCOMPARE(window->activeFocusItem(), slider);
-    QCOMPARE(body->property("contentY").toReal(), contentY);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, leftEnd.toPoint());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, tap);
+    QString moved = movedSince(before);
+    QVERIFY2(moved.isEmpty(), qPrintable("tapped: " + moved));
+    QPointer<QObject> picker;
+    QTRY_VERIFY(([&] {
+      for (QObject* open : openPopups()) {
+        if (!openBefore.contains(open)) picker = open;
+      }
+      return !picker.isNull();
+    }()));
+    moved = movedSince(before);
+    QVERIFY2(moved.isEmpty(), qPrintable("picker open: " + moved));
+
+    if (closedByKey) {
+      QTest::keyClick(window, Qt::Key_Escape);
+    } else {
+      clickBeside(picker);
+      if (QTest::currentTestFailed()) return;
+    }
+    QTRY_VERIFY(!picker || !picker->property("visible").toBool());
+    QTRY_COMPARE(window->activeFocusItem(), item);
+    // The mark is the card's wider border.
+    QCOMPARE(QQmlProperty::read(item, "border.width").toReal() > 1, closedByKey);
+    if (!closedByKey) {
+      QTest::qWait(50);
+      moved = movedSince(before);
+      QVERIFY2(moved.isEmpty(), qPrintable("picker closed: " + moved));
+    }
+  }
+
+  // A press, a tap or a drag on a control that lies partly beneath the floating button or
+  // past the window's bottom edge takes the focus where the control is: no Flickable moves
+  // under the pointer, nor as a dropdown's list opens.
+  void pressingAControlPartlyOutOfSightLeavesThePage_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("underButton");  // else beneath the window's bottom edge
+    QTest::addColumn<QString>("action");    // "press", "tap" or "drag"
+    struct Control {
+      const char* row;
+      const char* control;
+      QStringList actions;
+    };
+    const Control controls[] = {
+        {"slider.artifacts.sands.star", "slider", {"press", "tap", "drag"}},
+        {"dropdown.artifacts.sands.mainstat", "dropdown", {"press", "tap"}},
+    };
+    for (const Control& c : controls) {
+      for (const bool underButton : {true, false}) {
+        const QSize size = underButton ? QSize(390, 844) : QSize(1280, 800);
+        for (const QString& action : c.actions) {
+          const QString row =
+              QString("%1 %2, %3")
+                  .arg(c.control, underButton ? "under the button" : "past the edge", action);
+          QTest::newRow(qPrintable(row))
+              << size << QString(c.row) << QString(c.control) << underButton << action;
+        }
+      }
+    }
+  }
+  void pressingAControlPartlyOutOfSightLeavesThePage() {
+    QFETCH(QSize, size);
+    QFETCH(QString, row);
+    QFETCH(QString, control);
+    QFETCH(bool, underButton);
+    QFETCH(QString, action);
+    QQuickWindow* window = start(size);
+    QQuickItem* button = findItem(window, "analysisButton");
+    QQuickItem* item = findItem(findItem(window, row), control);
+    QVERIFY(item);
+    // Its middle, where a slider's track runs, 5 px above the button's top or the window's
+    // bottom edge: its lower half beneath it.
+    const qreal edge = underButton ? sceneRect(button).top() : window->height();
+    scrollTopTo(item, edge - 5 - item->height() / 2);
+    QCOMPARE(sceneRect(item).center().y(), edge - 5);
+    if (underButton) QVERIFY(sceneRect(item).intersects(sceneRect(button)));
+    const QPoint at = item->mapToScene(QPointF(4, item->height() / 2)).toPoint();
+    const ScrollPlaces before = scrollPlaces(window);
+    QString moved;
+
+    if (action == "press") {
+      QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+      QCOMPARE(window->activeFocusItem(), item);
+      moved = movedSince(before);
+      QVERIFY2(moved.isEmpty(), qPrintable("held: " + moved));
+      QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+    } else if (action == "tap") {
+      QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+      // The handle, dragged sideways over most of the track.
+      const qreal position = item->property("position").toReal();
+      const qreal track = item->property("availableWidth").toReal();
+      const QPointF handle(item->property("leftPadding").toReal() + position * track,
+                           item->height() / 2);
+      const QPoint from = item->mapToScene(handle).toPoint();
+      const QPoint sideways = QPointF((position < 0.5 ? 0.7 : -0.7) * track, 0).toPoint();
+      mouseDrag(window, from, {from + sideways});
+      QVERIFY(item->property("position").toReal() != position);
+    }
+    QCOMPARE(window->activeFocusItem(), item);
+    moved = movedSince(before);
+    QVERIFY2(moved.isEmpty(), qPrintable("released: " + moved));
+
+    if (control == "dropdown") {
+      auto* list = item->property("popup").value<QObject*>();
+      QTRY_VERIFY(list->property("opened").toBool());
+      moved = movedSince(before);
+      QVERIFY2(moved.isEmpty(), qPrintable("list open: " + moved));
+    }
   }
 };
 

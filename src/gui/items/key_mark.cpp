@@ -6,49 +6,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "items/press_watch.h"
+
 namespace drovank {
-
-namespace {
-
-// Notes, for one window, whether its last press came from a key or from a pointer. Only
-// presses count: a pointer that merely moves decides nothing.
-class PressWatch : public QObject {
-  Q_OBJECT
-
- public:
-  explicit PressWatch(QQuickWindow& window) : QObject(&window) { window.installEventFilter(this); }
-
-  // The window's watch, made the first time one is asked for.
-  static PressWatch& of(QQuickWindow& window) {
-    auto* watch = window.findChild<PressWatch*>(QString(), Qt::FindDirectChildrenOnly);
-    return watch ? *watch : *new PressWatch(window);
-  }
-
-  bool lastByKey() const { return lastByKey_; }
-
- protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-        lastByKey_ = true;
-        break;
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::TouchBegin:
-      case QEvent::TabletPress:
-        lastByKey_ = false;
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-
- private:
-  bool lastByKey_ = false;
-};
-
-}  // namespace
 
 KeyMark::KeyMark(QObject* parent) : QObject(parent), item_(qobject_cast<QQuickItem*>(parent)) {
   if (!item_) return;
@@ -62,12 +22,11 @@ KeyMark* KeyMark::qmlAttachedProperties(QObject* object) {
 }
 
 void KeyMark::watchWindow(QQuickWindow* window) {
-  if (window) PressWatch::of(*window);
+  PressWatch::watch(window);
 }
 
 bool KeyMark::lastPressByKey() const {
-  QQuickWindow* window = item_ ? item_->window() : nullptr;
-  return window && PressWatch::of(*window).lastByKey();
+  return PressWatch::lastPressByKey(item_ ? item_->window() : nullptr);
 }
 
 void KeyMark::handBackAfter(QObject* popup) {
@@ -109,5 +68,3 @@ bool KeyMark::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace drovank
-
-#include "key_mark.moc"

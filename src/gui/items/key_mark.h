@@ -21,7 +21,8 @@ namespace drovank {
 //
 // An item that keeps the focus while what it opened is open (a dropdown and its list) names
 // that popup once with `handBackAfter(popup)`: each time it closes, the mark follows the press
-// that closed it. It is an attached object, not an item: it adds no item to the scene.
+// that closed it. The window's last press is `PressWatch`'s. It is an attached object, not an
+// item: it adds no item to the scene.
 class KeyMark : public QObject {
   Q_OBJECT
   QML_ELEMENT

@@ -3,7 +3,8 @@ import QtQuick.Controls.Material
 import Drovank
 
 // Whether a file that is there already is to be replaced: "Cancel" and "Replace". The keyboard
-// starts on "Cancel", so one Return too many after the save dialog's loses nothing; Escape, a
+// starts on "Cancel" (marked when a key brought the question), so one Return too many after the
+// save dialog's loses nothing; Escape, a
 // tap outside and the back action cancel as "Cancel" does. Accepted means replace.
 Dialog {
     id: dialog
@@ -55,11 +56,13 @@ Dialog {
             spacing: Theme.gap
 
             ActionButton {
-                // The keyboard starts here, with the mark showing, each time the question opens.
+                // The keyboard starts here each time the question opens, handed over as a
+                // popup's: the mark shows when a key accepted the save dialog, and not after a
+                // click on its Save button.
                 readonly property bool asking: dialog.opened
                 onAskingChanged: {
                     if (asking)
-                        forceActiveFocus(Qt.TabFocusReason);
+                        forceActiveFocus(Qt.PopupFocusReason);
                 }
                 objectName: "replaceCancelButton"
                 width: (parent.width - parent.spacing) / 2

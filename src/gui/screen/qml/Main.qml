@@ -257,7 +257,6 @@ ApplicationWindow {
         flickables: [characterColumn.flickable, equipmentColumn.flickable, statsColumn.flickable,
             damageColumn.flickable, toolsColumn.flickable, body]
         covers: [analysisButton, messageBar]
-        pointerHeld: swipeFeed.active
     }
 
     // The floating button over the page's lower right corner, above the messages' place.

@@ -1,4 +1,5 @@
 import QtQuick
+import Drovank
 
 // Scrolls the given Flickables so that the item holding the keyboard focus is in view: Qt
 // 6.4's Flickable leaves a control that Tab reaches below the fold. The list goes from the
@@ -8,20 +9,21 @@ import QtQuick
 // `covers` are items that stand over the Flickables along the window's bottom edge (a floating
 // button, a message bar): a view ends, for an item beneath one of them, at the cover's top, so
 // the item scrolls clear of it. A Flickable needs room under its content (`bottomMargin`) for
-// its last rows to clear a cover. A control the pointer is pressing is where the player sees it
-// (while `pointerHeld`): the covers are left out then, so the page never moves under a press.
-// A control that took the focus from the keyboard is brought clear again when a cover shows or
-// moves over it (a message bar raised by the button just pressed).
+// its last rows to clear a cover.
+//
+// Only the keyboard moves the page: the focus is followed when the window's last press before
+// it moved was a key's (Tab, or a key that closed what handed the focus back). Focus taken by a
+// press, a tap or a touch, handed back after a tap, or moved by the program after a click
+// leaves every Flickable where it is, so the page never moves under a finger or the mouse.
+// When a cover shows or moves (a message bar raised by the key just pressed), the focused item
+// is brought clear of it again under the same rule.
 Item {
     id: follower
 
     required property list<Flickable> flickables
     property list<Item> covers
-    property bool pointerHeld: false
     property real margin: 8
     readonly property Item focusItem: Window.activeFocusItem
-    // The focus came from the keyboard (or the program), not from a press.
-    property bool keyFocus: false
     // Where the covers stand: changes when one shows, hides or moves.
     readonly property string coverPlaces: {
         let places = "";
@@ -47,7 +49,7 @@ Item {
     function shownHeight(flick: Flickable, r: rect, item: Item): real {
         const top = flick.contentY;
         let bottom = top + flick.height;
-        for (let i = 0; i < covers.length && !pointerHeld; ++i) {
+        for (let i = 0; i < covers.length; ++i) {
             const cover = covers[i];
             if (!cover || !cover.visible || inside(item, cover))
                 continue;
@@ -81,15 +83,11 @@ Item {
     }
 
     onFocusItemChanged: {
-        keyFocus = !pointerHeld;
-        reveal(focusItem);
-    }
-    onPointerHeldChanged: {
-        if (pointerHeld)
-            keyFocus = false;
+        if (PressWatch.lastByKey)
+            reveal(focusItem);
     }
     onCoverPlacesChanged: {
-        if (keyFocus)
+        if (PressWatch.lastByKey)
             revealLater.restart();
     }
     // Once the Flickables have made room for the cover.

@@ -27,12 +27,14 @@ Rectangle {
 
     function close() {
         const hadFocus = closeButton.activeFocus;
-        const byKey = closeButton.visualFocus;
         const next = closeButton.nextItemInFocusChain(true);
         bar.closed();
         if (!hadFocus || bar.visible)
             return;
-        const reason = byKey ? Qt.TabFocusReason : Qt.OtherFocusReason;
+        // The focus goes back marked as the press that closed the bar says: Return, Enter or
+        // Space on "×" marks the control as Tab would; a click or a tap marks nothing, however
+        // the focus came to "×".
+        const reason = PressWatch.lastByKey ? Qt.TabFocusReason : Qt.OtherFocusReason;
         if (focusBefore && focusBefore.visible && focusBefore.enabled)
             focusBefore.forceActiveFocus(reason);
         else if (next)

@@ -12,7 +12,7 @@ Drawer {
     // Material's drawer background is a layer with a shadow effect whatever the elevation.
     background.layer.enabled: !Page.softwareRenderer && position > 0
 
-    // The keyboard starts on the current character's entry.
+    // The keyboard starts on the current character's entry, marked when a key opened the drawer.
     onOpened: list.focusEntry()
 
     // The entries, and their file, are made the first time the drawer shows, opened or dragged
@@ -48,12 +48,12 @@ Drawer {
                 if (first < 0)
                     first = i;
                 if (row.selected) {
-                    row.takeFocus();
+                    row.takeFocus(Qt.PopupFocusReason);
                     return;
                 }
             }
             if (first >= 0)
-                itemAtIndex(first).takeFocus();
+                itemAtIndex(first).takeFocus(Qt.PopupFocusReason);
         }
 
         objectName: "drawerList"

@@ -26,11 +26,13 @@ Item {
     readonly property bool isEntry: kind === "text"
     readonly property ListView view: ListView.view as ListView
 
-    // Gives the keyboard focus to this row when it is an entry.
-    function takeFocus(): bool {
+    // Gives the keyboard focus to this row when it is an entry, for `reason`: Tab's when the
+    // arrow keys move it, a popup's when the drawer hands it over as it opens (the mark then
+    // follows the press that opened the drawer).
+    function takeFocus(reason: int): bool {
         if (!row.isEntry)
             return false;
-        entry.forceActiveFocus(Qt.TabFocusReason);
+        entry.forceActiveFocus(reason);
         return true;
     }
 
@@ -39,7 +41,7 @@ Item {
         for (let i = row.index + step; i >= 0 && i < row.view.count; i += step) {
             row.view.positionViewAtIndex(i, ListView.Contain);  // so that its delegate exists
             const next = row.view.itemAtIndex(i) as DrawerRow;
-            if (next && next.takeFocus())
+            if (next && next.takeFocus(Qt.TabFocusReason))
                 return;
         }
     }
