@@ -803,6 +803,7 @@ class FrameTest : public QObject {
     QTest::addColumn<bool>("underButton");  // else beneath the window's bottom edge
     QTest::addColumn<int>("shown");         // the height of the card in sight, from its top
     QTest::addColumn<bool>("closedByKey");
+    QTest::addColumn<bool>("byTouch");  // the card tapped by a finger, not the mouse
     struct Place {
       QSize size;
       const char* card;
@@ -823,10 +824,12 @@ class FrameTest : public QObject {
                                 .arg(place.shown)
                                 .arg(place.underButton ? "button" : "window's edge",
                                      byKey ? "Escape" : "a click beside it");
-        QTest::newRow(qPrintable(row))
-            << place.size << QString(place.card) << place.underButton << place.shown << byKey;
+        QTest::newRow(qPrintable(row)) << place.size << QString(place.card) << place.underButton
+                                       << place.shown << byKey << false;
       }
     }
+    QTest::newRow("420x800, 50 px above the button, touched, closed by a click beside it")
+        << QSize(420, 800) << QString("card.equipment.setB") << true << 50 << false << true;
   }
   void aTapNeverMovesThePage() {
     QFETCH(QSize, size);
@@ -834,6 +837,7 @@ class FrameTest : public QObject {
     QFETCH(bool, underButton);
     QFETCH(int, shown);
     QFETCH(bool, closedByKey);
+    QFETCH(bool, byTouch);
     QQuickWindow* window = start(size);
     QQuickItem* item = findItem(window, card);
     QQuickItem* button = findItem(window, "analysisButton");
@@ -847,8 +851,18 @@ class FrameTest : public QObject {
         QPointF(sceneRect(item).center().x(), sceneRect(item).top() + shown / 2.0).toPoint();
     const ScrollPlaces before = scrollPlaces(window);
     const QList<QObject*> openBefore = openPopups();
+    // A key pressed before, which moves nothing: the tap itself must tell the page it came
+    // from no key.
+    QTest::keyClick(window, Qt::Key_Shift);
+    QVERIFY2(movedSince(before).isEmpty(), qPrintable(movedSince(before)));
 
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, tap);
+    if (byTouch) {
+      static QPointingDevice* const finger = QTest::createTouchDevice();
+      QTest::touchEvent(window, finger).press(0, tap);
+      QTest::touchEvent(window, finger).release(0, tap);
+    } else {
+      QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, tap);
+    }
     QString moved = movedSince(before);
     QVERIFY2(moved.isEmpty(), qPrintable("tapped: " + moved));
     QPointer<QObject> picker;
@@ -927,7 +941,11 @@ class FrameTest : public QObject {
     if (underButton) QVERIFY(sceneRect(item).intersects(sceneRect(button)));
     const QPoint at = item->mapToScene(QPointF(4, item->height() / 2)).toPoint();
     const ScrollPlaces before = scrollPlaces(window);
-    QString moved;
+    // A key pressed before, which moves nothing: the press itself must tell the page it came
+    // from no key.
+    QTest::keyClick(window, Qt::Key_Shift);
+    QString moved = movedSince(before);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
 
     if (action == "press") {
       QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
