@@ -465,11 +465,7 @@ class AccessibilityTest : public QObject {
     QQuickItem* bar = findItem(window(), "messageBar");
     QTRY_VERIFY(bar->isVisible());
     QQuickItem* close = findItem(bar, "messageBarClose");
-    QQuickItem* before = nullptr;
-    for (int i = 0; i < 200 && window()->activeFocusItem() != close; ++i) {
-      before = window()->activeFocusItem();
-      QTest::keyClick(window(), Qt::Key_Tab);
-    }
+    QQuickItem* before = testing::tabUntil(window(), close);
     QCOMPARE(window()->activeFocusItem(), close);
     QTest::keyClick(window(), Qt::Key_Return);
     QVERIFY(!bar->isVisible());

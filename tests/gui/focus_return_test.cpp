@@ -118,20 +118,6 @@ class FocusReturnTest : public QObject {
   QQuickWindow* window() { return root_->window(); }
   PageDriver page() { return testing::pageOf(*root_); }
 
-  // The popups open now: the window's, and the list of `control` (a dropdown's, which is the
-  // box's own).
-  QList<QObject*> openPopups(QQuickItem* control) {
-    QObjectList popups = window()->findChildren<QObject*>();
-    popups << control->property("popup").value<QObject*>();
-    QList<QObject*> open;
-    for (QObject* object : popups) {
-      if (object && object->inherits("QQuickPopup") && object->property("opened").toBool()) {
-        open << object;
-      }
-    }
-    return open;
-  }
-
   // The control, made ready to open what it opens: the video entry in a Chinese page's drawer,
   // with the video list and the upload answered by the loopback server.
   QQuickItem* control(const Opener& opener) {
@@ -166,19 +152,10 @@ class FocusReturnTest : public QObject {
   // Closes `popup` with the mouse, as the opener's row says.
   void closeByMouse(const Opener& opener, QObject* popup) {
     switch (opener.mouseClose) {
-      case MouseClose::Outside: {
+      case MouseClose::Outside:
         // A corner of the window that the popup leaves to its dim.
-        auto* shown = popup->property("contentItem").value<QQuickItem*>()->parentItem();
-        const QRectF covered = sceneRect(shown);
-        const QRect window = QRect(QPoint(), this->window()->size()).adjusted(5, 5, -5, -5);
-        for (QPoint corner : {window.topLeft(), window.topRight(), window.bottomLeft()}) {
-          if (!covered.contains(corner)) {
-            QTest::mouseClick(this->window(), Qt::LeftButton, Qt::NoModifier, corner);
-            return;
-          }
-        }
-        QFAIL("the popup covers the window");
-      }
+        QVERIFY2(testing::clickBesidePopup(window(), popup), "the popup covers the window");
+        return;
       case MouseClose::CurrentItem: {
         auto* list = popup->property("contentItem").value<QQuickItem*>();
         QVERIFY(list);
@@ -248,7 +225,7 @@ class FocusReturnTest : public QObject {
     const Opener& o = *openerNamed(opener);
     QQuickItem* item = control(o);
     QVERIFY(item && item->isVisible());
-    const QList<QObject*> before = openPopups(item);
+    const QList<QObject*> before = testing::openPopups(window(), item);
 
     if (openedByKey) {
       item->forceActiveFocus(Qt::TabFocusReason);
@@ -258,7 +235,7 @@ class FocusReturnTest : public QObject {
     }
     QPointer<QObject> popup;
     QTRY_VERIFY_WITH_TIMEOUT(([&] {
-                               for (QObject* open : openPopups(item)) {
+                               for (QObject* open : testing::openPopups(window(), item)) {
                                  if (!before.contains(open)) popup = open;
                                }
                                return !popup.isNull();
@@ -330,11 +307,7 @@ class FocusReturnTest : public QObject {
     QQuickItem* bar = findItem(window(), "messageBar");
     QTRY_VERIFY(bar->isVisible());
     QQuickItem* close = findItem(bar, "messageBarClose");
-    QQuickItem* before = nullptr;
-    for (int i = 0; i < 200 && window()->activeFocusItem() != close; ++i) {
-      before = window()->activeFocusItem();
-      QTest::keyClick(window(), Qt::Key_Tab);
-    }
+    QQuickItem* before = testing::tabUntil(window(), close);
     QCOMPARE(window()->activeFocusItem(), close);
     QCOMPARE(before, findItem(window(), "analysisButton"));
     if (closedByKey) {

@@ -154,29 +154,6 @@ class FrameTest : public QObject {
     QTest::keyClick(root_->window(), Qt::Key_Tab);
   }
 
-  // The popups of the window open now.
-  QList<QObject*> openPopups() {
-    QList<QObject*> open;
-    for (QObject* object : root_->window()->findChildren<QObject*>()) {
-      if (object->inherits("QQuickPopup") && object->property("opened").toBool()) open << object;
-    }
-    return open;
-  }
-
-  // A click on a corner of the window that `popup` leaves to its dim.
-  void clickBeside(QObject* popup) {
-    const QRectF covered =
-        sceneRect(popup->property("contentItem").value<QQuickItem*>()->parentItem());
-    const QRect corners = QRect(QPoint(), root_->window()->size()).adjusted(5, 5, -5, -5);
-    for (QPoint corner : {corners.topLeft(), corners.topRight(), corners.bottomLeft()}) {
-      if (!covered.contains(corner)) {
-        QTest::mouseClick(root_->window(), Qt::LeftButton, Qt::NoModifier, corner);
-        return;
-      }
-    }
-    QFAIL("the popup covers the window");
-  }
-
   // A drawer entry's button, by its row id.
   QQuickItem* drawerEntry(const QString& rowId) {
     return findItem(findItem(root_->window(), rowId), "drawerEntry");
@@ -850,7 +827,7 @@ class FrameTest : public QObject {
     const QPoint tap =
         QPointF(sceneRect(item).center().x(), sceneRect(item).top() + shown / 2.0).toPoint();
     const ScrollPlaces before = scrollPlaces(window);
-    const QList<QObject*> openBefore = openPopups();
+    const QList<QObject*> openBefore = testing::openPopups(window);
     // A key pressed before, which moves nothing: the tap itself must tell the page it came
     // from no key.
     QTest::keyClick(window, Qt::Key_Shift);
@@ -867,7 +844,7 @@ class FrameTest : public QObject {
     QVERIFY2(moved.isEmpty(), qPrintable("tapped: " + moved));
     QPointer<QObject> picker;
     QTRY_VERIFY(([&] {
-      for (QObject* open : openPopups()) {
+      for (QObject* open : testing::openPopups(window)) {
         if (!openBefore.contains(open)) picker = open;
       }
       return !picker.isNull();
@@ -878,8 +855,7 @@ class FrameTest : public QObject {
     if (closedByKey) {
       QTest::keyClick(window, Qt::Key_Escape);
     } else {
-      clickBeside(picker);
-      if (QTest::currentTestFailed()) return;
+      QVERIFY2(testing::clickBesidePopup(window, picker), "the picker covers the window");
     }
     QTRY_VERIFY(!picker || !picker->property("visible").toBool());
     QTRY_COMPARE(window->activeFocusItem(), item);

@@ -143,6 +143,46 @@ inline QObject* openDrawer(QQuickWindow* window) {
   return drawer;
 }
 
+// The popups of `window` open now, with the list of `control` where one is given (a dropdown's
+// `popup`, which is the box's own and no child of the window).
+inline QList<QObject*> openPopups(QQuickWindow* window, QQuickItem* control = nullptr) {
+  QObjectList popups = window->findChildren<QObject*>();
+  if (control) popups << control->property("popup").value<QObject*>();
+  QList<QObject*> open;
+  for (QObject* object : popups) {
+    if (object && object->inherits("QQuickPopup") && object->property("opened").toBool()) {
+      open << object;
+    }
+  }
+  return open;
+}
+
+// Clicks a corner of `window` that `popup` (a QML Popup) leaves to its dim; false where the
+// popup covers every corner tried.
+inline bool clickBesidePopup(QQuickWindow* window, QObject* popup) {
+  const QRectF covered =
+      sceneRect(popup->property("contentItem").value<QQuickItem*>()->parentItem());
+  const QRect corners = QRect(QPoint(), window->size()).adjusted(5, 5, -5, -5);
+  for (QPoint corner : {corners.topLeft(), corners.topRight(), corners.bottomLeft()}) {
+    if (!covered.contains(corner)) {
+      QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, corner);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Presses Tab until `stop` holds the focus, 200 times at most; the item that held the focus
+// just before the last Tab (null when none was pressed).
+inline QQuickItem* tabUntil(QQuickWindow* window, QQuickItem* stop) {
+  QQuickItem* before = nullptr;
+  for (int i = 0; i < 200 && window->activeFocusItem() != stop; ++i) {
+    before = window->activeFocusItem();
+    QTest::keyClick(window, Qt::Key_Tab);
+  }
+  return before;
+}
+
 // The app as the gui tests run it: a Linux desktop in English, in a window of `size` (with any
 // services the options swap in).
 inline AppRootOptions englishDesktop(QSize size, AppRootOptions options = {}) {
