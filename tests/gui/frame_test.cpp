@@ -3,8 +3,11 @@
 // swipe sequence without taking a slider's or the page's drag, the message bar, and keyboard
 // focus scrolling the page where a press, a tap or a drag never does.
 
+#include <QtQml/qqml.h>
+
 #include <QAccessible>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlProperty>
@@ -19,10 +22,12 @@
 #include "app/app_root.h"
 #include "common/palette.h"
 #include "gui_test_support.h"
+#include "items/key_mark.h"
 #include "models/keyed_list_model.h"
 #include "screen/page_driver.h"
 #include "screen/swipe_detector.h"
 #include "services/theme_switcher.h"
+#include "state/state_json.h"
 
 using namespace drovank;
 using drovank::testing::findItem;
@@ -126,6 +131,123 @@ void scrollTopTo(QQuickItem* item, qreal top) {
     const qreal contentY = frame->property("contentY").toReal() + sceneRect(item).top() - top;
     frame->setProperty("contentY", std::clamp(contentY, 0.0, lowest));
   }
+}
+
+// The touch screen the tests tap and drag on.
+QPointingDevice* finger() {
+  static QPointingDevice* const device = QTest::createTouchDevice();
+  return device;
+}
+
+// A vertical drag by `dy` from `from`, by the mouse or a finger, in moves of 10 pixels.
+void verticalDrag(QQuickWindow* window, QPoint from, int dy, bool byTouch) {
+  const int moves = std::max(1, std::abs(dy) / 10);
+  const auto at = [&](int i) { return from + QPoint(0, dy * i / moves); };
+  if (byTouch) {
+    QTest::touchEvent(window, finger()).press(0, from);
+    for (int i = 1; i <= moves; ++i) {
+      QTest::qWait(5);
+      QTest::touchEvent(window, finger()).move(0, at(i));
+    }
+    QTest::qWait(5);
+    QTest::touchEvent(window, finger()).release(0, at(moves));
+  } else {
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= moves; ++i) QTest::mouseMove(window, at(i), 5);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(moves), 5);
+  }
+}
+
+// Where a slider's handle stands, in the slider's own coordinates: half a handle in from
+// either end of its track at the ends.
+QPointF handleCentre(QQuickItem* slider, qreal position) {
+  const qreal track = slider->property("availableWidth").toReal();
+  return {slider->property("leftPadding").toReal() + 6.5 + position * (track - 13),
+          slider->height() / 2};
+}
+
+// The innermost Flickable around `item` that scrolls; null where none does.
+QQuickItem* scrollingFrame(QQuickItem* item) {
+  for (QQuickItem* frame = item->parentItem(); frame; frame = frame->parentItem()) {
+    if (frame->inherits("QQuickFlickable") && frame->property("interactive").toBool()) {
+      return frame;
+    }
+  }
+  return nullptr;
+}
+
+// How far a Flickable can scroll on from where it stands, towards its content's end.
+qreal roomBelow(QQuickItem* flickable) {
+  const auto at = [flickable](const char* name) { return flickable->property(name).toReal(); };
+  const qreal lowest =
+      std::max(at("originY") - at("topMargin"),
+               at("originY") + at("contentHeight") + at("bottomMargin") - flickable->height());
+  return lowest - at("contentY");
+}
+
+// The state's fields whose values differ between two pictures of it.
+QStringList changedFields(const nlohmann::ordered_json& before,
+                          const nlohmann::ordered_json& after) {
+  QStringList changed;
+  for (const auto& [key, value] : before.items()) {
+    if (!after.contains(key) || after.at(key) != value) changed << QString::fromStdString(key);
+  }
+  for (const auto& [key, value] : after.items()) {
+    if (!before.contains(key)) changed << QString::fromStdString(key);
+  }
+  return changed;
+}
+
+// The keyboard marks showing in the window, its open popups included: a control's KeyMark,
+// Qt's visual focus, a focus ring, a section header's border.
+QStringList marksShown(QQuickWindow* window) {
+  QStringList marks;
+  for (QQuickItem* item :
+       testing::findItems(window->contentItem(), [](QQuickItem* i) { return i->isVisible(); })) {
+    const auto* keyMark = qobject_cast<KeyMark*>(qmlAttachedPropertiesObject<KeyMark>(item, false));
+    const bool marked = (keyMark && keyMark->shown()) || item->property("visualFocus").toBool() ||
+                        item->objectName() == "focusRing" ||
+                        (item->objectName() == "sectionHeader" &&
+                         QQmlProperty::read(item, "border.width").toReal() > 0);
+    if (marked) {
+      const QQuickItem* named = item;
+      while (named->objectName().isEmpty() && named->parentItem()) named = named->parentItem();
+      marks << QString("%1 (%2)").arg(named->objectName(), item->metaObject()->className());
+    }
+  }
+  return marks;
+}
+
+// A grab of the window once it has settled: two frames in a row drawn alike, trying 20 frames
+// or 2 s at most (a frame may still be on its way from what start-up or the last test did).
+QImage settledGrab(QQuickWindow* window) {
+  QElapsedTimer clock;
+  clock.start();
+  QImage last = window->grabWindow();
+  for (int frame = 0; frame < 20 && clock.elapsed() < 2000; ++frame) {
+    testing::drawNextFrame(window);
+    QImage next = window->grabWindow();
+    if (next == last) break;
+    last = std::move(next);
+  }
+  return last;
+}
+
+// The topmost item drawn at a point of the scene, with the named items around it, to tell where
+// a pixel came from.
+QString itemUnder(QQuickWindow* window, QPointF point) {
+  QQuickItem* item = window->contentItem();
+  while (QQuickItem* child =
+             item->childAt(item->mapFromScene(point).x(), item->mapFromScene(point).y())) {
+    item = child;
+  }
+  QStringList chain;
+  for (QQuickItem* up = item; up && chain.size() < 4; up = up->parentItem()) {
+    if (up == item || !up->objectName().isEmpty()) {
+      chain << QString("%1 '%2'").arg(up->metaObject()->className(), up->objectName());
+    }
+  }
+  return chain.join(" in ");
 }
 
 }  // namespace
@@ -539,8 +661,7 @@ class FrameTest : public QObject {
       inset.setBottom(item->property("bottomInset").toReal());
     }
     edge = edge.marginsRemoved(inset);
-    testing::drawNextFrame(window);
-    const QImage before = window->grabWindow();
+    const QImage before = settledGrab(window);
     item->forceActiveFocus(Qt::TabFocusReason);
     testing::drawNextFrame(window);
     const QImage after = window->grabWindow();
@@ -560,13 +681,18 @@ class FrameTest : public QObject {
     const auto pixel = [](const QImage& image, QPointF p) {
       return image.pixelColor((p * image.devicePixelRatio()).toPoint());
     };
+    // Where a pixel differs, the item drawn there.
+    const auto where = [&](QPointF p) {
+      return QString("at %1,%2, over %3").arg(p.x()).arg(p.y()).arg(itemUnder(window, p));
+    };
     const QColor ring = pixel(after, sides[0].ring);
     for (const Side& side : sides) {
-      const QString where = QString("at %1,%2").arg(side.ring.x()).arg(side.ring.y());
-      QVERIFY2(pixel(before, side.ring) != ring, qPrintable(where));
-      QVERIFY2(pixel(after, side.ring) == ring, qPrintable(where));
-      QVERIFY2(pixel(after, side.outside) == pixel(before, side.outside), qPrintable(where));
-      QVERIFY2(pixel(after, side.inside) == pixel(before, side.inside), qPrintable(where));
+      QVERIFY2(pixel(before, side.ring) != ring, qPrintable(where(side.ring)));
+      QVERIFY2(pixel(after, side.ring) == ring, qPrintable(where(side.ring)));
+      QVERIFY2(pixel(after, side.outside) == pixel(before, side.outside),
+               qPrintable(where(side.outside)));
+      QVERIFY2(pixel(after, side.inside) == pixel(before, side.inside),
+               qPrintable(where(side.inside)));
     }
   }
 
@@ -834,9 +960,8 @@ class FrameTest : public QObject {
     QVERIFY2(movedSince(before).isEmpty(), qPrintable(movedSince(before)));
 
     if (byTouch) {
-      static QPointingDevice* const finger = QTest::createTouchDevice();
-      QTest::touchEvent(window, finger).press(0, tap);
-      QTest::touchEvent(window, finger).release(0, tap);
+      QTest::touchEvent(window, finger()).press(0, tap);
+      QTest::touchEvent(window, finger()).release(0, tap);
     } else {
       QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, tap);
     }
@@ -952,6 +1077,201 @@ class FrameTest : public QObject {
       moved = movedSince(before);
       QVERIFY2(moved.isEmpty(), qPrintable("list open: " + moved));
     }
+  }
+
+  // A vertical drag of 200 px that begins on a control, by the mouse or a finger, scrolls the
+  // Flickable under it and changes nothing: not a field of the build, though it began on a
+  // slider's track or its handle; no popup opens and no keyboard mark shows.
+  void aDragThatScrollsChangesNothing_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("byTouch");
+    const std::pair<const char*, QSize> places[] = {
+        {"character level, its track", {420, 800}},
+        {"refinement, its track", {420, 800}},
+        {"enemy level, 3 px right of its handle's centre", {420, 800}},
+        {"flower level in its column, its track", {1280, 800}},
+        {"a sub-stat editor's slider, its track", {420, 800}},
+        {"a dropdown", {420, 800}},
+        {"a set card", {420, 800}},
+        {"an option chip", {420, 800}},
+        {"a section header", {420, 800}},
+        {"a drawer entry", {420, 800}},
+        {"a sub-stat editor's arrow", {420, 800}},
+    };
+    for (const auto& [place, size] : places) {
+      for (const bool byTouch : {false, true}) {
+        QTest::newRow(qPrintable(QString("%1x%2, %3, by %4")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(place, byTouch ? "touch" : "the mouse")))
+            << size << QString(place) << byTouch;
+      }
+    }
+  }
+  void aDragThatScrollsChangesNothing() {
+    QFETCH(QSize, size);
+    QFETCH(QString, place);
+    QFETCH(bool, byTouch);
+    QQuickWindow* window = start(size);
+    // The control and the point of it where the drag begins, in its own coordinates.
+    QQuickItem* item = nullptr;
+    QPointF point;
+    // A slider's track, as far from its handle as the track goes.
+    const auto onTrack = [](QQuickItem* slider) {
+      const qreal position = slider->property("position").toReal();
+      return handleCentre(slider, position > 0.5 ? 0.1 : 0.9);
+    };
+    // Of the visible items `wanted` picks in an open popup, the one nearest 3/5 down the window.
+    const auto inPopup = [&](const std::function<bool(QQuickItem*)>& wanted) {
+      QQuickItem* nearest = nullptr;
+      for (QQuickItem* i : testing::findItems(window->contentItem(), wanted)) {
+        const qreal off = std::abs(sceneRect(i).center().y() - window->height() * 0.6);
+        if (i->isVisible() &&
+            (!nearest || off < std::abs(sceneRect(nearest).center().y() - window->height() * 0.6)))
+          nearest = i;
+      }
+      return nearest;
+    };
+    const auto openEditor = [&] {
+      page().act("_showSimpleDialog2");
+      QObject* editor = nullptr;
+      return QTest::qWaitFor([&] {
+        editor = window->contentItem()->findChild<QObject*>("subStatEditor");
+        return editor && editor->property("opened").toBool();
+      });
+    };
+    const auto sliderOf = [&](const char* name) {
+      return findItem(findItem(window, name), "slider");
+    };
+    const auto named = [&](const QString& prefix) {
+      return [prefix](QQuickItem* i) { return i->objectName().startsWith(prefix); };
+    };
+
+    if (place.startsWith("character level")) {
+      item = sliderOf("slider.character.level");
+      point = onTrack(item);
+    } else if (place.startsWith("refinement")) {
+      item = sliderOf("slider.equipment.weaponref");
+      point = onTrack(item);
+    } else if (place.startsWith("enemy level")) {
+      item = sliderOf("row.enemydefence.enemylv");
+      point = handleCentre(item, item->property("position").toReal()) + QPointF(3, 0);
+    } else if (place.startsWith("flower level")) {
+      item = sliderOf("slider.artifacts.flower.lv");
+      point = onTrack(item);
+    } else if (place.startsWith("a sub-stat editor's slider")) {
+      QVERIFY(openEditor());
+      item = inPopup([](QQuickItem* i) {
+        return i->objectName() == "slider" && i->parentItem() &&
+               i->parentItem()->objectName().startsWith("slider.substat");
+      });
+      QVERIFY(item);
+      point = onTrack(item);
+    } else if (place == "a sub-stat editor's arrow") {
+      QVERIFY(openEditor());
+      item = inPopup(named("arrow."));
+    } else if (place == "a dropdown") {
+      item = findItem(findItem(window, "dropdown.artifacts.sands.mainstat"), "dropdown");
+    } else if (place == "a set card") {
+      item = findItem(window, "card.equipment.setB");
+    } else if (place == "an option chip") {
+      const QList<QQuickItem*> chips = testing::findItems(window->contentItem(), [](QQuickItem* i) {
+        return i->objectName().startsWith("option.") && i->property("kind").toString() == "chip" &&
+               i->isVisible();
+      });
+      QVERIFY(!chips.isEmpty());
+      item = chips.first();
+    } else if (place == "a section header") {
+      const QList<QQuickItem*> headers = testing::findItems(
+          window->contentItem(),
+          [](QQuickItem* i) { return i->objectName() == "sectionHeader" && i->isVisible(); });
+      QVERIFY(headers.size() > 2);
+      item = headers[2];
+    } else if (place == "a drawer entry") {
+      QVERIFY(openDrawer());
+      item = inPopup([](QQuickItem* i) {
+        return i->objectName() == "drawerEntry" && i->parentItem() &&
+               i->parentItem()->objectName().startsWith("drawer.character.");
+      });
+    }
+    QVERIFY2(item, qPrintable(place));
+    if (point.isNull()) point = QPointF(item->width() / 2, item->height() / 2);
+    // On the page, the control goes to the window's middle, room for the drag above it; in a
+    // popup it stays where the popup put it.
+    bool inAPopup = false;
+    for (QQuickItem* up = item; up && !inAPopup; up = up->parentItem()) {
+      inAPopup = up->inherits("QQuickPopupItem");
+    }
+    if (!inAPopup) scrollTopTo(item, window->height() / 2 - point.y());
+    testing::drawNextFrame(window);
+    const QPoint from = item->mapToScene(point).toPoint();
+    QVERIFY2(from.y() >= 220 && from.y() < window->height(),
+             qPrintable(QString("the drag would begin at y %1").arg(from.y())));
+    QQuickItem* frame = scrollingFrame(item);
+    QVERIFY2(frame, "no Flickable scrolls under the control");
+    const qreal scrolled = frame->property("contentY").toReal();
+    QVERIFY2(roomBelow(frame) >= 50, qPrintable(QString("room %1").arg(roomBelow(frame))));
+
+    const nlohmann::ordered_json fieldsBefore = stateToJson(page().state());
+    const QList<QObject*> openBefore = testing::openPopups(window);
+    const QStringList marksBefore = marksShown(window);
+    QVERIFY2(marksBefore.isEmpty(), qPrintable(marksBefore.join(", ")));
+
+    verticalDrag(window, from, -200, byTouch);
+    QTest::qWait(50);
+
+    QCOMPARE_GE(frame->property("contentY").toReal(), scrolled + 50);
+    const QStringList changed = changedFields(fieldsBefore, stateToJson(page().state()));
+    QVERIFY2(changed.isEmpty(), qPrintable("changed: " + changed.join(", ")));
+    QCOMPARE(testing::openPopups(window), openBefore);
+    const QStringList marks = marksShown(window);
+    QVERIFY2(marks.isEmpty(), qPrintable("marked: " + marks.join(", ")));
+  }
+
+  // A slider still takes what is meant for it: a sideways drag of its handle carries it and
+  // stores where it lands, a click on its track puts the handle there. A continuous slider
+  // stores the whole part of the value its track stands for where the drag ends.
+  void aSliderStillTakesItsDragsAndClicks_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("dragged");   // else clicked
+    QTest::addColumn<double>("target");  // the value the track stands for where the pointer ends
+    QTest::addColumn<int>("stored");
+    QTest::newRow("refinement, its handle dragged to the right end")
+        << "slider.equipment.weaponref"
+        << "weaponref" << true << 5.0 << 5;
+    QTest::newRow("character level, a click on its track at 30") << "slider.character.level"
+                                                                 << "level" << false << 30.0 << 30;
+    QTest::newRow("enemy level, its handle dragged to between 57 and 58")
+        << "row.enemydefence.enemylv"
+        << "enemylv" << true << 57.5 << 57;
+  }
+  void aSliderStillTakesItsDragsAndClicks() {
+    QFETCH(QString, row);
+    QFETCH(QString, field);
+    QFETCH(bool, dragged);
+    QFETCH(double, target);
+    QFETCH(int, stored);
+    QQuickWindow* window = start({420, 800});
+    QQuickItem* slider = findItem(findItem(window, row), "slider");
+    QVERIFY(slider);
+    scrollTopTo(slider, window->height() / 2);
+    testing::drawNextFrame(window);
+    const qreal low = slider->property("minimumValue").toReal();
+    const qreal high = slider->property("maximumValue").toReal();
+    const QPoint to =
+        slider->mapToScene(handleCentre(slider, (target - low) / (high - low))).toPoint();
+
+    if (dragged) {
+      const QPoint handle =
+          slider->mapToScene(handleCentre(slider, slider->property("position").toReal())).toPoint();
+      mouseDrag(window, handle, {to});
+    } else {
+      QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    QCOMPARE(stateToJson(page().state()).at(field.toStdString()).get<int>(), stored);
+    QTRY_COMPARE(slider->property("value").toReal(), qreal(stored));
   }
 };
 

@@ -183,31 +183,47 @@ void TrackSlider::setGrown(bool grown) {
 
 void TrackSlider::mousePressEvent(QMouseEvent* event) {
   pressPoint_ = event->position();
+  drag_ = Drag::Undecided;
   forceActiveFocus(Qt::MouseFocusReason);
   setPressed(true);
   event->accept();
 }
 
 void TrackSlider::mouseMoveEvent(QMouseEvent* event) {
-  // A sideways drag past the threshold is the slider's: no flickable above takes it.
-  if (!keepMouseGrab()) {
-    const int threshold = QGuiApplication::styleHints()->startDragDistance();
-    setKeepMouseGrab(std::abs(event->position().x() - pressPoint_.x()) > threshold);
-  }
-  const qreal at = positionAt(event->position().x());
-  moveTo(snap_ ? snapped(at) : at);
   event->accept();
+  if (drag_ == Drag::Undecided) {
+    // A Flickable above takes a drag over once it passes the threshold vertically, before this
+    // item sees that move; a sideways drag past it while still within it vertically is the
+    // slider's, and no Flickable takes it from then on.
+    const int threshold = QGuiApplication::styleHints()->startDragDistance();
+    const QPointF moved = event->position() - pressPoint_;
+    if (std::abs(moved.y()) > threshold) {
+      drag_ = Drag::Scroll;
+    } else if (std::abs(moved.x()) > threshold) {
+      drag_ = Drag::Handle;
+      setKeepMouseGrab(true);
+    }
+  }
+  if (drag_ == Drag::Handle) moveToPointer(event->position().x());
 }
 
 void TrackSlider::mouseReleaseEvent(QMouseEvent* event) {
-  const qreal at = positionAt(event->position().x());
-  moveTo(snap_ ? snapped(at) : at);
-  setKeepMouseGrab(false);
-  setPressed(false);
+  if (drag_ != Drag::Scroll) moveToPointer(event->position().x());
+  endPress();
   event->accept();
 }
 
 void TrackSlider::mouseUngrabEvent() {
+  endPress();
+}
+
+void TrackSlider::moveToPointer(qreal x) {
+  const qreal at = positionAt(x);
+  moveTo(snap_ ? snapped(at) : at);
+}
+
+void TrackSlider::endPress() {
+  drag_ = Drag::Undecided;
   setKeepMouseGrab(false);
   setPressed(false);
 }

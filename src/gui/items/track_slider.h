@@ -21,6 +21,13 @@ namespace drovank {
 // and emit moved() too. A place set from outside moves the handle and emits nothing; it is
 // shown clamped into the track.
 //
+// Inside a Flickable a press may begin a scroll, so a press decides nothing until the pointer
+// passes the drag threshold: sideways while still within it vertically, the drag is the
+// slider's and the handle follows the pointer from that move on; vertically first, the drag is
+// the page's (the Flickable takes it over, or none does) and the handle stays where it stood
+// before the press. A release that never passed the threshold (a click, a tap) puts the handle
+// where it was released. Touch reaches it as mouse events and follows the same rule.
+//
 // The handle's place on the track (`stepIndex`, from `from` to `to`) is what it draws; what
 // that place stands for in its owner's terms (a level, a star count) is `value`, between
 // `minimumValue` and `maximumValue`, as the owner tells it. Assistive tools read and write
@@ -122,6 +129,10 @@ class TrackSlider : public QQuickItem {
   qreal snapped(qreal position) const;
   // Sets the place from a user's move; emits moved() when the handle went elsewhere.
   void moveTo(qreal position);
+  // Moves the handle to the pointer's x, snapped where the slider snaps.
+  void moveToPointer(qreal x);
+  // Ends the press: nothing is kept for a release.
+  void endPress();
   void setPressed(bool pressed);
   void setGrown(bool grown);
   static QImage circle(qreal diameter, const QColor& color);
@@ -137,6 +148,13 @@ class TrackSlider : public QQuickItem {
   bool pressed_ = false;
   bool keyFocus_ = false;
   QPointF pressPoint_;
+  // What the held press has turned out to be.
+  enum class Drag {
+    Undecided,  // within the drag threshold so far: a click or a tap, if released now
+    Handle,     // sideways first: the handle follows the pointer
+    Scroll,     // vertically first: the page's; the handle stays where it was
+  };
+  Drag drag_ = Drag::Undecided;
   QColor activeColor_;
   QColor inactiveColor_;
   // The handle's size, 1 at rest and 1.5 while held, eased between the two.
