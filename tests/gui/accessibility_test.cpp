@@ -477,6 +477,49 @@ class AccessibilityTest : public QObject {
              qPrintable(describe(next)));
   }
 
+  // A section header that an assistive tool focuses comes into view, clear of the floating
+  // button: before any press, and after a click, which would keep the page still for a focus
+  // of its own.
+  void aSectionAnAssistiveToolFocusesComesIntoView_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("clickedFirst");
+    for (QSize size : {QSize(420, 800), QSize(1280, 800)}) {
+      for (const bool clicked : {false, true}) {
+        QTest::newRow(qPrintable(QString("%1x%2, %3")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(clicked ? "after a click on the app bar" : "no press")))
+            << size << clicked;
+      }
+    }
+  }
+  void aSectionAnAssistiveToolFocusesComesIntoView() {
+    QFETCH(QSize, size);
+    QFETCH(bool, clickedFirst);
+    root_ = testing::startApp(testing::englishDesktop(size));
+    const QRectF shown(QPointF(), window()->size());
+    if (clickedFirst) {
+      QQuickItem* title = findItem(window(), "appBarTitle");
+      QVERIFY(title);
+      QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                        sceneRect(title).center().toPoint());
+    }
+    const QList<QQuickItem*> below =
+        testing::findItems(window()->contentItem(), [&](QQuickItem* item) {
+          return item->objectName() == "sectionHeader" && item->isVisible() &&
+                 sceneRect(item).top() > shown.bottom();
+        });
+    QVERIFY(!below.isEmpty());
+    QQuickItem* header = below.first();
+    QAccessibleInterface* a = accessibleOf(header);
+    QVERIFY(a && a->actionInterface());
+
+    a->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(window()->activeFocusItem(), header);
+    QTRY_VERIFY2(shown.contains(sceneRect(header)), qPrintable(describe(header)));
+    QVERIFY(!sceneRect(header).intersects(sceneRect(findItem(window(), "analysisButton"))));
+  }
+
   // A picker marks the current choice, also once the keyboard has moved off it.
   void pickerMarksTheCurrentChoice() {
     page().act("_showSimpleDialogw");

@@ -35,6 +35,7 @@
 
 using namespace drovank;
 using drovank::testing::findItem;
+using drovank::testing::sceneRect;
 using drovank::testing::shownBar;
 using screen::Field;
 using screen::Row;
@@ -378,6 +379,31 @@ class ComponentsTest : public QObject {
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Slider);
     QCOMPARE(accessible->text(QAccessible::Name), QString("Level"));
+  }
+
+  // A drag that leaves the track vertically first is no slider's, also with no Flickable to
+  // take it: the handle stays where it stood before the press and nothing is reported, though
+  // the drag later runs sideways. A press released where it was put the handle there.
+  void sliderLeftVerticallyStaysWhereItWas() {
+    QQuickItem* control = showLevelSlider(4.0, 5, 3);
+    QVERIFY(control);
+    QQuickItem* slider = find("slider");
+    QSignalSpy moved(control, SIGNAL(moved(QVariant)));
+    const QPoint track =
+        slider->mapToScene({slider->width() * 0.9, slider->height() / 2}).toPoint();
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, track);
+    for (int step = 1; step <= 4; ++step) {
+      QTest::mouseMove(window_.get(), track + QPoint(-2 * step, 8 * step));
+    }
+    QTest::mouseMove(window_.get(), track + QPoint(-100, 32));
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, track + QPoint(-100, 32));
+    QCOMPARE(moved.count(), 0);
+    QCOMPARE(slider->property("stepIndex").toDouble(), 4.0);
+    QVERIFY(!slider->property("pressed").toBool());
+
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, track);
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.first().first().toInt(), 8);
   }
 
   // Assistive tools read the slider in its field's terms, not the step it stands on; a value
@@ -1460,6 +1486,23 @@ FirstRowItem {
 
     QTest::mouseRelease(window_.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     QTRY_COMPARE(shown(), QColor(Qt::white));
+  }
+
+  // A window with a follower and no KeyMark follows its very first key: the follower itself
+  // watches the window's presses.
+  void aBareFollowerFollowsTheFirstTab() {
+    QQmlComponent component(engine_.get(),
+                            QUrl::fromLocalFile(DROVANK_GUI_TEST_DATA "/BareFollower.qml"));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    QVERIFY2(window, qPrintable(component.errorString()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(window->activeFocusItem(), findItem(window.get(), "firstStop"));
+    QQuickItem* second = findItem(window.get(), "secondStop");
+    QCOMPARE_GT(sceneRect(second).top(), window->height());
+
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    QCOMPARE(window->activeFocusItem(), second);
+    QVERIFY(QRectF(QPointF(), window->size()).contains(sceneRect(second)));
   }
 
   // A TextBlock that turns selectable: the editor is made on demand, lies over the painted

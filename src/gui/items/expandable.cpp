@@ -9,6 +9,7 @@
 #include <array>
 
 #include "items/attached_object.h"
+#include "items/press_watch.h"
 
 namespace drovank {
 
@@ -152,7 +153,10 @@ class ExpandableAccessible : public QAccessibleObject, public QAccessibleActionI
 
   void doAction(const QString& action) override {
     if (action == setFocusAction()) {
-      item()->forceActiveFocus(Qt::OtherFocusReason);
+      // An assistive tool moves the focus as Tab would: the page follows it into view, and the
+      // header shows where the focus went.
+      PressWatch::noteKeyInput(item()->window());
+      item()->forceActiveFocus(Qt::TabFocusReason);
       return;
     }
     QObject* accessible = accessibleOf(item());

@@ -28,6 +28,12 @@ class WindowPresses : public QObject {
 
   bool lastByKey() const { return lastByKey_; }
 
+  void note(bool byKey) {
+    if (lastByKey_ == byKey) return;
+    lastByKey_ = byKey;
+    emit changed();
+  }
+
  signals:
   void changed();
 
@@ -50,12 +56,6 @@ class WindowPresses : public QObject {
   }
 
  private:
-  void note(bool byKey) {
-    if (lastByKey_ == byKey) return;
-    lastByKey_ = byKey;
-    emit changed();
-  }
-
   bool lastByKey_ = false;
 };
 
@@ -67,6 +67,10 @@ void PressWatch::watch(QQuickWindow* window) {
 
 bool PressWatch::lastPressByKey(QQuickWindow* window) {
   return window && WindowPresses::of(*window).lastByKey();
+}
+
+void PressWatch::noteKeyInput(QQuickWindow* window) {
+  if (window) WindowPresses::of(*window).note(true);
 }
 
 PressWatch::PressWatch(QObject* parent)

@@ -31,6 +31,9 @@ class PressWatch : public QObject {
   static void watch(QQuickWindow* window);
   // Whether `window`'s last press was a key's; false for no window.
   static bool lastPressByKey(QQuickWindow* window);
+  // Counts what moves the focus now as a key's, until the next press: an assistive tool's
+  // set-focus action, which moves the focus as Tab would and presses nothing.
+  static void noteKeyInput(QQuickWindow* window);
 
   // Of the window the item this is attached to is in.
   bool lastByKey() const;

@@ -12,11 +12,13 @@ import Drovank
 // its last rows to clear a cover.
 //
 // Only the keyboard moves the page: the focus is followed when the window's last press before
-// it moved was a key's (Tab, or a key that closed what handed the focus back). Focus taken by a
-// press, a tap or a touch, handed back after a tap, or moved by the program after a click
-// leaves every Flickable where it is, so the page never moves under a finger or the mouse.
-// When a cover shows or moves (a message bar raised by the key just pressed), the focused item
-// is brought clear of it again under the same rule.
+// it moved was a key's (Tab, or a key that closed what handed the focus back), or when an
+// assistive tool moved it with a section header's set-focus action, which counts as a key's.
+// Focus taken by a press, a tap or a touch, handed back after a tap, or moved by the program
+// after a click leaves every Flickable where it is, so the page never moves under a finger or
+// the mouse. When a cover shows or moves (a message bar raised by the key just pressed), the
+// focused item is brought clear of it again under the same rule. The follower watches its
+// window's presses from the moment it is made, so the very first key counts.
 Item {
     id: follower
 
@@ -24,6 +26,8 @@ Item {
     property list<Item> covers
     property real margin: 8
     readonly property Item focusItem: Window.activeFocusItem
+    // Read from the start: this starts the window's press watch before any key arrives.
+    readonly property bool keyLed: PressWatch.lastByKey
     // Where the covers stand: changes when one shows, hides or moves.
     readonly property string coverPlaces: {
         let places = "";
@@ -83,11 +87,11 @@ Item {
     }
 
     onFocusItemChanged: {
-        if (PressWatch.lastByKey)
+        if (keyLed)
             reveal(focusItem);
     }
     onCoverPlacesChanged: {
-        if (PressWatch.lastByKey)
+        if (keyLed)
             revealLater.restart();
     }
     // Once the Flickables have made room for the cover.
