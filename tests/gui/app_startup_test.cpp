@@ -158,15 +158,18 @@ struct HeapChild {
 };
 
 // Runs the test binary again as a heap child; an empty line where it failed. The child gets
-// none of the variables that set the C library's allocator up: one arena, say, would put the
-// thread's blocks in the main heap, and what the child reads would be the environment's doing.
+// none of the variables that set the C library's allocator up (every MALLOC_ one, and
+// GLIBC_TUNABLES): one arena, say, or malloc checking, would put the thread's blocks in the
+// main heap, and what the child reads would be the environment's doing. LD_PRELOAD is kept on
+// purpose: a preloaded allocator library (libc_malloc_debug) changes nothing once those are
+// gone.
 HeapChild heapPreparedInAChild(const QString& scenario) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* allocatorSetting :
-       {"MALLOC_TOP_PAD_", "MALLOC_TRIM_THRESHOLD_", "MALLOC_MMAP_THRESHOLD_", "MALLOC_MMAP_MAX_",
-        "MALLOC_ARENA_MAX", "MALLOC_ARENA_TEST", "GLIBC_TUNABLES"}) {
-    environment.remove(QString::fromLatin1(allocatorSetting));
+  for (const QString& name : environment.keys()) {
+    if (name.startsWith(QLatin1String("MALLOC_")) || name == QLatin1String("GLIBC_TUNABLES")) {
+      environment.remove(name);
+    }
   }
   environment.insert(kHeapChildVariable, scenario);
   process.setProcessEnvironment(environment);

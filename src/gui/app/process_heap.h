@@ -36,13 +36,16 @@ namespace drovank {
 // Two things stay changed for the life of the process. The trim threshold that keeps it holds
 // for every arena: the main heap hands memory back only once 128 MiB lie free at its top, and a
 // thread arena's heap (64 MiB at most) never shrinks from its peak. And setting the pad or the
-// threshold turns the C library's adaptive mmap threshold off for good (mallopt(3)): every
-// block of 128 KiB or more is mapped on its own, and unmapped when freed, where the threshold
-// would otherwise have risen to keep such blocks in the heap. The pad itself is the C library's
-// default again at once, so a later growth of a heap, a thread arena's included, takes no more
-// than it would without this. Measured against a build where this returns at once (page_bench,
-// pinned, four alternations): every change is 5-9 % faster with it, the language change 2 %
-// slower.
+// threshold turns the C library's adaptive mmap threshold off for good (mallopt(3)): it stays
+// where it is (128 KiB by default), where it would otherwise have risen as large blocks were
+// freed. A block of
+// 128 KiB or more is still carved from free heap space while there is room, the reserved top
+// included, and is mapped on its own (and unmapped when freed) only when there is not. The pad
+// is the C library's default (128 KiB) again right after the reservation, whatever the user set
+// (MALLOC_TOP_PAD_, glibc.malloc.top_pad), so a later growth of a heap, a thread arena's
+// included, takes no more than the default would. Measured against a build where this returns
+// at once (page_bench, pinned, four alternations): every change is 5-9 % faster with it, the
+// language change 2 % slower.
 void prepareProcessHeap();
 
 }  // namespace drovank
