@@ -141,21 +141,18 @@ QPointingDevice* finger() {
 
 // A vertical drag by `dy` from `from`, by the mouse or a finger, in moves of 10 pixels.
 void verticalDrag(QQuickWindow* window, QPoint from, int dy, bool byTouch) {
-  const int moves = std::max(1, std::abs(dy) / 10);
-  const auto at = [&](int i) { return from + QPoint(0, dy * i / moves); };
-  if (byTouch) {
-    QTest::touchEvent(window, finger()).press(0, from);
-    for (int i = 1; i <= moves; ++i) {
-      QTest::qWait(5);
-      QTest::touchEvent(window, finger()).move(0, at(i));
-    }
-    QTest::qWait(5);
-    QTest::touchEvent(window, finger()).release(0, at(moves));
-  } else {
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
-    for (int i = 1; i <= moves; ++i) QTest::mouseMove(window, at(i), 5);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(moves), 5);
+  if (!byTouch) {
+    mouseDrag(window, from, {from + QPoint(0, dy)});
+    return;
   }
+  const int moves = std::max(1, std::abs(dy) / 10);
+  QTest::touchEvent(window, finger()).press(0, from);
+  for (int i = 1; i <= moves; ++i) {
+    QTest::qWait(5);
+    QTest::touchEvent(window, finger()).move(0, from + QPoint(0, dy * i / moves));
+  }
+  QTest::qWait(5);
+  QTest::touchEvent(window, finger()).release(0, from + QPoint(0, dy));
 }
 
 // Where a slider's handle stands, in the slider's own coordinates: half a handle in from
@@ -1124,14 +1121,14 @@ class FrameTest : public QObject {
     };
     // Of the visible items `wanted` picks in an open popup, the one nearest 3/5 down the window.
     const auto inPopup = [&](const std::function<bool(QQuickItem*)>& wanted) {
-      QQuickItem* nearest = nullptr;
-      for (QQuickItem* i : testing::findItems(window->contentItem(), wanted)) {
-        const qreal off = std::abs(sceneRect(i).center().y() - window->height() * 0.6);
-        if (i->isVisible() &&
-            (!nearest || off < std::abs(sceneRect(nearest).center().y() - window->height() * 0.6)))
-          nearest = i;
-      }
-      return nearest;
+      const QList<QQuickItem*> found = testing::findItems(
+          window->contentItem(), [&](QQuickItem* i) { return i->isVisible() && wanted(i); });
+      const auto off = [&](QQuickItem* i) {
+        return std::abs(sceneRect(i).center().y() - window->height() * 0.6);
+      };
+      const auto nearest = std::min_element(found.begin(), found.end(),
+                                            [&](auto* a, auto* b) { return off(a) < off(b); });
+      return nearest == found.end() ? nullptr : *nearest;
     };
     const auto openEditor = [&] {
       page().act("_showSimpleDialog2");
@@ -1143,9 +1140,6 @@ class FrameTest : public QObject {
     };
     const auto sliderOf = [&](const char* name) {
       return findItem(findItem(window, name), "slider");
-    };
-    const auto named = [&](const QString& prefix) {
-      return [prefix](QQuickItem* i) { return i->objectName().startsWith(prefix); };
     };
 
     if (place.startsWith("character level")) {
@@ -1170,7 +1164,7 @@ class FrameTest : public QObject {
       point = onTrack(item);
     } else if (place == "a sub-stat editor's arrow") {
       QVERIFY(openEditor());
-      item = inPopup(named("arrow."));
+      item = inPopup([](QQuickItem* i) { return i->objectName().startsWith("arrow."); });
     } else if (place == "a dropdown") {
       item = findItem(findItem(window, "dropdown.artifacts.sands.mainstat"), "dropdown");
     } else if (place == "a set card") {

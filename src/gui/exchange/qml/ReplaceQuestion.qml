@@ -4,8 +4,8 @@ import Drovank
 
 // Whether a file that is there already is to be replaced: "Cancel" and "Replace". The keyboard
 // starts on "Cancel" (marked when a key brought the question), so one Return too many after the
-// save dialog's loses nothing; Escape, a
-// tap outside and the back action cancel as "Cancel" does. Accepted means replace.
+// save dialog's loses nothing; Escape, a tap outside and the back action cancel as "Cancel"
+// does. Accepted means replace.
 Dialog {
     id: dialog
     objectName: "replaceQuestion"
