@@ -3,6 +3,8 @@
 // apart from the others and marked when it takes focus, named dialogs, the focus given back
 // when the message bar closes, and a picker's current choice marked.
 
+#include <QtQml/qqml.h>
+
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QtTest>
@@ -14,6 +16,7 @@
 #include "dialogs/analysis.h"
 #include "exchange/content_client.h"
 #include "gui_test_support.h"
+#include "items/key_mark.h"
 #include "screen/page_driver.h"
 #include "screen/slider_steps.h"
 #include "services/localization.h"
@@ -513,9 +516,14 @@ class AccessibilityTest : public QObject {
     QQuickItem* header = below.first();
     QAccessibleInterface* a = accessibleOf(header);
     QVERIFY(a && a->actionInterface());
+    // The header's border follows any focus; whether the focus came as the keyboard's is what
+    // the keyboard mark of every control reads.
+    auto* mark = qobject_cast<KeyMark*>(qmlAttachedPropertiesObject<KeyMark>(header, true));
+    QVERIFY(mark);
 
     a->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     QCOMPARE(window()->activeFocusItem(), header);
+    QVERIFY2(mark->shown(), "the focus came as no key's");
     QTRY_VERIFY2(shown.contains(sceneRect(header)), qPrintable(describe(header)));
     QVERIFY(!sceneRect(header).intersects(sceneRect(findItem(window(), "analysisButton"))));
   }

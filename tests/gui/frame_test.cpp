@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlProperty>
@@ -31,7 +30,9 @@
 
 using namespace drovank;
 using drovank::testing::findItem;
+using drovank::testing::itemUnder;
 using drovank::testing::sceneRect;
+using drovank::testing::settledGrab;
 
 namespace {
 
@@ -213,38 +214,6 @@ QStringList marksShown(QQuickWindow* window) {
     }
   }
   return marks;
-}
-
-// A grab of the window once it has settled: two frames in a row drawn alike, trying 20 frames
-// or 2 s at most (a frame may still be on its way from what start-up or the last test did).
-QImage settledGrab(QQuickWindow* window) {
-  QElapsedTimer clock;
-  clock.start();
-  QImage last = window->grabWindow();
-  for (int frame = 0; frame < 20 && clock.elapsed() < 2000; ++frame) {
-    testing::drawNextFrame(window);
-    QImage next = window->grabWindow();
-    if (next == last) break;
-    last = std::move(next);
-  }
-  return last;
-}
-
-// The topmost item drawn at a point of the scene, with the named items around it, to tell where
-// a pixel came from.
-QString itemUnder(QQuickWindow* window, QPointF point) {
-  QQuickItem* item = window->contentItem();
-  while (QQuickItem* child =
-             item->childAt(item->mapFromScene(point).x(), item->mapFromScene(point).y())) {
-    item = child;
-  }
-  QStringList chain;
-  for (QQuickItem* up = item; up && chain.size() < 4; up = up->parentItem()) {
-    if (up == item || !up->objectName().isEmpty()) {
-      chain << QString("%1 '%2'").arg(up->metaObject()->className(), up->objectName());
-    }
-  }
-  return chain.join(" in ");
 }
 
 }  // namespace
@@ -630,19 +599,24 @@ class FrameTest : public QObject {
 
   // The focus frame of a control the keyboard reaches: a ring one colour all round, standing
   // `inset` in from the edges of the item it marks (out from them where negative; the tool
-  // buttons mark their face), drawn over what was there and nothing beside it.
+  // buttons mark their face), drawn over what was there and nothing beside it. Where the
+  // control's style also lights it for the keyboard's focus (`lit`), as it does for the pointer
+  // over it, the ring stands over that highlight.
   void keyboardFocusDrawsTheFrameOnTheControlsEdge_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("onFace");
     QTest::addColumn<QMarginsF>("inset");
-    QTest::newRow("menu button") << "menuButton" << false << QMarginsF(4, 4, 4, 4);
-    QTest::newRow("tool button ring") << "tools.import" << true << QMarginsF(-4, -4, -4, -4);
-    QTest::newRow("dropdown") << "dropdown" << false << QMarginsF();
+    QTest::addColumn<bool>("lit");
+    QTest::newRow("menu button") << "menuButton" << false << QMarginsF(4, 4, 4, 4) << true;
+    QTest::newRow("tool button ring")
+        << "tools.import" << true << QMarginsF(-4, -4, -4, -4) << false;
+    QTest::newRow("dropdown") << "dropdown" << false << QMarginsF() << true;
   }
   void keyboardFocusDrawsTheFrameOnTheControlsEdge() {
     QFETCH(QString, control);
     QFETCH(bool, onFace);
     QFETCH(QMarginsF, inset);
+    QFETCH(bool, lit);
     QQuickWindow* window = start({1400, 2400});
     // The first of that name in sight, so that its focus scrolls nothing.
     const QRectF inSight(QPointF(0, 0), window->size());
@@ -658,10 +632,17 @@ class FrameTest : public QObject {
       inset.setBottom(item->property("bottomInset").toReal());
     }
     edge = edge.marginsRemoved(inset);
+    // The highlight alone, as the pointer over the control lights it.
+    QImage highlighted;
+    if (lit) {
+      item->setProperty("hoverEnabled", true);
+      QTest::mouseMove(window, centreOf(item));
+      highlighted = settledGrab(window);
+    }
+    testing::parkPointer(window);
     const QImage before = settledGrab(window);
     item->forceActiveFocus(Qt::TabFocusReason);
-    testing::drawNextFrame(window);
-    const QImage after = window->grabWindow();
+    const QImage after = settledGrab(window);
 
     // The ring is 2 px wide, its outer edge on `edge`: at each side's middle, the ring's
     // pixel, then the pixels just outside and just inside it.
@@ -688,7 +669,7 @@ class FrameTest : public QObject {
       QVERIFY2(pixel(after, side.ring) == ring, qPrintable(where(side.ring)));
       QVERIFY2(pixel(after, side.outside) == pixel(before, side.outside),
                qPrintable(where(side.outside)));
-      QVERIFY2(pixel(after, side.inside) == pixel(before, side.inside),
+      QVERIFY2(pixel(after, side.inside) == pixel(lit ? highlighted : before, side.inside),
                qPrintable(where(side.inside)));
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -10,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -222,6 +224,64 @@ inline void drawNextFrame(QQuickWindow* window) {
   QSignalSpy frames(window, &QQuickWindow::frameSwapped);
   window->update();
   if (!frames.wait(2000)) qFatal("no frame was drawn");
+}
+
+// How long the style's fades take at most (a highlight fades out in 333 ms): a picture taken
+// sooner after a change may show a fade that has not started yet.
+constexpr int kFadesMs = 500;
+
+// Takes the mouse out of the window, off every control, so that nothing stays hovered: a move
+// outside alone leaves hovered what the window's corner touches.
+inline void parkPointer(QQuickWindow* window) {
+  QTest::mouseMove(window, QPoint(-20, -20));
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(window, &leave);
+}
+
+// A grab of the window once it has settled: past the style's fades, then two frames in a row
+// drawn alike, trying 20 frames or 2 s at most (a frame may still be on its way from what
+// start-up or the last step did).
+inline QImage settledGrab(QQuickWindow* window) {
+  QTest::qWait(kFadesMs);
+  QElapsedTimer clock;
+  clock.start();
+  QImage last = window->grabWindow();
+  for (int frame = 0; frame < 20 && clock.elapsed() < 2000; ++frame) {
+    drawNextFrame(window);
+    QImage next = window->grabWindow();
+    if (next == last) break;
+    last = std::move(next);
+  }
+  return last;
+}
+
+// The topmost item under `item` that draws something at a point of the scene, in the order
+// the items are painted; popups' overlay covers the window and counts only while one is open.
+inline QQuickItem* drawnAt(QQuickItem* item, QPointF point, bool popupOpen) {
+  QList<QQuickItem*> children = item->childItems();
+  // Painted in order of z, and among equals in the children's order: the last painted first.
+  std::stable_sort(children.begin(), children.end(),
+                   [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (!(*child)->isVisible() || (!popupOpen && (*child)->inherits("QQuickOverlay"))) continue;
+    if (QQuickItem* drawn = drawnAt(*child, point, popupOpen)) return drawn;
+  }
+  const bool draws = item->flags().testFlag(QQuickItem::ItemHasContents);
+  return draws && item->contains(item->mapFromScene(point)) ? item : nullptr;
+}
+
+// The item drawn at a point of the scene, with the named items around it, to tell where a
+// pixel came from.
+inline QString itemUnder(QQuickWindow* window, QPointF point) {
+  QQuickItem* item = drawnAt(window->contentItem(), point, !openPopups(window).isEmpty());
+  if (!item) return "nothing";
+  QStringList chain;
+  for (QQuickItem* up = item; up && chain.size() < 4; up = up->parentItem()) {
+    if (up == item || !up->objectName().isEmpty()) {
+      chain << QString("%1 '%2'").arg(up->metaObject()->className(), up->objectName());
+    }
+  }
+  return chain.join(" in ");
 }
 
 // One QML file of the screen (a path under qrc:/Drovank/screen/qml/), made in the running app's

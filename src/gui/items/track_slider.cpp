@@ -192,9 +192,12 @@ void TrackSlider::mousePressEvent(QMouseEvent* event) {
 void TrackSlider::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   if (drag_ == Drag::Undecided) {
-    // A Flickable above takes a drag over once it passes the threshold vertically, before this
-    // item sees that move; a sideways drag past it while still within it vertically is the
-    // slider's, and no Flickable takes it from then on.
+    // The slider sees the first move past the threshold itself and decides here, the vertical
+    // test first: a drag that has gone past it vertically is the page's, so the handle stays
+    // where it stood, and a Flickable above takes the drag over on a later move (where none
+    // does, at a page's end or in a column that cannot scroll, the slider keeps the press, and
+    // the grown handle, until the release). A sideways drag past it while still within it
+    // vertically is the slider's, and no Flickable takes it from then on.
     const int threshold = QGuiApplication::styleHints()->startDragDistance();
     const QPointF moved = event->position() - pressPoint_;
     if (std::abs(moved.y()) > threshold) {

@@ -119,6 +119,12 @@ Dialog {
                     nextCheckState: function() { return box.checkState; }
                     onClicked: Page.act(box.model.action, !box.checked)
 
+                    HighlightFace {
+                        control: box
+                        pressed: box.pressed
+                        color: box.checked ? box.Material.highlightedRippleColor
+                                           : box.Material.rippleColor
+                    }
                     // A ring around the box where the keyboard is (the style's focus fill is
                     // not drawn by the software renderer).
                     Rectangle {

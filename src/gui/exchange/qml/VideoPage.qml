@@ -57,6 +57,10 @@ Popup {
             Keys.onEnterPressed: back.clicked()
             onClicked: videoPage.close()
 
+            HighlightFace {
+                control: back
+                pressed: back.pressed
+            }
             FocusFrame {
                 around: back
                 margins: Theme.smallGap

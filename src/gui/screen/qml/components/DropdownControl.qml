@@ -117,6 +117,7 @@ Item {
             Accessible.description: currentIndex >= 0 ? currentText : displayText
             // The style's item, which also tells assistive tools the item the keys are on.
             delegate: MenuItem {
+                id: entry
                 required property var model
                 required property int index
                 width: ListView.view.width
@@ -129,6 +130,12 @@ Item {
                 Accessible.name: text
                 Accessible.selected: highlighted
                 Accessible.focused: highlighted
+
+                HighlightFace {
+                    control: entry
+                    pressed: entry.pressed
+                    active: entry.down || entry.highlighted
+                }
             }
 
             // The list's background is drawn through a shadow layer too, which the software
@@ -182,6 +189,10 @@ Item {
             // the model the box has.)
             onModelChanged: followOwner()
 
+            HighlightFace {
+                control: box
+                pressed: box.pressed
+            }
             FocusFrame {
                 objectName: "focusRing"
                 around: box

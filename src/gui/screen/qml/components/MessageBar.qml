@@ -81,6 +81,10 @@ Rectangle {
         Keys.onEnterPressed: closeButton.clicked()
         onClicked: bar.close()
 
+        HighlightFace {
+            control: closeButton
+            pressed: closeButton.pressed
+        }
         FocusFrame {
             around: closeButton
             margins: Theme.smallGap

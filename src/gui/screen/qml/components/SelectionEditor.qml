@@ -76,8 +76,14 @@ TextEdit {
         }
 
         MenuItem {
+            id: copyItem
             objectName: "copyItem"
             text: Theme.copyLabel
+            HighlightFace {
+                control: copyItem
+                pressed: copyItem.pressed
+                active: copyItem.down || copyItem.highlighted
+            }
             // Nothing selected: the whole text.
             onTriggered: {
                 if (edit.selectedText.length > 0) {
@@ -90,8 +96,14 @@ TextEdit {
             }
         }
         MenuItem {
+            id: selectAllItem
             objectName: "selectAllItem"
             text: Theme.selectAllLabel
+            HighlightFace {
+                control: selectAllItem
+                pressed: selectAllItem.pressed
+                active: selectAllItem.down || selectAllItem.highlighted
+            }
             onTriggered: edit.selectAll()
         }
     }

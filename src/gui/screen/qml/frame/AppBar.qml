@@ -34,6 +34,10 @@ ToolBar {
         Keys.onEnterPressed: menuButton.clicked()
         onClicked: bar.menuRequested()
 
+        HighlightFace {
+            control: menuButton
+            pressed: menuButton.pressed
+        }
         FocusFrame {
             objectName: "focusRing"
             around: menuButton

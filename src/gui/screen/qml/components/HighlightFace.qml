@@ -1,0 +1,112 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl as MaterialImpl
+import QtQuick.Templates as T
+import Drovank
+
+// The hover, key-focus and press highlight of a control whose style draws it as a ripple (a
+// tool button, a dropdown, a list entry, a check box). The software renderer draws that ripple
+// as if the control stood at the window's top-left corner, and unclipped: there the ripple is
+// hidden and a face of plain rectangles stands in its place, at its size, in its colour, with
+// its fades. With any other renderer nothing is made and the style's own ripple stays.
+//
+// Declared in the control it lights. The face is made the first time it lights, as most
+// controls are never hovered; it takes this object's objectName.
+QtObject {
+    id: highlight
+
+    required property T.Control control
+    // The control's own press (the style's ripple follows `pressed`, which Control lacks).
+    required property bool pressed
+    // What lights it, as it lights the style's ripple: hover, the keyboard's focus, a press.
+    property bool active: control.enabled && (pressed || control.visualFocus || control.hovered)
+    property color color: control.Material.rippleColor
+
+    // The control's own window tells: a control made before it is shown learns it then.
+    readonly property bool software: control.GraphicsInfo.api === GraphicsInfo.Software
+    // The style's ripple, looked up the first time the software renderer is known to draw it,
+    // with how the style shapes it: a disc of its diagonal over its middle where it neither
+    // clips nor rounds its corners, else its own box (read as found: a list entry's clipping
+    // follows its visibility, and the ripple tells no change of its corners).
+    property MaterialImpl.Ripple ripple: null
+    property bool clipped: false
+    property real cornerRadius: 0
+    readonly property bool disc: !clipped && cornerRadius === 0
+
+    property Item drawn: null
+
+    function follow() {
+        if (!software && !ripple)
+            return;
+        if (!ripple) {
+            ripple = StyleRipple.of(control) as MaterialImpl.Ripple;
+            if (!ripple)
+                return;
+            clipped = ripple.clip;
+            cornerRadius = ripple.clipRadius;
+        }
+        ripple.visible = !software;
+        draw();
+    }
+    function draw() {
+        if (software && ripple && !drawn && (active || pressed))
+            drawn = maker.createObject(ripple.parent) as Item;
+    }
+    onSoftwareChanged: follow()
+    onActiveChanged: draw()
+    onPressedChanged: draw()
+    Component.onCompleted: follow()
+
+    readonly property Component maker: Component {
+        Item {
+            id: face
+            objectName: highlight.objectName
+            readonly property MaterialImpl.Ripple ripple: highlight.ripple
+            readonly property real diagonal: Math.sqrt(ripple.width * ripple.width
+                                                       + ripple.height * ripple.height)
+            x: ripple.x + (ripple.width - width) / 2
+            y: ripple.y + (ripple.height - height) / 2
+            width: highlight.disc ? diagonal : ripple.width
+            height: highlight.disc ? diagonal : ripple.height
+            z: ripple.z
+            visible: highlight.software
+
+            // What lights it, then a press over that, as the style's wave stands over its
+            // highlight while held.
+            Layer {
+                lit: highlight.active
+            }
+            Layer {
+                lit: highlight.pressed
+            }
+        }
+    }
+
+    // Fades in as the style's ripple does (120 ms) and out as it does (333 ms), from wherever
+    // it stands.
+    component Layer: Rectangle {
+        id: layer
+        required property bool lit
+        anchors.fill: parent
+        radius: highlight.disc ? width / 2 : highlight.cornerRadius
+        color: highlight.color
+        opacity: 0
+        visible: opacity > 0
+
+        function fade() {
+            fading.stop();
+            fading.to = lit ? 1 : 0;
+            fading.duration = lit ? 120 : 333;
+            fading.start();
+        }
+        onLitChanged: fade()
+        Component.onCompleted: if (lit) fade()
+
+        NumberAnimation {
+            id: fading
+            target: layer
+            property: "opacity"
+        }
+    }
+}
