@@ -63,13 +63,16 @@ class HighlightTest : public QObject {
   PageDriver page() { return PageDriver(root_->page()); }
 
   // The control a row lights, made to show and to answer the pointer's hover (offscreen, a
-  // control follows hover only when told to); with the open list where the control is one of
-  // its entries, and the item its highlight is centred on where the style centres it (a tool
-  // button, a check box's box).
+  // control follows hover only when told to); the item its highlight is centred on where the
+  // style centres it (a tool button, a check box's box); for an entry of a dropdown's open
+  // list, the list's entries, one of which gives the highlight up; for an entry of a text's
+  // menu, the menu, where more may change (as the menu opens, the software renderer may leave
+  // its texts drawn twice over until they are drawn again).
   struct Target {
     QQuickItem* control = nullptr;
-    QQuickItem* list = nullptr;
     QQuickItem* centre = nullptr;
+    QList<QQuickItem*> entries = {};
+    QQuickItem* area = nullptr;
   };
 
   // The first dropdown wholly in sight.
@@ -93,19 +96,25 @@ class HighlightTest : public QObject {
     return opened ? popup : nullptr;
   }
 
-  // A popup's entry (a list's or a menu's) with the popup's background, once the popup is open.
-  static Target entryOf(QObject* popup, QQuickItem* entry) {
+  // The entry of an open list or menu that `wanted` picks, with all its entries.
+  static Target entryOf(QObject* popup, const std::function<bool(QQuickItem*)>& wanted) {
     if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); })) {
       return {};
     }
-    return {entry, popup->property("background").value<QQuickItem*>()};
+    const QList<QQuickItem*> entries = testing::findItems(
+        popup->property("contentItem").value<QQuickItem*>(),
+        [](QQuickItem* item) { return item->inherits("QQuickMenuItem") && item->isVisible(); });
+    const auto entry = std::find_if(entries.begin(), entries.end(), wanted);
+    Target found{.control = entry == entries.end() ? nullptr : *entry};
+    found.entries = entries;
+    return found;
   }
 
-  static Target centred(QQuickItem* button) { return {button, nullptr, button}; }
+  static Target centred(QQuickItem* button) { return {.control = button, .centre = button}; }
 
   Target find(const QString& name) {
     if (name == "menuButton") return centred(findItem(window(), name));
-    if (name == "dropdown") return {dropdownInSight()};
+    if (name == "dropdown") return {.control = dropdownInSight()};
     if (name == "messageBarClose") {
       emit page().messageRequested("Nothing to paste",
                                    QColor::fromRgb(materialColor("red", 500).value_or(0)));
@@ -127,7 +136,8 @@ class HighlightTest : public QObject {
       QQuickItem* box = testing::findItems(window()->contentItem(), [](QQuickItem* item) {
                           return item->objectName().startsWith("check.") && item->isVisible();
                         }).value(0);
-      return {box, nullptr, box ? box->property("indicator").value<QQuickItem*>() : nullptr};
+      return {.control = box,
+              .centre = box ? box->property("indicator").value<QQuickItem*>() : nullptr};
     }
     if (name == "listEntry") {
       // The second entry of a dropdown's open list; the box hands its hover on to its entries.
@@ -136,12 +146,7 @@ class HighlightTest : public QObject {
       box->setProperty("hoverEnabled", true);
       QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(box));
       auto* popup = box->property("popup").value<QObject*>();
-      return entryOf(popup, testing::findItems(popup->property("contentItem").value<QQuickItem*>(),
-                                               [](QQuickItem* item) {
-                                                 return item->inherits("QQuickMenuItem") &&
-                                                        item->property("index").toInt() == 1;
-                                               })
-                                .value(0));
+      return entryOf(popup, [](QQuickItem* entry) { return entry->property("index") == 1; });
     }
     // "Select all" in the menu of a text in sight, opened by a right click.
     const QRectF shown(QPointF(), window()->size());
@@ -153,7 +158,11 @@ class HighlightTest : public QObject {
     if (!text) return {};
     QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centreOf(text));
     auto* menu = text->property("menu").value<QObject*>();
-    return menu ? entryOf(menu, menu->findChild<QQuickItem*>("selectAllItem")) : Target{};
+    Target found =
+        entryOf(menu, [](QQuickItem* entry) { return entry->objectName() == "selectAllItem"; });
+    found.entries.clear();
+    found.area = menu ? menu->property("background").value<QQuickItem*>() : nullptr;
+    return found;
   }
 
   Target target(const QString& name) {
@@ -173,8 +182,9 @@ class HighlightTest : public QObject {
 
   // A highlight lit by the pointer over the control, by a held press, or by the keyboard's
   // focus (where the control shows its ring then) changes pixels on the control and none beside
-  // it (1 px allowed; for an entry of a list, none beside the open list); on a tool button it is
-  // centred on the button, on a check box on its box.
+  // it (1 px allowed; for an entry of a list, none beside it and the entry that held the list's
+  // highlight before, so that a highlight spilling over its neighbours shows); on a tool button it
+  // is centred on the button, on a check box on its box.
   void aHighlightStandsOnItsControl_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("by");
@@ -205,6 +215,11 @@ class HighlightTest : public QObject {
 
     testing::parkPointer(window());
     const QImage before = testing::settledGrab(window());
+    // An entry takes the list's highlight from the one that holds it.
+    QRectF mayChange = lit.area ? sceneRect(lit.area) : on;
+    for (QQuickItem* entry : lit.entries) {
+      if (entry->property("highlighted").toBool()) mayChange |= sceneRect(entry);
+    }
     const QPoint middle = on.center().toPoint();
     if (by == "hover") {
       QTest::mouseMove(window(), middle);
@@ -216,8 +231,7 @@ class HighlightTest : public QObject {
     }
     const QImage after = testing::settledGrab(window());
 
-    const QRect allowed =
-        (lit.list ? sceneRect(lit.list) : on).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect allowed = mayChange.toAlignedRect().adjusted(-1, -1, 1, 1);
     const QString outside = changedOutside(before, after, allowed);
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
     const QRect changed = changedBox(before, after) & on.toAlignedRect();

@@ -25,10 +25,11 @@ QtObject {
 
     // The control's own window tells: a control made before it is shown learns it then.
     readonly property bool software: control.GraphicsInfo.api === GraphicsInfo.Software
-    // The style's ripple, looked up the first time the software renderer is known to draw it,
-    // with how the style shapes it: a disc of its diagonal over its middle where it neither
-    // clips nor rounds its corners, else its own box (read as found: a list entry's clipping
-    // follows its visibility, and the ripple tells no change of its corners).
+    // The style's ripple, taken over the first time it lights under the software renderer
+    // and shown (until then it draws nothing), and its shape as the style gives it while it
+    // shows: a disc of its diagonal over its middle where it neither clips nor rounds its
+    // corners, else its own box. The shape is read as it is taken over: a list entry's ripple
+    // clips only while it is visible, and the ripple tells no change of its corners.
     property MaterialImpl.Ripple ripple: null
     property bool clipped: false
     property real cornerRadius: 0
@@ -36,27 +37,28 @@ QtObject {
 
     property Item drawn: null
 
-    function follow() {
-        if (!software && !ripple)
+    function draw() {
+        if (!software || drawn || !shown || !(active || pressed))
             return;
-        if (!ripple) {
-            ripple = StyleRipple.of(control) as MaterialImpl.Ripple;
-            if (!ripple)
-                return;
-            clipped = ripple.clip;
-            cornerRadius = ripple.clipRadius;
-        }
-        ripple.visible = !software;
+        const found = StyleRipple.of(control) as MaterialImpl.Ripple;
+        if (!found)
+            return;
+        clipped = found.clip;
+        cornerRadius = found.clipRadius;
+        found.visible = false;
+        ripple = found;
+        drawn = maker.createObject(found.parent) as Item;
+    }
+    onSoftwareChanged: {
+        if (ripple)
+            ripple.visible = !software;
         draw();
     }
-    function draw() {
-        if (software && ripple && !drawn && (active || pressed))
-            drawn = maker.createObject(ripple.parent) as Item;
-    }
-    onSoftwareChanged: follow()
+    readonly property bool shown: control.visible
+    onShownChanged: draw()
     onActiveChanged: draw()
     onPressedChanged: draw()
-    Component.onCompleted: follow()
+    Component.onCompleted: draw()
 
     readonly property Component maker: Component {
         Item {
