@@ -89,15 +89,7 @@ class AccessibilityTest : public QObject {
     return findItem(findItem(window(), control), "slider");
   }
 
-  // Waits until the popup of that object name is open; null when it does not open.
-  QObject* openedPopup(const char* name) {
-    QObject* popup = nullptr;
-    const bool opened = QTest::qWaitFor([&] {
-      popup = window()->contentItem()->findChild<QObject*>(name);
-      return popup && popup->property("opened").toBool();
-    });
-    return opened ? popup : nullptr;
-  }
+  QObject* openedPopup(const char* name) { return testing::openedPopup(window(), name); }
 
   // A popup as assistive tools find it above its content: the dialog that holds it.
   static QAccessibleInterface* dialogOf(QObject* popup) {

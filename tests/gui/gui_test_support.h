@@ -159,6 +159,16 @@ inline QList<QObject*> openPopups(QQuickWindow* window, QQuickItem* control = nu
   return open;
 }
 
+// Waits until the popup of that object name is open; null when it does not open.
+inline QObject* openedPopup(QQuickWindow* window, const char* name) {
+  QObject* popup = nullptr;
+  const bool opened = QTest::qWaitFor([&] {
+    popup = window->contentItem()->findChild<QObject*>(name);
+    return popup && popup->property("opened").toBool();
+  });
+  return opened ? popup : nullptr;
+}
+
 // Clicks a corner of `window` that `popup` (a QML Popup) leaves to its dim; false where the
 // popup covers every corner tried.
 inline bool clickBesidePopup(QQuickWindow* window, QObject* popup) {

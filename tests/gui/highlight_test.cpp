@@ -86,15 +86,7 @@ class HighlightTest : public QObject {
     return found.value(0);
   }
 
-  // The popup of that name once it is open; null when it does not open.
-  QObject* openedPopup(const char* name) {
-    QObject* popup = nullptr;
-    const bool opened = QTest::qWaitFor([&] {
-      popup = window()->contentItem()->findChild<QObject*>(name);
-      return popup && popup->property("opened").toBool();
-    });
-    return opened ? popup : nullptr;
-  }
+  QObject* openedPopup(const char* name) { return testing::openedPopup(window(), name); }
 
   // The entry of an open list or menu that `wanted` picks, with all its entries.
   static Target entryOf(QObject* popup, const std::function<bool(QQuickItem*)>& wanted) {
