@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/app_root.h"
 #include "common/palette.h"
@@ -48,6 +49,12 @@ QString changedOutside(const QImage& before, const QImage& after, const QRect& a
   return {};
 }
 
+// The touch screen the rows hold a finger on.
+QPointingDevice* finger() {
+  static QPointingDevice* const device = QTest::createTouchDevice();
+  return device;
+}
+
 QPoint centreOf(const QQuickItem* item) {
   return sceneRect(item).center().toPoint();
 }
@@ -58,6 +65,7 @@ class HighlightTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<AppRoot> root_;
+  std::optional<QPoint> fingerDown_;
 
   QQuickWindow* window() { return root_->window(); }
   PageDriver page() { return PageDriver(root_->page()); }
@@ -167,12 +175,15 @@ class HighlightTest : public QObject {
   void initTestCase() { testing::usePrivateSettings(); }
   void init() { testing::clearSettings(); }
   void cleanup() {
-    // A row may end with the button held.
+    // A row may end with the button held, or a finger.
     if (root_) QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+    if (root_ && fingerDown_) QTest::touchEvent(window(), finger()).release(0, *fingerDown_);
+    fingerDown_.reset();
     root_.reset();
   }
 
-  // A highlight lit by the pointer over the control, by a held press, or by the keyboard's
+  // A highlight lit by the pointer over the control, by a held press of the mouse or of a
+  // finger, or by the keyboard's
   // focus (where the control shows its ring then) changes pixels on the control and none beside
   // it (1 px allowed; for an entry of a list, none beside it and the entry that held the list's
   // highlight before, so that a highlight spilling over its neighbours shows); on a tool button it
@@ -180,16 +191,17 @@ class HighlightTest : public QObject {
   void aHighlightStandsOnItsControl_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("by");
+    const QStringList ways{"hover", "press", "finger", "key"};
     const QList<std::pair<QString, QString>> controls{{"menu button", "menuButton"},
                                                       {"message bar's ×", "messageBarClose"},
                                                       {"video page's back", "videoBack"},
                                                       {"dropdown", "dropdown"}};
     for (const auto& [label, name] : controls) {
-      for (const QString& by : {QString("hover"), QString("press"), QString("key")}) {
+      for (const QString& by : ways) {
         QTest::newRow(qPrintable(label + ", " + by)) << name << by;
       }
     }
-    for (const QString& by : {QString("hover"), QString("press"), QString("key")}) {
+    for (const QString& by : ways) {
       QTest::newRow(qPrintable("sub-stat check box, " + by)) << "checkBox" << by;
     }
     QTest::newRow("list entry, hover") << "listEntry"
@@ -218,6 +230,9 @@ class HighlightTest : public QObject {
     } else if (by == "press") {
       QTest::mouseMove(window(), middle);
       QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, middle);
+    } else if (by == "finger") {
+      QTest::touchEvent(window(), finger()).press(0, middle);
+      fingerDown_ = middle;
     } else {
       lit.control->forceActiveFocus(Qt::TabFocusReason);
     }
