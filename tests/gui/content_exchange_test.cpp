@@ -31,6 +31,7 @@
 using namespace drovank;
 using drovank::http::Answer;
 using drovank::http::Request;
+using drovank::testing::centreOf;
 using drovank::testing::findItem;
 using drovank::testing::sceneRect;
 using namespace std::chrono_literals;
@@ -55,10 +56,6 @@ class FakeLauncher : public UrlLauncher {
 
 QColor swatch(const char* name, int shade) {
   return QColor::fromRgb(materialColor(name, shade).value_or(0));
-}
-
-QPoint centreOf(QQuickItem* item) {
-  return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
 // The text an item shows, as drawn: its first text item's. A control's label keeps the text it

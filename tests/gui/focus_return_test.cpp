@@ -18,6 +18,7 @@
 #include "screen/page_driver.h"
 
 using namespace drovank;
+using drovank::testing::centreOf;
 using drovank::testing::findItem;
 using drovank::testing::sceneRect;
 
@@ -97,10 +98,6 @@ const Opener* openerNamed(const QString& name) {
     if (name == QLatin1String(opener.name)) return &opener;
   }
   return nullptr;
-}
-
-QPoint centreOf(const QQuickItem* item) {
-  return sceneRect(item).center().toPoint();
 }
 
 QString keyName(Qt::Key key) {

@@ -29,6 +29,7 @@
 #include "state/state_json.h"
 
 using namespace drovank;
+using drovank::testing::centreOf;
 using drovank::testing::findItem;
 using drovank::testing::itemUnder;
 using drovank::testing::sceneRect;
@@ -53,10 +54,6 @@ QVariant rowRole(const PageDriver& page, const QString& panel, const QString& ro
     }
   }
   return QString("<no row %1>").arg(rowId);
-}
-
-QPoint centreOf(QQuickItem* item) {
-  return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
 // A mouse drag through the given points, in moves of at most 10 pixels.

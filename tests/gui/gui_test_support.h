@@ -87,6 +87,11 @@ inline QRectF sceneRect(const QQuickItem* item) {
   return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+// The point in the middle of an item, in its window's scene.
+inline QPoint centreOf(const QQuickItem* item) {
+  return sceneRect(item).center().toPoint();
+}
+
 inline QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
   if (!root) return nullptr;
   if (root->objectName() == objectName) return root;

@@ -1,7 +1,8 @@
 // The hover, press and key-focus highlight of the controls whose style draws it as a ripple (the
 // menu button, a message bar's "×", the video page's back button, a dropdown and the entries of
-// its list), in the real window under the software renderer: each stands on its own control,
-// where that renderer drew the style's ripple at the window's corner, or nowhere.
+// its list, a text menu's entries, the sub-stat editor's check boxes), in the real window under
+// the software renderer: each stands on its own control, where that renderer drew the style's
+// ripple at the window's corner, or nowhere.
 
 #include <QtTest>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "screen/page_driver.h"
 
 using namespace drovank;
+using drovank::testing::centreOf;
 using drovank::testing::findItem;
 using drovank::testing::sceneRect;
 
@@ -53,10 +55,6 @@ QString changedOutside(const QImage& before, const QImage& after, const QRect& a
 QPointingDevice* finger() {
   static QPointingDevice* const device = QTest::createTouchDevice();
   return device;
-}
-
-QPoint centreOf(const QQuickItem* item) {
-  return sceneRect(item).center().toPoint();
 }
 
 }  // namespace
@@ -183,11 +181,11 @@ class HighlightTest : public QObject {
   }
 
   // A highlight lit by the pointer over the control, by a held press of the mouse or of a
-  // finger, or by the keyboard's
-  // focus (where the control shows its ring then) changes pixels on the control and none beside
-  // it (1 px allowed; for an entry of a list, none beside it and the entry that held the list's
-  // highlight before, so that a highlight spilling over its neighbours shows); on a tool button it
-  // is centred on the button, on a check box on its box.
+  // finger, or by the keyboard's focus (where the control shows its ring then) changes pixels on
+  // the control and none beside it (1 px allowed; for an entry of a dropdown's list, none beside
+  // it and the entry that held the list's highlight before, so that a highlight spilling over its
+  // neighbours shows; for a text menu's entry, none outside the menu); on a tool button it is
+  // centred on the button, on a check box on its box.
   void aHighlightStandsOnItsControl_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("by");

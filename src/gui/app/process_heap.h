@@ -38,14 +38,13 @@ namespace drovank {
 // thread arena's heap (64 MiB at most) never shrinks from its peak. And setting the pad or the
 // threshold turns the C library's adaptive mmap threshold off for good (mallopt(3)): it stays
 // where it is (128 KiB by default), where it would otherwise have risen as large blocks were
-// freed. A block of
-// 128 KiB or more is still carved from free heap space while there is room, the reserved top
-// included, and is mapped on its own (and unmapped when freed) only when there is not. The pad
-// is the C library's default (128 KiB) again right after the reservation, whatever the user set
-// (MALLOC_TOP_PAD_, glibc.malloc.top_pad), so a later growth of a heap, a thread arena's
-// included, takes no more than the default would. Measured against a build where this returns
-// at once (page_bench, pinned, four alternations): every change is 5-9 % faster with it, the
-// language change 2 % slower.
+// freed. A block of 128 KiB or more is still carved from free heap space while there is room,
+// the reserved top included, and is mapped on its own (and unmapped when freed) only when there
+// is not. The pad is the C library's default (128 KiB) again right after the reservation,
+// whatever the user set (MALLOC_TOP_PAD_, glibc.malloc.top_pad), so a later growth of a heap, a
+// thread arena's included, takes no more than the default would. Measured against a build where
+// this returns at once (page_bench, pinned, four alternations): every change is 5-9 % faster with
+// it, the language change 2 % slower.
 void prepareProcessHeap();
 
 }  // namespace drovank

@@ -35,10 +35,9 @@ QtObject {
     property real cornerRadius: 0
     readonly property bool disc: !clipped && cornerRadius === 0
 
-    property Item drawn: null
-
+    // Takes the ripple over and lays the face, once (the face is the ripple's parent's child).
     function draw() {
-        if (!software || drawn || !shown || !(active || pressed))
+        if (!software || ripple || !shown || !(active || pressed))
             return;
         const found = StyleRipple.of(control) as MaterialImpl.Ripple;
         if (!found)
@@ -47,7 +46,7 @@ QtObject {
         cornerRadius = found.clipRadius;
         found.visible = false;
         ripple = found;
-        drawn = maker.createObject(found.parent) as Item;
+        maker.createObject(found.parent);
     }
     onSoftwareChanged: {
         if (ripple)
