@@ -793,25 +793,21 @@ FirstRowItem {
     QCOMPARE(host->implicitWidth(), 120.0);
   }
 
-  // Runs are plain text: what styling would read as markup is shown as it stands, each
-  // coloured run in its colour, and the words alone name the line.
-  void textBlockStylesItsRunsAndEscapesTheirText() {
+  // Runs are plain text: what styling would read as markup is shown and copied as it stands,
+  // and the words alone name the line.
+  void textBlockKeepsItsRunsPlainText() {
     const QVariantList runs = {
         QVariantMap{{"text", "Crit & <b>"}},
         QVariantMap{{"text", "\"2.0\""}, {"color", QColor(0x0288d1)}},
         QVariantMap{{"text", ""}, {"color", QColor(0xf44336)}},
     };
-    QQuickItem* text =
-        show("import QtQuick\nimport Drovank\nTextBlock {}", {{"pieces", QVariantList{runs}}});
+    auto* text = qobject_cast<TextBlock*>(
+        show("import QtQuick\nimport Drovank\nTextBlock {}", {{"pieces", QVariantList{runs}}}));
     QVERIFY(text);
-    QCOMPARE(text->property("markup").toString(),
-             QString("Crit &amp; &lt;b&gt;<font color=\"#0288d1\">&quot;2.0&quot;</font>"
-                     "<font color=\"#f44336\"></font>"));
     QCOMPARE(text->property("plainText").toString(), QString("Crit & <b>\"2.0\""));
+    QCOMPARE(text->shownText(), QString("Crit & <b>\"2.0\""));
   }
 
-  // What a painted text shows on the screen follows it: a new colour, hidden while an editor
-  // would lie over it, nothing at no width, and all again at its width.
   // A panel card looks exactly as one rounded rectangle of its colour, at whole and fractional
   // sizes and places, and after a resize (it is drawn as rounded ends under an opaque middle).
   void panelCardLooksLikeOneRoundedCard_data() {
@@ -854,6 +850,8 @@ FirstRowItem {
     QVERIFY(sameLook(resized.united(place)));
   }
 
+  // What a painted text shows on the screen follows it: a new colour, nothing at no width, and
+  // all again at its width.
   void paintedTextRepaintsWhatChanged() {
     const QVariantList runs = {QVariantMap{{"text", "WWWW"}}};
     QQuickItem* text =
@@ -887,9 +885,6 @@ FirstRowItem {
     QCOMPARE(red.black, 0);
     QVERIFY(red.red > 100);
 
-    text->setProperty("textShown", false);
-    QCOMPARE(ink().red, 0);
-    text->setProperty("textShown", true);
     text->setWidth(0);
     QCOMPARE(ink().red, 0);
     text->setWidth(fullWidth);
@@ -1003,12 +998,11 @@ FirstRowItem {
     QCOMPARE(at[3].top(), 2 * (lineHeight + 4));
     for (const QRectF& r : at) QVERIFY(r.right() <= block->implicitWidth());
 
-    const QStringList markup = block->pieceMarkup();
-    QCOMPARE(markup.value(2),
-             QString("Expectation: <font color=\"#f44336\">&amp; &lt;2.0&gt;</font>"));
-    QCOMPARE(markup.value(3), QString("Crit: <font color=\"#80ff0000\">&quot;3.0&quot;</font>"));
+    // Words: every piece, the empty one too; as shown (and copied): the empty piece left out,
+    // and a line begun for the width adds nothing.
     QCOMPARE(block->property("plainText").toString(),
              QString("Non-Crit: 1.0  Expectation: & <2.0> Crit: \"3.0\""));
+    QCOMPARE(block->shownText(), QString("Non-Crit: 1.0 Expectation: & <2.0> Crit: \"3.0\""));
   }
 
   // A group of parts stays whole on one line, starting a new line rather than breaking, and
@@ -1505,25 +1499,26 @@ FirstRowItem {
     QVERIFY(QRectF(QPointF(), window->size()).contains(sceneRect(second)));
   }
 
-  // A TextBlock that turns selectable: the editor is made on demand, lies over the painted
-  // text while it lives, and copies the pieces' words; assistive tools read the same words.
+  // A TextBlock that turns selectable: nothing is made until wanted; it draws the selection
+  // itself and copies its words as shown, a line break between stacked pieces; a text that
+  // comes to read otherwise drops the selection. Assistive tools read the words.
   void selectableBlockSelectsItsWholeText() {
     const QVariantList pieces = {
         QVariantList{QVariantMap{{"text", "Non-Crit: "}}, QVariantMap{{"text", "1.0"}}},
         QVariantList{QVariantMap{{"text", "Crit: "}},
                      QVariantMap{{"text", "2.0"}, {"color", QColor(0xf44336)}}},
     };
-    QQuickItem* block = show("import QtQuick\nimport Drovank\nSelectableBlock { width: 300 }",
-                             {{"pieces", pieces}});
+    auto* block = qobject_cast<TextBlock*>(show(
+        "import QtQuick\nimport Drovank\nSelectableBlock { width: 300 }", {{"pieces", pieces}}));
     QVERIFY(block);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(block);
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), QString("Non-Crit: 1.0 Crit: 2.0"));
-    QVERIFY(block->findChildren<QQuickItem*>().isEmpty());  // no editor until wanted
+    QVERIFY(block->findChildren<QQuickItem*>().isEmpty());  // no menu until wanted
 
     click(window_.get(), block, Qt::RightButton);
-    QVERIFY(block->property("selecting").toBool());
-    QVERIFY(!block->property("textShown").toBool());
+    QVERIFY(block->selecting());
+    QVERIFY(block->selectionBoxes().empty());
     QObject* menu = block->property("menu").value<QObject*>();
     QVERIFY(menu);
     QTRY_VERIFY(menu->property("opened").toBool());
@@ -1531,9 +1526,16 @@ FirstRowItem {
     QMetaObject::invokeMethod(menu->findChild<QObject*>("copyItem"), "triggered");
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("Non-Crit: 1.0 Crit: 2.0"));
 
+    QMetaObject::invokeMethod(menu->findChild<QObject*>("selectAllItem"), "triggered");
+    QCOMPARE(block->selectedText(), QString("Non-Crit: 1.0 Crit: 2.0"));
+    QCOMPARE(block->selectionBoxes().size(), std::size_t{4});  // a box a run
+    block->setStacked(true);
+    QCOMPARE(block->shownText(), QString("Non-Crit: 1.0\nCrit: 2.0"));
+    QCOMPARE(block->selectedText(), QString());
+
     QMetaObject::invokeMethod(block, "stopSelecting");
-    QVERIFY(!block->property("selecting").toBool());
-    QVERIFY(block->property("textShown").toBool());
+    QVERIFY(!block->selecting());
+    QCOMPARE(block->property("menu").value<QObject*>(), nullptr);
   }
   // The icons' outlines: lines, closed figures, and arcs bulging to the side their sweep names,
   // with radii too short for their ends grown until they join them.

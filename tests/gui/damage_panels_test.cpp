@@ -107,10 +107,9 @@ class DamagePanelsTest : public QObject {
     const QStringList shown = values->pieceTexts();
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown.join(u' '), line);
-    const QString crit = values->pieceMarkup().last();
-    QVERIFY2(crit.startsWith("Crit: <font color=\"" +
-                             damage->property("critColor").value<QColor>().name() + "\">"),
-             qPrintable(crit));
+    const QVariantList critRuns = values->pieces().last().toList();
+    QCOMPARE(critRuns.last().toMap().value("color").value<QColor>(),
+             damage->property("critColor").value<QColor>());
     QVERIFY(damage->property("critBar").toReal() > damage->property("nonCritBar").toReal());
     QVERIFY(row->height() > 0);
     // The shield's line is there too.

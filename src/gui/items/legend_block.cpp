@@ -110,6 +110,7 @@ void LegendBlock::readModel() {
   }
   entries_ = std::move(made);
   fit();
+  forgetSelectionMap();
   emit contentChanged();
 }
 
@@ -123,16 +124,6 @@ QStringList LegendBlock::entryTexts() const {
   QStringList texts;
   for (const Entry& entry : shownEntries()) texts.append(entry.title + u' ' + entry.value);
   return texts;
-}
-
-QString LegendBlock::markup() const {
-  QStringList texts;
-  for (const Entry& entry : shownEntries()) {
-    texts.append(QStringLiteral("<font color=\"%1\">&#9632;</font> %2 %3")
-                     .arg(styledColorName(entry.color), entry.title.toHtmlEscaped(),
-                          entry.value.toHtmlEscaped()));
-  }
-  return texts.join(QStringLiteral("&nbsp;&nbsp; "));
 }
 
 QVariantList LegendBlock::entryRects() const {
@@ -182,6 +173,7 @@ void LegendBlock::layOut() {
   laidOutWidth_ = available;
   setImplicitHeight(flow(entries_, available, spacing_));
   update();
+  forgetSelectionMap();
   emit layoutChanged();
 }
 
@@ -190,15 +182,31 @@ void LegendBlock::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
   if (wraps_ && newGeometry.width() != oldGeometry.width()) layOut();
 }
 
-void LegendBlock::paint(QPainter* painter) {
-  if (!textShown()) return;
-  for (const Entry& entry : entries_) {
-    const qreal squareTop = (entry.height - squareSize_) / 2;
-    painter->fillRect(QRectF(entry.at + QPointF(0, squareTop), QSizeF(squareSize_, squareSize_)),
-                      entry.color);
+void LegendBlock::mapSelection(SelectionMap& map) const {
+  bool first = true;
+  for (const Entry& entry : shownEntries()) {
+    if (entry.title.isEmpty() && entry.value.isEmpty()) continue;
+    if (!first) map.text += u'\n';
+    first = false;
     const qreal left = entry.at.x() + squareSize_ + squareGap_;
-    draw(painter, entry.shownTitle, QPointF(left, entry.at.y()), color());
-    draw(painter, entry.shownValue, QPointF(left, entry.at.y() + entry.titleHeight), color());
+    mapLine(map, entry.title, QPointF(left, entry.at.y()), entry.titleHeight);
+    if (!entry.title.isEmpty() && !entry.value.isEmpty()) map.text += u' ';
+    mapLine(map, entry.value, QPointF(left, entry.at.y() + entry.titleHeight),
+            qCeil(entry.shownValue.height));
+  }
+}
+
+void LegendBlock::paint(QPainter* painter) {
+  for (const Entry& entry : entries_) {
+    // The squares are drawings, never selected.
+    if (!drawingSelected()) {
+      const qreal squareTop = (entry.height - squareSize_) / 2;
+      painter->fillRect(QRectF(entry.at + QPointF(0, squareTop), QSizeF(squareSize_, squareSize_)),
+                        entry.color);
+    }
+    const qreal left = entry.at.x() + squareSize_ + squareGap_;
+    draw(painter, entry.shownTitle, QPointF(left, entry.at.y()), colorOr({}));
+    draw(painter, entry.shownValue, QPointF(left, entry.at.y() + entry.titleHeight), colorOr({}));
   }
 }
 

@@ -48,7 +48,6 @@ class LegendBlock : public drovank::PaintedText {
   QStringList entryTexts() const;
   QVariantList entryRects() const;
   QString plainText() const override { return entryTexts().join(u' '); }
-  QString markup() const override;
 
   void paint(QPainter* painter) override;
 
@@ -60,6 +59,9 @@ class LegendBlock : public drovank::PaintedText {
   void measure() override;
   void forgetShapes() override;
   void catchUp() override { fit(); }
+  // The text as shown: an entry a line, its title and value joined by a space (the square is a
+  // drawing).
+  void mapSelection(SelectionMap& map) const override;
   void updatePolish() override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 

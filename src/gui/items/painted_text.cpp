@@ -1,13 +1,19 @@
 #include "items/painted_text.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRectangleNode>
 #include <QSet>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QtMath>
 #include <unordered_map>
 
 namespace drovank {
@@ -110,13 +116,6 @@ void PaintedText::setBold(bool bold) {
   emit fontChanged();
 }
 
-void PaintedText::setTextShown(bool shown) {
-  if (shown == textShown_) return;
-  textShown_ = shown;
-  update();
-  emit textShownChanged();
-}
-
 PaintedText::Shaped PaintedText::shape(const QString& text) const {
   // The same words in the same font shape the same: blocks share their labels and numbers,
   // and a language or a character shown again brings back words shaped before. Bounded, as
@@ -143,16 +142,26 @@ PaintedText::Shaped PaintedText::shape(const QString& text) const {
   return shaped.emplace(std::move(key), shapeAnew(text)).first->second;
 }
 
-PaintedText::Shaped PaintedText::shapeAnew(const QString& text) const {
-  Shaped made;
-  QTextLayout layout(text, font_);
+namespace {
+
+// A line laid out as a Text item lays it out: design metrics, no wrapping.
+void layOutOneLine(QTextLayout& layout) {
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   option.setUseDesignMetrics(true);
   layout.setTextOption(option);
   layout.beginLayout();
-  QTextLine line = layout.createLine();
+  layout.createLine();
   layout.endLayout();
+}
+
+}  // namespace
+
+PaintedText::Shaped PaintedText::shapeAnew(const QString& text) const {
+  Shaped made;
+  QTextLayout layout(text, font_);
+  layOutOneLine(layout);
+  const QTextLine line = layout.lineAt(0);
   made.width = line.horizontalAdvance();
   made.ascent = line.ascent();
   made.height = line.height();
@@ -183,6 +192,8 @@ void PaintedText::settleFont() const {
 
 void PaintedText::updatePolish() {
   settleFont();
+  // Where the characters lie is known before the frame draws the selection.
+  if (selecting_) selectionMap();
 }
 
 QSGNode* PaintedText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -194,11 +205,7 @@ QSGNode* PaintedText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
     return nullptr;
   }
-  auto* node = static_cast<QSGImageNode*>(old);
-  if (!node) {
-    node = window()->createImageNode();
-    node->setOwnsTexture(true);
-  }
+  const std::vector<QRectF> boxes = selecting_ ? selectionBoxes() : std::vector<QRectF>{};
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   {
@@ -206,12 +213,403 @@ QSGNode* PaintedText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     painter.scale(ratio, ratio);
     painter.setClipRect(QRect(QPoint(0, 0), size));
     paint(&painter);
+    // The selected characters again in their own colour, on nothing: the selection's
+    // rectangles lie under the texture.
+    for (const QRectF& box : boxes) {
+      const auto onPixel = [ratio](qreal at) { return qRound(at * ratio) / ratio; };
+      const QRectF cut(QPointF(onPixel(box.left()), onPixel(box.top())),
+                       QPointF(onPixel(box.right()), onPixel(box.bottom())));
+      painter.save();
+      painter.setClipRect(cut, Qt::IntersectClip);
+      painter.setCompositionMode(QPainter::CompositionMode_Clear);
+      painter.fillRect(cut, Qt::transparent);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      drawingSelected_ = true;
+      paint(&painter);
+      drawingSelected_ = false;
+      painter.restore();
+    }
+  }
+  if (!boxes.empty()) return paintWithSelection(old, image, boxes);
+  // A node of the selection's make gives way to a plain image node.
+  if (old && old->type() != QSGNode::GeometryNodeType) {
+    delete old;
+    old = nullptr;
+  }
+  auto* node = static_cast<QSGImageNode*>(old);
+  if (!node) {
+    node = window()->createImageNode();
+    node->setOwnsTexture(true);
   }
   // The texture takes the image's pixels without a copy; the image lets them go here.
   node->setTexture(window()->createTextureFromImage(image));
   node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
   node->setRect(QRectF(QPointF(0, 0), size));
   return node;
+}
+
+QSGNode* PaintedText::paintWithSelection(QSGNode* old, const QImage& image,
+                                         const std::vector<QRectF>& boxes) {
+  // The selection's rectangles, then the texture over them, under one plain node. A node of
+  // as many rectangles is kept and changed; another number of them takes a new node, as the
+  // software renderer does not draw nodes added under one it draws already.
+  if (old && (old->type() == QSGNode::GeometryNodeType ||
+              static_cast<std::size_t>(old->childCount()) != boxes.size() + 1)) {
+    delete old;
+    old = nullptr;
+  }
+  QSGNode* root = old;
+  QSGImageNode* node = nullptr;
+  if (root) {
+    node = static_cast<QSGImageNode*>(root->lastChild());
+  } else {
+    root = new QSGNode;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      root->appendChildNode(window()->createRectangleNode());
+    }
+    node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    root->appendChildNode(node);
+  }
+  // Edges on the screen's pixels where the item stands now.
+  const qreal ratio = window()->effectiveDevicePixelRatio();
+  const QPointF origin = mapToScene(QPointF(0, 0));
+  const auto onPixel = [ratio](qreal at, qreal from) {
+    return qRound((at + from) * ratio) / ratio - from;
+  };
+  QSGNode* child = root->firstChild();
+  for (const QRectF& box : boxes) {
+    auto* rect = static_cast<QSGRectangleNode*>(child);
+    rect->setRect(
+        QRectF(QPointF(onPixel(box.left(), origin.x()), onPixel(box.top(), origin.y())),
+               QPointF(onPixel(box.right(), origin.x()), onPixel(box.bottom(), origin.y()))));
+    rect->setColor(selectionColor_);
+    child = child->nextSibling();
+  }
+  node->setTexture(window()->createTextureFromImage(image));
+  node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+  node->setRect(QRectF(QPointF(0, 0), QSizeF(width(), height()).toSize()));
+  return root;
+}
+
+// Selecting.
+
+void PaintedText::setSelectionColor(const QColor& color) {
+  if (color == selectionColor_) return;
+  selectionColor_ = color;
+  if (selecting_) update();
+  emit selectionColorChanged();
+}
+
+void PaintedText::setSelectedTextColor(const QColor& color) {
+  if (color == selectedTextColor_) return;
+  selectedTextColor_ = color;
+  if (selecting_) update();
+  emit selectionColorChanged();
+}
+
+void PaintedText::forgetSelectionMap() {
+  mapStale_ = true;
+  if (!selecting_) return;
+  polish();
+  update();
+}
+
+const PaintedText::SelectionMap& PaintedText::selectionMap() const {
+  settleFont();
+  if (!mapStale_) return map_;
+  mapStale_ = false;
+  const QString before = map_.text;
+  map_ = {};
+  mapSelection(map_);
+  if (map_.text != before && anchor_ != cursor_) {
+    // The words are others now: what was selected is gone.
+    auto* self = const_cast<PaintedText*>(this);
+    self->anchor_ = self->cursor_ = 0;
+    emit self->selectionChanged();
+  }
+  return map_;
+}
+
+void PaintedText::mapLine(SelectionMap& map, const QString& text, QPointF at, qreal height) const {
+  if (text.isEmpty()) return;
+  QTextLayout layout(text, font_);
+  layOutOneLine(layout);
+  mapLayoutLine(map, layout.lineAt(0), text, 0, static_cast<int>(text.size()), at, at.y(), height);
+}
+
+void PaintedText::mapLayoutLine(SelectionMap& map, const QTextLine& line, const QString& text,
+                                int from, int length, QPointF origin, qreal top, qreal height) {
+  if (length <= 0) return;
+  SelectionSpan span;
+  span.start = static_cast<int>(map.text.size());
+  span.top = top;
+  span.height = height;
+  span.edges.reserve(static_cast<std::size_t>(length) + 1);
+  for (int i = 0; i <= length; ++i) span.edges.push_back(origin.x() + line.cursorToX(from + i));
+  map.text += text.mid(from, length);
+  map.spans.push_back(std::move(span));
+}
+
+QString PaintedText::shownText() const {
+  if (selecting_) return selectionMap().text;
+  SelectionMap map;
+  mapSelection(map);
+  return map.text;
+}
+
+QString PaintedText::selectedText() const {
+  if (!selecting_) return {};
+  const QString& text = selectionMap().text;
+  const int from = std::clamp(std::min(anchor_, cursor_), 0, static_cast<int>(text.size()));
+  const int to = std::clamp(std::max(anchor_, cursor_), 0, static_cast<int>(text.size()));
+  return text.mid(from, to - from);
+}
+
+std::vector<QRectF> PaintedText::selectionBoxes() const {
+  std::vector<QRectF> boxes;
+  if (!selecting_ || anchor_ == cursor_) return boxes;
+  const SelectionMap& map = selectionMap();
+  const int from = std::min(anchor_, cursor_);
+  const int to = std::max(anchor_, cursor_);
+  const SelectionSpan* last = nullptr;
+  for (const SelectionSpan& span : map.spans) {
+    const int length = static_cast<int>(span.edges.size()) - 1;
+    const int a = std::max(from, span.start);
+    const int b = std::min(to, span.start + length);
+    if (a >= b) {
+      last = nullptr;
+      continue;
+    }
+    QRectF box(
+        QPointF(span.edges[static_cast<std::size_t>(a - span.start)], span.top),
+        QPointF(span.edges[static_cast<std::size_t>(b - span.start)], span.top + span.height));
+    // Selected on both sides, the room between two stretches of one line is selected too.
+    if (last && a == span.start && last->top == span.top && last->height == span.height &&
+        !boxes.empty() && boxes.back().right() <= box.left()) {
+      box.setLeft(boxes.back().right());
+    }
+    boxes.push_back(box);
+    last = b == span.start + length ? &span : nullptr;
+  }
+  return boxes;
+}
+
+int PaintedText::indexAt(QPointF at, bool under) const {
+  const SelectionMap& map = selectionMap();
+  const SelectionSpan* nearest = nullptr;
+  qreal nearestY = 0;
+  qreal nearestX = 0;
+  // The stretch on the line the point is on, or nearest to it; on that line the nearest one.
+  for (const SelectionSpan& span : map.spans) {
+    const qreal dy = std::max({span.top - at.y(), at.y() - (span.top + span.height), 0.0});
+    const qreal dx = std::max({span.edges.front() - at.x(), at.x() - span.edges.back(), 0.0});
+    if (!nearest || dy < nearestY || (dy == nearestY && dx < nearestX)) {
+      nearest = &span;
+      nearestY = dy;
+      nearestX = dx;
+    }
+  }
+  if (!nearest) return 0;
+  const std::vector<qreal>& edges = nearest->edges;
+  const auto length = static_cast<int>(edges.size()) - 1;
+  // The first place right of the point.
+  const auto right =
+      static_cast<int>(std::upper_bound(edges.begin(), edges.end(), at.x()) - edges.begin());
+  int place = 0;
+  if (under) {
+    place = std::clamp(right - 1, 0, std::max(length - 1, 0));
+  } else if (right == 0) {
+    place = 0;
+  } else if (right > length) {
+    place = length;
+  } else {
+    const qreal left = edges[static_cast<std::size_t>(right - 1)];
+    const qreal next = edges[static_cast<std::size_t>(right)];
+    place = at.x() - left < next - at.x() ? right - 1 : right;
+  }
+  return nearest->start + place;
+}
+
+void PaintedText::select(int anchor, int cursor) {
+  if (anchor == anchor_ && cursor == cursor_) return;
+  anchor_ = anchor;
+  cursor_ = cursor;
+  update();
+  emit selectionChanged();
+}
+
+void PaintedText::selectWordAt(QPointF at) {
+  const QString& text = selectionMap().text;
+  if (text.isEmpty()) return;
+  const int under = indexAt(at, true);
+  // Over the whole text: a word may run on from one coloured run into the next.
+  QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+  words.setPosition(under);
+  int from = under;
+  if (!words.isAtBoundary()) from = static_cast<int>(words.toPreviousBoundary());
+  words.setPosition(under);
+  int to = static_cast<int>(words.toNextBoundary());
+  if (from < 0) from = 0;
+  if (to < 0) to = static_cast<int>(text.size());
+  select(from, to);
+}
+
+void PaintedText::beginSelecting(QPointF at, bool selectWord) {
+  if (!selecting_) {
+    selecting_ = true;
+    mapStale_ = true;
+    anchor_ = cursor_ = 0;
+    setAcceptedMouseButtons(Qt::LeftButton);
+    if (QQuickWindow* shown = window()) {
+      watchedWindow_ = shown;
+      shown->installEventFilter(this);
+    }
+    emit selectingChanged();
+  }
+  forceActiveFocus();
+  if (selectWord) {
+    selectWordAt(at);
+  } else {
+    const int place = indexAt(at, true);
+    if (place < std::min(anchor_, cursor_) || place >= std::max(anchor_, cursor_)) {
+      select(place, place);
+    }
+  }
+  update();
+}
+
+void PaintedText::endSelecting() {
+  if (!selecting_) return;
+  selecting_ = false;
+  anchor_ = cursor_ = 0;
+  map_ = {};
+  mapStale_ = true;
+  setAcceptedMouseButtons(Qt::NoButton);
+  setKeepMouseGrab(false);
+  if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+  watchedWindow_ = nullptr;
+  if (hasActiveFocus()) setFocus(false);
+  update();
+  emit selectionChanged();
+  emit selectingChanged();
+}
+
+void PaintedText::selectAll() {
+  if (!selecting_) return;
+  select(0, static_cast<int>(selectionMap().text.size()));
+}
+
+void PaintedText::copy() {
+  const QString selected = selectedText();
+  QGuiApplication::clipboard()->setText(selected.isEmpty() ? shownText() : selected);
+}
+
+QPointF PaintedText::selectionEndPoint() const {
+  const SelectionMap& map = selectionMap();
+  for (const SelectionSpan& span : map.spans) {
+    const int length = static_cast<int>(span.edges.size()) - 1;
+    if (cursor_ >= span.start && cursor_ <= span.start + length) {
+      return {span.edges[static_cast<std::size_t>(cursor_ - span.start)], span.top + span.height};
+    }
+  }
+  return {0, height()};
+}
+
+bool PaintedText::onPopup(QPointF scenePosition) const {
+  const QQuickWindow* shown = window();
+  if (!shown) return false;
+  for (const QQuickItem* layer : shown->contentItem()->childItems()) {
+    if (!layer->inherits("QQuickOverlay")) continue;
+    for (const QQuickItem* popup : layer->childItems()) {
+      if (popup->isVisible() && popup->contains(popup->mapFromScene(scenePosition))) return true;
+    }
+  }
+  return false;
+}
+
+bool PaintedText::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != watchedWindow_ || !selecting_) return false;
+  QPointF at;
+  if (event->type() == QEvent::MouseButtonPress) {
+    at = static_cast<QMouseEvent*>(event)->scenePosition();
+  } else if (event->type() == QEvent::TouchBegin) {
+    const auto* touch = static_cast<QTouchEvent*>(event);
+    if (touch->points().isEmpty()) return false;
+    at = touch->points().first().scenePosition();
+  } else {
+    return false;
+  }
+  // A press elsewhere ends it; one on the menu is the menu's.
+  if (!contains(mapFromScene(at)) && !onPopup(at)) endSelecting();
+  return false;
+}
+
+bool PaintedText::event(QEvent* event) {
+  // The keys a selection answers come to it before any shortcut of the window's.
+  if (event->type() == QEvent::ShortcutOverride && selecting_) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll) ||
+        key->key() == Qt::Key_Escape) {
+      event->accept();
+      return true;
+    }
+  }
+  return QQuickItem::event(event);
+}
+
+void PaintedText::keyPressEvent(QKeyEvent* event) {
+  if (!selecting_) {
+    event->ignore();
+    return;
+  }
+  if (event->matches(QKeySequence::Copy)) {
+    copy();
+  } else if (event->matches(QKeySequence::SelectAll)) {
+    selectAll();
+  } else if (event->key() == Qt::Key_Escape) {
+    endSelecting();
+  } else if (event->key() == Qt::Key_Menu ||
+             (event->key() == Qt::Key_F10 && event->modifiers() & Qt::ShiftModifier)) {
+    emit menuRequested(selectionEndPoint());
+  } else {
+    event->ignore();
+  }
+}
+
+void PaintedText::mousePressEvent(QMouseEvent* event) {
+  if (!selecting_ || event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  // The drag is the selection's from here: the page does not take it over.
+  setKeepMouseGrab(true);
+  setKeepTouchGrab(true);
+  const int place = indexAt(event->position(), false);
+  select(place, place);
+}
+
+void PaintedText::mouseMoveEvent(QMouseEvent* event) {
+  if (!selecting_) return;
+  select(anchor_, indexAt(event->position(), false));
+}
+
+void PaintedText::mouseReleaseEvent(QMouseEvent*) {
+  setKeepMouseGrab(false);
+  setKeepTouchGrab(false);
+}
+
+void PaintedText::mouseUngrabEvent() {
+  setKeepMouseGrab(false);
+  setKeepTouchGrab(false);
+}
+
+void PaintedText::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!selecting_ || event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  selectWordAt(event->position());
 }
 
 }  // namespace drovank

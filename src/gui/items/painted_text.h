@@ -6,20 +6,34 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
+#include <QPointer>
 #include <QQuickItem>
+#include <QRectF>
 #include <algorithm>
 #include <vector>
+
+class QTextLine;
 
 namespace drovank {
 
 // What the read-only texts drawn as one painted item share: the text's colour, size and
 // weight, the family of the application font (which the language sets, and which the item
-// follows), a switch that hides the text while an editor lies over it for selecting, and the
-// text as plain words (for assistive tools) and as styled text (for that editor).
+// follows), the text as plain words (for assistive tools), and selecting from it.
 //
 // Painted into an image that becomes the scene's texture as it is, so each text holds its
 // pixels once (a painted item keeps its buffer and, once painted again, a second copy for the
 // texture).
+//
+// Selecting draws in the item itself, so every word stays where it stands: the selected
+// characters are drawn in `selectedTextColor` over rectangles of `selectionColor`, laid under
+// the texture with their edges on the screen's pixels. Nothing of it exists until
+// beginSelecting(): then the item builds where each character of its text as shown lies (the
+// subclass says, mapSelection()), takes the keyboard's focus and the left button (a drag
+// selects, and the page does not take it over; a double click selects a word), Ctrl+C copies,
+// Ctrl+A selects all, the Menu key and Shift+F10 ask for the menu at the selection's end, and
+// Escape or a press anywhere outside the item and the window's popups ends it. A change of the
+// text as shown clears the selection. What asks for the menu, and ends selecting when the
+// focus leaves for anything but that menu, is the QML that calls beginSelecting().
 class PaintedText : public QQuickItem {
   Q_OBJECT
   QML_ANONYMOUS
@@ -27,10 +41,12 @@ class PaintedText : public QQuickItem {
   Q_PROPERTY(int pixelSize READ pixelSize WRITE setPixelSize NOTIFY fontChanged)
   Q_PROPERTY(bool bold READ bold WRITE setBold NOTIFY fontChanged)
   Q_PROPERTY(QFont font READ font NOTIFY fontChanged)
-  // False while something else shows the text (an editor laid over it for selecting).
-  Q_PROPERTY(bool textShown READ textShown WRITE setTextShown NOTIFY textShownChanged)
   Q_PROPERTY(QString plainText READ plainText NOTIFY contentChanged)
-  Q_PROPERTY(QString markup READ markup NOTIFY contentChanged)
+  Q_PROPERTY(bool selecting READ selecting NOTIFY selectingChanged)
+  Q_PROPERTY(QColor selectionColor READ selectionColor WRITE setSelectionColor NOTIFY
+                 selectionColorChanged)
+  Q_PROPERTY(QColor selectedTextColor READ selectedTextColor WRITE setSelectedTextColor NOTIFY
+                 selectionColorChanged)
 
  public:
   explicit PaintedText(QQuickItem* parent = nullptr);
@@ -43,10 +59,27 @@ class PaintedText : public QQuickItem {
   bool bold() const { return font_.bold(); }
   void setBold(bool bold);
   QFont font() const { return font_; }
-  bool textShown() const { return textShown_; }
-  void setTextShown(bool shown);
   virtual QString plainText() const { return {}; }
-  virtual QString markup() const { return {}; }
+  bool selecting() const { return selecting_; }
+  QColor selectionColor() const { return selectionColor_; }
+  void setSelectionColor(const QColor& color);
+  QColor selectedTextColor() const { return selectedTextColor_; }
+  void setSelectedTextColor(const QColor& color);
+
+  // Starts selecting, or goes on: `at` (in the item) is where it was asked. With `selectWord`
+  // the word under `at` is selected; otherwise a selection that `at` lies in is kept, and any
+  // other is dropped.
+  Q_INVOKABLE void beginSelecting(QPointF at, bool selectWord);
+  Q_INVOKABLE void endSelecting();
+  Q_INVOKABLE void selectAll();
+  // Puts the selected text, or the whole text where nothing is selected, on the clipboard as
+  // plain text.
+  Q_INVOKABLE void copy();
+  // The text as the item shows it (see mapSelection()), and the selected part of it.
+  QString shownText() const;
+  QString selectedText() const;
+  // The selected characters' boxes in the item, one a line stretch (empty: none selected).
+  std::vector<QRectF> selectionBoxes() const;
 
   // Takes the families of the application font (set for the language). Nothing is shaped
   // here: a change of language brings new words right after, which are then shaped once, in
@@ -57,8 +90,12 @@ class PaintedText : public QQuickItem {
  signals:
   void colorChanged();
   void fontChanged();
-  void textShownChanged();
   void contentChanged();
+  void selectingChanged();
+  void selectionChanged();
+  void selectionColorChanged();
+  // The menu is wanted at `at` (in the item): the Menu key or Shift+F10 while selecting.
+  void menuRequested(QPointF at);
 
  protected:
   // A line of text laid out as a Text item lays it out (design metrics, the same fallback
@@ -122,17 +159,78 @@ class PaintedText : public QQuickItem {
   bool waits();
   virtual void catchUp() {}
   void itemChange(ItemChange change, const ItemChangeData& data) override;
-  // A run's colour, or the text's where it has none.
-  QColor colorOr(const QColor& run) const { return run.isValid() ? run : color_; }
+  // A run's colour, or the text's where it has none; the selected text's colour while the
+  // selected characters are drawn.
+  QColor colorOr(const QColor& run) const {
+    if (drawingSelected_) return selectedTextColor_;
+    return run.isValid() ? run : color_;
+  }
+  // Whether paint() is drawing the selected characters (over the selection, in their colour):
+  // what is not text (a legend's squares) is left out then.
+  bool drawingSelected() const { return drawingSelected_; }
+
+  // Where the characters of the text as shown lie: the text, and stretches of it drawn on one
+  // line, in the text's order. Between two stretches the text may hold characters drawn
+  // nowhere (a separator, a line break).
+  struct SelectionSpan {
+    int start = 0;  // in the text
+    qreal top = 0;
+    qreal height = 0;
+    std::vector<qreal> edges;  // x of each place between characters, the first one's left first
+  };
+  struct SelectionMap {
+    QString text;
+    std::vector<SelectionSpan> spans;
+  };
+  // Fills the map of the text as laid out now (a text that is never selected leaves it empty).
+  virtual void mapSelection(SelectionMap& map) const { Q_UNUSED(map); }
+  // Adds `text` to the map as a stretch with its top left at `at`, `height` high, laid out in
+  // the item's font as shape() lays it out.
+  void mapLine(SelectionMap& map, const QString& text, QPointF at, qreal height) const;
+  // Adds `length` characters of `line`'s layout from `from` (the layout's text is `text`) as a
+  // stretch, the layout's origin at `origin`.
+  static void mapLayoutLine(SelectionMap& map, const QTextLine& line, const QString& text, int from,
+                            int length, QPointF origin, qreal top, qreal height);
+  // The text or where it lies has changed: while selecting, the map is made again before the
+  // next frame, and a text that reads otherwise now drops the selection.
+  void forgetSelectionMap();
+
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseUngrabEvent() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Shaped shapeAnew(const QString& text) const;
+  const SelectionMap& selectionMap() const;
+  // The place between two characters nearest `at`, or with `under` the character under it.
+  int indexAt(QPointF at, bool under) const;
+  void select(int anchor, int cursor);
+  void selectWordAt(QPointF at);
+  // Where the menu goes for the keys: under the selection's end.
+  QPointF selectionEndPoint() const;
+  // Whether a press at this point of the scene lands on an open popup (the menu).
+  bool onPopup(QPointF scenePosition) const;
+  QSGNode* paintWithSelection(QSGNode* old, const QImage& image, const std::vector<QRectF>& boxes);
 
   QColor color_{Qt::black};
   QFont font_;
-  bool textShown_ = true;
   bool waiting_ = false;
   bool fontPending_ = false;
+
+  bool selecting_ = false;
+  bool drawingSelected_ = false;
+  QColor selectionColor_{0x21, 0x96, 0xf3};
+  QColor selectedTextColor_{Qt::white};
+  int anchor_ = 0;
+  int cursor_ = 0;
+  mutable SelectionMap map_;
+  mutable bool mapStale_ = true;
+  QPointer<QQuickWindow> watchedWindow_;
 };
 
 // A colour as the styled text of a Text item spells it.

@@ -42,6 +42,7 @@ void TextBlock::setPieces(const QVariantList& pieces) {
   });
   unshaped_ = true;
   fit();
+  forgetSelectionMap();
   emit contentChanged();
 }
 
@@ -71,6 +72,7 @@ void TextBlock::setStacked(bool stacked) {
 void TextBlock::setSeparator(const QString& separator) {
   if (separator == separator_) return;
   separator_ = separator;
+  forgetSelectionMap();
   emit contentChanged();
 }
 
@@ -107,20 +109,6 @@ QStringList TextBlock::pieceTexts() const {
   for (const Piece& piece : shaped_) {
     QString text;
     for (const Run& run : piece.runs) text += run.text;
-    texts.append(text);
-  }
-  return texts;
-}
-
-QStringList TextBlock::pieceMarkup() const {
-  QStringList texts;
-  for (const Piece& piece : shaped_) {
-    QString text;
-    for (const Run& run : piece.runs) {
-      text += run.color.isValid() ? QStringLiteral("<font color=\"%1\">%2</font>")
-                                        .arg(styledColorName(run.color), run.text.toHtmlEscaped())
-                                  : run.text.toHtmlEscaped();
-    }
     texts.append(text);
   }
   return texts;
@@ -261,6 +249,7 @@ void TextBlock::layOut() {
   const qreal lineWidth = oneLineWidth(widths, spacing_);
   setImplicitHeight(place(available));
   update();
+  forgetSelectionMap();
   emit layoutChanged();
   if (lineWidth != lineWidth_) {
     lineWidth_ = lineWidth;
@@ -330,8 +319,35 @@ void TextBlock::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
   if (newGeometry.width() != oldGeometry.width()) layOut();
 }
 
+void TextBlock::mapSelection(SelectionMap& map) const {
+  bool first = true;
+  int group = -1;
+  const QStringList texts = pieceTexts();
+  for (std::size_t i = 0; i < shaped_.size(); ++i) {
+    const Piece& piece = shaped_[i];
+    const QString& text = texts[static_cast<qsizetype>(i)];
+    if (text.isEmpty()) continue;
+    if (!first && piece.group != group) map.text += stacked_ ? QStringLiteral("\n") : separator_;
+    first = false;
+    group = piece.group;
+    if (piece.lines.empty()) {
+      qreal x = piece.at.x();
+      for (const Run& run : piece.runs) {
+        mapLine(map, run.text, QPointF(x, piece.at.y()), piece.height);
+        x += run.shaped.width;
+      }
+      continue;
+    }
+    // The lines lie in the layout as they lie from the piece's top left.
+    for (std::size_t k = 0; k < piece.lines.size(); ++k) {
+      const Line& line = piece.lines[k];
+      mapLayoutLine(map, piece.wrap->lineAt(static_cast<int>(k)), text, line.from, line.length,
+                    piece.at, line.at.y(), line.height);
+    }
+  }
+}
+
 void TextBlock::paint(QPainter* painter) {
-  if (!textShown()) return;
   for (const Piece& piece : shaped_) {
     if (!piece.lines.empty()) {
       // The lines lie in the layout as they lie from the piece's top left.

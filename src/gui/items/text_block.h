@@ -45,9 +45,8 @@ class TextBlock : public drovank::PaintedText {
   Q_PROPERTY(bool stacked READ stacked WRITE setStacked NOTIFY layoutChanged)
   // How wide the pieces are all on one line, with the spacing between them.
   Q_PROPERTY(qreal lineWidth READ lineWidth NOTIFY lineWidthChanged)
-  // What stands between two pieces in the words and the styled text (the parts of a group
-  // join with nothing): a space for pieces that name separate things, nothing for pieces cut
-  // from one text.
+  // What stands between two pieces in the words (the parts of a group join with nothing): a
+  // space for pieces that name separate things, nothing for pieces cut from one text.
   Q_PROPERTY(QString separator READ separator WRITE setSeparator NOTIFY contentChanged)
 
  public:
@@ -65,10 +64,9 @@ class TextBlock : public drovank::PaintedText {
   QString separator() const { return separator_; }
   void setSeparator(const QString& separator);
 
-  // Each piece's (each part's) words, its runs as styled text (coloured runs in <font> tags,
-  // text escaped), and where it lies in the item, for C++ callers (QML has no use for them).
+  // Each piece's (each part's) words and where it lies in the item, for C++ callers (QML has no
+  // use for them).
   QStringList pieceTexts() const;
-  QStringList pieceMarkup() const;
   QVariantList pieceRects() const;
   // Each line of each piece (a piece that wraps inside has several): its words and where it
   // lies in the item.
@@ -77,9 +75,8 @@ class TextBlock : public drovank::PaintedText {
     QRectF rect;
   };
   std::vector<TextLine> pieceLines() const;
-  // The pieces' words and styled texts, joined by the separator.
+  // The pieces' words, joined by the separator.
   QString plainText() const override { return joined(pieceTexts()); }
-  QString markup() const override { return joined(pieceMarkup()); }
 
   // Calls visit(group, runs) for each piece of `pieces` in order, a group's parts one by one:
   // `group` counts the top-level pieces, `runs` is the piece's list of runs.
@@ -111,6 +108,10 @@ class TextBlock : public drovank::PaintedText {
   void measure() override;
   void forgetShapes() override;
   void catchUp() override { fit(); }
+  // The text as shown: the pieces of a line joined by the separator, stacked pieces by a line
+  // break, a group's parts by nothing; a wrap made for the width adds nothing, and an empty
+  // piece is left out.
+  void mapSelection(SelectionMap& map) const override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:

@@ -2,49 +2,59 @@ import QtQuick
 import Drovank
 
 // What makes a painted text (TextBlock, LegendBlock) selectable, as SelectableText is: made by
-// the block at its first selection (a press and hold or a right click, see HoldToSelect), it
-// lays a read-only editor over the text showing the text's styled form; the painted text hides
-// while the editor lives.
+// the block at its first selection (a press and hold or a right click, see HoldToSelect). The
+// block draws the selection itself, every word where it stands (PaintedText); this gives it the
+// menu, which opens as selecting starts or goes on and when the block asks for it (the Menu key,
+// Shift+F10), and ends selecting when the focus leaves for anything but that menu.
 QtObject {
     id: selection
 
-    // The painted text: its markup, plainText, color, pixelSize and bold are read when selecting
-    // starts, so no binding keeps the styled text up to date. It has the selecting and menu
-    // properties this sets.
+    // The painted text; it has the `menu` property this sets while selecting.
     required property var block
-    property SelectionEditor editor: null
+    property SelectionMenu menu: null
 
     function start(position: point, selectWord: bool) {
-        if (!editor) {
-            const made = Qt.createComponent("SelectionEditor.qml").createObject(selection.block, {
-                shownText: selection.block.markup,
-                shownColor: selection.block.color,
-                pixelSize: selection.block.pixelSize,
-                bold: selection.block.bold,
-                plainWrapMode: Text.Wrap,
-                styled: true,
-                accessibleName: selection.block.plainText,
-                width: selection.block.width
-            }) as SelectionEditor;
-            made.finished.connect(selection.stop);
-            editor = made;
-            selection.block.menu = made.menu;
-            selection.block.selecting = true;
+        if (!menu) {
+            const made = Qt.createComponent("SelectionMenu.qml").createObject(selection.block) as SelectionMenu;
+            made.copyChosen.connect(selection.block.copy);
+            made.selectAllChosen.connect(selection.block.selectAll);
+            made.closed.connect(selection.menuClosed);
+            menu = made;
+            selection.block.menu = made;
         }
-        editor.forceActiveFocus();
-        if (selectWord) {
-            editor.cursorPosition = editor.positionAt(position.x, position.y);
-            editor.selectWord();
-        }
-        editor.menu.popup(editor, position);
+        selection.block.beginSelecting(position, selectWord);
+        menu.popup(selection.block, position);
+        // The window's accent, which the menu has while it stands over the block.
+        selection.block.selectionColor = menu.accent;
     }
 
     function stop() {
-        if (!editor)
-            return;
-        editor.destroy();
-        editor = null;
-        selection.block.menu = null;
-        selection.block.selecting = false;
+        selection.block.endSelecting();
+    }
+
+    function menuClosed() {
+        if (!selection.block.activeFocus)
+            selection.block.endSelecting();
+    }
+
+    readonly property Connections watch: Connections {
+        target: selection.block
+        function onActiveFocusChanged() {
+            if (!selection.block.activeFocus && !(selection.menu && selection.menu.visible))
+                selection.block.endSelecting();
+        }
+        function onMenuRequested(at: point) {
+            selection.menu?.popup(selection.block, at);
+        }
+        function onSelectingChanged() {
+            if (selection.block.selecting || !selection.menu)
+                return;
+            // Done: the menu goes with it, as the block's other selecting parts do.
+            const done = selection.menu;
+            selection.menu = null;
+            selection.block.menu = null;
+            done.close();
+            done.destroy();
+        }
     }
 }

@@ -6,16 +6,14 @@ import Drovank
 TextBlock {
     id: block
 
-    // Set by the selection while its editor lives.
-    property bool selecting: false
+    // The selection's menu while selecting (`selecting` is the block's own).
     property QtObject menu: null
     // Made at the first selection (typed loosely: naming its type here would load its file,
-    // and the editor's, with every block's).
+    // and the menu's, with every block's).
     property var selection: null
 
     color: Theme.textColor
     pixelSize: Theme.textSize
-    textShown: !selecting
     Accessible.role: Accessible.StaticText
     Accessible.name: block.plainText
 

@@ -3,9 +3,9 @@ import QtQuick
 import QtQuick.Controls.Material
 import Drovank
 
-// The read-only editor a SelectableText or a painted block (BlockSelection) puts over its text
-// while someone selects from it, with a menu that offers copying and selecting all and nothing
-// else. It is made from this file when selecting starts, so no text carries it before.
+// The read-only editor a SelectableText puts over its text while someone selects from it, with
+// a menu that offers copying and selecting all and nothing else. It is made from this file when
+// selecting starts, so no text carries it before.
 TextEdit {
     id: edit
 
@@ -18,8 +18,7 @@ TextEdit {
     required property bool styled
     required property string accessibleName
     readonly property alias menu: contextMenu
-    // A plain Text under the editor (SelectableText), see-through while covering is set; a
-    // painted block hides its own text instead.
+    // The plain Text under the editor, see-through while covering is set.
     property Text covered: null
     property bool covering: covered !== null
 
@@ -67,44 +66,22 @@ TextEdit {
         onTapped: (eventPoint) => contextMenu.popup(edit, eventPoint.position)
     }
 
-    Menu {
+    SelectionMenu {
         id: contextMenu
-        Material.elevation: 0
         onClosed: {
             if (!edit.activeFocus)
                 edit.finished();
         }
-
-        MenuItem {
-            id: copyItem
-            objectName: "copyItem"
-            text: Theme.copyLabel
-            HighlightFace {
-                control: copyItem
-                pressed: copyItem.pressed
-                active: copyItem.down || copyItem.highlighted
-            }
-            // Nothing selected: the whole text.
-            onTriggered: {
-                if (edit.selectedText.length > 0) {
-                    edit.copy();
-                } else {
-                    edit.selectAll();
-                    edit.copy();
-                    edit.deselect();
-                }
+        // Nothing selected: the whole text.
+        onCopyChosen: {
+            if (edit.selectedText.length > 0) {
+                edit.copy();
+            } else {
+                edit.selectAll();
+                edit.copy();
+                edit.deselect();
             }
         }
-        MenuItem {
-            id: selectAllItem
-            objectName: "selectAllItem"
-            text: Theme.selectAllLabel
-            HighlightFace {
-                control: selectAllItem
-                pressed: selectAllItem.pressed
-                active: selectAllItem.down || selectAllItem.highlighted
-            }
-            onTriggered: edit.selectAll()
-        }
+        onSelectAllChosen: edit.selectAll()
     }
 }
