@@ -1537,6 +1537,64 @@ FirstRowItem {
     QVERIFY(!block->selecting());
     QCOMPARE(block->property("menu").value<QObject*>(), nullptr);
   }
+  // Selecting a painted text by pointer and keys, once a right click has started it: a double
+  // click selects a word across its runs, the Menu key opens the menu under the selection's
+  // end, a press held still is the drag's (no menu), a drag selects from press to release,
+  // Escape ends selecting, and so does a press beside the block.
+  void paintedSelectionFollowsPointerAndKeys() {
+    const QVariantList pieces = {QVariantList{
+        QVariantMap{{"text", "Crit: "}},
+        QVariantMap{{"text", "74"}, {"color", QColor(0x0288d1)}},
+        QVariantMap{{"text", "16.3"}, {"color", QColor(0xf44336)}},
+    }};
+    QVERIFY(
+        show("import QtQuick\nimport Drovank\nItem { width: 400; height: 200\n"
+             "  SelectableBlock { objectName: 'block'; x: 20; y: 20; width: 300 } }"));
+    auto* block = qobject_cast<TextBlock*>(find("block"));
+    QVERIFY(block);
+    block->setPieces(pieces);
+    const QRectF line = pieceRectsOf(block).value(0);
+    const auto at = [&](qreal fraction) {
+      return block->mapToScene(QPointF(line.left() + line.width() * fraction, line.center().y()))
+          .toPoint();
+    };
+
+    QTest::mouseClick(window_.get(), Qt::RightButton, {}, at(0.1));
+    QVERIFY(block->selecting());
+    QPointer<QObject> menu = block->property("menu").value<QObject*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!menu->property("visible").toBool());
+    QVERIFY(block->selecting());
+
+    QTest::mouseDClick(window_.get(), Qt::LeftButton, {}, at(0.9));
+    QCOMPARE(block->selectedText(), QString("7416.3"));
+    QVERIFY(block->selecting() && menu);
+    QTest::keyClick(window_.get(), Qt::Key_Menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QVERIFY(std::abs(menu->property("x").toReal() - line.right()) < 1);
+    QVERIFY(std::abs(menu->property("y").toReal() - line.bottom()) < 1);
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!menu->property("visible").toBool());
+
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, at(0) + QPoint(1, 0));
+    QTest::qWait(HoldToSelect::kHoldMs + 100);
+    QVERIFY(!menu->property("visible").toBool());
+    QTest::mouseMove(window_.get(), at(0.5));
+    QTest::mouseMove(window_.get(), at(1) + QPoint(5, 0));
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, at(1) + QPoint(5, 0));
+    QCOMPARE(block->selectedText(), QString("Crit: 7416.3"));
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QVERIFY(!block->selecting());
+
+    QTest::mouseClick(window_.get(), Qt::RightButton, {}, at(0.1));
+    QVERIFY(block->selecting());
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(390, 190));
+    QVERIFY(!block->selecting());
+  }
+
   // The icons' outlines: lines, closed figures, and arcs bulging to the side their sweep names,
   // with radii too short for their ends grown until they join them.
   void lineIconPathsFollowTheirCommands_data() {

@@ -9,6 +9,8 @@
 #include <QTouchEvent>
 #include <algorithm>
 
+#include "items/painted_text.h"
+
 namespace drovank {
 
 namespace {
@@ -79,7 +81,7 @@ bool HoldToSelect::eventFilter(QObject* watched, QEvent* event) {
       const QPointF at = mouse->scenePosition();
       if (event->type() == QEvent::MouseButtonPress) {
         if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
-          press(at, mouse->button() == Qt::RightButton);
+          press(at, mouse->button() == Qt::RightButton, false);
         }
       } else if (event->type() == QEvent::MouseMove) {
         move(at);
@@ -100,7 +102,7 @@ bool HoldToSelect::eventFilter(QObject* watched, QEvent* event) {
       }
       const QPointF at = touch->point(0).scenePosition();
       if (event->type() == QEvent::TouchBegin) {
-        press(at, false);
+        press(at, false, true);
       } else if (event->type() == QEvent::TouchUpdate) {
         move(at);
       } else {
@@ -115,12 +117,14 @@ bool HoldToSelect::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The text is the one under the press: a modal popup that a press outside closes still holds
-// it off.
-void HoldToSelect::press(QPointF at, bool right) {
+// it off. The mouse's left button on a painted text that is selecting already is the text's own
+// (it selects by dragging), so it is never held.
+void HoldToSelect::press(QPointF at, bool right, bool touch) {
   pressedAt_ = at;
   right_ = right;
   pressedText_ = selectableAt(at);
-  pressed_ = pressedText_ != nullptr;
+  const auto* painted = qobject_cast<const PaintedText*>(pressedText_.data());
+  pressed_ = pressedText_ != nullptr && (right || touch || !painted || !painted->selecting());
   if (pressed_) hold_.start();
 }
 

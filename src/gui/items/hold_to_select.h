@@ -33,7 +33,7 @@ class HoldToSelect : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void press(QPointF at, bool right);
+  void press(QPointF at, bool right, bool touch);
   void move(QPointF at);
   void release(QPointF at);
   void start(QPointF at, bool selectWord);

@@ -5,7 +5,8 @@ import Drovank
 // the block at its first selection (a press and hold or a right click, see HoldToSelect). The
 // block draws the selection itself, every word where it stands (PaintedText); this gives it the
 // menu, which opens as selecting starts or goes on and when the block asks for it (the Menu key,
-// Shift+F10), and ends selecting when the focus leaves for anything but that menu.
+// Shift+F10), and ends selecting when the focus leaves for anything but that menu, which hands
+// it back as it closes.
 QtObject {
     id: selection
 
@@ -32,9 +33,11 @@ QtObject {
         selection.block.endSelecting();
     }
 
+    // Closed by Escape or by an entry, the menu hands the keys back to the block, where
+    // selecting goes on (a press elsewhere has ended it already).
     function menuClosed() {
-        if (!selection.block.activeFocus)
-            selection.block.endSelecting();
+        if (selection.block.selecting && !selection.block.activeFocus)
+            selection.block.forceActiveFocus(Qt.PopupFocusReason);
     }
 
     readonly property Connections watch: Connections {
