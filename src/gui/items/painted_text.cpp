@@ -193,7 +193,7 @@ void PaintedText::settleFont() const {
 void PaintedText::updatePolish() {
   settleFont();
   // Where the characters lie is known before the frame draws the selection.
-  if (selecting_) selectionMap();
+  if (selection_) selectionMap();
 }
 
 QSGNode* PaintedText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -205,7 +205,7 @@ QSGNode* PaintedText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
     return nullptr;
   }
-  const std::vector<QRectF> boxes = selecting_ ? selectionBoxes() : std::vector<QRectF>{};
+  const std::vector<QRectF> boxes = selection_ ? selectionBoxes() : std::vector<QRectF>{};
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   {
@@ -297,38 +297,39 @@ QSGNode* PaintedText::paintWithSelection(QSGNode* old, const QImage& image,
 void PaintedText::setSelectionColor(const QColor& color) {
   if (color == selectionColor_) return;
   selectionColor_ = color;
-  if (selecting_) update();
+  if (selection_) update();
   emit selectionColorChanged();
 }
 
 void PaintedText::setSelectedTextColor(const QColor& color) {
   if (color == selectedTextColor_) return;
   selectedTextColor_ = color;
-  if (selecting_) update();
+  if (selection_) update();
   emit selectionColorChanged();
 }
 
 void PaintedText::forgetSelectionMap() {
-  mapStale_ = true;
-  if (!selecting_) return;
+  if (!selection_) return;
+  selection_->mapStale = true;
   polish();
   update();
 }
 
 const PaintedText::SelectionMap& PaintedText::selectionMap() const {
+  // Asked only while selecting.
+  Selection& selection = *selection_;
   settleFont();
-  if (!mapStale_) return map_;
-  mapStale_ = false;
-  const QString before = map_.text;
-  map_ = {};
-  mapSelection(map_);
-  if (map_.text != before && anchor_ != cursor_) {
+  if (!selection.mapStale) return selection.map;
+  selection.mapStale = false;
+  const QString before = selection.map.text;
+  selection.map = {};
+  mapSelection(selection.map);
+  if (selection.map.text != before && selection.anchor != selection.cursor) {
     // The words are others now: what was selected is gone.
-    auto* self = const_cast<PaintedText*>(this);
-    self->anchor_ = self->cursor_ = 0;
-    emit self->selectionChanged();
+    selection.anchor = selection.cursor = 0;
+    emit const_cast<PaintedText*>(this)->selectionChanged();
   }
-  return map_;
+  return selection.map;
 }
 
 void PaintedText::mapLine(SelectionMap& map, const QString& text, QPointF at, qreal height) const {
@@ -352,26 +353,27 @@ void PaintedText::mapLayoutLine(SelectionMap& map, const QTextLine& line, const 
 }
 
 QString PaintedText::shownText() const {
-  if (selecting_) return selectionMap().text;
+  if (selection_) return selectionMap().text;
   SelectionMap map;
   mapSelection(map);
   return map.text;
 }
 
 QString PaintedText::selectedText() const {
-  if (!selecting_) return {};
+  if (!selection_) return {};
   const QString& text = selectionMap().text;
-  const int from = std::clamp(std::min(anchor_, cursor_), 0, static_cast<int>(text.size()));
-  const int to = std::clamp(std::max(anchor_, cursor_), 0, static_cast<int>(text.size()));
+  const auto [anchor, cursor] = std::pair(selection_->anchor, selection_->cursor);
+  const int from = std::clamp(std::min(anchor, cursor), 0, static_cast<int>(text.size()));
+  const int to = std::clamp(std::max(anchor, cursor), 0, static_cast<int>(text.size()));
   return text.mid(from, to - from);
 }
 
 std::vector<QRectF> PaintedText::selectionBoxes() const {
   std::vector<QRectF> boxes;
-  if (!selecting_ || anchor_ == cursor_) return boxes;
+  if (!selection_ || selection_->anchor == selection_->cursor) return boxes;
   const SelectionMap& map = selectionMap();
-  const int from = std::min(anchor_, cursor_);
-  const int to = std::max(anchor_, cursor_);
+  const int from = std::min(selection_->anchor, selection_->cursor);
+  const int to = std::max(selection_->anchor, selection_->cursor);
   const SelectionSpan* last = nullptr;
   for (const SelectionSpan& span : map.spans) {
     const int length = static_cast<int>(span.edges.size()) - 1;
@@ -432,9 +434,9 @@ int PaintedText::indexAt(QPointF at, bool under) const {
 }
 
 void PaintedText::select(int anchor, int cursor) {
-  if (anchor == anchor_ && cursor == cursor_) return;
-  anchor_ = anchor;
-  cursor_ = cursor;
+  if (anchor == selection_->anchor && cursor == selection_->cursor) return;
+  selection_->anchor = anchor;
+  selection_->cursor = cursor;
   update();
   emit selectionChanged();
 }
@@ -456,13 +458,11 @@ void PaintedText::selectWordAt(QPointF at) {
 }
 
 void PaintedText::beginSelecting(QPointF at, bool selectWord) {
-  if (!selecting_) {
-    selecting_ = true;
-    mapStale_ = true;
-    anchor_ = cursor_ = 0;
+  if (!selection_) {
+    selection_ = std::make_unique<Selection>();
     setAcceptedMouseButtons(Qt::LeftButton);
     if (QQuickWindow* shown = window()) {
-      watchedWindow_ = shown;
+      selection_->window = shown;
       shown->installEventFilter(this);
     }
     emit selectingChanged();
@@ -472,7 +472,8 @@ void PaintedText::beginSelecting(QPointF at, bool selectWord) {
     selectWordAt(at);
   } else {
     const int place = indexAt(at, true);
-    if (place < std::min(anchor_, cursor_) || place >= std::max(anchor_, cursor_)) {
+    const auto [anchor, cursor] = std::pair(selection_->anchor, selection_->cursor);
+    if (place < std::min(anchor, cursor) || place >= std::max(anchor, cursor)) {
       select(place, place);
     }
   }
@@ -480,15 +481,11 @@ void PaintedText::beginSelecting(QPointF at, bool selectWord) {
 }
 
 void PaintedText::endSelecting() {
-  if (!selecting_) return;
-  selecting_ = false;
-  anchor_ = cursor_ = 0;
-  map_ = {};
-  mapStale_ = true;
+  if (!selection_) return;
+  if (selection_->window) selection_->window->removeEventFilter(this);
+  selection_.reset();
   setAcceptedMouseButtons(Qt::NoButton);
   setKeepMouseGrab(false);
-  if (watchedWindow_) watchedWindow_->removeEventFilter(this);
-  watchedWindow_ = nullptr;
   if (hasActiveFocus()) setFocus(false);
   update();
   emit selectionChanged();
@@ -496,7 +493,7 @@ void PaintedText::endSelecting() {
 }
 
 void PaintedText::selectAll() {
-  if (!selecting_) return;
+  if (!selection_) return;
   select(0, static_cast<int>(selectionMap().text.size()));
 }
 
@@ -507,10 +504,11 @@ void PaintedText::copy() {
 
 QPointF PaintedText::selectionEndPoint() const {
   const SelectionMap& map = selectionMap();
+  const int cursor = selection_->cursor;
   for (const SelectionSpan& span : map.spans) {
     const int length = static_cast<int>(span.edges.size()) - 1;
-    if (cursor_ >= span.start && cursor_ <= span.start + length) {
-      return {span.edges[static_cast<std::size_t>(cursor_ - span.start)], span.top + span.height};
+    if (cursor >= span.start && cursor <= span.start + length) {
+      return {span.edges[static_cast<std::size_t>(cursor - span.start)], span.top + span.height};
     }
   }
   return {0, height()};
@@ -529,7 +527,7 @@ bool PaintedText::onPopup(QPointF scenePosition) const {
 }
 
 bool PaintedText::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != watchedWindow_ || !selecting_) return false;
+  if (!selection_ || watched != selection_->window) return false;
   QPointF at;
   if (event->type() == QEvent::MouseButtonPress) {
     at = static_cast<QMouseEvent*>(event)->scenePosition();
@@ -547,7 +545,7 @@ bool PaintedText::eventFilter(QObject* watched, QEvent* event) {
 
 bool PaintedText::event(QEvent* event) {
   // The keys a selection answers come to it before any shortcut of the window's.
-  if (event->type() == QEvent::ShortcutOverride && selecting_) {
+  if (event->type() == QEvent::ShortcutOverride && selection_) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll) ||
         key->key() == Qt::Key_Escape) {
@@ -559,7 +557,7 @@ bool PaintedText::event(QEvent* event) {
 }
 
 void PaintedText::keyPressEvent(QKeyEvent* event) {
-  if (!selecting_) {
+  if (!selection_) {
     event->ignore();
     return;
   }
@@ -578,7 +576,7 @@ void PaintedText::keyPressEvent(QKeyEvent* event) {
 }
 
 void PaintedText::mousePressEvent(QMouseEvent* event) {
-  if (!selecting_ || event->button() != Qt::LeftButton) {
+  if (!selection_ || event->button() != Qt::LeftButton) {
     event->ignore();
     return;
   }
@@ -590,8 +588,8 @@ void PaintedText::mousePressEvent(QMouseEvent* event) {
 }
 
 void PaintedText::mouseMoveEvent(QMouseEvent* event) {
-  if (!selecting_) return;
-  select(anchor_, indexAt(event->position(), false));
+  if (!selection_) return;
+  select(selection_->anchor, indexAt(event->position(), false));
 }
 
 void PaintedText::mouseReleaseEvent(QMouseEvent*) {
@@ -605,7 +603,7 @@ void PaintedText::mouseUngrabEvent() {
 }
 
 void PaintedText::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!selecting_ || event->button() != Qt::LeftButton) {
+  if (!selection_ || event->button() != Qt::LeftButton) {
     event->ignore();
     return;
   }

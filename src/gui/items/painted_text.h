@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QRectF>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 class QTextLine;
@@ -60,7 +61,7 @@ class PaintedText : public QQuickItem {
   void setBold(bool bold);
   QFont font() const { return font_; }
   virtual QString plainText() const { return {}; }
-  bool selecting() const { return selecting_; }
+  bool selecting() const { return selection_ != nullptr; }
   QColor selectionColor() const { return selectionColor_; }
   void setSelectionColor(const QColor& color);
   QColor selectedTextColor() const { return selectedTextColor_; }
@@ -222,15 +223,19 @@ class PaintedText : public QQuickItem {
   bool waiting_ = false;
   bool fontPending_ = false;
 
-  bool selecting_ = false;
   bool drawingSelected_ = false;
   QColor selectionColor_{0x21, 0x96, 0xf3};
   QColor selectedTextColor_{Qt::white};
-  int anchor_ = 0;
-  int cursor_ = 0;
-  mutable SelectionMap map_;
-  mutable bool mapStale_ = true;
-  QPointer<QQuickWindow> watchedWindow_;
+  // What selecting holds, made as it starts and dropped as it ends: a text no one selects from
+  // carries nothing of it.
+  struct Selection {
+    int anchor = 0;
+    int cursor = 0;
+    SelectionMap map;
+    bool mapStale = true;
+    QPointer<QQuickWindow> window;  // watched for presses elsewhere
+  };
+  std::unique_ptr<Selection> selection_;
 };
 
 // A colour as the styled text of a Text item spells it.
