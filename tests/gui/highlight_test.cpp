@@ -1,8 +1,9 @@
 // The hover, press and key-focus highlight of the controls whose style draws it as a ripple (the
 // menu button, a message bar's "×", the video page's back button, a dropdown and the entries of
-// its list, a text menu's entries, the sub-stat editor's check boxes), in the real window under
-// the software renderer: each stands on its own control, where that renderer drew the style's
-// ripple at the window's corner, or nowhere.
+// its list, a text menu's entries, the sub-stat editor's check boxes, and in Qt Quick's own file
+// dialog its Up button, path crumbs, buttons and Filter), in the real window under the software
+// renderer: each stands on its own control, where that renderer drew the style's ripple at the
+// window's corner, or nowhere.
 
 #include <QQmlProperty>
 #include <QtTest>
@@ -14,6 +15,7 @@
 #include "app/app_root.h"
 #include "common/palette.h"
 #include "gui_test_support.h"
+#include "items/attached_object.h"
 #include "screen/page_driver.h"
 
 using namespace drovank;
@@ -95,6 +97,7 @@ class HighlightTest : public QObject {
 
   std::unique_ptr<AppRoot> root_;
   std::optional<QPoint> fingerDown_;
+  QTemporaryDir folder_;
 
   QQuickWindow* window() { return root_->window(); }
   PageDriver page() { return PageDriver(root_->page()); }
@@ -141,6 +144,35 @@ class HighlightTest : public QObject {
 
   static Target centred(QQuickItem* button) { return {.control = button, .centre = button}; }
 
+  // Qt Quick's own pick dialog, opened by "Import Data" on a folder holding one record, once
+  // its list shows that folder: the attached object that reaches its items.
+  QObject* importDialogOpen() {
+    const QString file = folder_.filePath("build.txt");
+    if (QFile record(file); !record.open(QIODevice::WriteOnly)) return nullptr;
+    page().act("importbuildfile");
+    auto* dialog = window()->findChild<QObject*>("importDialog");
+    if (!dialog || !QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); })) {
+      return nullptr;
+    }
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder_.path()));
+    // The list fills asynchronously.
+    const bool filled = QTest::qWaitFor([&] {
+      QQuickItem* row = findItem(window(), "fileDialogDelegate0");
+      return row && row->property("fileUrl").toUrl() == QUrl::fromLocalFile(file);
+    });
+    for (QObject* shown : window()->findChildren<QObject*>()) {
+      if (filled && shown->inherits("QQuickFileDialogImpl") &&
+          shown->property("visible").toBool()) {
+        return attachedOf(shown, "QQuickFileDialogImplAttached");
+      }
+    }
+    return nullptr;
+  }
+
+  static QQuickItem* itemOf(const QObject* object, const char* property) {
+    return object ? object->property(property).value<QQuickItem*>() : nullptr;
+  }
+
   Target find(const QString& name) {
     if (name == "menuButton") return centred(findItem(window(), name));
     if (name == "dropdown") return {.control = dropdownInSight()};
@@ -158,6 +190,23 @@ class HighlightTest : public QObject {
         return {};
       }
       return centred(findItem(window(), name));
+    }
+    if (name == "upButton") {
+      return centred(itemOf(itemOf(importDialogOpen(), "breadcrumbBar"), "upButton"));
+    }
+    if (name == "filter") return {.control = itemOf(importDialogOpen(), "nameFiltersComboBox")};
+    if (name == "cancelButton" || name == "crumb") {
+      // "Cancel", or the crumb of the folder shown (the last, made as the folder changed).
+      const QObject* dialog = importDialogOpen();
+      const QList<QQuickItem*> buttons = testing::findItems(
+          itemOf(dialog, name == "crumb" ? "breadcrumbBar" : "buttonBox"), [](QQuickItem* item) {
+            return item->inherits("QQuickAbstractButton") && item->isVisible();
+          });
+      if (name == "crumb") return {.control = buttons.value(buttons.size() - 1)};
+      const auto cancel = std::find_if(buttons.begin(), buttons.end(), [](QQuickItem* button) {
+        return button->property("text") == "Cancel";
+      });
+      return {.control = cancel == buttons.end() ? nullptr : *cancel};
     }
     if (name == "checkBox") {
       page().act("_showSimpleDialog2");
@@ -237,6 +286,17 @@ class HighlightTest : public QObject {
     for (const QString& by : ways) {
       QTest::newRow(qPrintable("sub-stat check box, " + by)) << "checkBox" << by;
     }
+    const QList<std::pair<QString, QString>> fileDialogControls{
+        {"file dialog's Cancel", "cancelButton"}, {"file dialog's Up", "upButton"}};
+    for (const auto& [label, name] : fileDialogControls) {
+      for (const char* by : {"hover", "press"}) {
+        QTest::newRow(qPrintable(label + ", " + by)) << name << by;
+      }
+    }
+    QTest::newRow("file dialog's path crumb, hover") << "crumb"
+                                                     << "hover";
+    QTest::newRow("file dialog's Filter, hover") << "filter"
+                                                 << "hover";
     QTest::newRow("list entry, hover") << "listEntry"
                                        << "hover";
     QTest::newRow("list entry, lit before its list shows") << "lastListEntry"
@@ -338,6 +398,29 @@ class HighlightTest : public QObject {
     // Pressed twice: lit twice.
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(button.get()));
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(button.get()));
+  }
+
+  // The open list of the file dialog's Filter draws its background: the dropdown's arrow, which
+  // the list covers, does not show through it.
+  void theFileDialogsFilterListHasItsBackground() {
+    root_ = testing::startApp(testing::englishDesktop({1400, 1800}));
+    QQuickItem* filter = itemOf(importDialogOpen(), "nameFiltersComboBox");
+    QVERIFY(filter);
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(filter));
+    auto* list = filter->property("popup").value<QObject*>();
+    QTRY_VERIFY(list->property("opened").toBool());
+    testing::parkPointer(window());
+    const QImage shown = testing::settledGrab(window());
+
+    const QRect arrow = sceneRect(itemOf(filter, "indicator")).toAlignedRect();
+    QVERIFY(sceneRect(itemOf(list, "background")).contains(arrow));
+    const QRgb covered = shown.pixel(arrow.topLeft());
+    for (int y = arrow.top(); y <= arrow.bottom(); ++y) {
+      for (int x = arrow.left(); x <= arrow.right(); ++x) {
+        QVERIFY2(shown.pixel(x, y) == covered,
+                 qPrintable(QString("the arrow shows through the list at %1,%2").arg(x).arg(y)));
+      }
+    }
   }
 };
 
