@@ -15,6 +15,7 @@
 
 #include "exchange/build_record.h"
 #include "exchange/content_service.h"
+#include "exchange/file_dialog_faces.h"
 #include "exchange/file_dialog_keys.h"
 #include "exchange/flat_file_dialogs.h"
 #include "exchange/record_file.h"
@@ -93,7 +94,10 @@ bool BuildFiles::fitOpenedDialogs() {
   // This object lives in the window's QML, under an item of the window.
   const auto* item = qobject_cast<QQuickItem*>(parent());
   if (!item || !item->window()) return false;
-  if (page_->softwareRenderer()) flattenFileDialogs(*item->window());
+  if (page_->softwareRenderer()) {
+    flattenFileDialogs(*item->window());
+    faceFileDialogs(*item->window());
+  }
   return fitFileDialogs(*item->window(),
                         {.upName = page_->translate("Parent folder"),
                          .pathName = page_->translate("Path"),

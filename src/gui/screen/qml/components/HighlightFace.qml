@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl as MaterialImpl
 import QtQuick.Templates as T
-import Drovank
 
 // The hover, key-focus and press highlight of a control whose style draws it as a ripple (a
 // tool button, a dropdown, a list entry, a check box). The software renderer draws that ripple
@@ -35,13 +34,56 @@ QtObject {
     property real cornerRadius: 0
     readonly property bool disc: !clipped && cornerRadius === 0
 
+    // The ripple the style draws the control's highlight with: the control's background itself
+    // (a tool button), or an item right inside its background (a button, a dropdown, a list
+    // entry) or its indicator (a check box); null where the style draws none. (Its result has
+    // no declared type: Qt 6.4's QML compiler crashes on a caller that reads such a result.)
+    function styleRipple() {
+        const button = control as T.AbstractButton;
+        for (const part of [control.background, button ? button.indicator : null]) {
+            if (!part)
+                continue;
+            const own = part as MaterialImpl.Ripple;
+            if (own)
+                return own;
+            const children = part.children;
+            for (let i = 0; i < children.length; ++i) {
+                const inside = children[i] as MaterialImpl.Ripple;
+                if (inside)
+                    return inside;
+            }
+        }
+        return null;
+    }
+
+    // A control lit under the software renderer with no ripple to take over: a newer style
+    // draws it elsewhere, and the highlight may stand at the window's corner again. Said once,
+    // naming the control.
+    property bool missed: false
+    function sayMissed() {
+        if (missed)
+            return;
+        missed = true;
+        console.warn(`HighlightFace: no ripple of the style's to take over on ${nameOf(control)}`
+                     + (control.objectName === "" ? ` in ${nameOf(control.parent)}` : ""));
+    }
+    // An object's name, else its type.
+    function nameOf(object: QtObject): string {
+        if (!object)
+            return "nothing";
+        return object.objectName !== "" ? `"${object.objectName}"`
+                                        : String(object).replace(/\(.*$/, "");
+    }
+
     // Takes the ripple over and lays the face, once (the face is the ripple's parent's child).
     function draw() {
         if (!software || ripple || !shown || !(active || pressed))
             return;
-        const found = StyleRipple.of(control) as MaterialImpl.Ripple;
-        if (!found)
+        const found = styleRipple();
+        if (!found) {
+            sayMissed();
             return;
+        }
         clipped = found.clip;
         cornerRadius = found.clipRadius;
         found.visible = false;
