@@ -19,7 +19,7 @@ QtObject {
             const made = Qt.createComponent("SelectionMenu.qml").createObject(selection.block) as SelectionMenu;
             made.copyChosen.connect(selection.block.copy);
             made.selectAllChosen.connect(selection.block.selectAll);
-            made.closed.connect(selection.menuClosed);
+            made.aboutToHide.connect(selection.menuClosing);
             menu = made;
             selection.block.menu = made;
         }
@@ -33,9 +33,9 @@ QtObject {
         selection.block.endSelecting();
     }
 
-    // Closed by Escape or by an entry, the menu hands the keys back to the block, where
-    // selecting goes on (a press elsewhere has ended it already).
-    function menuClosed() {
+    // Closed by Escape or by an entry, the menu hands the keys back to the block at once (not
+    // after its fade), where selecting goes on; a press elsewhere has ended it already.
+    function menuClosing() {
         if (selection.block.selecting && !selection.block.activeFocus)
             selection.block.forceActiveFocus(Qt.PopupFocusReason);
     }
