@@ -16,10 +16,12 @@
 #include <QJsonObject>
 #include <QScreen>
 #include <QTextLayout>
+#include <QtMath>
 #include <QtTest>
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/app_root.h"
@@ -71,11 +73,6 @@ class ShownLine {
   QTextLine line_;
 };
 
-// A settled picture of the window in device pixels, one QRgb each.
-QImage shot(QQuickWindow* window) {
-  return testing::settledGrab(window).convertToFormat(QImage::Format_RGB32);
-}
-
 // The device pixels a box of the scene covers, on a window of `ratio`.
 QRect devicePixels(const QRectF& scene, qreal ratio) {
   return QRectF(scene.topLeft() * ratio, scene.size() * ratio).toAlignedRect();
@@ -114,15 +111,13 @@ bool anyPixel(const QImage& before, const QImage& after, const QRect& area, Visi
   return false;
 }
 
-// The first pixel inside `area` and outside `allowed` that differs between two pictures,
-// described; empty where there is none.
-QString changedIn(const QImage& before, const QImage& after, const QRect& area,
-                  const QRect& allowed = {}) {
-  QString found;
+// The first pixel inside `area` and outside `allowed` that differs between two pictures.
+std::optional<QPoint> firstChange(const QImage& before, const QImage& after, const QRect& area,
+                                  const QRect& allowed) {
+  std::optional<QPoint> found;
   anyPixel(before, after, area, [&](int x, int y, QRgb a, QRgb b) {
     if (alike(a, b) || allowed.contains(x, y)) return false;
-    found = describe({x, y}, allowed.isNull() ? area : allowed) +
-            QString(": #%1 became #%2").arg(a & 0xffffff, 6, 16).arg(b & 0xffffff, 6, 16);
+    found = QPoint(x, y);
     return true;
   });
   return found;
@@ -153,12 +148,14 @@ QString blendedEdge(const QImage& before, const QImage& after, const QRect& area
   QString found;
   anyPixel(before, after, area, [&](int x, int y, QRgb a, QRgb b) {
     if (a != background || alike(b, background) || alike(b, accent)) return false;
-    found = describe({x, y}, area) +
-            QString(": the background became #%1, not the accent").arg(b & 0xffffff, 6, 16);
+    found =
+        describe({x, y}, area) +
+        QString(": the background became #%1, not the accent").arg(b & 0xffffff, 6, 16, QChar('0'));
     return true;
   });
   return found;
 }
+
 }  // namespace
 
 class PaintedSelectionTest : public QObject {
@@ -167,8 +164,40 @@ class PaintedSelectionTest : public QObject {
   std::unique_ptr<AppRoot> root_;
   QPointer<QQuickItem> selectable_;
   qreal ratio_ = 1;
+  // Since the last input reached the window.
+  QElapsedTimer sinceInput_;
 
   QQuickWindow* window() { return root_->window(); }
+
+  // A settled picture of the window in device pixels, one QRgb each: past the style's fades
+  // since the last input (a fade may start a frame or more after it), then two frames in a row
+  // drawn alike, 20 frames at most.
+  QImage shot() {
+    QTest::qWait(static_cast<int>(std::max<qint64>(0, testing::kFadesMs - sinceInput_.elapsed())));
+    QImage last = window()->grabWindow();
+    for (int frame = 0; frame < 20; ++frame) {
+      testing::drawNextFrame(window());
+      QImage next = window()->grabWindow();
+      if (next == last) break;
+      last = std::move(next);
+    }
+    return last.convertToFormat(QImage::Format_RGB32);
+  }
+
+  // Input to the window, each noted for shot().
+  void click(Qt::MouseButton button, QPointF at) {
+    QTest::mouseClick(window(), button, Qt::NoModifier, at.toPoint());
+    sinceInput_.start();
+  }
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window(), key, modifiers);
+    sinceInput_.start();
+  }
+  // Takes the pointer out of the window, so that nothing stays hovered.
+  void park() {
+    testing::parkPointer(window());
+    sinceInput_.start();
+  }
 
   // A line of a row's words and where it lies in the scene.
   struct Line {
@@ -213,6 +242,7 @@ class PaintedSelectionTest : public QObject {
     } else {
       QTest::touchEvent(window(), finger()).release(0, point);
     }
+    sinceInput_.start();
   }
 
   QQuickItem* inPanel(const char* panel, const char* row, const char* name) {
@@ -300,6 +330,19 @@ class PaintedSelectionTest : public QObject {
     return {};
   }
 
+  // The first pixel inside `area` and outside `allowed` that differs between two pictures,
+  // described with the item drawn there; empty where there is none.
+  QString changedIn(const QImage& before, const QImage& after, const QRect& area,
+                    const QRect& allowed = {}) {
+    const std::optional<QPoint> at = firstChange(before, after, area, allowed);
+    if (!at) return {};
+    return describe(*at, allowed.isNull() ? area : allowed) +
+           QString(": #%1 became #%2 on %3")
+               .arg(before.pixel(*at) & 0xffffff, 6, 16, QChar('0'))
+               .arg(after.pixel(*at) & 0xffffff, 6, 16, QChar('0'))
+               .arg(testing::itemUnder(window(), QPointF(*at) / ratio_));
+  }
+
   QObject* openMenu(QQuickItem* item) {
     auto* menu = item->property("menu").value<QObject*>();
     const bool opened = QTest::qWaitFor([&] {
@@ -310,18 +353,16 @@ class PaintedSelectionTest : public QObject {
   }
 
   // Right-clicks a point of the scene, then clicks an entry of the menu that opens ("copyItem",
-  // "selectAllItem") and waits until the menu has closed; false where either does not show.
+  // "selectAllItem") and takes the pointer away; false where either does not show, or the keys
+  // do not come back.
   bool chooseFromMenu(QQuickItem* item, QPointF at, const char* entry) {
-    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, at.toPoint());
+    click(Qt::RightButton, at);
     QObject* menu = openMenu(item);
     auto* chosen = menu ? menu->findChild<QQuickItem*>(entry) : nullptr;
     if (!chosen) return false;
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, testing::centreOf(chosen));
-    return QTest::qWaitFor([&] { return !menu->property("visible").toBool(); });
-  }
-
-  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window(), key, modifiers);
+    click(Qt::LeftButton, testing::centreOf(chosen));
+    park();
+    return backFromMenu(item);
   }
 
   static QString copied() { return QGuiApplication::clipboard()->text(); }
@@ -333,11 +374,26 @@ class PaintedSelectionTest : public QObject {
 
   QRgb accent() { return PageDriver(root_->page()).primaryColor().rgb(); }
 
-  // The text is still selecting once the first Escape has closed its menu.
+  // Whether the keys go to the text (or to its editor).
+  bool keysIn(QQuickItem* item) {
+    QQuickItem* focused = window()->activeFocusItem();
+    return focused && (focused == item || item->isAncestorOf(focused));
+  }
+
+  // Whether the menu has closed and handed the keys back to the text, still selecting (as the
+  // menu's closing ends, a moment after it starts).
+  bool backFromMenu(QQuickItem* item) {
+    return QTest::qWaitFor([&] {
+             auto* menu = item->property("menu").value<QObject*>();
+             return menu && !menu->property("opened").toBool() && keysIn(item);
+           }) &&
+           item->property("selecting").toBool();
+  }
+
+  // The first Escape closes the menu only.
   bool closeMenuOnly(QQuickItem* item) {
     press(Qt::Key_Escape);
-    return QTest::qWaitFor([&] { return testing::openPopups(window()).isEmpty(); }) &&
-           item->property("selecting").toBool();
+    return backFromMenu(item);
   }
 
   static void addRows(std::initializer_list<qreal> ratios) {
@@ -372,6 +428,7 @@ class PaintedSelectionTest : public QObject {
     testing::clearSettings();
     for (qreal ratio : kRatios) QVERIFY2(screenOf(ratio), "the platform has no such screen");
     root_ = testing::startApp(testing::englishDesktop({1400, 900}));
+    sinceInput_.start();
   }
 
   void cleanup() {
@@ -389,35 +446,37 @@ class PaintedSelectionTest : public QObject {
 
   void cleanupTestCase() { root_.reset(); }
 
-  // A right click opens the menu and starts selecting with nothing selected: once Escape has
-  // closed the menu, the block shows every word where it was. Select All from the menu then
-  // lights the highlight in every piece (every entry of a legend, whose square may already be
-  // the accent's colour) and changes nothing outside the block; where the block showed its
-  // background, a changed pixel is the accent itself, so the highlight's edges lie on whole
-  // device pixels.
-  void rightClickKeepsTheWordsInPlace_data() { addRows({1, 1.25, 2}); }
-  void rightClickKeepsTheWordsInPlace() {
+  // Selecting leaves every word where the block drew it. A right click opens the menu and
+  // starts selecting with nothing selected: once Escape has closed the menu, the block shows as
+  // before. Select All from the menu lights the highlight in every piece (every entry of a
+  // legend, whose square may already be the accent's colour) and changes nothing outside the
+  // block. A finger held on a word, once selecting has ended, selects that word and opens the
+  // menu: once Escape has closed it, the highlight stands on that word alone (its glyphs, now
+  // white, may reach a point past their advance), and Ctrl+C copies the word; a second Escape
+  // ends selecting and the block shows as before. Wherever the block showed its background, a
+  // changed pixel is the accent itself: the highlight's edges lie on whole device pixels.
+  void selectingLeavesEveryWordInPlace_data() { addRows({1, 1.25, 2}); }
+  void selectingLeavesEveryWordInPlace() {
     QFETCH(QString, row);
     QFETCH(qreal, ratio);
     QFETCH(QString, word);
     const Target target = find(row, ratio);
     QVERIFY(target.item);
-    const QPointF on = wordBox(target, word).center();
+    const QRectF box = wordBox(target, word);
+    QVERIFY2(!box.isEmpty(), qPrintable(word));
     const QRect block = around(sceneRect(target.item), 1);
-    testing::parkPointer(window());
-    const QImage before = shot(window());
+    park();
+    const QImage before = shot();
 
-    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, on.toPoint());
+    click(Qt::RightButton, box.center());
     QVERIFY(openMenu(target.item));
+    park();
     QVERIFY(closeMenuOnly(target.item));
-    testing::parkPointer(window());
-    const QString moved = changedIn(before, shot(window()), block);
-    QVERIFY2(moved.isEmpty(), qPrintable("selecting: " + moved));
+    const QString moved = changedIn(before, shot(), block);
+    QVERIFY2(moved.isEmpty(), qPrintable("right click: " + moved));
 
-    QVERIFY(chooseFromMenu(target.item, on, "selectAllItem"));
-    QVERIFY(target.item->property("selecting").toBool());
-    testing::parkPointer(window());
-    const QImage all = shot(window());
+    QVERIFY(chooseFromMenu(target.item, box.center(), "selectAllItem"));
+    const QImage all = shot();
     const QString outside = changedIn(before, all, before.rect(), block);
     QVERIFY2(outside.isEmpty(), qPrintable("all selected: " + outside));
     for (const QRectF& piece : target.pieces) {
@@ -427,47 +486,34 @@ class PaintedSelectionTest : public QObject {
     }
     const QString blended = blendedEdge(before, all, block, accent());
     QVERIFY2(blended.isEmpty(), qPrintable("all selected: " + blended));
-  }
-
-  // A finger held on a word selects it and opens the menu: once Escape has closed the menu,
-  // the highlight stands on that word alone (its glyphs, now white, may reach a point past
-  // their advance), with its edges on whole device pixels, and Ctrl+C copies the word; a
-  // second Escape ends selecting and the block shows as before.
-  void heldFingerSelectsTheWordUnderIt_data() { addRows({1, 1.25, 2}); }
-  void heldFingerSelectsTheWordUnderIt() {
-    QFETCH(QString, row);
-    QFETCH(qreal, ratio);
-    QFETCH(QString, word);
-    const Target target = find(row, ratio);
-    QVERIFY(target.item);
-    const QRectF box = wordBox(target, word);
-    QVERIFY2(!box.isEmpty(), qPrintable(word));
-    testing::parkPointer(window());
-    const QImage before = shot(window());
+    press(Qt::Key_Escape);
+    QVERIFY(!target.item->property("selecting").toBool());
 
     touch(QEventPoint::State::Pressed, box.center());
     QTRY_VERIFY(target.item->property("selecting").toBool());
     QVERIFY(openMenu(target.item));
     touch(QEventPoint::State::Released, box.center());
     QVERIFY(closeMenuOnly(target.item));
-    const QImage held = shot(window());
+    const QImage held = shot();
     const QRect onWord = around(box, qCeil(ratio) + 1);
-    const QString outside = changedIn(before, held, before.rect(), onWord);
-    QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    QVERIFY2(!changedIn(before, held, onWord).isEmpty(), "nothing shows on the word");
-    const QString blended = blendedEdge(before, held, onWord, accent());
-    QVERIFY2(blended.isEmpty(), qPrintable(blended));
+    const QString beside = changedIn(before, held, before.rect(), onWord);
+    QVERIFY2(beside.isEmpty(), qPrintable("held: " + beside));
+    QVERIFY2(!changedIn(before, held, onWord).isEmpty(), "held: nothing shows on the word");
+    const QString heldEdge = blendedEdge(before, held, onWord, accent());
+    QVERIFY2(heldEdge.isEmpty(), qPrintable("held: " + heldEdge));
     press(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(copied(), word);
 
     press(Qt::Key_Escape);
     QTRY_VERIFY(!target.item->property("selecting").toBool());
-    const QString changed = changedIn(before, shot(window()), around(sceneRect(target.item), 1));
-    QVERIFY2(changed.isEmpty(), qPrintable("after selecting: " + changed));
+    const QString after = changedIn(before, shot(), block);
+    QVERIFY2(after.isEmpty(), qPrintable("after selecting: " + after));
   }
 
   // Copy gives the text as shown, in plain text: the whole text with nothing selected, the
-  // same after Select All, and Ctrl+A then Ctrl+C give it too.
+  // same after Select All. The keys go to the text while it is selecting: Ctrl+A then Ctrl+C
+  // give the whole text, Escape ends selecting, and after an entry chosen from the menu Ctrl+C
+  // copies again.
   void copyGivesTheTextAsShown_data() { addRows({1}); }
   void copyGivesTheTextAsShown() {
     QFETCH(QString, row);
@@ -477,6 +523,16 @@ class PaintedSelectionTest : public QObject {
     QVERIFY(target.item);
     const QPointF on = wordBox(target, word).center();
 
+    click(Qt::RightButton, on);
+    QVERIFY(openMenu(target.item));
+    QVERIFY(closeMenuOnly(target.item));
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(copied(), whole);
+    press(Qt::Key_Escape);
+    QVERIFY(!target.item->property("selecting").toBool());
+
+    QGuiApplication::clipboard()->clear();
     QVERIFY(chooseFromMenu(target.item, on, "copyItem"));
     QCOMPARE(copied(), whole);
 
@@ -486,12 +542,6 @@ class PaintedSelectionTest : public QObject {
     QCOMPARE(copied(), whole);
 
     QGuiApplication::clipboard()->clear();
-    press(Qt::Key_Escape);
-    QTRY_VERIFY(!target.item->property("selecting").toBool());
-    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, on.toPoint());
-    QVERIFY(openMenu(target.item));
-    QVERIFY(closeMenuOnly(target.item));
-    press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(copied(), whole);
   }
@@ -515,7 +565,7 @@ class PaintedSelectionTest : public QObject {
     const Line& first = target.lines[0];
     const Line& second = target.lines[1];
 
-    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, first.at.center().toPoint());
+    click(Qt::RightButton, first.at.center());
     QVERIFY(openMenu(target.item));
     QVERIFY(closeMenuOnly(target.item));
 
