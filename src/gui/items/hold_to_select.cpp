@@ -49,7 +49,7 @@ HoldToSelect::HoldToSelect(QQuickWindow* window) : QObject(window), window_(wind
   hold_.setInterval(kHoldMs);
   connect(&hold_, &QTimer::timeout, this, [this] {
     pressed_ = false;
-    heldOff_ = start(pressedAt_, true);
+    start(pressedAt_, true);
   });
   window->installEventFilter(this);
 }
@@ -68,7 +68,6 @@ QQuickItem* HoldToSelect::selectableAt(QPointF scenePosition) const {
 
 bool HoldToSelect::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_) return false;
-  if (heldOff_ && takeHeldPress(event)) return true;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
@@ -146,43 +145,12 @@ void HoldToSelect::release(QPointF at) {
   if (right_) start(at, false);
 }
 
-bool HoldToSelect::start(QPointF at, bool selectWord) {
+void HoldToSelect::start(QPointF at, bool selectWord) {
   QQuickItem* text = pressedText_;
   pressedText_ = nullptr;
-  if (!text || !text->isVisible()) return false;
+  if (!text || !text->isVisible()) return;
   QMetaObject::invokeMethod(text, "startSelecting", Q_ARG(QPointF, text->mapFromScene(at)),
                             Q_ARG(bool, selectWord));
-  return true;
-}
-
-// A press held until it selected is spent: whatever took it (a tile's header that opens on a
-// tap, the page that scrolls on a drag) lets it go, as a cancelled press, and sees none of its
-// moves or its release.
-bool HoldToSelect::takeHeldPress(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::TouchBegin:
-      heldOff_ = false;  // a new press
-      return false;
-    case QEvent::MouseButtonRelease:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-      heldOff_ = false;
-      break;
-    case QEvent::MouseMove:
-    case QEvent::TouchUpdate:
-      break;
-    default:
-      return false;
-  }
-  auto* pointer = static_cast<QPointerEvent*>(event);
-  for (const QEventPoint& point : pointer->points()) {
-    pointer->setExclusiveGrabber(point, nullptr);
-    for (const QPointer<QObject>& grabber : pointer->passiveGrabbers(point)) {
-      if (grabber) pointer->removePassiveGrabber(point, grabber);
-    }
-  }
-  return true;
 }
 
 }  // namespace drovank

@@ -14,9 +14,7 @@ namespace drovank {
 // second, or a right click, over a selectable text calls its startSelecting(position,
 // selectWord) (a held press selects the word under it). One watcher per window stands in for a
 // pointer handler on each of the hundreds of texts a page shows; it only watches, every press
-// still goes where it went before, but for a press held until it selected: what took that
-// press lets it go then, cancelled, and sees none of its moves or its release (a tile's header
-// does not open, the page does not scroll).
+// still goes where it went before.
 //
 // A selectable text is any item with that method; the one taken is the topmost under the
 // press, never one below an open modal popup.
@@ -38,16 +36,13 @@ class HoldToSelect : public QObject {
   void press(QPointF at, bool right, bool touch);
   void move(QPointF at);
   void release(QPointF at);
-  // Calls the text's startSelecting; false where there is no text to start.
-  bool start(QPointF at, bool selectWord);
-  bool takeHeldPress(QEvent* event);
+  void start(QPointF at, bool selectWord);
 
   QQuickWindow* window_;
   QTimer hold_;
   QPointF pressedAt_;
   QPointer<QQuickItem> pressedText_;  // the selectable text under the press
   bool pressed_ = false;
-  bool heldOff_ = false;  // the press down now was held until it selected
   bool right_ = false;
 };
 

@@ -87,6 +87,9 @@ Rectangle {
 
             TapHandler {
                 id: tap
+                // A press held as long as one that selects a word (HoldToSelect) is no tap:
+                // holding a word of the heading leaves the section as it is.
+                longPressThreshold: 0.5
                 onTapped: section.toggle()
             }
             HoverHandler {
