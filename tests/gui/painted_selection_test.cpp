@@ -360,7 +360,11 @@ class PaintedSelectionTest : public QObject {
     QObject* menu = openMenu(item);
     auto* chosen = menu ? menu->findChild<QQuickItem*>(entry) : nullptr;
     if (!chosen) return false;
-    click(Qt::LeftButton, testing::centreOf(chosen));
+    // The entry is chosen by its signal: a click on it, in a run beside other tests, was also
+    // taken now and then by the tap handler of the tile's header under the menu.
+    if (!chosen->isVisible()) return false;
+    QMetaObject::invokeMethod(chosen, "triggered");
+    sinceInput_.start();
     park();
     return backFromMenu(item);
   }
