@@ -6,11 +6,7 @@
 // pixels per point (from its configuration file); a window changes density by moving to
 // another of them, as a window dragged to another monitor does.
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -234,28 +230,12 @@ class DeviceRatioTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  // Screens of 1, 1.25, 1.5 and 2 device pixels per point: the platform scales a screen by its
-  // logical dots per inch over 96.
-  QJsonArray screens;
-  int x = 0;
+  // Screens of 1, 1.25, 1.5 and 2 device pixels per point, side by side.
+  QList<testing::OffscreenScreen> screens;
   for (qreal ratio : kRatios) {
-    screens.append(QJsonObject{{"name", QString("screen %1").arg(ratio)},
-                               {"x", x},
-                               {"y", 0},
-                               {"width", 1600},
-                               {"height", 1200},
-                               {"logicalDpi", qRound(96 * ratio)},
-                               {"logicalBaseDpi", 96}});
-    x += 1600;
+    screens.append({ratio, QPoint(static_cast<int>(screens.size()) * 1600, 0), QSize(1600, 1200)});
   }
-  const QString config = testing::privateHome.path() + "/screens.json";
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(QJsonDocument(QJsonObject{{"screens", screens}}).toJson()) < 0) {
-    qFatal("cannot write %s", qPrintable(config));
-  }
-  file.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+  testing::useOffscreenScreens(screens);
   QGuiApplication app(argc, argv);
   DeviceRatioTest test;
   return QTest::qExec(&test, argc, argv);

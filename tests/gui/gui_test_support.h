@@ -2,6 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -43,6 +46,35 @@ class PrivateHome {
   QTemporaryDir folder_;
 };
 inline const PrivateHome privateHome;
+
+// Gives the offscreen platform these screens, each at (x, y) with room for `size` and
+// `ratio` device pixels per point (the platform scales a screen by its logical dots per inch
+// over 96). Before the QGuiApplication is made.
+struct OffscreenScreen {
+  qreal ratio = 1;
+  QPoint at;
+  QSize size;
+};
+inline void useOffscreenScreens(const QList<OffscreenScreen>& wanted) {
+  QJsonArray screens;
+  for (const OffscreenScreen& screen : wanted) {
+    screens.append(QJsonObject{{"name", QString("screen %1").arg(screen.ratio)},
+                               {"x", screen.at.x()},
+                               {"y", screen.at.y()},
+                               {"width", screen.size.width()},
+                               {"height", screen.size.height()},
+                               {"logicalDpi", qRound(96 * screen.ratio)},
+                               {"logicalBaseDpi", 96}});
+  }
+  const QString config = privateHome.path() + "/screens.json";
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(QJsonDocument(QJsonObject{{"screens", screens}}).toJson()) < 0) {
+    qFatal("cannot write %s", qPrintable(config));
+  }
+  file.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+}
 
 // Tests keep their preferences apart from the user's: test mode for every standard path, and
 // the preference store in this process's own home, so test binaries running side by side (and

@@ -9,11 +9,7 @@
 // its configuration file), one over another; the window moves to the one a row asks for.
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScreen>
 #include <QTextLayout>
 #include <QtMath>
@@ -597,25 +593,10 @@ class PaintedSelectionTest : public QObject {
 
 int main(int argc, char** argv) {
   // Screens of 1, 1.25 and 2 device pixels per point, one over another, each with room for the
-  // widest window here: the platform scales a screen by its logical dots per inch over 96.
-  QJsonArray screens;
-  for (qreal ratio : kRatios) {
-    screens.append(QJsonObject{{"name", QString("screen %1").arg(ratio)},
-                               {"x", 0},
-                               {"y", 0},
-                               {"width", 4000},
-                               {"height", 2400},
-                               {"logicalDpi", qRound(96 * ratio)},
-                               {"logicalBaseDpi", 96}});
-  }
-  const QString config = testing::privateHome.path() + "/screens.json";
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(QJsonDocument(QJsonObject{{"screens", screens}}).toJson()) < 0) {
-    qFatal("cannot write %s", qPrintable(config));
-  }
-  file.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+  // widest window here.
+  QList<testing::OffscreenScreen> screens;
+  for (qreal ratio : kRatios) screens.append({ratio, QPoint(0, 0), QSize(4000, 2400)});
+  testing::useOffscreenScreens(screens);
   QGuiApplication app(argc, argv);
   PaintedSelectionTest test;
   return QTest::qExec(&test, argc, argv);

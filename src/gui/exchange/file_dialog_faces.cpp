@@ -12,12 +12,6 @@
 namespace drovank {
 namespace {
 
-// Qt's dialog has no public C++ interface: its items are reached through its attached object
-// and through their class and property names.
-QQuickItem* itemOf(const QObject* object, const char* property) {
-  return object ? object->property(property).value<QQuickItem*>() : nullptr;
-}
-
 // The items a Qt Quick container holds (a button box, the path's bar of crumbs), in order.
 QList<QQuickItem*> itemsOf(QQuickItem* container) {
   QList<QQuickItem*> items;

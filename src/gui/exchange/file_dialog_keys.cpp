@@ -14,10 +14,7 @@ namespace drovank {
 namespace {
 
 // The dialog's own items are reached through Qt's attached objects (attachedOf) and through
-// their class and property names: Qt's dialog has no public C++ interface.
-QQuickItem* itemOf(const QObject* object, const char* property) {
-  return object ? object->property(property).value<QQuickItem*>() : nullptr;
-}
+// their class and property names (itemOf): Qt's dialog has no public C++ interface.
 
 void collectButtons(QQuickItem* item, QList<QQuickItem*>& found) {
   if (item->inherits("QQuickAbstractButton")) found.append(item);

@@ -9,10 +9,6 @@
 namespace drovank {
 namespace {
 
-QQuickItem* itemOf(const QObject* object, const char* property) {
-  return object ? object->property(property).value<QQuickItem*>() : nullptr;
-}
-
 // Written as QML writes it, which also ends the style's binding (which would turn the layer on
 // again as the dropdown is enabled again).
 void dropShadowLayer(QQuickItem* background) {

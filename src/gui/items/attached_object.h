@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QQuickItem>
 
 namespace drovank {
 
@@ -12,6 +13,12 @@ inline QObject* attachedOf(const QObject* owner, const char* className) {
     if (child->inherits(className)) return child;
   }
   return nullptr;
+}
+
+// The item an object holds in a property (Qt's own items give theirs no public C++ interface,
+// so they are reached by property name), or null; null for no object.
+inline QQuickItem* itemOf(const QObject* object, const char* property) {
+  return object ? object->property(property).value<QQuickItem*>() : nullptr;
 }
 
 }  // namespace drovank

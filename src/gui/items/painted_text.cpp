@@ -155,6 +155,11 @@ void layOutOneLine(QTextLayout& layout) {
   layout.endLayout();
 }
 
+// The nearest place on the screen's pixels to `at`, measured from `from` (both in points).
+qreal onDevicePixel(qreal at, qreal ratio, qreal from = 0) {
+  return qRound((at + from) * ratio) / ratio - from;
+}
+
 }  // namespace
 
 PaintedText::Shaped PaintedText::shapeAnew(const QString& text) const {
@@ -216,9 +221,9 @@ QSGNode* PaintedText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // The selected characters again in their own colour, on nothing: the selection's
     // rectangles lie under the texture.
     for (const QRectF& box : boxes) {
-      const auto onPixel = [ratio](qreal at) { return qRound(at * ratio) / ratio; };
-      const QRectF cut(QPointF(onPixel(box.left()), onPixel(box.top())),
-                       QPointF(onPixel(box.right()), onPixel(box.bottom())));
+      const QRectF cut(
+          QPointF(onDevicePixel(box.left(), ratio), onDevicePixel(box.top(), ratio)),
+          QPointF(onDevicePixel(box.right(), ratio), onDevicePixel(box.bottom(), ratio)));
       painter.save();
       painter.setClipRect(cut, Qt::IntersectClip);
       painter.setCompositionMode(QPainter::CompositionMode_Clear);
@@ -236,7 +241,10 @@ QSGNode* PaintedText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
     old = nullptr;
   }
-  auto* node = static_cast<QSGImageNode*>(old);
+  return showImage(static_cast<QSGImageNode*>(old), image);
+}
+
+QSGImageNode* PaintedText::showImage(QSGImageNode* node, const QImage& image) {
   if (!node) {
     node = window()->createImageNode();
     node->setOwnsTexture(true);
@@ -244,7 +252,7 @@ QSGNode* PaintedText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   // The texture takes the image's pixels without a copy; the image lets them go here.
   node->setTexture(window()->createTextureFromImage(image));
   node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-  node->setRect(QRectF(QPointF(0, 0), size));
+  node->setRect(QRectF(QPointF(0, 0), QSizeF(width(), height()).toSize()));
   return node;
 }
 
@@ -267,16 +275,11 @@ QSGNode* PaintedText::paintWithSelection(QSGNode* old, const QImage& image,
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       root->appendChildNode(window()->createRectangleNode());
     }
-    node = window()->createImageNode();
-    node->setOwnsTexture(true);
-    root->appendChildNode(node);
   }
   // Edges on the screen's pixels where the item stands now.
   const qreal ratio = window()->effectiveDevicePixelRatio();
   const QPointF origin = mapToScene(QPointF(0, 0));
-  const auto onPixel = [ratio](qreal at, qreal from) {
-    return qRound((at + from) * ratio) / ratio - from;
-  };
+  const auto onPixel = [ratio](qreal at, qreal from) { return onDevicePixel(at, ratio, from); };
   QSGNode* child = root->firstChild();
   for (const QRectF& box : boxes) {
     auto* rect = static_cast<QSGRectangleNode*>(child);
@@ -286,9 +289,9 @@ QSGNode* PaintedText::paintWithSelection(QSGNode* old, const QImage& image,
     rect->setColor(selectionColor_);
     child = child->nextSibling();
   }
-  node->setTexture(window()->createTextureFromImage(image));
-  node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-  node->setRect(QRectF(QPointF(0, 0), QSizeF(width(), height()).toSize()));
+  // The texture over the rectangles: the last node, made with a new root.
+  QSGImageNode* shown = showImage(node, image);
+  if (!node) root->appendChildNode(shown);
   return root;
 }
 

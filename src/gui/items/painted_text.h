@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QSGImageNode;
 class QTextLine;
 
 namespace drovank {
@@ -216,6 +217,8 @@ class PaintedText : public QQuickItem {
   QPointF selectionEndPoint() const;
   // Whether a press at this point of the scene lands on an open popup (the menu).
   bool onPopup(QPointF scenePosition) const;
+  // `node`, made where null, showing the image over the item.
+  QSGImageNode* showImage(QSGImageNode* node, const QImage& image);
   QSGNode* paintWithSelection(QSGNode* old, const QImage& image, const std::vector<QRectF>& boxes);
 
   QColor color_{Qt::black};
