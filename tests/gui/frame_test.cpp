@@ -743,9 +743,24 @@ class FrameTest : public QObject {
     // The drawer's list, too short for its entries, follows Tab down to the last one.
     QVERIFY(openDrawer());
     QQuickItem* list = findItem(window, "drawerList");
+    // Tab goes to an entry the list has made: one beyond its edge it makes a while after it
+    // scrolled, so each key waits for the next entry down.
+    const auto nextEntryMade = [&] {
+      QQuickItem* focused = window->activeFocusItem();
+      if (!focused || !focused->parentItem()) return false;
+      const int count = list->property("count").toInt();
+      for (int i = focused->parentItem()->property("index").toInt() + 1; i < count; ++i) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                  Q_ARG(int, i));
+        if (!row) return false;
+        if (row->property("isEntry").toBool()) return findItem(row, "drawerEntry") != nullptr;
+      }
+      return true;
+    };
     for (int i = 0; i < 13; ++i) {
+      QTRY_VERIFY(nextEntryMade());
       QTest::keyClick(window, Qt::Key_Tab);
-      QTest::qWait(20);  // a key at a time: the list makes the entries it scrolled to
     }
     QQuickItem* website = drawerEntry("drawer.website");
     QVERIFY(website);
