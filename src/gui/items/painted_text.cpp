@@ -58,10 +58,6 @@ class ApplicationFontWatch : public QObject {
 
 }  // namespace
 
-QString styledColorName(const QColor& color) {
-  return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
-}
-
 PaintedText::PaintedText(QQuickItem* parent) : QQuickItem(parent), font_(QGuiApplication::font()) {
   setFlag(ItemHasContents);
   font_.setPixelSize(15);

@@ -241,7 +241,4 @@ class PaintedText : public QQuickItem {
   std::unique_ptr<Selection> selection_;
 };
 
-// A colour as the styled text of a Text item spells it.
-QString styledColorName(const QColor& color);
-
 }  // namespace drovank
