@@ -353,6 +353,48 @@ class BuildFilesTest : public QObject {
     }
   }
 
+  // The pick dialog lists folders and the files its filter names, whatever their case: where it
+  // first opens and in every folder it goes to after.
+  void thePickerListsOnlyTextFiles() {
+    const QString documents = QDir::home().filePath("Documents");
+    QVERIFY(QDir().mkpath(documents + "/sub"));
+    const auto removed = qScopeGuard([&] { QDir(documents).removeRecursively(); });
+    for (const char* name : {"a.txt", "B.TXT", "b.md", "plain", "sub/c.txt", "sub/c.md"}) {
+      writeFile(QDir(documents).filePath(name), hutaoRecord());
+    }
+    const auto listed = [this] {
+      QStringList names;
+      for (QQuickItem* row : shownItems(window(), [](QQuickItem* item) {
+             return item->inherits("QQuickFileDialogDelegate");
+           })) {
+        names << row->property("fileName").toString();
+      }
+      names.sort();
+      return names;
+    };
+
+    press("tools.import");
+    QObject* dialog = object("importDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QTRY_COMPARE(listed(), (QStringList{"B.TXT", "a.txt", "sub"}));
+    QQuickItem* sub = nullptr;
+    for (QQuickItem* row : shownItems(window(), [](QQuickItem* item) {
+           return item->inherits("QQuickFileDialogDelegate") &&
+                  item->property("fileName").toString() == "sub";
+         })) {
+      sub = row;
+    }
+    QVERIFY(sub);
+    sub->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Return);
+    QTRY_COMPARE(listed(), QStringList{"c.txt"});
+    QTRY_COMPARE(dialog->property("currentFolder").toUrl(),
+                 QUrl::fromLocalFile(documents + "/sub"));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+  }
+
   // In the pick dialog, every file row and the Up button have names.
   void theImportDialogsRowsAreNamedAndReadable() {
     QAccessible::setActive(true);  // as a screen reader on the bus makes it

@@ -59,6 +59,8 @@ class FileDialogKeys : public QObject {
     if (QQuickItem* rows = itemOf(list_, "contentItem")) {
       connect(rows, SIGNAL(childrenChanged()), this, SLOT(nameRowsSoon()));
     }
+    // After the dialog's own binding has taken the newly selected filter.
+    connect(dialog, SIGNAL(filterSelected(QString)), this, SLOT(filterPicksSoon()));
   }
 
   void refit(const FileDialogFitting& fitting) {
@@ -70,6 +72,7 @@ class FileDialogKeys : public QObject {
       setAccessibleName(fileName_, fileNameLabel_->property("text").toString());
     }
     nameRows();
+    filterPicks();
   }
 
  protected:
@@ -93,6 +96,11 @@ class FileDialogKeys : public QObject {
   }
 
  private slots:
+  void filterPicksSoon() {
+    QMetaObject::invokeMethod(
+        this, [this] { filterPicks(); }, Qt::QueuedConnection);
+  }
+
   void nameRowsSoon() {
     if (namePending_) return;
     namePending_ = true;
@@ -124,6 +132,37 @@ class FileDialogKeys : public QObject {
       const QVariant text = QQmlProperty::read(row, QStringLiteral("palette.text"));
       if (text.isValid() && highlightedText.read() != text) highlightedText.write(text);
     }
+  }
+
+  // The save dialog shows its file-name field; the pick dialog does not.
+  bool picking() const { return !(fileName_ && fileName_->isVisible()); }
+
+  // Qt Quick's dialog reads a filter's patterns only from between parentheses ("Text (*.txt)"),
+  // so under a Filter of bare patterns ("*.txt") its list shows every file. The pick dialog's
+  // list is given the selected filter's patterns here, matched whatever the case of a name
+  // ("B.TXT" is a text file too), again whenever a filter is selected; folders stay listed. What
+  // a player types as a path is taken as before.
+  void filterPicks() {
+    QObject* folder = list_ ? list_->property("model").value<QObject*>() : nullptr;
+    if (!dialog_ || !folder || !picking()) return;
+    const QStringList filters = dialog_->property("nameFilters").toStringList();
+    const auto* selected = dialog_->property("selectedNameFilter").value<QObject*>();
+    const int index = selected ? selected->property("index").toInt() : 0;
+    const QStringList patterns =
+        patternsOf(filters.value(index >= 0 && index < filters.size() ? index : 0));
+    folder->setProperty("caseSensitive", false);
+    if (folder->property("nameFilters").toStringList() != patterns) {
+      folder->setProperty("nameFilters", patterns);
+    }
+  }
+
+  // The patterns of a name filter: those between its parentheses, or the whole filter.
+  static QStringList patternsOf(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    const QString patterns =
+        open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
+    return patterns.split(u' ', Qt::SkipEmptyParts);
   }
 
   QQuickItem* acceptButton() const {

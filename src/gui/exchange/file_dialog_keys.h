@@ -24,7 +24,9 @@ struct FileDialogFitting {
 // in the save dialog's file-name field presses its accept button, as the pick dialog's typed
 // path already opens its file, and a typed path that names nothing goes to the fitting's
 // missingPath; the Up button, the path field, the save dialog's file-name field (by its label) and
-// every file row have names, and the current row's text is as dark as the others'. Each dialog is
+// every file row have names, and the current row's text is as dark as the others'; the pick
+// dialog lists folders and the files its selected filter names (whatever their case), which Qt
+// Quick's dialog leaves unfiltered for a filter of bare patterns ("*.txt"). Each dialog is
 // fitted once; names follow `fitting` anew on every call. A platform's native dialog has no such
 // items, and its keys are its own. True when one of these dialogs is showing.
 bool fitFileDialogs(QQuickWindow& window, const FileDialogFitting& fitting);
