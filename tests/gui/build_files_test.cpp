@@ -27,6 +27,7 @@
 #include "exchange/build_record.h"
 #include "exchange/record_file.h"
 #include "gui_test_support.h"
+#include "items/hold_to_select.h"
 #include "screen/page_driver.h"
 #include "services/localization.h"
 #include "services/theme_switcher.h"
@@ -34,6 +35,7 @@
 using namespace drovank;
 using drovank::testing::currentCharacter;
 using drovank::testing::findItem;
+using drovank::testing::sceneRect;
 
 namespace {
 
@@ -393,6 +395,72 @@ class BuildFilesTest : public QObject {
                  QUrl::fromLocalFile(documents + "/sub"));
     QTest::keyClick(window(), Qt::Key_Escape);
     QTRY_VERIFY(!dialog->property("visible").toBool());
+  }
+
+  // A press belongs to what stands on top: a press held on a crumb of the pick dialog's path, or
+  // a right click on the empty part of its file list, selects none of the page's texts beneath
+  // the dialog.
+  void aPressOnTheFileDialogSelectsNoTextBeneath_data() {
+    QTest::addColumn<bool>("onCrumb");  // else on the list's empty part
+    QTest::newRow("held on a crumb") << true;
+    QTest::newRow("right click on the list") << false;
+  }
+  void aPressOnTheFileDialogSelectsNoTextBeneath() {
+    QFETCH(bool, onCrumb);
+    QTemporaryDir folder;
+    openImportInTwoRecordFolder(folder);
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY(findItem(window(), "fileDialogDelegate1"));
+    const auto isText = [](QQuickItem* item) {
+      return item->isVisible() &&
+             item->metaObject()->indexOfMethod("startSelecting(QPointF,bool)") >= 0;
+    };
+    const QList<QQuickItem*> texts = testing::findItems(window()->contentItem(), isText);
+    // Where the pointer goes: a crumb of the path, or the list below its two rows; a page text
+    // is scrolled beneath it where none lies there.
+    QList<QPoint> points;
+    if (onCrumb) {
+      for (QQuickItem* bar : shownItems(window(), [](QQuickItem* item) {
+             return item->inherits("QQuickFolderBreadcrumbBar");
+           })) {
+        const auto* up = bar->property("upButton").value<QQuickItem*>();
+        for (QQuickItem* crumb : testing::findItems(bar, [up](QQuickItem* item) {
+               return item != up && item->isVisible() && item->inherits("QQuickAbstractButton");
+             })) {
+          points << testing::centreOf(crumb);
+        }
+      }
+    } else {
+      for (QQuickItem* list : shownItems(window(), [](QQuickItem* item) {
+             return item->objectName() == "fileDialogListView";
+           })) {
+        points << QPointF(sceneRect(list).center().x(), sceneRect(list).bottom() - 20).toPoint();
+      }
+    }
+    QVERIFY(!points.isEmpty());
+    const QPoint at = points.first();
+    QQuickItem* beneath = nullptr;
+    for (QQuickItem* text : texts) {
+      if (sceneRect(text).left() > at.x() || sceneRect(text).right() < at.x()) continue;
+      testing::scrollTopTo(text, at.y() - text->height() / 2);
+      if (sceneRect(text).contains(at)) {
+        beneath = text;
+        break;
+      }
+    }
+    QVERIFY2(beneath, "no page text can lie beneath");
+
+    if (onCrumb) {
+      QTest::mousePress(window(), Qt::LeftButton, {}, at);
+      QTest::qWait(HoldToSelect::kHoldMs + 200);
+      QTest::mouseRelease(window(), Qt::LeftButton, {}, at);
+    } else {
+      QTest::mouseClick(window(), Qt::RightButton, {}, at);
+    }
+    QTest::qWait(100);
+    for (QQuickItem* text : texts) {
+      QVERIFY2(!text->property("selecting").toBool(), qPrintable(text->objectName()));
+    }
   }
 
   // In the pick dialog, every file row and the Up button have names.

@@ -70,6 +70,14 @@ QList<QRectF> pieceRectsOf(const TextBlock* block) {
   return made;
 }
 
+// The touch screen the rows hold a finger on.
+QPointingDevice* finger() {
+  static QPointingDevice* const device = QTest::createTouchDevice();
+  return device;
+}
+
+const QVariantList kHeadingPieces = {QVariantList{QVariantMap{{"text", "Charged Attack DMG"}}}};
+
 void click(QQuickWindow* window, QQuickItem* item, Qt::MouseButton button = Qt::LeftButton) {
   const QPointF centre(item->width() / 2, item->height() / 2);
   QTest::mouseClick(window, button, Qt::NoModifier, item->mapToScene(centre).toPoint());
@@ -955,6 +963,202 @@ FirstRowItem {
     QTRY_VERIFY(popup->property("opened").toBool());
     click(window_.get(), text, Qt::RightButton);
     QVERIFY(!text->property("selecting").toBool());
+  }
+
+  // How a press is made in the rows below: by the mouse's left button held `held` ms (by the
+  // events' times, not by waiting), by a finger held as long (by the watcher's clock), or by a
+  // right click.
+  void pressFor(const QString& how, QPoint at, int held) {
+    if (how == "right") {
+      QTest::mouseClick(window_.get(), Qt::RightButton, {}, at);
+    } else if (how == "mouse") {
+      QTest::mousePress(window_.get(), Qt::LeftButton, {}, at);
+      QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, at, held);
+    } else {
+      quint64 now = 100000;
+      HoldToSelect::of(window_.get())->setClock([&now](const QInputEvent&) { return now; });
+      QTest::touchEvent(window_.get(), finger()).press(0, at, window_.get());
+      now += held;
+      QTest::touchEvent(window_.get(), finger()).release(0, at, window_.get());
+      HoldToSelect::of(window_.get())->setClock(nullptr);
+    }
+  }
+
+  // A press belongs to what stands on top: held on an entry of a dropdown's open list, by the
+  // mouse or a finger, it picks the entry; a right click there picks nothing. The painted text
+  // under the list selects nothing either way.
+  void aPressOnAnOpenListIsTheLists_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("picks");
+    QTest::newRow("held mouse") << "mouse" << true;
+    QTest::newRow("held finger") << "finger" << true;
+    QTest::newRow("right click") << "right" << false;
+  }
+  void aPressOnAnOpenListIsTheLists() {
+    QFETCH(QString, how);
+    QFETCH(bool, picks);
+    QVERIFY(
+        show("import QtQuick\nimport QtQuick.Controls.Material\nimport Drovank\n"
+             "Item { width: 400; height: 400\n"
+             "  SelectableBlock { objectName: 'block'; x: 20; y: 70; width: 300 }\n"
+             "  ComboBox { objectName: 'box'; x: 20; y: 10; width: 200\n"
+             "    Material.elevation: 0\n"
+             "    property int picked: -1\n"
+             "    model: ['HP%', 'ATK%', 'DEF%', 'Elemental Mastery']\n"
+             "    onActivated: (index) => picked = index } }"));
+    auto* block = qobject_cast<TextBlock*>(find("block"));
+    QQuickItem* box = find("box");
+    QVERIFY(block && box);
+    block->setPieces(kHeadingPieces);
+    auto* popup = box->property("popup").value<QObject*>();
+    QVERIFY(popup);
+    QMetaObject::invokeMethod(popup, "open");
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto* list = popup->property("contentItem").value<QQuickItem*>();
+    QVERIFY(list);
+    const QPoint at = block->mapToScene({60, block->height() / 2}).toPoint();
+    QVERIFY2(sceneRect(list).contains(at), "the list does not cover the text");
+    const QPointF inList = list->property("contentItem").value<QQuickItem*>()->mapFromScene(at);
+    int entry = -1;
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, entry), Q_ARG(qreal, inList.x()),
+                              Q_ARG(qreal, inList.y()));
+    QVERIFY(entry >= 0);
+
+    pressFor(how, at, HoldToSelect::kHoldMs + 200);
+    QCOMPARE(box->property("picked").toInt(), picks ? entry : -1);
+    QVERIFY(!block->selecting());
+    QTest::qWait(HoldToSelect::kHoldMs + 100);  // nor later, when a hold's timer would come
+    QVERIFY(!block->selecting());
+  }
+
+  // A right click on another text while a text's menu is open moves the selection and the menu
+  // to that text, as editors do; the first text stops selecting.
+  void aRightClickMovesTheSelectionToAnotherText_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("painted to painted") << "paintedOne"
+                                        << "paintedTwo";
+    QTest::newRow("plain to painted") << "plain"
+                                      << "paintedTwo";
+    QTest::newRow("painted to plain") << "paintedOne"
+                                      << "plain";
+  }
+  void aRightClickMovesTheSelectionToAnotherText() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QVERIFY(
+        show("import QtQuick\nimport Drovank\n"
+             "Item { width: 400; height: 400\n"
+             "  SelectableBlock { objectName: 'paintedOne'; x: 20; y: 20; width: 300 }\n"
+             "  SelectableText { objectName: 'plain'; x: 20; y: 170; text: 'Crit Rate' }\n"
+             "  SelectableBlock { objectName: 'paintedTwo'; x: 20; y: 340; width: 300 } }"));
+    for (const char* name : {"paintedOne", "paintedTwo"}) {
+      qobject_cast<TextBlock*>(find(name))->setPieces(kHeadingPieces);
+    }
+    QQuickItem* from = find(first);
+    QQuickItem* to = find(second);
+    QTest::mouseClick(window_.get(), Qt::RightButton, {}, from->mapToScene({10, 5}).toPoint());
+    QVERIFY(from->property("selecting").toBool());
+    QPointer<QObject> menu = from->property("menu").value<QObject*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+
+    QTest::mouseClick(window_.get(), Qt::RightButton, {}, to->mapToScene({10, 5}).toPoint());
+    QTRY_VERIFY(!from->property("selecting").toBool());
+    QVERIFY(to->property("selecting").toBool());
+    auto* moved = to->property("menu").value<QObject*>();
+    QVERIFY(moved);
+    QTRY_VERIFY(moved->property("opened").toBool());
+    QTRY_VERIFY(!menu || !menu->property("visible").toBool());
+  }
+
+  // A held press on a section's heading is a tap or a hold, never both and never neither: on a
+  // word, shorter than the hold it opens the section, as long or longer it selects the word and
+  // leaves the section shut; on the heading's padding, where no word lies, it is a tap however
+  // long, as a slow click on a button is.
+  void aHeldPressOnAHeadingIsATapOrAHold_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("onWord");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<bool>("selects");
+    for (const char* how : {"mouse", "finger"}) {
+      for (const int held : {HoldToSelect::kHoldMs - 1, HoldToSelect::kHoldMs,
+                             HoldToSelect::kHoldMs + 1, 3 * HoldToSelect::kHoldMs}) {
+        const bool hold = held >= HoldToSelect::kHoldMs;
+        QTest::addRow("%s on a word, %d ms", how, held) << how << true << held << hold;
+        QTest::addRow("%s on the padding, %d ms", how, held) << how << false << held << false;
+      }
+    }
+  }
+  void aHeldPressOnAHeadingIsATapOrAHold() {
+    QFETCH(QString, how);
+    QFETCH(bool, onWord);
+    QFETCH(int, held);
+    QFETCH(bool, selects);
+    QQuickItem* section = show(
+        "import QtQuick\nimport Drovank\n"
+        "Section { width: 400; title: 'Charged Attack'\n"
+        "  headerContent: SelectableBlock { objectName: 'heading'; width: 300 } }");
+    QVERIFY(section);
+    auto* heading = qobject_cast<TextBlock*>(find("heading"));
+    QQuickItem* header = find("sectionHeader");
+    QVERIFY(heading && header);
+    heading->setPieces(kHeadingPieces);
+    QTRY_VERIFY(heading->height() > 0);
+    const QPoint at = onWord ? heading->mapToScene({30, heading->height() / 2}).toPoint()
+                             : header->mapToScene({3, header->height() / 2}).toPoint();
+
+    pressFor(how, at, held);
+    QCOMPARE(heading->selecting(), selects);
+    QCOMPARE(section->property("open").toBool(), !selects);
+  }
+
+  // A drag that starts on a painted text that is not selecting scrolls the page and selects
+  // nothing, however long it lasts.
+  void aDragOverATextScrollsThePage_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("finger") << "finger";
+  }
+  void aDragOverATextScrollsThePage() {
+    QFETCH(QString, how);
+    QVERIFY(
+        show("import QtQuick\nimport Drovank\n"
+             "Flickable { objectName: 'page'; width: 400; height: 300; contentHeight: 1000\n"
+             "  SelectableBlock { objectName: 'block'; x: 20; y: 150; width: 300 } }"));
+    auto* block = qobject_cast<TextBlock*>(find("block"));
+    QQuickItem* page = find("page");
+    QVERIFY(block && page);
+    block->setPieces(kHeadingPieces);
+    QTRY_VERIFY(block->height() > 0);
+    QPoint at = block->mapToScene({30, block->height() / 2}).toPoint();
+
+    quint64 now = 100000;
+    HoldToSelect::of(window_.get())->setClock([&now](const QInputEvent&) { return now; });
+    const auto restore = qScopeGuard([&] { HoldToSelect::of(window_.get())->setClock(nullptr); });
+    if (how == "mouse") {
+      QTest::mousePress(window_.get(), Qt::LeftButton, {}, at);
+    } else {
+      QTest::touchEvent(window_.get(), finger()).press(0, at, window_.get());
+    }
+    for (int step = 0; step < 10; ++step) {
+      at -= QPoint(0, 10);
+      now += 50;
+      if (how == "mouse") {
+        QTest::mouseMove(window_.get(), at, 16);
+      } else {
+        QTest::touchEvent(window_.get(), finger()).move(0, at, window_.get());
+        QTest::qWait(16);
+      }
+    }
+    now += 2 * HoldToSelect::kHoldMs;
+    if (how == "mouse") {
+      QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, at);
+    } else {
+      QTest::touchEvent(window_.get(), finger()).release(0, at, window_.get());
+    }
+    QVERIFY(page->property("contentY").toReal() > 30);
+    QVERIFY(!block->selecting());
   }
 
   // Pieces wrap between each other, never inside one: a piece that does not fit after another

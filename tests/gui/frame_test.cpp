@@ -22,6 +22,7 @@
 #include "common/palette.h"
 #include "gui_test_support.h"
 #include "items/key_mark.h"
+#include "items/text_block.h"
 #include "models/keyed_list_model.h"
 #include "screen/page_driver.h"
 #include "screen/swipe_detector.h"
@@ -33,6 +34,7 @@ using drovank::testing::centreOf;
 using drovank::testing::findItem;
 using drovank::testing::itemUnder;
 using drovank::testing::sceneRect;
+using drovank::testing::scrollTopTo;
 using drovank::testing::settledGrab;
 
 namespace {
@@ -116,19 +118,6 @@ QString movedSince(const ScrollPlaces& before) {
     moved << QString("%1 from %2 to %3").arg(named->objectName()).arg(contentY).arg(now);
   }
   return moved.join("; ");
-}
-
-// Scrolls the Flickables around `item` that scroll, the innermost first, to bring its top to
-// `top` in the scene, as far as their bounds allow.
-void scrollTopTo(QQuickItem* item, qreal top) {
-  for (QQuickItem* frame = item->parentItem(); frame; frame = frame->parentItem()) {
-    if (!frame->inherits("QQuickFlickable") || !frame->property("interactive").toBool()) continue;
-    const qreal lowest =
-        std::max(0.0, frame->property("contentHeight").toReal() +
-                          frame->property("bottomMargin").toReal() - frame->height());
-    const qreal contentY = frame->property("contentY").toReal() + sceneRect(item).top() - top;
-    frame->setProperty("contentY", std::clamp(contentY, 0.0, lowest));
-  }
 }
 
 // The touch screen the tests tap and drag on.
@@ -981,6 +970,84 @@ class FrameTest : public QObject {
       moved = movedSince(before);
       QVERIFY2(moved.isEmpty(), qPrintable("picker closed: " + moved));
     }
+  }
+
+  // A text's menu that the pointer opened moves nothing as it closes: a right click on a painted
+  // text that lies partly under the floating button, or a few pixels above a column's bottom
+  // edge, then Escape or an entry chosen by the keys, then Escape again, which ends selecting,
+  // leaves every Flickable where it stood and the text where it was in the window.
+  void aTextMenuThePointerOpenedMovesNothing_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("underButton");  // else 3 px above the window's bottom edge
+    QTest::addColumn<bool>("byEntry");      // the menu closed by an entry the keys chose
+    for (const bool underButton : {true, false}) {
+      for (const bool byEntry : {false, true}) {
+        QTest::addRow("%s, %s", underButton ? "under the button at 420x800" : "at 1280x800's edge",
+                      byEntry ? "an entry chosen by keys" : "Escape")
+            << (underButton ? QSize(420, 800) : QSize(1280, 800)) << underButton << byEntry;
+      }
+    }
+  }
+  void aTextMenuThePointerOpenedMovesNothing() {
+    QFETCH(QSize, size);
+    QFETCH(bool, underButton);
+    QFETCH(bool, byEntry);
+    QQuickWindow* window = start(size);
+    QQuickItem* button = findItem(window, "analysisButton");
+    QVERIFY(button);
+    // A damage row's figures, across the button where it floats, that the page can bring there.
+    const qreal edge = underButton ? sceneRect(button).top() : window->height();
+    TextBlock* text = nullptr;
+    qreal top = 0;
+    for (QQuickItem* item : testing::findItems(findItem(window, "gridColumn.damage"),
+                                               [](QQuickItem* i) { return i->isVisible(); })) {
+      auto* block = qobject_cast<TextBlock*>(item);
+      if (!block || block->width() < 100 || !scrollingFrame(block)) continue;
+      if (underButton && !(sceneRect(block).left() < sceneRect(button).right() &&
+                           sceneRect(block).right() > sceneRect(button).left())) {
+        continue;
+      }
+      top = underButton ? edge - block->height() / 2 : edge - 3 - block->height();
+      scrollTopTo(block, top);
+      if (qFuzzyCompare(sceneRect(block).top(), top)) {
+        text = block;
+        break;
+      }
+    }
+    QVERIFY(text);
+    const QRectF placed = sceneRect(text);
+    const QPoint at =
+        QPointF(underButton ? sceneRect(button).left() - 4 : placed.left() + 10, placed.top() + 4)
+            .toPoint();
+    QVERIFY(placed.contains(at));
+    const ScrollPlaces before = scrollPlaces(window);
+    const auto unmoved = [&](const char* step) {
+      const QString moved = movedSince(before);
+      QVERIFY2(moved.isEmpty(), qPrintable(QString(step) + ": " + moved));
+      QVERIFY2(sceneRect(text) == placed, step);
+    };
+
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
+    QVERIFY(text->selecting());
+    QPointer<QObject> menu = text->property("menu").value<QObject*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    unmoved("menu open");
+    if (byEntry) {
+      QTest::keyClick(window, Qt::Key_Down);
+      QTest::keyClick(window, Qt::Key_Return);
+    } else {
+      QTest::keyClick(window, Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!menu->property("visible").toBool());
+    QTRY_VERIFY(text->hasActiveFocus());
+    QVERIFY(text->selecting());
+    QTest::qWait(50);
+    unmoved("menu closed");
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!text->selecting());
+    QTest::qWait(50);
+    unmoved("selecting ended");
   }
 
   // A press, a tap or a drag on a control that lies partly beneath the floating button or

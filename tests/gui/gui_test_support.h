@@ -124,6 +124,19 @@ inline QPoint centreOf(const QQuickItem* item) {
   return sceneRect(item).center().toPoint();
 }
 
+// Scrolls the Flickables around `item` that scroll, the innermost first, to bring its top to
+// `top` in the scene, as far as their bounds allow.
+inline void scrollTopTo(QQuickItem* item, qreal top) {
+  for (QQuickItem* frame = item->parentItem(); frame; frame = frame->parentItem()) {
+    if (!frame->inherits("QQuickFlickable") || !frame->property("interactive").toBool()) continue;
+    const qreal lowest =
+        std::max(0.0, frame->property("contentHeight").toReal() +
+                          frame->property("bottomMargin").toReal() - frame->height());
+    const qreal contentY = frame->property("contentY").toReal() + sceneRect(item).top() - top;
+    frame->setProperty("contentY", std::clamp(contentY, 0.0, lowest));
+  }
+}
+
 inline QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
   if (!root) return nullptr;
   if (root->objectName() == objectName) return root;

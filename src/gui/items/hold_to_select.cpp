@@ -9,8 +9,6 @@
 #include <QTouchEvent>
 #include <algorithm>
 
-#include "items/painted_text.h"
-
 namespace drovank {
 
 namespace {
@@ -19,18 +17,70 @@ bool isSelectable(const QQuickItem* item) {
   return item->metaObject()->indexOfMethod("startSelecting(QPointF,bool)") >= 0;
 }
 
-// The topmost selectable item at a scene point within item, item included.
-QQuickItem* selectableWithin(QQuickItem* item, QPointF scenePosition) {
-  if (!item->isVisible() || !item->isEnabled()) return nullptr;
-  const bool inside = item->contains(item->mapFromScene(scenePosition));
-  if (item->clip() && !inside) return nullptr;
+// Whether an item takes a press itself: it accepts buttons or touch, or a pointer handler of its
+// own may act on one. Qt makes an item with pointer handlers accept every button and touch, so
+// such an item is judged by its handlers (a hover handler and a point handler only watch: the
+// page's swipe feed lies over the whole grid), unless it is one of Qt's own pressable items.
+bool takesPresses(const QQuickItem* item) {
+  bool handled = false;
+  for (const QObject* child : item->children()) {
+    if (!child->inherits("QQuickPointerHandler")) continue;
+    handled = true;
+    if (!child->inherits("QQuickHoverHandler") && !child->inherits("QQuickPointHandler") &&
+        child->property("enabled").toBool()) {
+      return true;
+    }
+  }
+  const bool accepts = item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
+  if (!handled) return accepts;
+  return accepts && (item->inherits("QQuickControl") || item->inherits("QQuickMouseArea") ||
+                     item->inherits("QQuickFlickable") || item->inherits("QQuickTextInput") ||
+                     item->inherits("QQuickTextEdit"));
+}
+
+// What a press at a scene point meets first within an item, the item included, in the order
+// the window hands it a press (the topmost child first, an item after its children): a
+// selectable text, or an item that takes the press itself and so holds off every text beneath.
+struct Hit {
+  QQuickItem* text = nullptr;
+  QQuickItem* taker = nullptr;
+  bool found() const { return text || taker; }
+};
+
+// An item's children, the topmost first: by z, and of equal z the later one.
+QList<QQuickItem*> childrenTopFirst(const QQuickItem* item) {
   QList<QQuickItem*> children = item->childItems();
   std::stable_sort(children.begin(), children.end(),
                    [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (QQuickItem* found = selectableWithin(*child, scenePosition)) return found;
+  std::reverse(children.begin(), children.end());
+  return children;
+}
+
+Hit hitWithin(QQuickItem* item, QPointF scenePosition) {
+  if (!item->isVisible() || !item->isEnabled()) return {};
+  const bool inside = item->contains(item->mapFromScene(scenePosition));
+  if (item->clip() && !inside) return {};
+  for (QQuickItem* child : childrenTopFirst(item)) {
+    if (const Hit hit = hitWithin(child, scenePosition); hit.found()) return hit;
   }
-  return inside && isSelectable(item) ? item : nullptr;
+  if (!inside) return {};
+  if (isSelectable(item)) return {.text = item};
+  if (takesPresses(item)) return {.taker = item};
+  return {};
+}
+
+// What a press meets first on the popups of the overlay, which itself covers the window only to
+// watch for presses outside them. A popup that is not open (on its way out, as a menu fades)
+// takes no press.
+Hit hitOnPopups(QQuickItem* overlay, QPointF scenePosition) {
+  if (!overlay->isVisible()) return {};
+  for (QQuickItem* shown : childrenTopFirst(overlay)) {
+    // A popup's item is owned by the popup.
+    const QVariant opened = shown->parent() ? shown->parent()->property("opened") : QVariant();
+    if (opened.isValid() && !opened.toBool()) continue;
+    if (const Hit hit = hitWithin(shown, scenePosition); hit.found()) return hit;
+  }
+  return {};
 }
 
 // Whether an open popup in the overlay takes every press outside it.
@@ -42,26 +92,48 @@ bool modalOpen(const QQuickItem* overlay) {
   });
 }
 
+// Whether the item, or a text it stands in, is selecting: a press there is the selection's.
+bool inSelection(const QQuickItem* item) {
+  for (; item; item = item->parentItem()) {
+    if (isSelectable(item) && item->property("selecting").toBool()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 HoldToSelect::HoldToSelect(QQuickWindow* window) : QObject(window), window_(window) {
   hold_.setSingleShot(true);
   hold_.setInterval(kHoldMs);
+  // Never early: a coarse timer may come a twentieth sooner, while the release is judged by
+  // the time the events say.
+  hold_.setTimerType(Qt::PreciseTimer);
   connect(&hold_, &QTimer::timeout, this, [this] {
     pressed_ = false;
+    tap_ = false;
     start(pressedAt_, true);
   });
-  window->installEventFilter(this);
+  // On the application, which sees a window's events before any filter of the window's own: an
+  // open menu filters the window's presses, and takes those that close it.
+  qGuiApp->installEventFilter(this);
+}
+
+HoldToSelect* HoldToSelect::of(const QQuickWindow* window) {
+  return window ? window->findChild<HoldToSelect*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+HoldToSelectAttached* HoldToSelect::qmlAttachedProperties(QObject* object) {
+  return new HoldToSelectAttached(object);
 }
 
 QQuickItem* HoldToSelect::selectableAt(QPointF scenePosition) const {
-  QQuickItem* root = window_->contentItem();
-  QList<QQuickItem*> layers = root->childItems();
-  std::stable_sort(layers.begin(), layers.end(),
-                   [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
-  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-    if (QQuickItem* found = selectableWithin(*layer, scenePosition)) return found;
-    if ((*layer)->inherits("QQuickOverlay") && modalOpen(*layer)) return nullptr;
+  for (QQuickItem* layer : childrenTopFirst(window_->contentItem())) {
+    if (layer->inherits("QQuickOverlay")) {
+      if (const Hit hit = hitOnPopups(layer, scenePosition); hit.found()) return hit.text;
+      if (modalOpen(layer)) return nullptr;
+    } else if (const Hit hit = hitWithin(layer, scenePosition); hit.found()) {
+      return hit.text;
+    }
   }
   return nullptr;
 }
@@ -81,12 +153,12 @@ bool HoldToSelect::eventFilter(QObject* watched, QEvent* event) {
       const QPointF at = mouse->scenePosition();
       if (event->type() == QEvent::MouseButtonPress) {
         if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
-          press(at, mouse->button() == Qt::RightButton, false);
+          press(at, mouse->button() == Qt::RightButton, false, timeOf(*mouse));
         }
       } else if (event->type() == QEvent::MouseMove) {
         move(at);
       } else {
-        release(at);
+        release(at, timeOf(*mouse));
       }
       break;
     }
@@ -102,11 +174,11 @@ bool HoldToSelect::eventFilter(QObject* watched, QEvent* event) {
       }
       const QPointF at = touch->point(0).scenePosition();
       if (event->type() == QEvent::TouchBegin) {
-        press(at, false, true);
+        press(at, false, true, timeOf(*touch));
       } else if (event->type() == QEvent::TouchUpdate) {
         move(at);
       } else {
-        release(at);
+        release(at, timeOf(*touch));
       }
       break;
     }
@@ -116,15 +188,21 @@ bool HoldToSelect::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-// The text is the one under the press: a modal popup that a press outside closes still holds
-// it off. The mouse's left button on a painted text that is selecting already is the text's own
-// (it selects by dragging), so it is never held.
-void HoldToSelect::press(QPointF at, bool right, bool touch) {
+quint64 HoldToSelect::timeOf(const QInputEvent& event) const {
+  return clock_ ? clock_(event) : event.timestamp();
+}
+
+// The text is the one the press meets first (selectableAt). The mouse's left button on a text
+// that is selecting already is the text's own (it selects by dragging): never held, and no tap
+// for what lies beneath.
+void HoldToSelect::press(QPointF at, bool right, bool touch, quint64 timestamp) {
   pressedAt_ = at;
+  pressedTime_ = timestamp;
   right_ = right;
   pressedText_ = selectableAt(at);
-  const auto* painted = qobject_cast<const PaintedText*>(pressedText_.data());
-  pressed_ = pressedText_ != nullptr && (right || touch || !painted || !painted->selecting());
+  const bool textsOwn = !right && !touch && inSelection(pressedText_);
+  tap_ = !textsOwn;
+  pressed_ = pressedText_ != nullptr && !textsOwn;
   if (pressed_) hold_.start();
 }
 
@@ -138,11 +216,19 @@ void HoldToSelect::move(QPointF at) {
   }
 }
 
-void HoldToSelect::release(QPointF at) {
+// A right click selects where it is let go. A left press or a touch held as long as the hold
+// (by the events' times) is a hold, though the hold's timer has not come yet (the window was
+// busy): the word under the press is selected now.
+void HoldToSelect::release(QPointF at, quint64 timestamp) {
   if (!pressed_) return;
   hold_.stop();
   pressed_ = false;
-  if (right_) start(at, false);
+  if (right_) {
+    start(at, false);
+  } else if (timestamp >= pressedTime_ && timestamp - pressedTime_ >= quint64{kHoldMs}) {
+    tap_ = false;
+    start(pressedAt_, true);
+  }
 }
 
 void HoldToSelect::start(QPointF at, bool selectWord) {
@@ -151,6 +237,19 @@ void HoldToSelect::start(QPointF at, bool selectWord) {
   if (!text || !text->isVisible()) return;
   QMetaObject::invokeMethod(text, "startSelecting", Q_ARG(QPointF, text->mapFromScene(at)),
                             Q_ARG(bool, selectWord));
+}
+
+HoldToSelectAttached::HoldToSelectAttached(QObject* owner) : QObject(owner), owner_(owner) {}
+
+bool HoldToSelectAttached::isTap() const {
+  // A pointer handler's parent is the item it handles presses for.
+  for (QObject* object = owner_; object; object = object->parent()) {
+    if (const auto* item = qobject_cast<const QQuickItem*>(object)) {
+      const HoldToSelect* hold = HoldToSelect::of(item->window());
+      return !hold || hold->pressIsTap();
+    }
+  }
+  return true;
 }
 
 }  // namespace drovank

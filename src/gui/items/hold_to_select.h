@@ -1,14 +1,20 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTimer>
+#include <functional>
 
+class QInputEvent;
 class QQuickWindow;
 
 namespace drovank {
+
+class HoldToSelectAttached;
 
 // Turns the texts of a window selectable the way a reader expects: a press held still for half a
 // second, or a right click, over a selectable text calls its startSelecting(position,
@@ -16,10 +22,21 @@ namespace drovank {
 // pointer handler on each of the hundreds of texts a page shows; it only watches, every press
 // still goes where it went before.
 //
-// A selectable text is any item with that method; the one taken is the topmost under the
-// press, never one below an open modal popup.
+// A press belongs to what stands on top: the text taken is the first selectable item a press
+// meets, in the order the window hands it a press, and none where something above the text at
+// that point takes presses itself (an open popup, modal or not, whose area holds the point; an
+// item that accepts buttons or touch, or has a pointer handler other than a hover handler), nor
+// any beneath an open modal popup.
+//
+// A held press is a tap or a hold, never both: the one decision is made here, at kHoldMs, from
+// the press's and the release's timestamps (or by the hold's timer while the press lasts), and
+// what lies beneath a text and taps (a section's header, a card) reads it through the attached
+// `HoldToSelect.isTap()` as its tap comes.
 class HoldToSelect : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("HoldToSelect is made by the window; QML reads its attached object only.")
+  QML_ATTACHED(drovank::HoldToSelectAttached)
 
  public:
   static constexpr int kHoldMs = 500;
@@ -28,22 +45,56 @@ class HoldToSelect : public QObject {
 
   // The selectable text under a point of the window's scene, or null.
   QQuickItem* selectableAt(QPointF scenePosition) const;
+  // Whether the window's press now ending (or the last one) is a tap for what lies under the
+  // press: not when it was held until a text started selecting, nor when a selecting text took
+  // it as its own.
+  bool pressIsTap() const { return tap_; }
+  // The window's watcher, or null.
+  static HoldToSelect* of(const QQuickWindow* window);
+
+  // The time, in milliseconds, a press or a release happened at: the event's own by default. A
+  // test may set another, as Qt's test touch events carry the time they were sent at.
+  using Clock = std::function<quint64(const QInputEvent&)>;
+  void setClock(Clock clock) { clock_ = std::move(clock); }
+
+  static HoldToSelectAttached* qmlAttachedProperties(QObject* object);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void press(QPointF at, bool right, bool touch);
+  void press(QPointF at, bool right, bool touch, quint64 timestamp);
   void move(QPointF at);
-  void release(QPointF at);
+  void release(QPointF at, quint64 timestamp);
   void start(QPointF at, bool selectWord);
 
+  quint64 timeOf(const QInputEvent& event) const;
+
   QQuickWindow* window_;
+  Clock clock_;
   QTimer hold_;
   QPointF pressedAt_;
+  quint64 pressedTime_ = 0;
   QPointer<QQuickItem> pressedText_;  // the selectable text under the press
   bool pressed_ = false;
   bool right_ = false;
+  bool tap_ = true;
+};
+
+// `HoldToSelect` on any item or pointer handler of a window: what its window's watcher decided
+// of the press now ending.
+class HoldToSelectAttached : public QObject {
+  Q_OBJECT
+  QML_ANONYMOUS
+
+ public:
+  explicit HoldToSelectAttached(QObject* owner);
+
+  // Read as a tap comes: false when the press was held to select a text, or taken by one.
+  Q_INVOKABLE bool isTap() const;
+
+ private:
+  QObject* owner_;
 };
 
 }  // namespace drovank

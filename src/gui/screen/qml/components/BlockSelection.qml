@@ -36,6 +36,9 @@ QtObject {
     // Closed by Escape or by an entry, the menu hands the keys back to the block at once (not
     // after its fade), where selecting goes on; a press elsewhere has ended it already.
     function menuClosing() {
+        // (A menu closing as its window goes outlives the selection.)
+        if (!selection)
+            return;
         if (selection.block.selecting && !selection.block.activeFocus)
             selection.block.forceActiveFocus(Qt.PopupFocusReason);
     }

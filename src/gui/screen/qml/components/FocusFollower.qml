@@ -16,9 +16,13 @@ import Drovank
 // assistive tool moved it with a section header's set-focus action, which counts as a key's.
 // Focus taken by a press, a tap or a touch, handed back after a tap, or moved by the program
 // after a click leaves every Flickable where it is, so the page never moves under a finger or
-// the mouse. When a cover shows or moves (a message bar raised by the key just pressed), the
-// focused item is brought clear of it again under the same rule. The follower watches its
-// window's presses from the moment it is made, so the very first key counts.
+// the mouse. A text's selection is the pointer's too (a right click or a held press starts it):
+// the focus its menu hands back to the text as it closes, by Escape or by an entry the keys
+// chose, and the focus that falls back from the text to what holds it as selecting ends, move
+// nothing. When a cover shows or moves (a message bar raised by the key just pressed), the
+// focused item is brought clear of it again under the same rule, unless a selection holds the
+// focus. The follower watches its window's presses from the moment it is made, so the very
+// first key counts.
 Item {
     id: follower
 
@@ -37,6 +41,20 @@ Item {
                 places += cover.x + "," + cover.y + "," + cover.width + "," + cover.height + ";";
         }
         return places;
+    }
+
+    // The text that a selection holds the keyboard in while it lasts, or null: a painted text
+    // selecting, or the text under a plain text's selecting editor.
+    property Item selectionText: null
+    function selectingText(item: Item): Item {
+        const block = item as TextBlock;
+        if (block)
+            return block.selecting ? block : null;
+        const legend = item as LegendBlock;
+        if (legend)
+            return legend.selecting ? legend : null;
+        const editor = item as SelectionEditor;
+        return editor ? editor.covered : null;
     }
 
     function inside(item: Item, ancestor: Item): bool {
@@ -87,17 +105,23 @@ Item {
     }
 
     onFocusItemChanged: {
-        if (keyLed)
+        const left = selectionText;
+        selectionText = selectingText(focusItem);
+        const fellBack = left !== null && (focusItem === null || inside(left, focusItem));
+        if (keyLed && selectionText === null && !fellBack)
             reveal(focusItem);
     }
     onCoverPlacesChanged: {
-        if (keyLed)
+        if (keyLed && selectionText === null)
             revealLater.restart();
     }
     // Once the Flickables have made room for the cover.
     Timer {
         id: revealLater
         interval: 0
-        onTriggered: follower.reveal(follower.focusItem)
+        onTriggered: {
+            if (follower.selectionText === null)
+                follower.reveal(follower.focusItem);
+        }
     }
 }

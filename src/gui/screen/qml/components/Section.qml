@@ -87,10 +87,15 @@ Rectangle {
 
             TapHandler {
                 id: tap
-                // A press held as long as one that selects a word (HoldToSelect) is no tap:
-                // holding a word of the heading leaves the section as it is.
-                longPressThreshold: 0.5
-                onTapped: section.toggle()
+                // A press on a word of the heading is a tap or a hold, as the window's
+                // HoldToSelect decides it: held past its threshold it selects the word and
+                // leaves the section as it is. Where no word lies, a press held however long is
+                // a tap, as a slow click on a button is (the threshold is a day).
+                longPressThreshold: 86400
+                onTapped: {
+                    if (HoldToSelect.isTap())
+                        section.toggle();
+                }
             }
             HoverHandler {
                 id: hover

@@ -39,6 +39,9 @@ Rectangle {
     TapHandler {
         enabled: card.tappable
         onTapped: {
+            // A press held on a text of the card selects its word (HoldToSelect) and is no tap.
+            if (!HoldToSelect.isTap())
+                return;
             card.forceActiveFocus(Qt.MouseFocusReason);
             card.press();
         }
