@@ -1010,11 +1010,7 @@ FirstRowItem {
     QQuickItem* box = find("box");
     QVERIFY(block && box);
     block->setPieces(kHeadingPieces);
-    auto* popup = box->property("popup").value<QObject*>();
-    QVERIFY(popup);
-    QMetaObject::invokeMethod(popup, "open");
-    QTRY_VERIFY(popup->property("opened").toBool());
-    auto* list = popup->property("contentItem").value<QQuickItem*>();
+    QQuickItem* list = testing::openedList(box);
     QVERIFY(list);
     const QPoint at = block->mapToScene({60, block->height() / 2}).toPoint();
     QVERIFY2(sceneRect(list).contains(at), "the list does not cover the text");

@@ -137,6 +137,15 @@ inline void scrollTopTo(QQuickItem* item, qreal top) {
   }
 }
 
+// Opens a dropdown's list and gives its view once the list is open; null where it does not open.
+inline QQuickItem* openedList(QQuickItem* dropdown) {
+  auto* popup = dropdown ? dropdown->property("popup").value<QObject*>() : nullptr;
+  if (!popup) return nullptr;
+  QMetaObject::invokeMethod(popup, "open");
+  if (!QTest::qWaitFor([popup] { return popup->property("opened").toBool(); })) return nullptr;
+  return popup->property("contentItem").value<QQuickItem*>();
+}
+
 inline QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
   if (!root) return nullptr;
   if (root->objectName() == objectName) return root;

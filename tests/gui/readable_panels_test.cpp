@@ -236,11 +236,7 @@ class ReadablePanelsTest : public QObject {
     QQuickItem* box =
         findItem(findItem(panel("enemyresistance"), "row.enemyresistance.enemytype"), "dropdown");
     QVERIFY(box);
-    auto* popup = box->property("popup").value<QObject*>();
-    QVERIFY(popup);
-    QMetaObject::invokeMethod(popup, "open");
-    QTRY_VERIFY(popup->property("opened").toBool());
-    auto* list = popup->property("contentItem").value<QQuickItem*>();
+    QQuickItem* list = testing::openedList(box);
     QVERIFY(list);
     const QRectF shown = sceneRect(list);
     QVERIFY(shown.left() >= 0 && shown.right() <= window()->width());
@@ -258,6 +254,7 @@ class ReadablePanelsTest : public QObject {
     QVERIFY(longest > box->width());  // the case at hand: some entry is wider than the box
     QVERIFY2(list->width() >= std::min<qreal>(longest, window()->width() - 2 * kRowSpacing),
              qPrintable(QString("list %1, longest entry %2").arg(list->width()).arg(longest)));
+    auto* popup = box->property("popup").value<QObject*>();
     QMetaObject::invokeMethod(popup, "close");
     QTRY_VERIFY(!popup->property("visible").toBool());
   }
