@@ -9,6 +9,8 @@
 #include <QTouchEvent>
 #include <algorithm>
 
+#include "items/painted_text.h"
+
 namespace drovank {
 
 namespace {
@@ -92,12 +94,17 @@ bool modalOpen(const QQuickItem* overlay) {
   });
 }
 
-// Whether the item, or a text it stands in, is selecting: a press there is the selection's.
-bool inSelection(const QQuickItem* item) {
-  for (; item; item = item->parentItem()) {
-    if (isSelectable(item) && item->property("selecting").toBool()) return true;
+// What a press at a scene point of the window meets first, over every layer of it.
+Hit hitAt(const QQuickWindow& window, QPointF scenePosition) {
+  for (QQuickItem* layer : childrenTopFirst(window.contentItem())) {
+    if (layer->inherits("QQuickOverlay")) {
+      if (const Hit hit = hitOnPopups(layer, scenePosition); hit.found()) return hit;
+      if (modalOpen(layer)) return {};
+    } else if (const Hit hit = hitWithin(layer, scenePosition); hit.found()) {
+      return hit;
+    }
   }
-  return false;
+  return {};
 }
 
 }  // namespace
@@ -127,15 +134,7 @@ HoldToSelectAttached* HoldToSelect::qmlAttachedProperties(QObject* object) {
 }
 
 QQuickItem* HoldToSelect::selectableAt(QPointF scenePosition) const {
-  for (QQuickItem* layer : childrenTopFirst(window_->contentItem())) {
-    if (layer->inherits("QQuickOverlay")) {
-      if (const Hit hit = hitOnPopups(layer, scenePosition); hit.found()) return hit.text;
-      if (modalOpen(layer)) return nullptr;
-    } else if (const Hit hit = hitWithin(layer, scenePosition); hit.found()) {
-      return hit.text;
-    }
-  }
-  return nullptr;
+  return hitAt(*window_, scenePosition).text;
 }
 
 bool HoldToSelect::eventFilter(QObject* watched, QEvent* event) {
@@ -192,17 +191,16 @@ quint64 HoldToSelect::timeOf(const QInputEvent& event) const {
   return clock_ ? clock_(event) : event.timestamp();
 }
 
-// The text is the one the press meets first (selectableAt). The mouse's left button on a text
-// that is selecting already is the text's own (it selects by dragging): never held, and no tap
-// for what lies beneath.
+// The text is the one the press meets first (selectableAt). The mouse's left button on a painted
+// text that is selecting already is the text's own (it selects by dragging), never held.
 void HoldToSelect::press(QPointF at, bool right, bool touch, quint64 timestamp) {
   pressedAt_ = at;
   pressedTime_ = timestamp;
   right_ = right;
+  tap_ = true;
   pressedText_ = selectableAt(at);
-  const bool textsOwn = !right && !touch && inSelection(pressedText_);
-  tap_ = !textsOwn;
-  pressed_ = pressedText_ != nullptr && !textsOwn;
+  const auto* painted = qobject_cast<const PaintedText*>(pressedText_.data());
+  pressed_ = pressedText_ != nullptr && (right || touch || !painted || !painted->selecting());
   if (pressed_) hold_.start();
 }
 

@@ -46,8 +46,7 @@ class HoldToSelect : public QObject {
   // The selectable text under a point of the window's scene, or null.
   QQuickItem* selectableAt(QPointF scenePosition) const;
   // Whether the window's press now ending (or the last one) is a tap for what lies under the
-  // press: not when it was held until a text started selecting, nor when a selecting text took
-  // it as its own.
+  // press: not when it was held until a text started selecting.
   bool pressIsTap() const { return tap_; }
   // The window's watcher, or null.
   static HoldToSelect* of(const QQuickWindow* window);
@@ -90,7 +89,7 @@ class HoldToSelectAttached : public QObject {
  public:
   explicit HoldToSelectAttached(QObject* owner);
 
-  // Read as a tap comes: false when the press was held to select a text, or taken by one.
+  // Read as a tap comes: false when the press was held to select a text.
   Q_INVOKABLE bool isTap() const;
 
  private:

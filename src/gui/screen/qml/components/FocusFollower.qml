@@ -44,17 +44,20 @@ Item {
     }
 
     // The text that a selection holds the keyboard in while it lasts, or null: a painted text
-    // selecting, or the text under a plain text's selecting editor.
+    // selecting, or the plain text under its selecting editor. (The editor's type is not named:
+    // its file loads only when a selection starts.)
     property Item selectionText: null
     function selectingText(item: Item): Item {
-        const block = item as TextBlock;
+        if (!item)
+            return null;
+        const block = item as SelectableBlock;
         if (block)
             return block.selecting ? block : null;
-        const legend = item as LegendBlock;
+        const legend = item as SelectableLegend;
         if (legend)
             return legend.selecting ? legend : null;
-        const editor = item as SelectionEditor;
-        return editor ? editor.covered : null;
+        const text = item.parent as SelectableText;
+        return text && text.selecting && text.editor === item ? text : null;
     }
 
     function inside(item: Item, ancestor: Item): bool {
