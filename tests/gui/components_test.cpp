@@ -1027,6 +1027,36 @@ FirstRowItem {
     QVERIFY(!block->selecting());
   }
 
+  // A text inside an open popup stands on top of it: a right click there selects it, in a modal
+  // dialog and in a popup that is not modal alike.
+  void aTextInsideAPopupStaysSelectable_data() {
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("modal dialog") << true;
+    QTest::newRow("popup") << false;
+  }
+  void aTextInsideAPopupStaysSelectable() {
+    QFETCH(bool, modal);
+    QQuickItem* root = show(
+        "import QtQuick\nimport QtQuick.Controls.Material\nimport Drovank\n"
+        "Item { width: 400; height: 400\n"
+        "  SelectableText { objectName: 'beneath'; x: 60; y: 60; "
+        "text: 'Crit Rate beneath the popup' }\n"
+        "  Popup { objectName: 'popup'; x: 40; y: 40; width: 300; height: 200\n"
+        "    Material.elevation: 0\n"
+        "    SelectableText { objectName: 'inside'; text: 'Crit Rate' } } }");
+    QVERIFY(root);
+    QObject* popup = root->findChild<QObject*>("popup");
+    QVERIFY(popup);
+    popup->setProperty("modal", modal);
+    QMetaObject::invokeMethod(popup, "open");
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QQuickItem* inside = findItem(window_.get(), "inside");
+    QVERIFY(inside);
+    QTest::mouseClick(window_.get(), Qt::RightButton, {}, testing::centreOf(inside));
+    QVERIFY(inside->property("selecting").toBool());
+    QVERIFY(!find("beneath")->property("selecting").toBool());
+  }
+
   // A right click on another text while a text's menu is open moves the selection and the menu
   // to that text, as editors do; the first text stops selecting.
   void aRightClickMovesTheSelectionToAnotherText_data() {
