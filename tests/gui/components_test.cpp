@@ -1139,6 +1139,33 @@ FirstRowItem {
     QCOMPARE(section->property("open").toBool(), !selects);
   }
 
+  // The same on a card's text: held shorter than the hold, the card is tapped; as long or longer,
+  // the word is selected and the card is not tapped.
+  void aHeldPressOnACardsTextIsATapOrAHold_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("held");
+    for (const char* how : {"mouse", "finger"}) {
+      for (const int held : {HoldToSelect::kHoldMs - 1, HoldToSelect::kHoldMs}) {
+        QTest::addRow("%s, %d ms", how, held) << how << held;
+      }
+    }
+  }
+  void aHeldPressOnACardsTextIsATapOrAHold() {
+    QFETCH(QString, how);
+    QFETCH(int, held);
+    QQuickItem* card = show(
+        "import QtQuick\nimport Drovank\n"
+        "InputCard { width: 200; height: 100; property int taps: 0; onTapped: taps++\n"
+        "  SelectableText { objectName: 'line'; x: 20; y: 40; text: 'Please click to set' } }");
+    QVERIFY(card);
+    QQuickItem* line = find("line");
+    QVERIFY(line);
+    pressFor(how, line->mapToScene({10, line->height() / 2}).toPoint(), held);
+    const bool holds = held >= HoldToSelect::kHoldMs;
+    QCOMPARE(line->property("selecting").toBool(), holds);
+    QCOMPARE(card->property("taps").toInt(), holds ? 0 : 1);
+  }
+
   // A drag that starts on a painted text that is not selecting scrolls the page and selects
   // nothing, however long it lasts.
   void aDragOverATextScrollsThePage_data() {
