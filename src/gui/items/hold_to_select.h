@@ -25,7 +25,7 @@ class HoldToSelectAttached;
 // A press belongs to what stands on top: the text taken is the first selectable item a press
 // meets, in the order the window hands it a press, and none where something above the text at
 // that point takes presses itself (an open popup, modal or not, whose area holds the point; an
-// item that accepts buttons or touch, or has a pointer handler other than a hover handler), nor
+// item that accepts buttons or touch, or has a pointer handler that acts rather than watches), nor
 // any beneath an open modal popup.
 //
 // A held press is a tap or a hold, never both: the one decision is made here, at kHoldMs, from
