@@ -45,8 +45,8 @@ bool takesPresses(const QQuickItem* item) {
 // selectable text, or an item that takes the press itself and so holds off every text beneath.
 struct Hit {
   QQuickItem* text = nullptr;
-  QQuickItem* taker = nullptr;
-  bool found() const { return text || taker; }
+  bool taken = false;
+  bool found() const { return text || taken; }
 };
 
 // An item's children, the topmost first: by z, and of equal z the later one.
@@ -67,7 +67,7 @@ Hit hitWithin(QQuickItem* item, QPointF scenePosition) {
   }
   if (!inside) return {};
   if (isSelectable(item)) return {.text = item};
-  if (takesPresses(item)) return {.taker = item};
+  if (takesPresses(item)) return {.taken = true};
   return {};
 }
 
@@ -92,19 +92,6 @@ bool modalOpen(const QQuickItem* overlay) {
     // A popup's item is owned by the popup, which says whether it is modal.
     return item->isVisible() && item->parent() && item->parent()->property("modal").toBool();
   });
-}
-
-// What a press at a scene point of the window meets first, over every layer of it.
-Hit hitAt(const QQuickWindow& window, QPointF scenePosition) {
-  for (QQuickItem* layer : childrenTopFirst(window.contentItem())) {
-    if (layer->inherits("QQuickOverlay")) {
-      if (const Hit hit = hitOnPopups(layer, scenePosition); hit.found()) return hit;
-      if (modalOpen(layer)) return {};
-    } else if (const Hit hit = hitWithin(layer, scenePosition); hit.found()) {
-      return hit;
-    }
-  }
-  return {};
 }
 
 }  // namespace
@@ -134,7 +121,15 @@ HoldToSelectAttached* HoldToSelect::qmlAttachedProperties(QObject* object) {
 }
 
 QQuickItem* HoldToSelect::selectableAt(QPointF scenePosition) const {
-  return hitAt(*window_, scenePosition).text;
+  for (QQuickItem* layer : childrenTopFirst(window_->contentItem())) {
+    if (layer->inherits("QQuickOverlay")) {
+      if (const Hit hit = hitOnPopups(layer, scenePosition); hit.found()) return hit.text;
+      if (modalOpen(layer)) return nullptr;
+    } else if (const Hit hit = hitWithin(layer, scenePosition); hit.found()) {
+      return hit.text;
+    }
+  }
+  return nullptr;
 }
 
 bool HoldToSelect::eventFilter(QObject* watched, QEvent* event) {
