@@ -8,6 +8,7 @@
 #include <QStyleHints>
 #include <QTouchEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "items/painted_text.h"
 
@@ -15,29 +16,74 @@ namespace drovank {
 
 namespace {
 
+// A selectable text that shows: one whose opacity, multiplied down from its parents, is 0 (a
+// digit box's caption resting inside the empty box) takes no selection.
 bool isSelectable(const QQuickItem* item) {
-  return item->metaObject()->indexOfMethod("startSelecting(QPointF,bool)") >= 0;
+  if (item->metaObject()->indexOfMethod("startSelecting(QPointF,bool)") < 0) return false;
+  qreal opacity = 1;
+  for (const QQuickItem* up = item; up && opacity > 0; up = up->parentItem()) {
+    opacity *= up->opacity();
+  }
+  return opacity > 0;
 }
 
-// Whether an item takes a press itself: it accepts buttons or touch, or a pointer handler of its
-// own may act on one. Qt makes an item with pointer handlers accept every button and touch, so
-// such an item is judged by its handlers (a hover handler and a point handler only watch: the
-// page's swipe feed lies over the whole grid), unless it is one of Qt's own pressable items.
-bool takesPresses(const QQuickItem* item) {
+// Whether a pointer handler may act on the press, as Qt decides it: enabled, for the press's
+// device and pointer, and for the mouse's button (a finger's press is any handler's, whatever
+// buttons it takes). A hover, point or wheel handler only watches.
+bool handlerTakes(const QObject* handler, const HoldToSelect::Press& press) {
+  if (handler->inherits("QQuickHoverHandler") || handler->inherits("QQuickPointHandler") ||
+      handler->inherits("QQuickWheelHandler") || !handler->property("enabled").toBool()) {
+    return false;
+  }
+  const auto device = press.touch ? QInputDevice::DeviceType::TouchScreen
+                                  : QInputDevice::DeviceType::Mouse;
+  const auto pointer = press.touch ? QPointingDevice::PointerType::Finger
+                                   : QPointingDevice::PointerType::Generic;
+  const QVariant devices = handler->property("acceptedDevices");
+  if (devices.isValid() && !(devices.toInt() & static_cast<int>(device))) return false;
+  const QVariant pointers = handler->property("acceptedPointerTypes");
+  if (pointers.isValid() && !(pointers.toInt() & static_cast<int>(pointer))) return false;
+  const QVariant buttons = handler->property("acceptedButtons");
+  return press.touch || !buttons.isValid() || (buttons.toInt() & press.button) != 0;
+}
+
+// Whether an item takes the press itself, as Qt decides it: a mouse press of a button it
+// accepts; a touch when it accepts touch, or the left button a touch stands in for. Qt makes an
+// item with pointer handlers accept every button and touch, so such an item is judged by its
+// handlers, unless it is one of Qt's own pressable items.
+bool takesPress(const QQuickItem* item, const HoldToSelect::Press& press) {
   bool handled = false;
   for (const QObject* child : item->children()) {
     if (!child->inherits("QQuickPointerHandler")) continue;
     handled = true;
-    if (!child->inherits("QQuickHoverHandler") && !child->inherits("QQuickPointHandler") &&
-        child->property("enabled").toBool()) {
-      return true;
-    }
+    if (handlerTakes(child, press)) return true;
   }
-  const bool accepts = item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
+  const Qt::MouseButtons buttons = item->acceptedMouseButtons();
+  const bool accepts = press.touch ? item->acceptTouchEvents() || (buttons & Qt::LeftButton) != 0
+                                   : (buttons & press.button) != 0;
   if (!handled) return accepts;
   return accepts && (item->inherits("QQuickControl") || item->inherits("QQuickMouseArea") ||
                      item->inherits("QQuickFlickable") || item->inherits("QQuickTextInput") ||
                      item->inherits("QQuickTextEdit"));
+}
+
+// Whether a press on a Flickable's items stops the Flickable's movement rather than pressing
+// what lies beneath, by Qt's rule for it: the Flickable moves faster than kStopsAtSpeed pixels
+// a second on an axis where it is not overshooting its bounds. (Qt 6.4 still hands such a press
+// on to an item that takes presses; a text takes none, so the press is the Flickable's.) Read
+// before the press reaches the Flickable, which stops at it.
+bool stopsAMove(const QQuickItem* item) {
+  constexpr qreal kStopsAtSpeed = 100;
+  if (!item->inherits("QQuickFlickable") || !item->property("interactive").toBool() ||
+      !item->property("moving").toBool()) {
+    return false;
+  }
+  const auto fast = [item](const char* velocity, const char* overshoot) {
+    return std::abs(item->property(velocity).toReal()) > kStopsAtSpeed &&
+           item->property(overshoot).toReal() == 0;
+  };
+  return fast("horizontalVelocity", "horizontalOvershoot") ||
+         fast("verticalVelocity", "verticalOvershoot");
 }
 
 // What a press at a scene point meets first within an item, the item included, in the order
@@ -58,39 +104,48 @@ QList<QQuickItem*> childrenTopFirst(const QQuickItem* item) {
   return children;
 }
 
-Hit hitWithin(QQuickItem* item, QPointF scenePosition) {
+Hit hitWithin(QQuickItem* item, QPointF scenePosition, const HoldToSelect::Press& press) {
   if (!item->isVisible() || !item->isEnabled()) return {};
   const bool inside = item->contains(item->mapFromScene(scenePosition));
   if (item->clip() && !inside) return {};
+  // A moving Flickable keeps the press from its items.
+  if (inside && stopsAMove(item)) return {.taken = true};
   for (QQuickItem* child : childrenTopFirst(item)) {
-    if (const Hit hit = hitWithin(child, scenePosition); hit.found()) return hit;
+    if (const Hit hit = hitWithin(child, scenePosition, press); hit.found()) return hit;
   }
   if (!inside) return {};
   if (isSelectable(item)) return {.text = item};
-  if (takesPresses(item)) return {.taken = true};
+  if (takesPress(item, press)) return {.taken = true};
   return {};
 }
 
+// A popup shows from the moment it is about to show (its opening transition included) until it
+// is about to hide; on its way out (a menu fading, while its exit transition runs) it takes no
+// press. Its item, and the dim of a modal one, are owned by the popup.
+bool popupShows(const QQuickItem* item) {
+  const QObject* popup = item->parent();
+  if (!item->isVisible() || !popup || !popup->inherits("QQuickPopup")) return item->isVisible();
+  if (!popup->property("visible").toBool()) return false;
+  const auto* exit = popup->property("exit").value<QObject*>();
+  return !(exit && exit->property("running").toBool());
+}
+
 // What a press meets first on the popups of the overlay, which itself covers the window only to
-// watch for presses outside them. A popup that is not open (on its way out, as a menu fades)
-// takes no press.
-Hit hitOnPopups(QQuickItem* overlay, QPointF scenePosition) {
+// watch for presses outside them.
+Hit hitOnPopups(QQuickItem* overlay, QPointF scenePosition, const HoldToSelect::Press& press) {
   if (!overlay->isVisible()) return {};
   for (QQuickItem* shown : childrenTopFirst(overlay)) {
-    // A popup's item is owned by the popup.
-    const QVariant opened = shown->parent() ? shown->parent()->property("opened") : QVariant();
-    if (opened.isValid() && !opened.toBool()) continue;
-    if (const Hit hit = hitWithin(shown, scenePosition); hit.found()) return hit;
+    if (!popupShows(shown)) continue;
+    if (const Hit hit = hitWithin(shown, scenePosition, press); hit.found()) return hit;
   }
   return {};
 }
 
-// Whether an open popup in the overlay takes every press outside it.
+// Whether a popup shown in the overlay takes every press outside it.
 bool modalOpen(const QQuickItem* overlay) {
   const QList<QQuickItem*> shown = overlay->childItems();
   return std::any_of(shown.begin(), shown.end(), [](const QQuickItem* item) {
-    // A popup's item is owned by the popup, which says whether it is modal.
-    return item->isVisible() && item->parent() && item->parent()->property("modal").toBool();
+    return popupShows(item) && item->parent() && item->parent()->property("modal").toBool();
   });
 }
 
@@ -121,11 +176,15 @@ HoldToSelectAttached* HoldToSelect::qmlAttachedProperties(QObject* object) {
 }
 
 QQuickItem* HoldToSelect::selectableAt(QPointF scenePosition) const {
+  return selectableAt(scenePosition, Press{});
+}
+
+QQuickItem* HoldToSelect::selectableAt(QPointF scenePosition, Press press) const {
   for (QQuickItem* layer : childrenTopFirst(window_->contentItem())) {
     if (layer->inherits("QQuickOverlay")) {
-      if (const Hit hit = hitOnPopups(layer, scenePosition); hit.found()) return hit.text;
+      if (const Hit hit = hitOnPopups(layer, scenePosition, press); hit.found()) return hit.text;
       if (modalOpen(layer)) return nullptr;
-    } else if (const Hit hit = hitWithin(layer, scenePosition); hit.found()) {
+    } else if (const Hit hit = hitWithin(layer, scenePosition, press); hit.found()) {
       return hit.text;
     }
   }
@@ -147,7 +206,7 @@ bool HoldToSelect::eventFilter(QObject* watched, QEvent* event) {
       const QPointF at = mouse->scenePosition();
       if (event->type() == QEvent::MouseButtonPress) {
         if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
-          press(at, mouse->button() == Qt::RightButton, false, timeOf(*mouse));
+          press(at, {.button = mouse->button()}, timeOf(*mouse));
         }
       } else if (event->type() == QEvent::MouseMove) {
         move(at);
@@ -168,7 +227,7 @@ bool HoldToSelect::eventFilter(QObject* watched, QEvent* event) {
       }
       const QPointF at = touch->point(0).scenePosition();
       if (event->type() == QEvent::TouchBegin) {
-        press(at, false, true, timeOf(*touch));
+        press(at, {.touch = true}, timeOf(*touch));
       } else if (event->type() == QEvent::TouchUpdate) {
         move(at);
       } else {
@@ -188,14 +247,14 @@ quint64 HoldToSelect::timeOf(const QInputEvent& event) const {
 
 // The text is the one the press meets first (selectableAt). The mouse's left button on a painted
 // text that is selecting already is the text's own (it selects by dragging), never held.
-void HoldToSelect::press(QPointF at, bool right, bool touch, quint64 timestamp) {
+void HoldToSelect::press(QPointF at, Press how, quint64 timestamp) {
   pressedAt_ = at;
   pressedTime_ = timestamp;
-  right_ = right;
+  right_ = !how.touch && how.button == Qt::RightButton;
   tap_ = true;
-  pressedText_ = selectableAt(at);
+  pressedText_ = selectableAt(at, how);
   const auto* painted = qobject_cast<const PaintedText*>(pressedText_.data());
-  pressed_ = pressedText_ != nullptr && (right || touch || !painted || !painted->selecting());
+  pressed_ = pressedText_ != nullptr && (right_ || how.touch || !painted || !painted->selecting());
   if (pressed_) hold_.start();
 }
 

@@ -22,11 +22,14 @@ class HoldToSelectAttached;
 // pointer handler on each of the hundreds of texts a page shows; it only watches, every press
 // still goes where it went before.
 //
-// A press belongs to what stands on top: the text taken is the first selectable item a press
-// meets, in the order the window hands it a press, and none where something above the text at
-// that point takes presses itself (an open popup, modal or not, whose area holds the point; an
-// item that accepts buttons or touch, or has a pointer handler that acts rather than watches), nor
-// any beneath an open modal popup.
+// A press belongs to what stands on top, in time as in place: the text taken is the first
+// selectable item a press meets, in the order the window hands it a press, and none where
+// something above the text at that point takes that press itself (a popup shown, modal or not,
+// whose area holds the point, from the moment it is about to show until it is about to hide; an
+// item that accepts the press's button, or a touch; a pointer handler of the press's device and
+// button that acts rather than watches; a Flickable moving fast enough that Qt lets the press
+// stop it), nor any beneath a modal popup shown. A text that does not show (an opacity of 0 down
+// its parents) is passed over.
 //
 // A held press is a tap or a hold, never both: the one decision is made here, at kHoldMs, from
 // the press's and the release's timestamps (or by the hold's timer while the press lasts), and
@@ -43,7 +46,14 @@ class HoldToSelect : public QObject {
 
   explicit HoldToSelect(QQuickWindow* window);
 
-  // The selectable text under a point of the window's scene, or null.
+  // A press: a mouse button's, or a finger's.
+  struct Press {
+    bool touch = false;
+    Qt::MouseButton button = Qt::LeftButton;
+  };
+  // The selectable text a press at a point of the window's scene would select, or null: by
+  // default a left mouse press.
+  QQuickItem* selectableAt(QPointF scenePosition, Press press) const;
   QQuickItem* selectableAt(QPointF scenePosition) const;
   // Whether the window's press now ending (or the last one) is a tap for what lies under the
   // press: not when it was held until a text started selecting.
@@ -62,7 +72,7 @@ class HoldToSelect : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void press(QPointF at, bool right, bool touch, quint64 timestamp);
+  void press(QPointF at, Press how, quint64 timestamp);
   void move(QPointF at);
   void release(QPointF at, quint64 timestamp);
   void start(QPointF at, bool selectWord);

@@ -11,10 +11,11 @@
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSet>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtMath>
 #include <unordered_map>
+
+#include "items/text_words.h"
 
 namespace drovank {
 
@@ -443,16 +444,8 @@ void PaintedText::select(int anchor, int cursor) {
 void PaintedText::selectWordAt(QPointF at) {
   const QString& text = selectionMap().text;
   if (text.isEmpty()) return;
-  const int under = indexAt(at, true);
   // Over the whole text: a word may run on from one coloured run into the next.
-  QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
-  words.setPosition(under);
-  int from = under;
-  if (!words.isAtBoundary()) from = static_cast<int>(words.toPreviousBoundary());
-  words.setPosition(under);
-  int to = static_cast<int>(words.toNextBoundary());
-  if (from < 0) from = 0;
-  if (to < 0) to = static_cast<int>(text.size());
+  const auto [from, to] = wordAround(text, indexAt(at, true));
   select(from, to);
 }
 
@@ -460,10 +453,8 @@ void PaintedText::beginSelecting(QPointF at, bool selectWord) {
   if (!selection_) {
     selection_ = std::make_unique<Selection>();
     setAcceptedMouseButtons(Qt::LeftButton);
-    if (QQuickWindow* shown = window()) {
-      selection_->window = shown;
-      shown->installEventFilter(this);
-    }
+    connect(&selection_->away, &PressAway::pressed, this, &PaintedText::endSelecting);
+    selection_->away.setItem(this);
     emit selectingChanged();
   }
   forceActiveFocus();
@@ -481,7 +472,6 @@ void PaintedText::beginSelecting(QPointF at, bool selectWord) {
 
 void PaintedText::endSelecting() {
   if (!selection_) return;
-  if (selection_->window) selection_->window->removeEventFilter(this);
   selection_.reset();
   setAcceptedMouseButtons(Qt::NoButton);
   setKeepMouseGrab(false);
@@ -511,35 +501,6 @@ QPointF PaintedText::selectionEndPoint() const {
     }
   }
   return {0, height()};
-}
-
-bool PaintedText::onPopup(QPointF scenePosition) const {
-  const QQuickWindow* shown = window();
-  if (!shown) return false;
-  for (const QQuickItem* layer : shown->contentItem()->childItems()) {
-    if (!layer->inherits("QQuickOverlay")) continue;
-    for (const QQuickItem* popup : layer->childItems()) {
-      if (popup->isVisible() && popup->contains(popup->mapFromScene(scenePosition))) return true;
-    }
-  }
-  return false;
-}
-
-bool PaintedText::eventFilter(QObject* watched, QEvent* event) {
-  if (!selection_ || watched != selection_->window) return false;
-  QPointF at;
-  if (event->type() == QEvent::MouseButtonPress) {
-    at = static_cast<QMouseEvent*>(event)->scenePosition();
-  } else if (event->type() == QEvent::TouchBegin) {
-    const auto* touch = static_cast<QTouchEvent*>(event);
-    if (touch->points().isEmpty()) return false;
-    at = touch->points().first().scenePosition();
-  } else {
-    return false;
-  }
-  // A press elsewhere ends it; one on the menu is the menu's.
-  if (!contains(mapFromScene(at)) && !onPopup(at)) endSelecting();
-  return false;
 }
 
 bool PaintedText::event(QEvent* event) {

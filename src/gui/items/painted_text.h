@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "items/press_away.h"
+
 class QSGImageNode;
 class QTextLine;
 
@@ -204,7 +206,6 @@ class PaintedText : public QQuickItem {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseUngrabEvent() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Shaped shapeAnew(const QString& text) const;
@@ -215,8 +216,6 @@ class PaintedText : public QQuickItem {
   void selectWordAt(QPointF at);
   // Where the menu goes for the keys: under the selection's end.
   QPointF selectionEndPoint() const;
-  // Whether a press at this point of the scene lands on an open popup (the menu).
-  bool onPopup(QPointF scenePosition) const;
   // `node`, made where null, showing the image over the item.
   QSGImageNode* showImage(QSGImageNode* node, const QImage& image);
   QSGNode* paintWithSelection(QSGNode* old, const QImage& image, const std::vector<QRectF>& boxes);
@@ -236,7 +235,7 @@ class PaintedText : public QQuickItem {
     int cursor = 0;
     SelectionMap map;
     bool mapStale = true;
-    QPointer<QQuickWindow> window;  // watched for presses elsewhere
+    PressAway away;  // a press elsewhere ends it
   };
   std::unique_ptr<Selection> selection_;
 };

@@ -38,6 +38,9 @@ Rectangle {
     Keys.onEnterPressed: chip.ask()
 
     TapHandler {
+        // A press held however long is a tap, as a slow click on a button is (the threshold
+        // is a day).
+        longPressThreshold: 86400
         onTapped: chip.ask()
     }
 

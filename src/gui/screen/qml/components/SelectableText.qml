@@ -51,21 +51,22 @@ Text {
             selecting = true;
         }
         editor.forceActiveFocus();
-        if (selectWord) {
-            editor.cursorPosition = editor.positionAt(position.x, position.y);
-            editor.selectWord();
-        }
+        if (selectWord)
+            editor.selectWordAt(position);
         editor.menu.popup(editor, position);
     }
 
     function stopSelecting() {
         if (!selecting)
             return;
-        // The text's own colour comes back before the editor goes.
-        editor.covering = false;
-        editor.destroy();
+        const done = editor;
         editor = null;
         menu = null;
         selecting = false;
+        // The text's own colour comes back before the editor goes, and the keys leave it now,
+        // not when it is deleted.
+        done.covering = false;
+        done.focus = false;
+        done.destroy();
     }
 }

@@ -24,6 +24,21 @@ TextEdit {
 
     signal finished()
 
+    // Selects the word at the character under a point (in the editor), as a painted text
+    // does: by Unicode's word boundaries over the whole text, so "40.0" is one word.
+    function selectWordAt(at: point) {
+        let place = edit.positionAt(at.x, at.y);
+        // The place nearest the point may lie after the character under it.
+        if (place > 0) {
+            const before = edit.positionToRectangle(place - 1);
+            const after = edit.positionToRectangle(place);
+            if (before.y === after.y && after.x > at.x)
+                place -= 1;
+        }
+        const word = TextWords.wordAt(edit.getText(0, edit.length), place);
+        edit.select(word[0], word[1]);
+    }
+
     readOnly: true
     selectByMouse: true
     persistentSelection: true
@@ -60,6 +75,17 @@ TextEdit {
         when: edit.covering
     }
 
+    // A press anywhere else (a blank part of the page, a control, the press that closes the
+    // menu) ends selecting, as it ends a painted text's.
+    readonly property PressAway away: PressAway {
+        item: edit
+        onPressed: edit.finished()
+    }
+
+    // A double click picks the word as a hold does (the editor's own would split "40.0").
+    TapHandler {
+        onDoubleTapped: (eventPoint) => edit.selectWordAt(eventPoint.position)
+    }
     // Right clicks inside the editor open the menu again.
     TapHandler {
         acceptedButtons: Qt.RightButton

@@ -14,7 +14,16 @@ Menu {
     signal copyChosen()
     signal selectAllChosen()
 
-    Material.elevation: 0
+    // It stands out from the page as a dropdown's list does: the style's shadow (elevation 8,
+    // a dropdown list's) where the renderer draws it, and a thin card edge under the software
+    // renderer, which would drop the shadow's layer and the background with it.
+    readonly property bool software: background.GraphicsInfo.api === GraphicsInfo.Software
+    Material.elevation: software ? 0 : 8
+    Component.onCompleted: {
+        const face = menu.background as Rectangle;
+        face.border.color = Theme.cardBorder;
+        face.border.width = Qt.binding(() => menu.software ? 1 : 0);
+    }
 
     MenuItem {
         id: copyItem

@@ -38,6 +38,9 @@ Rectangle {
 
     TapHandler {
         enabled: card.tappable
+        // A press held however long is a tap, as a slow click on a button is (the threshold
+        // is a day), unless it selected a word of the card's text.
+        longPressThreshold: 86400
         onTapped: {
             // A press held on a text of the card selects its word (HoldToSelect) and is no tap.
             if (!HoldToSelect.isTap())
