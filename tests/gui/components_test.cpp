@@ -29,6 +29,7 @@
 #include "items/hold_to_select.h"
 #include "items/legend_block.h"
 #include "items/line_icon.h"
+#include "items/painted_text.h"
 #include "items/text_block.h"
 #include "models/keyed_list_model.h"
 #include "view/slider_track.h"
@@ -1212,6 +1213,422 @@ FirstRowItem {
     }
     QVERIFY(page->property("contentY").toReal() > 30);
     QVERIFY(!block->selecting());
+  }
+
+  // A hold that the watcher's timer decides, while the press lasts: the word is selected, and
+  // what lies beneath and taps (a heading's header, a card) counts the release as no tap.
+  void aHoldThroughItsTimerSelectsAndTapsNothing_data() {
+    QTest::addColumn<QString>("under");
+    QTest::addColumn<QString>("how");
+    for (const char* under : {"heading", "card"}) {
+      for (const char* how : {"mouse", "finger"}) {
+        QTest::addRow("%s, %s", under, how) << under << how;
+      }
+    }
+  }
+  void aHoldThroughItsTimerSelectsAndTapsNothing() {
+    QFETCH(QString, under);
+    QFETCH(QString, how);
+    const bool heading = under == "heading";
+    QQuickItem* root =
+        heading ? show("import QtQuick\nimport Drovank\n"
+                       "Section { width: 400; title: 'Charged Attack'\n"
+                       "  headerContent: SelectableBlock { objectName: 'text'; width: 300 } }")
+                : show("import QtQuick\nimport Drovank\n"
+                       "InputCard { width: 200; height: 100; property int taps: 0\n"
+                       "  onTapped: taps++\n"
+                       "  SelectableText { objectName: 'text'; x: 20; y: 40; text: 'Crit Rate' } }");
+    QVERIFY(root);
+    QQuickItem* text = find("text");
+    QVERIFY(text);
+    if (heading) qobject_cast<TextBlock*>(text)->setPieces(kHeadingPieces);
+    QTRY_VERIFY(text->height() > 0);
+    const QPoint at = text->mapToScene({10, text->height() / 2}).toPoint();
+    if (how == "mouse") {
+      QTest::mousePress(window_.get(), Qt::LeftButton, {}, at);
+      QTRY_VERIFY(text->property("selecting").toBool());
+      QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, at);
+    } else {
+      QTest::touchEvent(window_.get(), finger()).press(0, at, window_.get());
+      QTRY_VERIFY(text->property("selecting").toBool());
+      QTest::touchEvent(window_.get(), finger()).release(0, at, window_.get());
+    }
+    QVERIFY(text->property("selecting").toBool());
+    if (heading) {
+      QVERIFY(!root->property("open").toBool());
+    } else {
+      QCOMPARE(root->property("taps").toInt(), 0);
+    }
+  }
+
+  // A press let go where it began taps once however long it was held, as a slow click on a
+  // button does: on a chip, on a card (the weapon's, a set's, an artifact's icon: a card with a
+  // picture) and on the padding of a card that holds lines of text. By the mouse the release
+  // carries the time held; a finger is held in real time.
+  void aClickOfAnyLengthIsAClick_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("held");
+    for (const char* target : {"chip", "card", "card padding"}) {
+      for (const char* how : {"mouse", "finger"}) {
+        for (const int held : {850, 1500, 3000}) {
+          QTest::addRow("%s, %s, %d ms", target, how, held) << target << how << held;
+        }
+      }
+    }
+  }
+  void aClickOfAnyLengthIsAClick() {
+    QFETCH(QString, target);
+    QFETCH(QString, how);
+    QFETCH(int, held);
+    QQuickItem* item = nullptr;
+    QPoint at;
+    if (target == "chip") {
+      item = show("import QtQuick\nimport Drovank\n"
+                  "Chip { text: 'Crit'; selected: false; property int taps: 0\n"
+                  "  onToggled: taps++ }");
+      QVERIFY(item);
+      at = testing::centreOf(item);
+    } else {
+      item = show("import QtQuick\nimport Drovank\n"
+                  "InputCard { width: 200; height: 100; property int taps: 0; onTapped: taps++\n"
+                  "  SelectableText { visible: " +
+                  QByteArray(target == "card" ? "false" : "true") +
+                  "; x: 20; y: 40; text: 'Please click to set' } }");
+      QVERIFY(item);
+      at = item->mapToScene({6, 90}).toPoint();
+    }
+    if (how == "mouse") {
+      QTest::mousePress(window_.get(), Qt::LeftButton, {}, at);
+      QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, at, held);
+    } else {
+      QTest::touchEvent(window_.get(), finger()).press(0, at, window_.get());
+      QTest::qWait(held);
+      QTest::touchEvent(window_.get(), finger()).release(0, at, window_.get());
+    }
+    QCOMPARE(item->property("taps").toInt(), 1);
+  }
+
+  // The message bar owns every press on its area: a click, a hold or a right click there
+  // reaches neither the button nor the text beneath it; its "×" still closes it, and the wheel
+  // over it still scrolls the page.
+  void theMessageBarTakesEveryPressOnItsArea_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("held");
+    QTest::newRow("click") << "mouse" << 0;
+    QTest::newRow("mouse held 1 s") << "mouse" << 1000;
+    QTest::newRow("finger held 1 s") << "finger" << 1000;
+    QTest::newRow("right click") << "right" << 0;
+  }
+  void theMessageBarTakesEveryPressOnItsArea() {
+    QFETCH(QString, how);
+    QFETCH(int, held);
+    QVERIFY(show("import QtQuick\nimport QtQuick.Controls.Material\nimport Drovank\n"
+                 "Item { width: 500; height: 400\n"
+                 "  Flickable { objectName: 'page'; anchors.fill: parent; contentHeight: 1000\n"
+                 "    Button { objectName: 'importButton'; x: 10; y: 330; width: 200\n"
+                 "      text: 'Import Data'; property int clicks: 0; onClicked: clicks++ }\n"
+                 "    SelectableBlock { objectName: 'text'; x: 260; y: 350; width: 200 } }\n"
+                 "  MessageBar { objectName: 'bar'; anchors.left: parent.left\n"
+                 "    anchors.right: parent.right; anchors.bottom: parent.bottom\n"
+                 "    color: 'red'; text: 'That is not a build.'\n"
+                 "    property int closes: 0; onClosed: closes++ } }"));
+    QQuickItem* button = find("importButton");
+    auto* text = qobject_cast<TextBlock*>(find("text"));
+    QQuickItem* bar = find("bar");
+    QVERIFY(button && text && bar);
+    text->setPieces(kHeadingPieces);
+    QTRY_VERIFY(text->height() > 0);
+    const QRectF covered = sceneRect(bar);
+    const QPoint onButton(static_cast<int>(sceneRect(button).center().x()),
+                          static_cast<int>(covered.top()) + 4);
+    const QPoint onText = text->mapToScene({30, 4}).toPoint();
+    QVERIFY(sceneRect(button).contains(onButton) && covered.contains(onButton));
+    QVERIFY(covered.contains(onText));
+
+    pressFor(how, onButton, held);
+    pressFor(how, onText, held);
+    QTest::qWait(HoldToSelect::kHoldMs + 100);  // nor later, when a hold's timer would come
+    QCOMPARE(button->property("clicks").toInt(), 0);
+    QVERIFY(!text->selecting());
+
+    QQuickItem* page = find("page");
+    QWheelEvent wheel(onText, window_->mapToGlobal(onText), {}, {0, -120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(window_.get(), &wheel);
+    QTRY_VERIFY(page->property("contentY").toReal() > 0);
+
+    click(window_.get(), find("messageBarClose"));
+    QCOMPARE(bar->property("closes").toInt(), 1);
+  }
+
+  // A list still opening is the press's owner already: a held entry is chosen, a right-clicked
+  // one is not, and the text beneath selects nothing either way.
+  void aPressOnAListStillOpeningIsTheLists_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("picks");
+    QTest::newRow("held mouse") << "mouse" << true;
+    QTest::newRow("held finger") << "finger" << true;
+    QTest::newRow("right click") << "right" << false;
+  }
+  void aPressOnAListStillOpeningIsTheLists() {
+    QFETCH(QString, how);
+    QFETCH(bool, picks);
+    QVERIFY(
+        show("import QtQuick\nimport QtQuick.Controls.Material\nimport Drovank\n"
+             "Item { width: 400; height: 400\n"
+             "  SelectableBlock { objectName: 'block'; x: 20; y: 70; width: 300 }\n"
+             "  ComboBox { objectName: 'box'; x: 20; y: 10; width: 200\n"
+             "    Material.elevation: 0\n"
+             "    property int picked: -1\n"
+             "    model: ['HP%', 'ATK%', 'DEF%', 'Elemental Mastery']\n"
+             "    onActivated: (index) => picked = index } }"));
+    auto* block = qobject_cast<TextBlock*>(find("block"));
+    QQuickItem* box = find("box");
+    QVERIFY(block && box);
+    block->setPieces(kHeadingPieces);
+    QTRY_VERIFY(block->height() > 0);
+    auto* popup = box->property("popup").value<QObject*>();
+    QMetaObject::invokeMethod(popup, "open");
+    QTest::qWait(20);  // laid out, well inside its opening
+    QVERIFY(popup->property("visible").toBool());
+    QVERIFY(!popup->property("opened").toBool());
+    auto* list = popup->property("contentItem").value<QQuickItem*>();
+    const QPoint at = block->mapToScene({60, block->height() / 2}).toPoint();
+    QVERIFY2(sceneRect(list).contains(at), "the list does not cover the text");
+    const QPointF inList = list->property("contentItem").value<QQuickItem*>()->mapFromScene(at);
+    int entry = -1;
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, entry), Q_ARG(qreal, inList.x()),
+                              Q_ARG(qreal, inList.y()));
+    QVERIFY(entry >= 0);
+
+    pressFor(how, at, HoldToSelect::kHoldMs + 200);
+    QCOMPARE(box->property("picked").toInt(), picks ? entry : -1);
+    QVERIFY(!block->selecting());
+    QTest::qWait(HoldToSelect::kHoldMs + 100);
+    QVERIFY(!block->selecting());
+  }
+
+  // A press that stops a page moving fast is the page's: held still past the hold, it selects
+  // nothing.
+  void aPressThatStopsAFlickSelectsNothing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("finger") << "finger";
+  }
+  void aPressThatStopsAFlickSelectsNothing() {
+    QFETCH(QString, how);
+    QVERIFY(show("import QtQuick\nimport Drovank\n"
+                 "Flickable { objectName: 'page'; width: 400; height: 300; contentHeight: 6000\n"
+                 "  SelectableText { objectName: 'text'; width: 400; wrapMode: Text.Wrap\n"
+                 "    text: 'Crit Rate 45.0% '.repeat(1500) } }"));
+    QQuickItem* page = find("page");
+    QQuickItem* text = find("text");
+    QVERIFY(page && text);
+    QVERIFY(text->height() > 3000);
+    QMetaObject::invokeMethod(page, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -4000));
+    QTRY_VERIFY(page->property("contentY").toReal() > 50);
+    // Faster than Qt lets a press through to what lies beneath (100 pixels a second).
+    QVERIFY(std::abs(page->property("verticalVelocity").toReal()) > 500);
+    const QPoint at(200, 150);
+    if (how == "mouse") {
+      QTest::mousePress(window_.get(), Qt::LeftButton, {}, at);
+      QTest::qWait(HoldToSelect::kHoldMs + 150);
+      QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, at);
+    } else {
+      QTest::touchEvent(window_.get(), finger()).press(0, at, window_.get());
+      QTest::qWait(HoldToSelect::kHoldMs + 150);
+      QTest::touchEvent(window_.get(), finger()).release(0, at, window_.get());
+    }
+    QVERIFY(!page->property("moving").toBool());
+    QVERIFY(!text->property("selecting").toBool());
+  }
+
+  // An empty digit box keeps its caption unseen over it: a hold or a right click there selects
+  // nothing; once the caption shows, it selects.
+  void anUnseenCaptionTakesNoSelection() {
+    QQuickItem* field = show("import QtQuick\nimport Drovank\nDigitField { x: 20; y: 20 }",
+                             {{"label", "Stacks"}, {"shownText", ""}, {"maxLength", 3}});
+    QVERIFY(field);
+    QQuickItem* caption = find("digitLabel");
+    QVERIFY(caption);
+    const QPoint at = caption->mapToScene({5, caption->height() / 2}).toPoint();
+    pressFor("mouse", at, HoldToSelect::kHoldMs + 100);
+    pressFor("right", at, 0);
+    QVERIFY(!caption->property("selecting").toBool());
+
+    field->setProperty("shownText", "12");
+    QTRY_COMPARE(caption->opacity(), 1.0);
+    pressFor("right", at, 0);
+    QVERIFY(caption->property("selecting").toBool());
+  }
+
+  // An item over a text holds off only the presses it takes, as Qt hands them out: one that
+  // takes right clicks only lets a held left press select the text beneath; a finger's press is
+  // a tap handler's whatever its buttons, and goes to a mouse area only as its left button.
+  void anItemHoldsOffOnlyThePressesItTakes_data() {
+    QTest::addColumn<QString>("cover");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("selects");
+    QTest::newRow("mouse area, held left") << "MouseArea" << "mouse" << true;
+    QTest::newRow("mouse area, right click") << "MouseArea" << "right" << false;
+    QTest::newRow("mouse area, held finger") << "MouseArea" << "finger" << true;
+    QTest::newRow("tap handler, held left") << "TapHandler" << "mouse" << true;
+    QTest::newRow("tap handler, right click") << "TapHandler" << "right" << false;
+    QTest::newRow("tap handler, held finger") << "TapHandler" << "finger" << false;
+  }
+  void anItemHoldsOffOnlyThePressesItTakes() {
+    QFETCH(QString, cover);
+    QFETCH(QString, how);
+    QFETCH(bool, selects);
+    const QByteArray over = cover == "MouseArea"
+                                ? "  MouseArea { anchors.fill: parent; acceptedButtons: Qt.RightButton }\n"
+                                : "  Item { anchors.fill: parent\n"
+                                  "    TapHandler { acceptedButtons: Qt.RightButton } }\n";
+    QVERIFY(show("import QtQuick\nimport Drovank\n"
+                 "Item { width: 400; height: 300\n"
+                 "  SelectableText { objectName: 'text'; x: 20; y: 20; text: 'Crit Rate' }\n" +
+                 over + "}"));
+    QQuickItem* text = find("text");
+    QVERIFY(text);
+    pressFor(how, text->mapToScene({10, text->height() / 2}).toPoint(), HoldToSelect::kHoldMs + 100);
+    QCOMPARE(text->property("selecting").toBool(), selects);
+  }
+
+  // A press anywhere outside a selecting text ends its selection, for a plain text as for a
+  // painted one: on a blank part of the page, a chip, the page's scroll bar, or the press that
+  // closes the text's open menu. No highlight stays, the text gives up the keys, and nothing
+  // scrolls.
+  void bothKindsOfTextLetGoAlike_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("where");
+    for (const char* text : {"plain", "painted"}) {
+      for (const char* where : {"blank", "chip", "scroll bar", "closing the menu", "right click"}) {
+        QTest::addRow("%s, %s", text, where) << text << where;
+      }
+    }
+  }
+  void bothKindsOfTextLetGoAlike() {
+    QFETCH(QString, text);
+    QFETCH(QString, where);
+    QVERIFY(show("import QtQuick\nimport QtQuick.Controls.Material\nimport Drovank\n"
+                 "Flickable { objectName: 'page'; width: 500; height: 400; contentHeight: 1000\n"
+                 "  ScrollBar.vertical: ScrollBar { objectName: 'scrollBar'\n"
+                 "    policy: ScrollBar.AlwaysOn }\n"
+                 "  SelectableText { objectName: 'plain'; x: 20; y: 20; text: 'Basic Panel' }\n"
+                 "  SelectableBlock { objectName: 'painted'; x: 20; y: 80; width: 300 }\n"
+                 "  Chip { objectName: 'chip'; x: 20; y: 200; text: 'Switch'; selected: false }\n"
+                 "  Rectangle { objectName: 'control'; x: 20; y: 260; width: 80; height: 30\n"
+                 "    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons } } }"));
+    qobject_cast<TextBlock*>(find("painted"))->setPieces(kHeadingPieces);
+    QQuickItem* selecting = find(text);
+    QQuickItem* page = find("page");
+    QTRY_VERIFY(selecting->height() > 0);
+    QTest::mouseClick(window_.get(), Qt::RightButton, {},
+                      selecting->mapToScene({10, selecting->height() / 2}).toPoint());
+    QVERIFY(selecting->property("selecting").toBool());
+    QPointer<QObject> menu = selecting->property("menu").value<QObject*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    if (where != "closing the menu") {
+      QTest::keyClick(window_.get(), Qt::Key_Escape);
+      QTRY_VERIFY(!menu || !menu->property("visible").toBool());
+      QVERIFY(selecting->property("selecting").toBool());
+    }
+    const QMap<QString, QPoint> points = {
+        {"blank", {300, 300}},
+        {"chip", testing::centreOf(find("chip"))},
+        {"scroll bar",
+         testing::centreOf(find("scrollBar")->property("contentItem").value<QQuickItem*>())},
+        {"closing the menu", {300, 300}},
+        {"right click", testing::centreOf(find("control"))},
+    };
+    QTest::mouseClick(window_.get(), where == "right click" ? Qt::RightButton : Qt::LeftButton, {},
+                      points.value(where));
+    QVERIFY(!selecting->property("selecting").toBool());
+    QQuickItem* focused = window_->activeFocusItem();
+    QVERIFY(!focused || (focused != selecting && !selecting->isAncestorOf(focused)));
+    QCOMPARE(page->property("contentY").toReal(), 0.0);
+  }
+
+  // A hold or a double click picks the same word in a plain text as in a painted one: the word
+  // at the character under the press, by Unicode's word boundaries, so a figure is one word.
+  void bothKindsOfTextPickTheSameWord_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<int>("under");  // the character pressed
+    QTest::addColumn<QString>("word");
+    const QString crit = "Crit Rate:5.0% + 40.0% = 45.0%";
+    const QString atk = "Base ATK: 1071.0";
+    for (const char* text : {"plain", "painted"}) {
+      for (const char* how : {"hold", "double click"}) {
+        QTest::addRow("%s, %s, the point of 40.0", text, how)
+            << text << how << crit << static_cast<int>(crit.indexOf("40.0") + 2) << "40.0";
+        QTest::addRow("%s, %s, the last 0 of 40.0", text, how)
+            << text << how << crit << static_cast<int>(crit.indexOf("40.0") + 3) << "40.0";
+        QTest::addRow("%s, %s, the 7 of 1071.0", text, how)
+            << text << how << atk << static_cast<int>(atk.indexOf("1071.0") + 2) << "1071.0";
+      }
+    }
+  }
+  void bothKindsOfTextPickTheSameWord() {
+    QFETCH(QString, text);
+    QFETCH(QString, how);
+    QFETCH(QString, whole);
+    QFETCH(int, under);
+    QFETCH(QString, word);
+    QQuickItem* item = nullptr;
+    if (text == "plain") {
+      item = show("import QtQuick\nimport Drovank\nSelectableText { x: 20; y: 20 }",
+                  {{"text", whole}});
+    } else {
+      item = show("import QtQuick\nimport Drovank\nSelectableBlock { x: 20; y: 20; width: 400 }");
+      qobject_cast<TextBlock*>(item)->setPieces(
+          QVariantList{QVariant(QVariantList{QVariantMap{{"text", whole}}})});
+    }
+    QVERIFY(item);
+    QTRY_VERIFY(item->height() > 0);
+    const QFontMetricsF metrics(item->property("font").value<QFont>());
+    const qreal x = metrics.horizontalAdvance(whole.left(under)) +
+                    metrics.horizontalAdvance(whole.at(under)) / 2;
+    const QPoint at = item->mapToScene({x, item->height() / 2}).toPoint();
+    if (how == "hold") {
+      pressFor("mouse", at, HoldToSelect::kHoldMs + 100);
+    } else {
+      QTest::mouseClick(window_.get(), Qt::RightButton, {}, at);  // selecting, then the menu away
+      QPointer<QObject> menu = item->property("menu").value<QObject*>();
+      QVERIFY(menu);
+      QTRY_VERIFY(menu->property("opened").toBool());
+      QTest::keyClick(window_.get(), Qt::Key_Escape);
+      QTRY_VERIFY(!menu->property("visible").toBool());
+      QVERIFY(item->property("selecting").toBool());
+      QTest::mouseDClick(window_.get(), Qt::LeftButton, {}, at);
+    }
+    QVERIFY(item->property("selecting").toBool());
+    const QString selected =
+        text == "plain"
+            ? item->property("editor").value<QObject*>()->property("selectedText").toString()
+            : qobject_cast<PaintedText*>(item)->selectedText();
+    QCOMPARE(selected, word);
+  }
+
+  // The text menu stands out from the page: under the software renderer, which drops the style's
+  // shadow, it has a card's thin edge.
+  void theTextMenuHasAnEdge() {
+    QQuickItem* text = show("import QtQuick\nimport Drovank\nSelectableText { x: 20; y: 20 }",
+                            {{"text", "Crit Rate"}});
+    QVERIFY(text);
+    click(window_.get(), text, Qt::RightButton);
+    auto* menu = text->property("menu").value<QObject*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    auto* face = menu->property("background").value<QQuickItem*>();
+    QVERIFY(face);
+    QVERIFY(!face->property("layer").value<QObject*>()->property("enabled").toBool());
+    QObject* border = face->property("border").value<QObject*>();
+    QCOMPARE(border->property("width").toReal(), 1.0);
+    QCOMPARE(border->property("color").value<QColor>(), QColor("#e0e0e0"));
   }
 
   // Pieces wrap between each other, never inside one: a piece that does not fit after another

@@ -94,6 +94,13 @@ TextEdit {
 
     SelectionMenu {
         id: contextMenu
+        // Closed by Escape or by an entry, the menu hands the keys back to the editor at once,
+        // where selecting goes on, as a painted text's does; a press elsewhere has ended it
+        // already.
+        onAboutToHide: {
+            if (!edit.activeFocus)
+                edit.forceActiveFocus(Qt.PopupFocusReason);
+        }
         onClosed: {
             if (!edit.activeFocus)
                 edit.finished();
