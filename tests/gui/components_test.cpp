@@ -933,7 +933,8 @@ FirstRowItem {
   }
 
   // The window's watcher: a press held still over a text selects the word under it; a press
-  // that moves away is a drag, and a text under an open modal popup is out of reach.
+  // that moves away is a drag, and a text under an open modal popup is out of reach until the
+  // popup starts to close.
   void heldPressSelectsTheWordUnderIt() {
     QQuickItem* root = show(
         "import QtQuick\nimport QtQuick.Controls\nimport Drovank\n"
@@ -964,6 +965,12 @@ FirstRowItem {
     QTRY_VERIFY(popup->property("opened").toBool());
     click(window_.get(), text, Qt::RightButton);
     QVERIFY(!text->property("selecting").toBool());
+
+    // On its way out, fading, the popup holds off nothing.
+    QMetaObject::invokeMethod(popup, "close");
+    QVERIFY(popup->property("visible").toBool());
+    click(window_.get(), text, Qt::RightButton);
+    QVERIFY(text->property("selecting").toBool());
   }
 
   // How a press is made in the rows below: by the mouse's left button held `held` ms (by the

@@ -9,6 +9,7 @@
 #include <QTouchEvent>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "items/painted_text.h"
 
@@ -119,14 +120,37 @@ Hit hitWithin(QQuickItem* item, QPointF scenePosition, const HoldToSelect::Press
   return {};
 }
 
+// What the overlay shows, the topmost first, each with the popup it belongs to: a popup's item
+// is owned by the popup, and the dim of a modal popup stands just below its popup's item.
+struct Shown {
+  QQuickItem* item;
+  const QObject* popup;
+};
+std::vector<Shown> shownOn(const QQuickItem* overlay) {
+  const QList<QQuickItem*> items = overlay->childItems();
+  std::vector<Shown> shown;
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const QObject* popup = nullptr;
+    for (qsizetype j = i; j < items.size() && !popup; ++j) {
+      const QObject* owner = items[j]->parent();
+      if (owner && owner->inherits("QQuickPopup")) popup = owner;
+    }
+    shown.push_back({items[i], popup});
+  }
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const Shown& a, const Shown& b) { return a.item->z() < b.item->z(); });
+  std::reverse(shown.begin(), shown.end());
+  return shown;
+}
+
 // A popup shows from the moment it is about to show (its opening transition included) until it
-// is about to hide; on its way out (a menu fading, while its exit transition runs) it takes no
-// press. Its item, and the dim of a modal one, are owned by the popup.
-bool popupShows(const QQuickItem* item) {
-  const QObject* popup = item->parent();
-  if (!item->isVisible() || !popup || !popup->inherits("QQuickPopup")) return item->isVisible();
-  if (!popup->property("visible").toBool()) return false;
-  const auto* exit = popup->property("exit").value<QObject*>();
+// is about to hide; on its way out (a menu fading, while its exit transition runs) neither it
+// nor its dim takes a press.
+bool popupShows(const Shown& shown) {
+  if (!shown.item->isVisible()) return false;
+  if (!shown.popup) return true;
+  if (!shown.popup->property("visible").toBool()) return false;
+  const auto* exit = shown.popup->property("exit").value<QObject*>();
   return !(exit && exit->property("running").toBool());
 }
 
@@ -134,18 +158,18 @@ bool popupShows(const QQuickItem* item) {
 // watch for presses outside them.
 Hit hitOnPopups(QQuickItem* overlay, QPointF scenePosition, const HoldToSelect::Press& press) {
   if (!overlay->isVisible()) return {};
-  for (QQuickItem* shown : childrenTopFirst(overlay)) {
+  for (const Shown& shown : shownOn(overlay)) {
     if (!popupShows(shown)) continue;
-    if (const Hit hit = hitWithin(shown, scenePosition, press); hit.found()) return hit;
+    if (const Hit hit = hitWithin(shown.item, scenePosition, press); hit.found()) return hit;
   }
   return {};
 }
 
 // Whether a popup shown in the overlay takes every press outside it.
 bool modalOpen(const QQuickItem* overlay) {
-  const QList<QQuickItem*> shown = overlay->childItems();
-  return std::any_of(shown.begin(), shown.end(), [](const QQuickItem* item) {
-    return popupShows(item) && item->parent() && item->parent()->property("modal").toBool();
+  const std::vector<Shown> shown = shownOn(overlay);
+  return std::any_of(shown.begin(), shown.end(), [](const Shown& one) {
+    return popupShows(one) && one.popup && one.popup->property("modal").toBool();
   });
 }
 
