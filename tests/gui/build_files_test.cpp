@@ -450,17 +450,33 @@ class BuildFilesTest : public QObject {
     }
     QVERIFY2(beneath, "no page text can lie beneath");
 
-    if (onCrumb) {
-      QTest::mousePress(window(), Qt::LeftButton, {}, at);
-      QTest::qWait(HoldToSelect::kHoldMs + 200);
-      QTest::mouseRelease(window(), Qt::LeftButton, {}, at);
-    } else {
-      QTest::mouseClick(window(), Qt::RightButton, {}, at);
-    }
-    QTest::qWait(100);
+    // Held past the hold by the watcher's clock, which the release is judged by.
+    HoldToSelect* hold = HoldToSelect::of(window());
+    quint64 now = 100000;
+    hold->setClock([&now](const QInputEvent&) { return now; });
+    const auto restore = qScopeGuard([hold] { hold->setClock(nullptr); });
+    const auto press = [&] {
+      if (onCrumb) {
+        QTest::mousePress(window(), Qt::LeftButton, {}, at);
+        now += HoldToSelect::kHoldMs + 200;
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, at);
+      } else {
+        QTest::mouseClick(window(), Qt::RightButton, {}, at);
+      }
+    };
+    press();
     for (QQuickItem* text : texts) {
       QVERIFY2(!text->property("selecting").toBool(), qPrintable(text->objectName()));
     }
+
+    // With the dialog gone, the same press selects the text.
+    QObject* dialog = object("importDialog");
+    QVERIFY(dialog);
+    QMetaObject::invokeMethod(dialog, "reject");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY(sceneRect(beneath).contains(at));
+    press();
+    QVERIFY(beneath->property("selecting").toBool());
   }
 
   // In the pick dialog, every file row and the Up button have names.

@@ -1238,13 +1238,15 @@ FirstRowItem {
     QFETCH(QString, how);
     const bool heading = under == "heading";
     QQuickItem* root =
-        heading ? show("import QtQuick\nimport Drovank\n"
-                       "Section { width: 400; title: 'Charged Attack'\n"
-                       "  headerContent: SelectableBlock { objectName: 'text'; width: 300 } }")
-                : show("import QtQuick\nimport Drovank\n"
-                       "InputCard { width: 200; height: 100; property int taps: 0\n"
-                       "  onTapped: taps++\n"
-                       "  SelectableText { objectName: 'text'; x: 20; y: 40; text: 'Crit Rate' } }");
+        heading ? show(
+                      "import QtQuick\nimport Drovank\n"
+                      "Section { width: 400; title: 'Charged Attack'\n"
+                      "  headerContent: SelectableBlock { objectName: 'text'; width: 300 } }")
+                : show(
+                      "import QtQuick\nimport Drovank\n"
+                      "InputCard { width: 200; height: 100; property int taps: 0\n"
+                      "  onTapped: taps++\n"
+                      "  SelectableText { objectName: 'text'; x: 20; y: 40; text: 'Crit Rate' } }");
     QVERIFY(root);
     QQuickItem* text = find("text");
     QVERIFY(text);
@@ -1291,17 +1293,19 @@ FirstRowItem {
     QQuickItem* item = nullptr;
     QPoint at;
     if (target == "chip") {
-      item = show("import QtQuick\nimport Drovank\n"
-                  "Chip { text: 'Crit'; selected: false; property int taps: 0\n"
-                  "  onToggled: taps++ }");
+      item = show(
+          "import QtQuick\nimport Drovank\n"
+          "Chip { text: 'Crit'; selected: false; property int taps: 0\n"
+          "  onToggled: taps++ }");
       QVERIFY(item);
       at = testing::centreOf(item);
     } else {
-      item = show("import QtQuick\nimport Drovank\n"
-                  "InputCard { width: 200; height: 100; property int taps: 0; onTapped: taps++\n"
-                  "  SelectableText { visible: " +
-                  QByteArray(target == "card" ? "false" : "true") +
-                  "; x: 20; y: 40; text: 'Please click to set' } }");
+      item = show(
+          "import QtQuick\nimport Drovank\n"
+          "InputCard { width: 200; height: 100; property int taps: 0; onTapped: taps++\n"
+          "  SelectableText { visible: " +
+          QByteArray(target == "card" ? "false" : "true") +
+          "; x: 20; y: 40; text: 'Please click to set' } }");
       QVERIFY(item);
       at = item->mapToScene({6, 90}).toPoint();
     }
@@ -1330,16 +1334,17 @@ FirstRowItem {
   void theMessageBarTakesEveryPressOnItsArea() {
     QFETCH(QString, how);
     QFETCH(int, held);
-    QVERIFY(show("import QtQuick\nimport QtQuick.Controls.Material\nimport Drovank\n"
-                 "Item { width: 500; height: 400\n"
-                 "  Flickable { objectName: 'page'; anchors.fill: parent; contentHeight: 1000\n"
-                 "    Button { objectName: 'importButton'; x: 10; y: 330; width: 200\n"
-                 "      text: 'Import Data'; property int clicks: 0; onClicked: clicks++ }\n"
-                 "    SelectableBlock { objectName: 'text'; x: 260; y: 350; width: 200 } }\n"
-                 "  MessageBar { objectName: 'bar'; anchors.left: parent.left\n"
-                 "    anchors.right: parent.right; anchors.bottom: parent.bottom\n"
-                 "    color: 'red'; text: 'That is not a build.'\n"
-                 "    property int closes: 0; onClosed: closes++ } }"));
+    QVERIFY(
+        show("import QtQuick\nimport QtQuick.Controls.Material\nimport Drovank\n"
+             "Item { width: 500; height: 400\n"
+             "  Flickable { objectName: 'page'; anchors.fill: parent; contentHeight: 1000\n"
+             "    Button { objectName: 'importButton'; x: 10; y: 330; width: 200\n"
+             "      text: 'Import Data'; property int clicks: 0; onClicked: clicks++ }\n"
+             "    SelectableBlock { objectName: 'text'; x: 260; y: 350; width: 200 } }\n"
+             "  MessageBar { objectName: 'bar'; anchors.left: parent.left\n"
+             "    anchors.right: parent.right; anchors.bottom: parent.bottom\n"
+             "    color: 'red'; text: 'That is not a build.'\n"
+             "    property int closes: 0; onClosed: closes++ } }"));
     QQuickItem* button = find("importButton");
     auto* text = qobject_cast<TextBlock*>(find("text"));
     QQuickItem* bar = find("bar");
@@ -1425,10 +1430,11 @@ FirstRowItem {
   }
   void aPressThatStopsAFlickSelectsNothing() {
     QFETCH(QString, how);
-    QVERIFY(show("import QtQuick\nimport Drovank\n"
-                 "Flickable { objectName: 'page'; width: 400; height: 300; contentHeight: 6000\n"
-                 "  SelectableText { objectName: 'text'; width: 400; wrapMode: Text.Wrap\n"
-                 "    text: 'Crit Rate 45.0% '.repeat(1500) } }"));
+    QVERIFY(
+        show("import QtQuick\nimport Drovank\n"
+             "Flickable { objectName: 'page'; width: 400; height: 300; contentHeight: 6000\n"
+             "  SelectableText { objectName: 'text'; width: 400; wrapMode: Text.Wrap\n"
+             "    text: 'Crit Rate 45.0% '.repeat(1500) } }"));
     QQuickItem* page = find("page");
     QQuickItem* text = find("text");
     QVERIFY(page && text);
@@ -1477,28 +1483,37 @@ FirstRowItem {
     QTest::addColumn<QString>("cover");
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("selects");
-    QTest::newRow("mouse area, held left") << "MouseArea" << "mouse" << true;
-    QTest::newRow("mouse area, right click") << "MouseArea" << "right" << false;
-    QTest::newRow("mouse area, held finger") << "MouseArea" << "finger" << true;
-    QTest::newRow("tap handler, held left") << "TapHandler" << "mouse" << true;
-    QTest::newRow("tap handler, right click") << "TapHandler" << "right" << false;
-    QTest::newRow("tap handler, held finger") << "TapHandler" << "finger" << false;
+    QTest::newRow("mouse area, held left") << "MouseArea"
+                                           << "mouse" << true;
+    QTest::newRow("mouse area, right click") << "MouseArea"
+                                             << "right" << false;
+    QTest::newRow("mouse area, held finger") << "MouseArea"
+                                             << "finger" << true;
+    QTest::newRow("tap handler, held left") << "TapHandler"
+                                            << "mouse" << true;
+    QTest::newRow("tap handler, right click") << "TapHandler"
+                                              << "right" << false;
+    QTest::newRow("tap handler, held finger") << "TapHandler"
+                                              << "finger" << false;
   }
   void anItemHoldsOffOnlyThePressesItTakes() {
     QFETCH(QString, cover);
     QFETCH(QString, how);
     QFETCH(bool, selects);
-    const QByteArray over = cover == "MouseArea"
-                                ? "  MouseArea { anchors.fill: parent; acceptedButtons: Qt.RightButton }\n"
-                                : "  Item { anchors.fill: parent\n"
-                                  "    TapHandler { acceptedButtons: Qt.RightButton } }\n";
-    QVERIFY(show("import QtQuick\nimport Drovank\n"
-                 "Item { width: 400; height: 300\n"
-                 "  SelectableText { objectName: 'text'; x: 20; y: 20; text: 'Crit Rate' }\n" +
-                 over + "}"));
+    const QByteArray over =
+        cover == "MouseArea"
+            ? "  MouseArea { anchors.fill: parent; acceptedButtons: Qt.RightButton }\n"
+            : "  Item { anchors.fill: parent\n"
+              "    TapHandler { acceptedButtons: Qt.RightButton } }\n";
+    QVERIFY(
+        show("import QtQuick\nimport Drovank\n"
+             "Item { width: 400; height: 300\n"
+             "  SelectableText { objectName: 'text'; x: 20; y: 20; text: 'Crit Rate' }\n" +
+             over + "}"));
     QQuickItem* text = find("text");
     QVERIFY(text);
-    pressFor(how, text->mapToScene({10, text->height() / 2}).toPoint(), HoldToSelect::kHoldMs + 100);
+    pressFor(how, text->mapToScene({10, text->height() / 2}).toPoint(),
+             HoldToSelect::kHoldMs + 100);
     QCOMPARE(text->property("selecting").toBool(), selects);
   }
 
@@ -1518,15 +1533,16 @@ FirstRowItem {
   void bothKindsOfTextLetGoAlike() {
     QFETCH(QString, text);
     QFETCH(QString, where);
-    QVERIFY(show("import QtQuick\nimport QtQuick.Controls.Material\nimport Drovank\n"
-                 "Flickable { objectName: 'page'; width: 500; height: 400; contentHeight: 1000\n"
-                 "  ScrollBar.vertical: ScrollBar { objectName: 'scrollBar'\n"
-                 "    policy: ScrollBar.AlwaysOn }\n"
-                 "  SelectableText { objectName: 'plain'; x: 20; y: 20; text: 'Basic Panel' }\n"
-                 "  SelectableBlock { objectName: 'painted'; x: 20; y: 80; width: 300 }\n"
-                 "  Chip { objectName: 'chip'; x: 20; y: 200; text: 'Switch'; selected: false }\n"
-                 "  Rectangle { objectName: 'control'; x: 20; y: 260; width: 80; height: 30\n"
-                 "    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons } } }"));
+    QVERIFY(
+        show("import QtQuick\nimport QtQuick.Controls.Material\nimport Drovank\n"
+             "Flickable { objectName: 'page'; width: 500; height: 400; contentHeight: 1000\n"
+             "  ScrollBar.vertical: ScrollBar { objectName: 'scrollBar'\n"
+             "    policy: ScrollBar.AlwaysOn }\n"
+             "  SelectableText { objectName: 'plain'; x: 20; y: 20; text: 'Basic Panel' }\n"
+             "  SelectableBlock { objectName: 'painted'; x: 20; y: 80; width: 300 }\n"
+             "  Chip { objectName: 'chip'; x: 20; y: 200; text: 'Switch'; selected: false }\n"
+             "  Rectangle { objectName: 'control'; x: 20; y: 260; width: 80; height: 30\n"
+             "    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons } } }"));
     qobject_cast<TextBlock*>(find("painted"))->setPieces(kHeadingPieces);
     QQuickItem* selecting = find(text);
     QQuickItem* page = find("page");

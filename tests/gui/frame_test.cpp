@@ -21,6 +21,7 @@
 #include "app/app_root.h"
 #include "common/palette.h"
 #include "gui_test_support.h"
+#include "items/hold_to_select.h"
 #include "items/key_mark.h"
 #include "items/text_block.h"
 #include "models/keyed_list_model.h"
@@ -1021,10 +1022,11 @@ class FrameTest : public QObject {
             .toPoint();
     QVERIFY(placed.contains(at));
     const ScrollPlaces before = scrollPlaces(window);
-    const auto unmoved = [&](const char* step) {
-      const QString moved = movedSince(before);
-      QVERIFY2(moved.isEmpty(), qPrintable(QString(step) + ": " + moved));
-      QVERIFY2(sceneRect(text) == placed, step);
+    // What moved since the start, said with the step; empty where nothing did.
+    const auto movedAt = [&](const char* step) {
+      QString moved = movedSince(before);
+      if (sceneRect(text) != placed) moved += " the text";
+      return moved.isEmpty() ? moved : QString(step) + ": " + moved;
     };
 
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
@@ -1032,7 +1034,7 @@ class FrameTest : public QObject {
     QPointer<QObject> menu = text->property("menu").value<QObject*>();
     QVERIFY(menu);
     QTRY_VERIFY(menu->property("opened").toBool());
-    unmoved("menu open");
+    QVERIFY2(movedAt("menu open").isEmpty(), qPrintable(movedAt("menu open")));
     if (byEntry) {
       QTest::keyClick(window, Qt::Key_Down);
       QTest::keyClick(window, Qt::Key_Return);
@@ -1043,11 +1045,69 @@ class FrameTest : public QObject {
     QTRY_VERIFY(text->hasActiveFocus());
     QVERIFY(text->selecting());
     QTest::qWait(50);
-    unmoved("menu closed");
+    QVERIFY2(movedAt("menu closed").isEmpty(), qPrintable(movedAt("menu closed")));
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!text->selecting());
     QTest::qWait(50);
-    unmoved("selecting ended");
+    QVERIFY2(movedAt("selecting ended").isEmpty(), qPrintable(movedAt("selecting ended")));
+  }
+
+  // The keys come back where they were when a selection the pointer started ends: a slider
+  // partly under the floating button has the keys, a right click selects a text, Escape closes
+  // its menu and a second Escape ends selecting; Left moves the slider again, and nothing moved
+  // on the way.
+  void theKeysComeBackWhenASelectionEnds() {
+    QQuickWindow* window = start({390, 844});
+    QQuickItem* button = findItem(window, "analysisButton");
+    QQuickItem* slider = findItem(findItem(window, "slider.artifacts.sands.star"), "slider");
+    QVERIFY(button && slider);
+    scrollTopTo(slider, sceneRect(button).top() - 5 - slider->height() / 2);
+    QVERIFY(sceneRect(slider).intersects(sceneRect(button)));
+    const QPoint onSlider = slider->mapToScene(QPointF(4, slider->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onSlider);
+    QCOMPARE(window->activeFocusItem(), slider);
+    qreal position = slider->property("position").toReal();
+    QTest::keyClick(window, position > 0.5 ? Qt::Key_Left : Qt::Key_Right);
+    QVERIFY(slider->property("position").toReal() != position);
+
+    // A text in sight, clear of the button, that a right click reaches.
+    HoldToSelect* hold = HoldToSelect::of(window);
+    QVERIFY(hold);
+    QQuickItem* text = nullptr;
+    QPoint at;
+    for (QQuickItem* item : testing::findItems(window->contentItem(), [](QQuickItem* i) {
+           return i->isVisible() &&
+                  i->metaObject()->indexOfMethod("startSelecting(QPointF,bool)") >= 0;
+         })) {
+      const QRectF placed = sceneRect(item);
+      at = item->mapToScene({10, item->height() / 2}).toPoint();
+      if (placed.width() > 40 &&
+          QRectF(0, 0, window->width(), sceneRect(button).top() - 20).contains(placed) &&
+          hold->selectableAt(at, {.button = Qt::RightButton}) == item) {
+        text = item;
+        break;
+      }
+    }
+    QVERIFY(text);
+    const ScrollPlaces before = scrollPlaces(window);
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
+    QVERIFY(text->property("selecting").toBool());
+    QPointer<QObject> menu = text->property("menu").value<QObject*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!menu || !menu->property("visible").toBool());
+    QVERIFY(text->property("selecting").toBool());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!text->property("selecting").toBool());
+    QCOMPARE(window->activeFocusItem(), slider);
+
+    position = slider->property("position").toReal();
+    QTest::keyClick(window, position > 0.5 ? Qt::Key_Left : Qt::Key_Right);
+    QVERIFY(slider->property("position").toReal() != position);
+    QTest::qWait(50);
+    const QString moved = movedSince(before);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
   }
 
   // A press, a tap or a drag on a control that lies partly beneath the floating button or

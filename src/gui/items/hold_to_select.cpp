@@ -11,8 +11,6 @@
 #include <cmath>
 #include <vector>
 
-#include "items/painted_text.h"
-
 namespace drovank {
 
 namespace {
@@ -36,10 +34,10 @@ bool handlerTakes(const QObject* handler, const HoldToSelect::Press& press) {
       handler->inherits("QQuickWheelHandler") || !handler->property("enabled").toBool()) {
     return false;
   }
-  const auto device = press.touch ? QInputDevice::DeviceType::TouchScreen
-                                  : QInputDevice::DeviceType::Mouse;
-  const auto pointer = press.touch ? QPointingDevice::PointerType::Finger
-                                   : QPointingDevice::PointerType::Generic;
+  const auto device =
+      press.touch ? QInputDevice::DeviceType::TouchScreen : QInputDevice::DeviceType::Mouse;
+  const auto pointer =
+      press.touch ? QPointingDevice::PointerType::Finger : QPointingDevice::PointerType::Generic;
   const QVariant devices = handler->property("acceptedDevices");
   if (devices.isValid() && !(devices.toInt() & static_cast<int>(device))) return false;
   const QVariant pointers = handler->property("acceptedPointerTypes");
@@ -269,16 +267,17 @@ quint64 HoldToSelect::timeOf(const QInputEvent& event) const {
   return clock_ ? clock_(event) : event.timestamp();
 }
 
-// The text is the one the press meets first (selectableAt). The mouse's left button on a painted
-// text that is selecting already is the text's own (it selects by dragging), never held.
+// The text is the one the press meets first (selectableAt). The mouse's left button on a text
+// that is selecting already (a painted text, a plain text's editor) is the text's own (it
+// selects by dragging), never held.
 void HoldToSelect::press(QPointF at, Press how, quint64 timestamp) {
   pressedAt_ = at;
   pressedTime_ = timestamp;
   right_ = !how.touch && how.button == Qt::RightButton;
   tap_ = true;
   pressedText_ = selectableAt(at, how);
-  const auto* painted = qobject_cast<const PaintedText*>(pressedText_.data());
-  pressed_ = pressedText_ != nullptr && (right_ || how.touch || !painted || !painted->selecting());
+  pressed_ = pressedText_ != nullptr &&
+             (right_ || how.touch || !pressedText_->property("selecting").toBool());
   if (pressed_) hold_.start();
 }
 

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Drovank
 
 // Scrolls the given Flickables so that the item holding the keyboard focus is in view: Qt
@@ -122,15 +122,15 @@ Item {
     property bool handingBack: false
 
     // A selectable text's menu while it selects, and whether it selects.
-    function menuOf(text: Item): Popup {
+    function menuOf(text: Item): T.Popup {
         const block = text as SelectableBlock;
         if (block)
-            return block.menu as Popup;
+            return block.menu as T.Popup;
         const legend = text as SelectableLegend;
         if (legend)
-            return legend.menu as Popup;
+            return legend.menu as T.Popup;
         const plain = text as SelectableText;
-        return plain ? plain.menu as Popup : null;
+        return plain ? plain.menu as T.Popup : null;
     }
     function textSelecting(text: Item): bool {
         const block = text as SelectableBlock;
@@ -165,7 +165,10 @@ Item {
                 keysBefore = previous;
             held = selectionText;
         } else if (held !== null && !inMenuOf(focusItem, held)) {
-            const fellBack = focusItem === null || inside(held, focusItem);
+            // Back to nothing, to what holds the text, or to the window's root (where a closing
+            // popup leaves the focus for a moment).
+            const fellBack = focusItem === null || focusItem.parent === null
+                    || inside(held, focusItem);
             if (!fellBack)
                 keysBefore = held = null;
             else if (!textSelecting(held))

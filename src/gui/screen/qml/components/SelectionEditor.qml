@@ -86,10 +86,16 @@ TextEdit {
     TapHandler {
         onDoubleTapped: (eventPoint) => edit.selectWordAt(eventPoint.position)
     }
-    // Right clicks inside the editor open the menu again.
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: (eventPoint) => contextMenu.popup(edit, eventPoint.position)
+
+    // The editor stands over its text while selecting, so the window's HoldToSelect finds it
+    // under a right click or a finger's hold, as it finds a painted text that selects: the menu
+    // again, at the point, and a hold picks the word there. (A mouse press on it is its own: it
+    // selects by dragging.)
+    readonly property bool selecting: true
+    function startSelecting(position: point, selectWord: bool) {
+        if (selectWord)
+            edit.selectWordAt(position);
+        contextMenu.popup(edit, position);
     }
 
     SelectionMenu {
