@@ -992,17 +992,22 @@ FirstRowItem {
     }
   }
 
-  // A press belongs to what stands on top: held on an entry of a dropdown's open list, by the
-  // mouse or a finger, it picks the entry; a right click there picks nothing. The painted text
-  // under the list selects nothing either way.
-  void aPressOnAnOpenListIsTheLists_data() {
+  // A press belongs to what stands on top, in time as in place: held on an entry of a
+  // dropdown's list, open or still opening, by the mouse or a finger, it picks the entry; a
+  // right click there picks nothing. The painted text under the list selects nothing either way.
+  void aPressOnAListIsTheLists_data() {
+    QTest::addColumn<bool>("opening");
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("picks");
-    QTest::newRow("held mouse") << "mouse" << true;
-    QTest::newRow("held finger") << "finger" << true;
-    QTest::newRow("right click") << "right" << false;
+    for (const bool opening : {false, true}) {
+      const char* list = opening ? "opening" : "open";
+      QTest::addRow("%s, held mouse", list) << opening << "mouse" << true;
+      QTest::addRow("%s, held finger", list) << opening << "finger" << true;
+      QTest::addRow("%s, right click", list) << opening << "right" << false;
+    }
   }
-  void aPressOnAnOpenListIsTheLists() {
+  void aPressOnAListIsTheLists() {
+    QFETCH(bool, opening);
     QFETCH(QString, how);
     QFETCH(bool, picks);
     QVERIFY(
@@ -1018,7 +1023,18 @@ FirstRowItem {
     QQuickItem* box = find("box");
     QVERIFY(block && box);
     block->setPieces(kHeadingPieces);
-    QQuickItem* list = testing::openedList(box);
+    QTRY_VERIFY(block->height() > 0);
+    QQuickItem* list = nullptr;
+    if (opening) {
+      auto* popup = box->property("popup").value<QObject*>();
+      QMetaObject::invokeMethod(popup, "open");
+      QTest::qWait(20);  // laid out, well inside its opening
+      QVERIFY(popup->property("visible").toBool());
+      QVERIFY(!popup->property("opened").toBool());
+      list = popup->property("contentItem").value<QQuickItem*>();
+    } else {
+      list = testing::openedList(box);
+    }
     QVERIFY(list);
     const QPoint at = block->mapToScene({60, block->height() / 2}).toPoint();
     QVERIFY2(sceneRect(list).contains(at), "the list does not cover the text");
@@ -1372,53 +1388,6 @@ FirstRowItem {
 
     click(window_.get(), find("messageBarClose"));
     QCOMPARE(bar->property("closes").toInt(), 1);
-  }
-
-  // A list still opening is the press's owner already: a held entry is chosen, a right-clicked
-  // one is not, and the text beneath selects nothing either way.
-  void aPressOnAListStillOpeningIsTheLists_data() {
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("picks");
-    QTest::newRow("held mouse") << "mouse" << true;
-    QTest::newRow("held finger") << "finger" << true;
-    QTest::newRow("right click") << "right" << false;
-  }
-  void aPressOnAListStillOpeningIsTheLists() {
-    QFETCH(QString, how);
-    QFETCH(bool, picks);
-    QVERIFY(
-        show("import QtQuick\nimport QtQuick.Controls.Material\nimport Drovank\n"
-             "Item { width: 400; height: 400\n"
-             "  SelectableBlock { objectName: 'block'; x: 20; y: 70; width: 300 }\n"
-             "  ComboBox { objectName: 'box'; x: 20; y: 10; width: 200\n"
-             "    Material.elevation: 0\n"
-             "    property int picked: -1\n"
-             "    model: ['HP%', 'ATK%', 'DEF%', 'Elemental Mastery']\n"
-             "    onActivated: (index) => picked = index } }"));
-    auto* block = qobject_cast<TextBlock*>(find("block"));
-    QQuickItem* box = find("box");
-    QVERIFY(block && box);
-    block->setPieces(kHeadingPieces);
-    QTRY_VERIFY(block->height() > 0);
-    auto* popup = box->property("popup").value<QObject*>();
-    QMetaObject::invokeMethod(popup, "open");
-    QTest::qWait(20);  // laid out, well inside its opening
-    QVERIFY(popup->property("visible").toBool());
-    QVERIFY(!popup->property("opened").toBool());
-    auto* list = popup->property("contentItem").value<QQuickItem*>();
-    const QPoint at = block->mapToScene({60, block->height() / 2}).toPoint();
-    QVERIFY2(sceneRect(list).contains(at), "the list does not cover the text");
-    const QPointF inList = list->property("contentItem").value<QQuickItem*>()->mapFromScene(at);
-    int entry = -1;
-    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, entry), Q_ARG(qreal, inList.x()),
-                              Q_ARG(qreal, inList.y()));
-    QVERIFY(entry >= 0);
-
-    pressFor(how, at, HoldToSelect::kHoldMs + 200);
-    QCOMPARE(box->property("picked").toInt(), picks ? entry : -1);
-    QVERIFY(!block->selecting());
-    QTest::qWait(HoldToSelect::kHoldMs + 100);
-    QVERIFY(!block->selecting());
   }
 
   // A press that stops a page moving fast is the page's: held still past the hold, it selects
