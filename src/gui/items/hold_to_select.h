@@ -29,7 +29,9 @@ class HoldToSelectAttached;
 // item that accepts the press's button, or a touch; a pointer handler of the press's device and
 // button that acts rather than watches; a Flickable moving fast enough that Qt lets the press
 // stop it), nor any beneath a modal popup shown. A text that does not show (an opacity of 0 down
-// its parents) is passed over.
+// its parents) is passed over. A text that selects already (its `selecting` is true: a painted
+// text, a plain text's editor) takes the mouse's left button itself, to select by dragging; a
+// right click or a finger's hold there calls its startSelecting again.
 //
 // A held press is a tap or a hold, never both: the one decision is made here, at kHoldMs, from
 // the press's and the release's timestamps (or by the hold's timer while the press lasts), and
