@@ -126,14 +126,13 @@ struct Shown {
 };
 std::vector<Shown> shownOn(const QQuickItem* overlay) {
   const QList<QQuickItem*> items = overlay->childItems();
-  std::vector<Shown> shown;
-  for (qsizetype i = 0; i < items.size(); ++i) {
-    const QObject* popup = nullptr;
-    for (qsizetype j = i; j < items.size() && !popup; ++j) {
-      const QObject* owner = items[j]->parent();
-      if (owner && owner->inherits("QQuickPopup")) popup = owner;
-    }
-    shown.push_back({items[i], popup});
+  std::vector<Shown> shown(static_cast<std::size_t>(items.size()));
+  // From the last item back, each takes the nearest popup at or after it.
+  const QObject* popup = nullptr;
+  for (qsizetype i = items.size() - 1; i >= 0; --i) {
+    const QObject* owner = items[i]->parent();
+    if (owner && owner->inherits("QQuickPopup")) popup = owner;
+    shown[static_cast<std::size_t>(i)] = {items[i], popup};
   }
   std::stable_sort(shown.begin(), shown.end(),
                    [](const Shown& a, const Shown& b) { return a.item->z() < b.item->z(); });
@@ -195,10 +194,6 @@ HoldToSelect* HoldToSelect::of(const QQuickWindow* window) {
 
 HoldToSelectAttached* HoldToSelect::qmlAttachedProperties(QObject* object) {
   return new HoldToSelectAttached(object);
-}
-
-QQuickItem* HoldToSelect::selectableAt(QPointF scenePosition) const {
-  return selectableAt(scenePosition, Press{});
 }
 
 QQuickItem* HoldToSelect::selectableAt(QPointF scenePosition, Press press) const {

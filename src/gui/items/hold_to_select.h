@@ -53,10 +53,8 @@ class HoldToSelect : public QObject {
     bool touch = false;
     Qt::MouseButton button = Qt::LeftButton;
   };
-  // The selectable text a press at a point of the window's scene would select, or null: by
-  // default a left mouse press.
+  // The selectable text a press at a point of the window's scene would select, or null.
   QQuickItem* selectableAt(QPointF scenePosition, Press press) const;
-  QQuickItem* selectableAt(QPointF scenePosition) const;
   // Whether the window's press now ending (or the last one) is a tap for what lies under the
   // press: not when it was held until a text started selecting.
   bool pressIsTap() const { return tap_; }

@@ -7,6 +7,21 @@
 
 namespace drovank {
 
+namespace {
+
+// Whether a point of a window's scene lies on a popup shown in it.
+bool onPopup(const QQuickWindow* window, QPointF scenePosition) {
+  for (const QQuickItem* layer : window->contentItem()->childItems()) {
+    if (!layer->inherits("QQuickOverlay")) continue;
+    for (const QQuickItem* popup : layer->childItems()) {
+      if (popup->isVisible() && popup->contains(popup->mapFromScene(scenePosition))) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 PressAway::PressAway(QObject* parent) : QObject(parent) {}
 
 PressAway::~PressAway() {
@@ -29,17 +44,6 @@ void PressAway::watch(QQuickWindow* window) {
   if (window_) qGuiApp->removeEventFilter(this);
   window_ = window;
   if (window) qGuiApp->installEventFilter(this);
-}
-
-bool PressAway::onPopup(const QQuickWindow* window, QPointF scenePosition) {
-  if (!window) return false;
-  for (const QQuickItem* layer : window->contentItem()->childItems()) {
-    if (!layer->inherits("QQuickOverlay")) continue;
-    for (const QQuickItem* popup : layer->childItems()) {
-      if (popup->isVisible() && popup->contains(popup->mapFromScene(scenePosition))) return true;
-    }
-  }
-  return false;
 }
 
 bool PressAway::eventFilter(QObject* watched, QEvent* event) {

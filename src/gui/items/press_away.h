@@ -3,7 +3,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -28,9 +27,6 @@ class PressAway : public QObject {
 
   QQuickItem* item() const { return item_; }
   void setItem(QQuickItem* item);
-
-  // Whether a point of a window's scene lies on a popup shown in it.
-  static bool onPopup(const QQuickWindow* window, QPointF scenePosition);
 
  signals:
   void itemChanged();
