@@ -178,6 +178,7 @@ class BuildFilesTest : public QObject {
   }
   void init() {
     testing::clearSettings();
+    testing::failOnWarnings();
     root_ = testing::startScreenApp();
   }
   void cleanup() {

@@ -145,8 +145,7 @@ class ComponentsTest : public QObject {
   }
 
   void init() {
-    // Any QML warning (an input left out, a binding loop) fails the test.
-    QTest::failOnWarning(QRegularExpression(".*"));
+    testing::failOnWarnings();
     engine_ = std::make_unique<QQmlEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
     window_ = std::make_unique<QQuickWindow>();
@@ -933,8 +932,8 @@ FirstRowItem {
   }
 
   // The window's watcher: a press held still over a text selects the word under it; a press
-  // that moves away is a drag, and a text under an open modal popup is out of reach until the
-  // popup starts to close.
+  // that moves away is a drag, and a text under a modal popup is out of reach until the popup
+  // is hidden: while it fades out, Qt still gives its dim every press.
   void heldPressSelectsTheWordUnderIt() {
     QQuickItem* root = show(
         "import QtQuick\nimport QtQuick.Controls\nimport Drovank\n"
@@ -966,9 +965,19 @@ FirstRowItem {
     click(window_.get(), text, Qt::RightButton);
     QVERIFY(!text->property("selecting").toBool());
 
-    // On its way out, fading, the popup holds off nothing.
+    // Fading out, the popup's dim still holds the text off, from a right click and a hold.
     QMetaObject::invokeMethod(popup, "close");
     QVERIFY(popup->property("visible").toBool());
+    click(window_.get(), text, Qt::RightButton);
+    QVERIFY(!text->property("selecting").toBool());
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, onRate);
+    QVERIFY(popup->property("visible").toBool());
+    QTest::qWait(HoldToSelect::kHoldMs + 100);
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, onRate);
+    QVERIFY(!text->property("selecting").toBool());
+
+    // Hidden, it holds off nothing.
+    QTRY_VERIFY(!popup->property("visible").toBool());
     click(window_.get(), text, Qt::RightButton);
     QVERIFY(text->property("selecting").toBool());
   }
@@ -1124,42 +1133,68 @@ FirstRowItem {
 
   // A held press on a section's heading is a tap or a hold, never both and never neither: on a
   // word, shorter than the hold it opens the section, as long or longer it selects the word and
-  // leaves the section shut; on the heading's padding, where no word lies, it is a tap however
-  // long, as a slow click on a button is.
+  // leaves the section shut; where no word lies it is a tap however long, as a slow click on a
+  // button is: on the heading's padding, and on the blank part of a heading of its own (a
+  // tile's painted row, as wide as the tile, right of its words). A plain title (an options
+  // section's) selects as a heading of its own does.
   void aHeldPressOnAHeadingIsATapOrAHold_data() {
+    QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("onWord");
+    QTest::addColumn<QString>("where");
     QTest::addColumn<int>("held");
     QTest::addColumn<bool>("selects");
+    for (const char* heading : {"its own", "title"}) {
+      for (const char* how : {"mouse", "finger"}) {
+        for (const int held : {HoldToSelect::kHoldMs - 1, HoldToSelect::kHoldMs,
+                               HoldToSelect::kHoldMs + 1, 3 * HoldToSelect::kHoldMs}) {
+          const bool hold = held >= HoldToSelect::kHoldMs;
+          QTest::addRow("%s, %s on a word, %d ms", heading, how, held)
+              << heading << how << "word" << held << hold;
+          QTest::addRow("%s, %s on the padding, %d ms", heading, how, held)
+              << heading << how << "padding" << held << false;
+        }
+        QTest::addRow("%s, %s on the padding, 1200 ms", heading, how)
+            << heading << how << "padding" << 1200 << false;
+      }
+    }
     for (const char* how : {"mouse", "finger"}) {
-      for (const int held : {HoldToSelect::kHoldMs - 1, HoldToSelect::kHoldMs,
-                             HoldToSelect::kHoldMs + 1, 3 * HoldToSelect::kHoldMs}) {
-        const bool hold = held >= HoldToSelect::kHoldMs;
-        QTest::addRow("%s on a word, %d ms", how, held) << how << true << held << hold;
-        QTest::addRow("%s on the padding, %d ms", how, held) << how << false << held << false;
+      for (const int held : {HoldToSelect::kHoldMs - 1, 1000, 3000}) {
+        QTest::addRow("its own, %s beside its words, %d ms", how, held)
+            << "its own" << how << "blank" << held << false;
       }
     }
   }
   void aHeldPressOnAHeadingIsATapOrAHold() {
+    QFETCH(QString, heading);
     QFETCH(QString, how);
-    QFETCH(bool, onWord);
+    QFETCH(QString, where);
     QFETCH(int, held);
     QFETCH(bool, selects);
-    QQuickItem* section = show(
-        "import QtQuick\nimport Drovank\n"
-        "Section { width: 400; title: 'Charged Attack'\n"
-        "  headerContent: SelectableBlock { objectName: 'heading'; width: 300 } }");
+    QQuickItem* section =
+        heading == "title"
+            ? show(
+                  "import QtQuick\nimport Drovank\n"
+                  "Section { width: 400; title: 'Character Options' }")
+            : show(
+                  "import QtQuick\nimport Drovank\n"
+                  "Section { width: 400; title: 'Charged Attack'\n"
+                  "  headerContent: SelectableBlock { objectName: 'heading'; width: 300 } }");
     QVERIFY(section);
-    auto* heading = qobject_cast<TextBlock*>(find("heading"));
+    if (heading == "its own") qobject_cast<TextBlock*>(find("heading"))->setPieces(kHeadingPieces);
+    QQuickItem* text = find(heading == "title" ? "sectionTitle" : "heading");
     QQuickItem* header = find("sectionHeader");
-    QVERIFY(heading && header);
-    heading->setPieces(kHeadingPieces);
-    QTRY_VERIFY(heading->height() > 0);
-    const QPoint at = onWord ? heading->mapToScene({30, heading->height() / 2}).toPoint()
-                             : header->mapToScene({3, header->height() / 2}).toPoint();
+    QVERIFY(text && header);
+    QTRY_VERIFY(text->height() > 0);
+    QPoint at = header->mapToScene({3, header->height() / 2}).toPoint();
+    if (where == "word") {
+      at = text->mapToScene({30, text->height() / 2}).toPoint();
+    } else if (where == "blank") {
+      QVERIFY(qobject_cast<TextBlock*>(text)->lineWidth() < text->width() - 40);
+      at = text->mapToScene({text->width() - 20, text->height() / 2}).toPoint();
+    }
 
     pressFor(how, at, held);
-    QCOMPARE(heading->selecting(), selects);
+    QCOMPARE(text->property("selecting").toBool(), selects);
     QCOMPARE(section->property("open").toBool(), !selects);
   }
 
@@ -1541,6 +1576,138 @@ FirstRowItem {
     QQuickItem* focused = window_->activeFocusItem();
     QVERIFY(!focused || (focused != selecting && !selecting->isAncestorOf(focused)));
     QCOMPARE(page->property("contentY").toReal(), 0.0);
+  }
+
+  // A text selecting inside a modal dialog (as the shared link is) lets go at a press anywhere
+  // else in the dialog, as a text on the page does: a click or a right click on the dialog's
+  // blank part, or a click on its button, with the text's menu open.
+  void bothKindsOfTextLetGoInsideADialog_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("where");
+    for (const char* text : {"plain", "painted"}) {
+      for (const char* where : {"blank", "right click on the blank", "button"}) {
+        QTest::addRow("%s, %s", text, where) << text << where;
+      }
+    }
+  }
+  void bothKindsOfTextLetGoInsideADialog() {
+    QFETCH(QString, text);
+    QFETCH(QString, where);
+    QVERIFY(
+        show("import QtQuick\nimport QtQuick.Controls.Material\nimport Drovank\n"
+             "Item { width: 500; height: 400\n"
+             "  Popup { objectName: 'dialog'; modal: true; x: 40; y: 40; width: 420; height: 320\n"
+             "    closePolicy: Popup.CloseOnEscape\n"
+             "    SelectableText { objectName: 'plain'; x: 10; y: 10; text: 'Share this link' }\n"
+             "    SelectableBlock { objectName: 'painted'; x: 10; y: 60; width: 300 }\n"
+             "    Button { objectName: 'button'; x: 10; y: 200; text: 'Copy Link' } } }"));
+    QObject* dialog = window_->contentItem()->findChild<QObject*>("dialog");
+    QVERIFY(dialog);
+    QMetaObject::invokeMethod(dialog, "open");
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    qobject_cast<TextBlock*>(find("painted"))->setPieces(kHeadingPieces);
+    QQuickItem* selecting = find(text);
+    QTRY_VERIFY(selecting->height() > 0);
+    // A hold selects a word, and the menu opens.
+    pressFor("mouse", selecting->mapToScene({10, selecting->height() / 2}).toPoint(),
+             HoldToSelect::kHoldMs + 100);
+    QVERIFY(selecting->property("selecting").toBool());
+    QPointer<QObject> menu = selecting->property("menu").value<QObject*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+
+    QQuickItem* button = find("button");
+    // The dialog's lower right corner, clear of the menu.
+    const QPoint blank(430, 330);
+    const auto* menuItem = menu->property("contentItem").value<QQuickItem*>()->parentItem();
+    QVERIFY(!sceneRect(menuItem).contains(blank));
+    QVERIFY(!HoldToSelect::of(window_.get())->selectableAt(blank, {.button = Qt::RightButton}));
+    QTest::mouseClick(window_.get(),
+                      where == "right click on the blank" ? Qt::RightButton : Qt::LeftButton, {},
+                      where == "button" ? testing::centreOf(button) : blank);
+    QVERIFY(!selecting->property("selecting").toBool());
+    if (auto* painted = qobject_cast<PaintedText*>(selecting)) {
+      QVERIFY(painted->selectionBoxes().empty());
+    } else {
+      QVERIFY(selecting->findChildren<QQuickItem*>().isEmpty() ||
+              !selecting->property("editor").value<QObject*>());
+      QVERIFY(selecting->property("color").value<QColor>().alpha() > 0);
+    }
+    QVERIFY(dialog->property("visible").toBool());
+  }
+
+  // A right click is a right click however long it is held: on a text that is not selecting it
+  // selects no word, and the menu opens at the release with nothing selected, so Copy gives
+  // the whole text. The hold's timer runs out while the button is down (in real time).
+  // Beside a painted text's words a right click is the text's all the same.
+  void aRightClickIsARightClickHoweverLong_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<bool>("beside");
+    for (const char* text : {"plain", "painted"}) {
+      for (const int held : {0, 800}) {
+        QTest::addRow("%s, %d ms", text, held) << text << held << false;
+      }
+    }
+    QTest::addRow("painted, beside its words") << "painted" << 0 << true;
+  }
+  void aRightClickIsARightClickHoweverLong() {
+    QFETCH(QString, text);
+    QFETCH(int, held);
+    QFETCH(bool, beside);
+    QVERIFY(
+        show("import QtQuick\nimport Drovank\n"
+             "Item { width: 500; height: 400\n"
+             "  SelectableText { objectName: 'plain'; x: 20; y: 20\n"
+             "    text: 'Crit Rate:5.0% + 40.0% = 45.0%' }\n"
+             "  SelectableBlock { objectName: 'painted'; x: 20; y: 80; width: 400 } }"));
+    qobject_cast<TextBlock*>(find("painted"))->setPieces(kHeadingPieces);
+    QQuickItem* item = find(text);
+    QTRY_VERIFY(item->height() > 0);
+    const QString whole = text == "plain" ? "Crit Rate:5.0% + 40.0% = 45.0%" : "Charged Attack DMG";
+    const QPoint at =
+        item->mapToScene({beside ? item->width() - 10 : 40, item->height() / 2}).toPoint();
+    QTest::mousePress(window_.get(), Qt::RightButton, {}, at);
+    QTest::qWait(held);
+    QVERIFY(!item->property("selecting").toBool());
+    QTest::mouseRelease(window_.get(), Qt::RightButton, {}, at);
+    QVERIFY(item->property("selecting").toBool());
+    QObject* menu = item->property("menu").value<QObject*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    const QString selected =
+        text == "plain"
+            ? item->property("editor").value<QObject*>()->property("selectedText").toString()
+            : qobject_cast<PaintedText*>(item)->selectedText();
+    QCOMPARE(selected, QString());
+    QGuiApplication::clipboard()->clear();
+    QMetaObject::invokeMethod(menu->findChild<QObject*>("copyItem"), "triggered");
+    QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+  }
+
+  // A pointer resting on the message bar hovers nothing beneath it: a button there shows no
+  // hover, as it does where the bar leaves it uncovered.
+  void theMessageBarTakesTheHover() {
+    QVERIFY(
+        show("import QtQuick\nimport QtQuick.Controls.Material\nimport Drovank\n"
+             "Item { width: 500; height: 400\n"
+             "  Button { objectName: 'importButton'; x: 10; y: 330; width: 200; height: 60\n"
+             "    hoverEnabled: true; text: 'Import Data' }\n"
+             "  MessageBar { objectName: 'bar'; anchors.left: parent.left\n"
+             "    anchors.right: parent.right; anchors.bottom: parent.bottom\n"
+             "    color: 'red'; text: 'That is not a build.' } }"));
+    QQuickItem* button = find("importButton");
+    const QRectF covered = sceneRect(find("bar"));
+    const QRectF placed = sceneRect(button);
+    QVERIFY(placed.top() < covered.top() - 4 && covered.top() < placed.bottom());
+    const QPoint uncovered(placed.center().x(), placed.top() + 2);
+    const QPoint under(placed.center().x(), covered.top() + 4);
+    QTest::mouseMove(window_.get(), uncovered);
+    QTRY_VERIFY(button->property("hovered").toBool());
+    QTest::mouseMove(window_.get(), under);
+    QTRY_VERIFY(!button->property("hovered").toBool());
+    QTest::qWait(50);
+    QVERIFY(!button->property("hovered").toBool());
   }
 
   // A hold or a double click picks the same word in a plain text as in a painted one: the word

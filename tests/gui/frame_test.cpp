@@ -23,6 +23,7 @@
 #include "gui_test_support.h"
 #include "items/hold_to_select.h"
 #include "items/key_mark.h"
+#include "items/painted_text.h"
 #include "items/text_block.h"
 #include "models/keyed_list_model.h"
 #include "screen/page_driver.h"
@@ -89,6 +90,14 @@ QPoint strokeOf(screen::Direction direction, int length) {
 QString accessibleName(QQuickItem* item) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(item);
   return a ? a->text(QAccessible::Name) : QString("<not accessible>");
+}
+
+// An item by its type and the nearest name around it, to tell where the focus went.
+QString itemName(const QQuickItem* item) {
+  if (!item) return "nothing";
+  const QQuickItem* named = item;
+  while (named->objectName().isEmpty() && named->parentItem()) named = named->parentItem();
+  return QString("%1 in '%2'").arg(item->metaObject()->className(), named->objectName());
 }
 
 const char* const kColumns[] = {"character", "equipment", "stats", "damage", "tools"};
@@ -236,7 +245,10 @@ class FrameTest : public QObject {
 
  private slots:
   void initTestCase() { testing::usePrivateSettings(); }
-  void init() { testing::clearSettings(); }
+  void init() {
+    testing::clearSettings();
+    testing::failOnWarnings();
+  }
   void cleanup() { root_.reset(); }
 
   // Columns 1 to 5 as {x, y, width, height}; -1 where the height is the content's own and y
@@ -1052,59 +1064,139 @@ class FrameTest : public QObject {
     QVERIFY2(movedAt("selecting ended").isEmpty(), qPrintable(movedAt("selecting ended")));
   }
 
-  // The keys come back where they were when a selection the pointer started ends: a slider
-  // partly under the floating button has the keys, a right click selects a text, Escape closes
-  // its menu and a second Escape ends selecting; Left moves the slider again, and nothing moved
-  // on the way.
+  // The keys come back where they were whenever a selection the pointer started ends: by
+  // Escape after Escape, or by a press on a blank part of the page (between two columns) with
+  // the text's menu open or closed; three selections in a row, in a plain and in a painted
+  // text, the keys on a slider (Left moves it again after each), a chip or a dropdown. A press
+  // that ends the selection on another slider leaves the keys there. The keys are back as the
+  // ending press or key is handled, and stay once the menu has faded; the follower's focus is
+  // the window's, nothing moved, and no warning is printed (a binding loop included).
+  void theKeysComeBackWhenASelectionEnds_data() {
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("ending");
+    for (const char* kind : {"plain", "painted"}) {
+      for (const char* ending : {"Escape, Escape", "blank, menu open", "blank, menu closed"}) {
+        QTest::addRow("slider, %s, %s", kind, ending) << "slider" << kind << ending;
+      }
+    }
+    QTest::addRow("chip, plain, Escape, Escape") << "chip"
+                                                 << "plain"
+                                                 << "Escape, Escape";
+    QTest::addRow("chip, painted, blank, menu open") << "chip"
+                                                     << "painted"
+                                                     << "blank, menu open";
+    QTest::addRow("dropdown, painted, Escape, Escape") << "dropdown"
+                                                       << "painted"
+                                                       << "Escape, Escape";
+    QTest::addRow("dropdown, plain, blank, menu closed") << "dropdown"
+                                                         << "plain"
+                                                         << "blank, menu closed";
+    for (const char* kind : {"plain", "painted"}) {
+      QTest::addRow("slider, %s, another slider", kind) << "slider" << kind << "another slider";
+    }
+  }
   void theKeysComeBackWhenASelectionEnds() {
-    QQuickWindow* window = start({390, 844});
-    QQuickItem* button = findItem(window, "analysisButton");
-    QQuickItem* slider = findItem(findItem(window, "slider.artifacts.sands.star"), "slider");
-    QVERIFY(button && slider);
-    scrollTopTo(slider, sceneRect(button).top() - 5 - slider->height() / 2);
-    QVERIFY(sceneRect(slider).intersects(sceneRect(button)));
-    const QPoint onSlider = slider->mapToScene(QPointF(4, slider->height() / 2)).toPoint();
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onSlider);
-    QCOMPARE(window->activeFocusItem(), slider);
-    qreal position = slider->property("position").toReal();
-    QTest::keyClick(window, position > 0.5 ? Qt::Key_Left : Qt::Key_Right);
-    QVERIFY(slider->property("position").toReal() != position);
+    QFETCH(QString, holder);
+    QFETCH(QString, kind);
+    QFETCH(QString, ending);
+    QQuickWindow* window = start({1400, 900});
+    const auto sliderOf = [&](const char* row) {
+      return findItem(findItem(window, row), "slider");
+    };
+    QQuickItem* slider = sliderOf("slider.equipment.weaponlv");
+    QQuickItem* otherSlider = sliderOf("slider.equipment.weaponref");
+    QQuickItem* keys = slider;
+    if (holder == "chip") {
+      const QList<QQuickItem*> chips = testing::findItems(window->contentItem(), [](QQuickItem* i) {
+        return i->objectName().startsWith("option.") && i->property("kind").toString() == "chip" &&
+               i->isVisible();
+      });
+      QVERIFY(!chips.isEmpty());
+      keys = chips.first();
+    } else if (holder == "dropdown") {
+      keys = findItem(findItem(window, "dropdown.artifacts.sands.mainstat"), "dropdown");
+    }
+    QVERIFY(slider && otherSlider && keys);
+    if (keys == slider) {
+      QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                        slider->mapToScene(QPointF(4, slider->height() / 2)).toPoint());
+    } else {
+      keys->forceActiveFocus(Qt::TabFocusReason);
+    }
+    QCOMPARE(window->activeFocusItem(), keys);
+    // The page's focus follower (the drawer's stands in the drawer, out of the window while shut).
+    QQuickItem* follower = nullptr;
+    for (QQuickItem* item : window->findChildren<QQuickItem*>()) {
+      if (QByteArray(item->metaObject()->className()).startsWith("FocusFollower") &&
+          item->window() == window) {
+        follower = item;
+      }
+    }
+    QVERIFY(follower);
 
-    // A text in sight, clear of the button, that a right click reaches.
+    // A text of the kind in sight that a right click reaches.
     HoldToSelect* hold = HoldToSelect::of(window);
-    QVERIFY(hold);
     QQuickItem* text = nullptr;
     QPoint at;
-    for (QQuickItem* item : testing::findItems(window->contentItem(), [](QQuickItem* i) {
-           return i->isVisible() &&
+    for (QQuickItem* item : testing::findItems(window->contentItem(), [&](QQuickItem* i) {
+           const bool painted = qobject_cast<PaintedText*>(i) != nullptr;
+           return i->isVisible() && painted == (kind == "painted") &&
                   i->metaObject()->indexOfMethod("startSelecting(QPointF,bool)") >= 0;
          })) {
       const QRectF placed = sceneRect(item);
       at = item->mapToScene({10, item->height() / 2}).toPoint();
-      if (placed.width() > 40 &&
-          QRectF(0, 0, window->width(), sceneRect(button).top() - 20).contains(placed) &&
+      if (placed.width() > 40 && QRectF(0, 0, window->width(), window->height()).contains(placed) &&
           hold->selectableAt(at, {.button = Qt::RightButton}) == item) {
         text = item;
         break;
       }
     }
     QVERIFY(text);
-    const ScrollPlaces before = scrollPlaces(window);
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
-    QVERIFY(text->property("selecting").toBool());
-    QPointer<QObject> menu = text->property("menu").value<QObject*>();
-    QVERIFY(menu);
-    QTRY_VERIFY(menu->property("opened").toBool());
-    QTest::keyClick(window, Qt::Key_Escape);
-    QTRY_VERIFY(!menu || !menu->property("visible").toBool());
-    QVERIFY(text->property("selecting").toBool());
-    QTest::keyClick(window, Qt::Key_Escape);
-    QVERIFY(!text->property("selecting").toBool());
-    QCOMPARE(window->activeFocusItem(), slider);
+    // A blank point between the stats and the damage columns, level with the window's middle.
+    const QPoint blank(column("damage")->mapToScene({2, 0}).x(), window->height() / 2);
+    QVERIFY2(!testing::drawnAt(window->contentItem(), blank, false),
+             qPrintable(itemUnder(window, blank)));
+    QVERIFY(!hold->selectableAt(blank, {.button = Qt::RightButton}));
 
-    position = slider->property("position").toReal();
-    QTest::keyClick(window, position > 0.5 ? Qt::Key_Left : Qt::Key_Right);
-    QVERIFY(slider->property("position").toReal() != position);
+    const ScrollPlaces before = scrollPlaces(window);
+    QQuickItem* const expected = ending == "another slider" ? otherSlider : keys;
+    for (int round = 1; round <= 3; ++round) {
+      QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
+      QVERIFY(text->property("selecting").toBool());
+      QPointer<QObject> menu = text->property("menu").value<QObject*>();
+      QVERIFY(menu);
+      QTRY_VERIFY(menu->property("opened").toBool());
+      if (ending != "blank, menu open" && ending != "another slider") {
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!menu || !menu->property("visible").toBool());
+        QVERIFY(text->property("selecting").toBool());
+      }
+      if (ending == "Escape, Escape") {
+        QTest::keyClick(window, Qt::Key_Escape);
+      } else {
+        QTest::mouseClick(
+            window, Qt::LeftButton, Qt::NoModifier,
+            ending == "another slider"
+                ? otherSlider->mapToScene(QPointF(4, otherSlider->height() / 2)).toPoint()
+                : blank);
+      }
+      QVERIFY2(!text->property("selecting").toBool(), qPrintable(QString::number(round)));
+      QVERIFY2(
+          window->activeFocusItem() == expected,
+          qPrintable(QString("round %1: %2").arg(round).arg(itemName(window->activeFocusItem()))));
+      QTRY_VERIFY(!menu || !menu->property("visible").toBool());
+      QVERIFY2(window->activeFocusItem() == expected,
+               qPrintable(QString("round %1, the menu gone: %2")
+                              .arg(round)
+                              .arg(itemName(window->activeFocusItem()))));
+      QCOMPARE(follower->property("focusItem").value<QQuickItem*>(), expected);
+      if (expected == slider) {
+        const qreal position = slider->property("position").toReal();
+        QTest::keyClick(window, position > 0.5 ? Qt::Key_Left : Qt::Key_Right);
+        QVERIFY(slider->property("position").toReal() != position);
+      }
+    }
     QTest::qWait(50);
     const QString moved = movedSince(before);
     QVERIFY2(moved.isEmpty(), qPrintable(moved));

@@ -254,7 +254,10 @@ class HighlightTest : public QObject {
 
  private slots:
   void initTestCase() { testing::usePrivateSettings(); }
-  void init() { testing::clearSettings(); }
+  void init() {
+    testing::clearSettings();
+    testing::failOnWarnings();
+  }
   void cleanup() {
     // A row may end with the button held, or a finger.
     if (root_) QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));

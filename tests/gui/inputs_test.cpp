@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlExpression>
+#include <QQmlProperty>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -244,6 +245,33 @@ class InputsTest : public QObject {
     QTRY_VERIFY(dialog->property("opened").toBool());
     QTest::keyClick(window(), Qt::Key_Escape);
     QTRY_VERIFY(!dialog);
+  }
+
+  // A set card's caption is a text like any on the page: held, it selects its word; clicked,
+  // it does nothing (the card above it opens the picker). It stays out of assistive tools' way:
+  // the card tells it.
+  void aSetCardsCaptionSelects() {
+    for (const char* id : {"equipment.setA", "equipment.setB"}) {
+      QQuickItem* caption = inEquipment(QString("caption.") + id);
+      QVERIFY(caption);
+      QCOMPARE(caption->property("text").toString(), QString("2 set"));
+      const QPoint onSet =
+          caption->mapToScene({caption->width() - 6, caption->height() / 2}).toPoint();
+      QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, onSet);
+      QTest::qWait(50);
+      QVERIFY(testing::openPopups(window()).isEmpty());
+      QVERIFY(!caption->property("selecting").toBool());
+
+      QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, onSet);
+      QTRY_VERIFY(caption->property("selecting").toBool());
+      QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, onSet);
+      auto* editor = caption->property("editor").value<QObject*>();
+      QVERIFY(editor);
+      QCOMPARE(editor->property("selectedText").toString(), QString("set"));
+      QVERIFY(QQmlProperty::read(editor, "Accessible.ignored", qmlContext(editor)).toBool());
+      QMetaObject::invokeMethod(caption, "stopSelecting");
+      QVERIFY(QQmlProperty::read(caption, "Accessible.ignored", qmlContext(caption)).toBool());
+    }
   }
 
   void focusedControlsKeepTheirDelegateAcrossRebuilds() {

@@ -431,6 +431,8 @@ class PaintedSelectionTest : public QObject {
     sinceInput_.start();
   }
 
+  void init() { testing::failOnWarnings(); }
+
   void cleanup() {
     // A row may end with the button held, selecting or a menu open.
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));

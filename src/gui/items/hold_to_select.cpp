@@ -11,6 +11,10 @@
 #include <cmath>
 #include <vector>
 
+#include "items/painted_text.h"
+#include "items/press_away.h"
+#include "items/press_watch.h"
+
 namespace drovank {
 
 namespace {
@@ -103,6 +107,16 @@ QList<QQuickItem*> childrenTopFirst(const QQuickItem* item) {
   return children;
 }
 
+// Whether a press at a scene point falls on the blank part of a painted text that is not
+// selecting (beside its lines, or below the last): no word is there for a left press or a
+// finger, and what lies beneath has the press. A right click there is the text's.
+bool onBlankPart(const QQuickItem* item, QPointF scenePosition, const HoldToSelect::Press& press) {
+  const auto* painted = qobject_cast<const PaintedText*>(item);
+  const bool right = !press.touch && press.button == Qt::RightButton;
+  return painted && !right && !painted->selecting() &&
+         !painted->drawnAt(painted->mapFromScene(scenePosition));
+}
+
 Hit hitWithin(QQuickItem* item, QPointF scenePosition, const HoldToSelect::Press& press) {
   if (!item->isVisible() || !item->isEnabled()) return {};
   const bool inside = item->contains(item->mapFromScene(scenePosition));
@@ -113,7 +127,7 @@ Hit hitWithin(QQuickItem* item, QPointF scenePosition, const HoldToSelect::Press
     if (const Hit hit = hitWithin(child, scenePosition, press); hit.found()) return hit;
   }
   if (!inside) return {};
-  if (isSelectable(item)) return {.text = item};
+  if (isSelectable(item) && !onBlankPart(item, scenePosition, press)) return {.text = item};
   if (takesPress(item, press)) return {.taken = true};
   return {};
 }
@@ -162,11 +176,13 @@ Hit hitOnPopups(QQuickItem* overlay, QPointF scenePosition, const HoldToSelect::
   return {};
 }
 
-// Whether a popup shown in the overlay takes every press outside it.
+// Whether a modal popup in the overlay takes every press outside it: until it is hidden, as Qt
+// gives its dim every press while it fades out too.
 bool modalOpen(const QQuickItem* overlay) {
   const std::vector<Shown> shown = shownOn(overlay);
   return std::any_of(shown.begin(), shown.end(), [](const Shown& one) {
-    return popupShows(one) && one.popup && one.popup->property("modal").toBool();
+    return one.item->isVisible() && one.popup && one.popup->property("visible").toBool() &&
+           one.popup->property("modal").toBool();
   });
 }
 
@@ -264,7 +280,8 @@ quint64 HoldToSelect::timeOf(const QInputEvent& event) const {
 
 // The text is the one the press meets first (selectableAt). The mouse's left button on a text
 // that is selecting already (a painted text, a plain text's editor) is the text's own (it
-// selects by dragging), never held.
+// selects by dragging), never held. A right press is never held either: it is a right click
+// however long it lasts.
 void HoldToSelect::press(QPointF at, Press how, quint64 timestamp) {
   pressedAt_ = at;
   pressedTime_ = timestamp;
@@ -273,7 +290,7 @@ void HoldToSelect::press(QPointF at, Press how, quint64 timestamp) {
   pressedText_ = selectableAt(at, how);
   pressed_ = pressedText_ != nullptr &&
              (right_ || how.touch || !pressedText_->property("selecting").toBool());
-  if (pressed_) hold_.start();
+  if (pressed_ && !right_) hold_.start();
 }
 
 // A press that moves away is a drag, never a hold or a click.
@@ -305,21 +322,62 @@ void HoldToSelect::start(QPointF at, bool selectWord) {
   QQuickItem* text = pressedText_;
   pressedText_ = nullptr;
   if (!text || !text->isVisible()) return;
+  // A new selection notes what holds the keys; one that goes on (on another text, or asking
+  // for the menu again) keeps what held them before its first text.
+  if (!selection_) {
+    QQuickItem* focus = window_->activeFocusItem();
+    keysBefore_ = focus == window_->contentItem() ? nullptr : focus;
+  }
+  selection_ = text;
   QMetaObject::invokeMethod(text, "startSelecting", Q_ARG(QPointF, text->mapFromScene(at)),
                             Q_ARG(bool, selectWord));
 }
 
+void HoldToSelect::selectionEnds(QQuickItem* text) {
+  // Another text's selection goes on (this one ended as the next took the focus), or none
+  // this watcher started.
+  if (!text || !selection_ || (selection_ != text && !text->isAncestorOf(selection_))) return;
+  const QPointer<QQuickItem> before = keysBefore_;
+  selection_ = nullptr;
+  keysBefore_ = nullptr;
+  QQuickItem* focus = window_->activeFocusItem();
+  if (!focus || (!ownedBy(focus, text) && !text->isAncestorOf(focus))) return;
+  if (!before || !before->isVisible() || !before->isEnabled() || before->window() != window_) {
+    return;
+  }
+  handingBack_ = true;
+  before->forceActiveFocus(PressWatch::lastPressByKey(window_) ? Qt::TabFocusReason
+                                                               : Qt::OtherFocusReason);
+  handingBack_ = false;
+}
+
 HoldToSelectAttached::HoldToSelectAttached(QObject* owner) : QObject(owner), owner_(owner) {}
 
-bool HoldToSelectAttached::isTap() const {
-  // A pointer handler's parent is the item it handles presses for.
+// A pointer handler's parent is the item it handles presses for.
+QQuickItem* HoldToSelectAttached::ownerItem() const {
   for (QObject* object = owner_; object; object = object->parent()) {
-    if (const auto* item = qobject_cast<const QQuickItem*>(object)) {
-      const HoldToSelect* hold = HoldToSelect::of(item->window());
-      return !hold || hold->pressIsTap();
-    }
+    if (auto* item = qobject_cast<QQuickItem*>(object)) return item;
   }
-  return true;
+  return nullptr;
+}
+
+bool HoldToSelectAttached::isTap() const {
+  const QQuickItem* item = ownerItem();
+  const HoldToSelect* hold = item ? HoldToSelect::of(item->window()) : nullptr;
+  return !hold || hold->pressIsTap();
+}
+
+void HoldToSelectAttached::selectionEnds() const {
+  QQuickItem* item = ownerItem();
+  if (HoldToSelect* hold = item ? HoldToSelect::of(item->window()) : nullptr) {
+    hold->selectionEnds(item);
+  }
+}
+
+bool HoldToSelectAttached::handingKeysBack() const {
+  const QQuickItem* item = ownerItem();
+  const HoldToSelect* hold = item ? HoldToSelect::of(item->window()) : nullptr;
+  return hold && hold->handingKeysBack();
 }
 
 }  // namespace drovank

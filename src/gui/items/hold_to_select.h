@@ -17,10 +17,11 @@ namespace drovank {
 class HoldToSelectAttached;
 
 // Turns the texts of a window selectable the way a reader expects: a press held still for half a
-// second, or a right click, over a selectable text calls its startSelecting(position,
-// selectWord) (a held press selects the word under it). One watcher per window stands in for a
-// pointer handler on each of the hundreds of texts a page shows; it only watches, every press
-// still goes where it went before.
+// second over a selectable text calls its startSelecting(position, selectWord) with the word
+// under it, and a right click, however long held, calls it at the release with no word (the
+// menu, nothing selected). One watcher per window stands in for a pointer handler on each of
+// the hundreds of texts a page shows; it only watches, every press still goes where it went
+// before.
 //
 // A press belongs to what stands on top, in time as in place: the text taken is the first
 // selectable item a press meets, in the order the window hands it a press, and none where
@@ -28,10 +29,20 @@ class HoldToSelectAttached;
 // whose area holds the point, from the moment it is about to show until it is about to hide; an
 // item that accepts the press's button, or a touch; a pointer handler of the press's device and
 // button that acts rather than watches; a Flickable moving fast enough that Qt lets the press
-// stop it), nor any beneath a modal popup shown. A text that does not show (an opacity of 0 down
-// its parents) is passed over. A text that selects already (its `selecting` is true: a painted
+// stop it), nor any beneath a modal popup until the popup is hidden (Qt gives its dim every
+// press while it fades out). A text that does not show (an opacity of 0 down its parents) is
+// passed over, and so is the blank part of a painted text that is not selecting (beside its
+// lines or below them) for a left press or a finger: what lies beneath has the press. A right
+// click there is the text's. A text that selects already (its `selecting` is true: a painted
 // text, a plain text's editor) takes the mouse's left button itself, to select by dragging; a
 // right click or a finger's hold there calls its startSelecting again.
+//
+// The keys come back when a selection it started ends: it keeps what held the keyboard's focus
+// before the selection's first text took it (a selection moving on to another text, or asking
+// for the menu again, keeps it), and the text, as its selection ends, calls selectionEnds()
+// before it lets the focus go. Where the selection still holds the focus (the text, what it
+// holds, a menu it owns), the focus goes straight back, so no watcher of the window's focus sees
+// it pass by the window's root.
 //
 // A held press is a tap or a hold, never both: the one decision is made here, at kHoldMs, from
 // the press's and the release's timestamps (or by the hold's timer while the press lasts), and
@@ -61,6 +72,15 @@ class HoldToSelect : public QObject {
   // The window's watcher, or null.
   static HoldToSelect* of(const QQuickWindow* window);
 
+  // `text` (a selectable text, or what holds the editor selecting over it) ends its selection,
+  // and still has the keys where it had them: where the selection this watcher started last
+  // is the text's, and the window's focus lies in it (the text, an item of it, a popup it owns),
+  // the focus goes back to what held it before, if that still shows and takes it; marked as
+  // Tab's after a key, plainly after a press. Nothing is revealed or scrolled.
+  void selectionEnds(QQuickItem* text);
+  // Whether the keys are on their way back now (a focus watcher moves nothing for it).
+  bool handingKeysBack() const { return handingBack_; }
+
   // The time, in milliseconds, a press or a release happened at: the event's own by default. A
   // test may set another, as Qt's test touch events carry the time they were sent at.
   using Clock = std::function<quint64(const QInputEvent&)>;
@@ -85,6 +105,9 @@ class HoldToSelect : public QObject {
   QPointF pressedAt_;
   quint64 pressedTime_ = 0;
   QPointer<QQuickItem> pressedText_;  // the selectable text under the press
+  QPointer<QQuickItem> selection_;    // the text this watcher started selecting last
+  QPointer<QQuickItem> keysBefore_;   // what held the keys before that selection
+  bool handingBack_ = false;
   bool pressed_ = false;
   bool right_ = false;
   bool tap_ = true;
@@ -101,8 +124,13 @@ class HoldToSelectAttached : public QObject {
 
   // Read as a tap comes: false when the press was held to select a text.
   Q_INVOKABLE bool isTap() const;
+  // The owner, a selectable text, ends its selection: see HoldToSelect::selectionEnds().
+  Q_INVOKABLE void selectionEnds() const;
+  // Whether the window's keys are on their way back as a selection ends.
+  Q_INVOKABLE bool handingKeysBack() const;
 
  private:
+  QQuickItem* ownerItem() const;
   QObject* owner_;
 };
 

@@ -15,6 +15,7 @@
 #include <QtMath>
 #include <unordered_map>
 
+#include "items/hold_to_select.h"
 #include "items/text_words.h"
 
 namespace drovank {
@@ -332,6 +333,35 @@ const PaintedText::SelectionMap& PaintedText::selectionMap() const {
   return selection.map;
 }
 
+bool PaintedText::drawnAt(QPointF at) const {
+  settleFont();
+  SelectionMap map;
+  mapSelection(map);
+  // The stretches of one line share its top and height; the line reaches from the leftmost
+  // edge of its stretches to the rightmost.
+  struct Extent {
+    qreal top, height, left, right;
+  };
+  std::vector<Extent> lines;
+  for (const SelectionSpan& span : map.spans) {
+    if (span.edges.size() < 2) continue;
+    const auto [left, right] = std::minmax_element(span.edges.begin(), span.edges.end());
+    const auto line = std::find_if(lines.begin(), lines.end(), [&span](const Extent& line) {
+      return line.top == span.top && line.height == span.height;
+    });
+    if (line == lines.end()) {
+      lines.push_back({span.top, span.height, *left, *right});
+    } else {
+      line->left = std::min(line->left, *left);
+      line->right = std::max(line->right, *right);
+    }
+  }
+  return std::any_of(lines.begin(), lines.end(), [at](const Extent& line) {
+    return at.y() >= line.top && at.y() < line.top + line.height && at.x() >= line.left &&
+           at.x() <= line.right;
+  });
+}
+
 void PaintedText::mapLine(SelectionMap& map, const QString& text, QPointF at, qreal height) const {
   if (text.isEmpty()) return;
   QTextLayout layout(text, font_);
@@ -472,7 +502,11 @@ void PaintedText::beginSelecting(QPointF at, bool selectWord) {
 
 void PaintedText::endSelecting() {
   if (!selection_) return;
-  selection_.reset();
+  // Over from here: the focus leaving below, and what it sets off, find nothing to end.
+  const std::unique_ptr<Selection> ended = std::move(selection_);
+  // Where the selection holds the keys, they go back to what held them before it, straight
+  // from here (never by way of the window's root).
+  if (HoldToSelect* hold = HoldToSelect::of(window())) hold->selectionEnds(this);
   setAcceptedMouseButtons(Qt::NoButton);
   setKeepMouseGrab(false);
   if (hasActiveFocus()) setFocus(false);

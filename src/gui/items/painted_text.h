@@ -84,6 +84,10 @@ class PaintedText : public QQuickItem {
   QString selectedText() const;
   // The selected characters' boxes in the item, one a line stretch (empty: none selected).
   std::vector<QRectF> selectionBoxes() const;
+  // Whether `at` (in the item) lies on a drawn line of the text, between its first glyph's left
+  // edge and its last one's right, within the line's height: not beside a line, nor below the
+  // last. Worked out when asked, from the text as laid out now; nothing is kept.
+  bool drawnAt(QPointF at) const;
 
   // Takes the families of the application font (set for the language). Nothing is shaped
   // here: a change of language brings new words right after, which are then shaped once, in

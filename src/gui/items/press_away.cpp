@@ -9,18 +9,30 @@ namespace drovank {
 
 namespace {
 
-// Whether a point of a window's scene lies on a popup shown in it.
-bool onPopup(const QQuickWindow* window, QPointF scenePosition) {
+// Whether a point of a window's scene lies on a popup shown in it that `item` owns: the popup's
+// own item (owned by the popup), not a dim (which the overlay owns).
+bool onOwnPopup(const QQuickWindow* window, const QQuickItem* item, QPointF scenePosition) {
   for (const QQuickItem* layer : window->contentItem()->childItems()) {
     if (!layer->inherits("QQuickOverlay")) continue;
-    for (const QQuickItem* popup : layer->childItems()) {
-      if (popup->isVisible() && popup->contains(popup->mapFromScene(scenePosition))) return true;
+    for (const QQuickItem* shown : layer->childItems()) {
+      const QObject* popup = shown->parent();
+      if (popup && popup->inherits("QQuickPopup") && ownedBy(popup, item) && shown->isVisible() &&
+          shown->contains(shown->mapFromScene(scenePosition))) {
+        return true;
+      }
     }
   }
   return false;
 }
 
 }  // namespace
+
+bool ownedBy(const QObject* object, const QObject* owner) {
+  for (; object; object = object->parent()) {
+    if (object == owner) return true;
+  }
+  return false;
+}
 
 PressAway::PressAway(QObject* parent) : QObject(parent) {}
 
@@ -58,7 +70,7 @@ bool PressAway::eventFilter(QObject* watched, QEvent* event) {
   } else {
     return false;
   }
-  if (!item_->contains(item_->mapFromScene(at)) && !onPopup(window_, at)) emit pressed();
+  if (!item_->contains(item_->mapFromScene(at)) && !onOwnPopup(window_, item_, at)) emit pressed();
   return false;
 }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Drovank
 
 // Scrolls the given Flickables so that the item holding the keyboard focus is in view: Qt
@@ -20,14 +19,11 @@ import Drovank
 // the mouse. A text's selection is the pointer's too (a right click or a held press starts it):
 // the focus its menu hands back to the text as it closes, by Escape or by an entry the keys
 // chose, and the focus that falls back from the text to what holds it as selecting ends, move
-// nothing. When a cover shows or moves (a message bar raised by the key just pressed), the
-// focused item is brought clear of it again under the same rule, unless a selection holds the
-// focus. The follower watches its window's presses from the moment it is made, so the very
-// first key counts.
-//
-// It also gives the keys back when a selection the pointer started ends (Escape after Escape,
-// or a press on nothing that takes the focus): to what held them before the selection's first
-// text took them, where that still shows and takes the keys, without moving anything.
+// nothing, and so does the focus the window's HoldToSelect gives back to what held the keys
+// before a selection, as the selection ends. When a cover shows or moves (a message bar raised
+// by the key just pressed), the focused item is brought clear of it again under the same rule,
+// unless a selection holds the focus. The follower watches its window's presses from the moment
+// it is made, so the very first key counts.
 Item {
     id: follower
 
@@ -112,79 +108,13 @@ Item {
         }
     }
 
-    // The keys come back where they were when a selection the pointer started ends: what held
-    // the focus before the first text of the selection took it (`keysBefore`), while `held`
-    // is that selection's latest text. Focus moving on between texts, or into a text's menu
-    // and back, keeps it; focus that something else takes drops it.
-    property Item keysBefore: null
-    property Item held: null
-    property Item lastFocus: null
-    property bool handingBack: false
-
-    // A selectable text's menu while it selects, and whether it selects.
-    function menuOf(text: Item): T.Popup {
-        const block = text as SelectableBlock;
-        if (block)
-            return block.menu as T.Popup;
-        const legend = text as SelectableLegend;
-        if (legend)
-            return legend.menu as T.Popup;
-        const plain = text as SelectableText;
-        return plain ? plain.menu as T.Popup : null;
-    }
-    function textSelecting(text: Item): bool {
-        const block = text as SelectableBlock;
-        if (block)
-            return block.selecting;
-        const legend = text as SelectableLegend;
-        if (legend)
-            return legend.selecting;
-        const plain = text as SelectableText;
-        return plain ? plain.selecting : false;
-    }
-    function inMenuOf(item: Item, text: Item): bool {
-        const menu = menuOf(text);
-        return menu !== null && menu.contentItem !== null && inside(item, menu.contentItem.parent);
-    }
-    // The focus falls back to nothing, or to what holds the text, as selecting ends: it goes
-    // back where it was, if that still shows and takes the keys, marked as the key rule says
-    // (after Escape as a key's hand-back, after a press not at all), and moves nothing.
-    function handBack() {
-        const before = keysBefore;
-        keysBefore = null;
-        held = null;
-        if (!before || !before.visible || !before.enabled || !before.Window.window)
-            return;
-        handingBack = true;
-        before.forceActiveFocus(PressWatch.lastByKey ? Qt.TabFocusReason : Qt.OtherFocusReason);
-        handingBack = false;
-    }
-    function followSelection(previous: Item) {
-        if (selectionText !== null) {
-            if (held === null)
-                keysBefore = previous;
-            held = selectionText;
-        } else if (held !== null && !inMenuOf(focusItem, held)) {
-            // Back to nothing, to what holds the text, or to the window's root (where a closing
-            // popup leaves the focus for a moment).
-            const fellBack = focusItem === null || focusItem.parent === null
-                    || inside(held, focusItem);
-            if (!fellBack)
-                keysBefore = held = null;
-            else if (!textSelecting(held))
-                handBack();
-        }
-    }
-
     onFocusItemChanged: {
-        const previous = lastFocus;
-        lastFocus = focusItem;
         const left = selectionText;
         selectionText = selectingText(focusItem);
+        // Focus that falls back from a selecting text to what holds it, or that the window's
+        // HoldToSelect hands back as a selection ends, moves nothing.
         const fellBack = left !== null && (focusItem === null || inside(left, focusItem));
-        if (!handingBack)
-            followSelection(previous);
-        if (keyLed && selectionText === null && !fellBack && !handingBack)
+        if (keyLed && selectionText === null && !fellBack && !follower.HoldToSelect.handingKeysBack())
             reveal(focusItem);
     }
     onCoverPlacesChanged: {

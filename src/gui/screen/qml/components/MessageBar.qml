@@ -63,13 +63,15 @@ Rectangle {
         elide: Text.ElideRight
     }
 
-    // The bar owns every press on its area, of any button, held or not: nothing beneath it
-    // (the tools row's buttons, a text of the page) is pressed or selected through it. Only
-    // "×" above this takes a press of its own. The wheel goes on to the page beneath.
+    // The bar owns every press on its area, of any button, held or not, and the hover: nothing
+    // beneath it (the tools row's buttons, a chip's tooltip, a text of the page) is pressed,
+    // hovered or selected through it. Only "×" above this takes a press of its own. The wheel
+    // goes on to the page beneath.
     MouseArea {
         objectName: "messageBarArea"
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
         onWheel: (wheel) => { wheel.accepted = false; }
     }
 

@@ -118,13 +118,15 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 component: section.customHeading ? null : titleComponent
             }
+            // Selectable as a heading of its own is; the header's button tells the title already,
+            // so the text is not read twice.
             Component {
                 id: titleComponent
-                Text {
+                SelectableText {
+                    objectName: "sectionTitle"
                     text: section.title
-                    font.pixelSize: Theme.textSize
-                    font.bold: true
-                    color: Theme.textColor
+                    bold: true
+                    Accessible.ignored: true
                 }
             }
         }

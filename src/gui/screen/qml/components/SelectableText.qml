@@ -42,6 +42,7 @@ Text {
                 plainWrapMode: selectable.wrapMode,
                 styled: selectable.textFormat === Text.StyledText,
                 accessibleName: selectable.accessibleName,
+                accessibleIgnored: selectable.Accessible.ignored,
                 covered: selectable,
                 width: selectable.width
             });
@@ -63,6 +64,10 @@ Text {
         editor = null;
         menu = null;
         selecting = false;
+        done.selecting = false;
+        // Where the selection holds the keys, they go back to what held them before it,
+        // straight from the editor (never by way of the window's root).
+        selectable.HoldToSelect.selectionEnds();
         // The text's own colour comes back before the editor goes, and the keys leave it now,
         // not when it is deleted.
         done.covering = false;

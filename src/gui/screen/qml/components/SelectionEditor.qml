@@ -17,6 +17,8 @@ TextEdit {
     required property int plainWrapMode
     required property bool styled
     required property string accessibleName
+    // Hidden from assistive tools where the text is (something else reads it).
+    required property bool accessibleIgnored
     readonly property alias menu: contextMenu
     // The plain Text under the editor, see-through while covering is set.
     property Text covered: null
@@ -50,6 +52,7 @@ TextEdit {
     textFormat: styled ? TextEdit.RichText : TextEdit.PlainText
     selectionColor: Material.accent
     Accessible.name: accessibleName
+    Accessible.ignored: accessibleIgnored
 
     onActiveFocusChanged: {
         if (!activeFocus && !contextMenu.visible)
@@ -90,8 +93,8 @@ TextEdit {
     // The editor stands over its text while selecting, so the window's HoldToSelect finds it
     // under a right click or a finger's hold, as it finds a painted text that selects: the menu
     // again, at the point, and a hold picks the word there. (A mouse press on it is its own: it
-    // selects by dragging.)
-    readonly property bool selecting: true
+    // selects by dragging.) False once the text has stopped selecting, as the editor goes.
+    property bool selecting: true
     function startSelecting(position: point, selectWord: bool) {
         if (selectWord)
             edit.selectWordAt(position);
@@ -102,13 +105,13 @@ TextEdit {
         id: contextMenu
         // Closed by Escape or by an entry, the menu hands the keys back to the editor at once,
         // where selecting goes on, as a painted text's does; a press elsewhere has ended it
-        // already.
+        // already, and the keys have gone back where they were.
         onAboutToHide: {
-            if (!edit.activeFocus)
+            if (edit.selecting && !edit.activeFocus)
                 edit.forceActiveFocus(Qt.PopupFocusReason);
         }
         onClosed: {
-            if (!edit.activeFocus)
+            if (edit.selecting && !edit.activeFocus)
                 edit.finished();
         }
         // Nothing selected: the whole text.

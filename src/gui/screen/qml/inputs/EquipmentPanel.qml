@@ -46,11 +46,11 @@ Rectangle {
             accessibleDescription: setCard.caption
             onTapped: setCard.tapped()
         }
-        Text {
+        // The card tells its caption already: the caption is not read twice.
+        SelectableText {
+            objectName: "caption." + setCard.rowId
             anchors.horizontalCenter: parent.horizontalCenter
             text: setCard.caption
-            font.pixelSize: Theme.textSize
-            color: Theme.textColor
             Accessible.ignored: true
         }
     }
