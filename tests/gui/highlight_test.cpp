@@ -1,9 +1,9 @@
 // The hover, press and key-focus highlight of the controls whose style draws it as a ripple (the
 // menu button, a message bar's "×", the video page's back button, a dropdown and the entries of
 // its list, a text menu's entries, the sub-stat editor's check boxes, and in Qt Quick's own file
-// dialog its Up button, path crumbs, buttons and Filter), in the real window under the software
-// renderer: each stands on its own control, where that renderer drew the style's ripple at the
-// window's corner, or nowhere.
+// dialog its Up button, path crumbs, buttons, Filter and file rows), in the real window under the
+// software renderer: each stands on its own control, where that renderer drew the style's ripple at
+// the window's corner, or nowhere.
 
 #include <QQmlProperty>
 #include <QtTest>
@@ -195,6 +195,9 @@ class HighlightTest : public QObject {
       return centred(itemOf(itemOf(importDialogOpen(), "breadcrumbBar"), "upButton"));
     }
     if (name == "filter") return {.control = itemOf(importDialogOpen(), "nameFiltersComboBox")};
+    if (name == "fileRow") {
+      return {.control = importDialogOpen() ? findItem(window(), "fileDialogDelegate0") : nullptr};
+    }
     if (name == "cancelButton" || name == "crumb") {
       // "Cancel", or the crumb of the folder shown (the last, made as the folder changed).
       const QObject* dialog = importDialogOpen();
@@ -290,7 +293,9 @@ class HighlightTest : public QObject {
       QTest::newRow(qPrintable("sub-stat check box, " + by)) << "checkBox" << by;
     }
     const QList<std::pair<QString, QString>> fileDialogControls{
-        {"file dialog's Cancel", "cancelButton"}, {"file dialog's Up", "upButton"}};
+        {"file dialog's Cancel", "cancelButton"},
+        {"file dialog's Up", "upButton"},
+        {"file dialog's file row", "fileRow"}};
     for (const auto& [label, name] : fileDialogControls) {
       for (const char* by : {"hover", "press"}) {
         QTest::newRow(qPrintable(label + ", " + by)) << name << by;

@@ -1,6 +1,7 @@
 #include "app/app_root.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
@@ -23,6 +24,37 @@
 #include "services/url_launcher.h"
 
 namespace drovank {
+namespace {
+
+// Qt Quick's own dialogs (the file dialog that Import and Export open on a desktop without a
+// platform dialog) come as one QML file per style, "+Material/FileDialog.qml" beside the plain
+// "FileDialog.qml", and only a file selector picks the style's. The engine runs without one
+// (start() says why): this picks the style's file for the dialogs' QML alone, and leaves every
+// other URL as it is. Without it the dialog is drawn as no style's: its rows lack the style's
+// highlight, and the software renderer's highlight faces find nothing to stand in for.
+class DialogStyleFiles : public QQmlAbstractUrlInterceptor {
+ public:
+  explicit DialogStyleFiles(const QString& style) : style_(style) {}
+
+  QUrl intercept(const QUrl& url, DataType type) override {
+    static const QString folder =
+        QStringLiteral("/qt-project.org/imports/QtQuick/Dialogs/quickimpl/qml/");
+    if (type != QmlFile || url.scheme() != QLatin1String("qrc")) return url;
+    const QString path = url.path();
+    // A file in the folder itself; a style's file is in a folder of its own below it.
+    if (!path.startsWith(folder) || path.indexOf(u'/', folder.size()) >= 0) return url;
+    const QString styled = folder + u'+' + style_ + u'/' + path.mid(folder.size());
+    if (!QFile::exists(u':' + styled)) return url;
+    QUrl chosen = url;
+    chosen.setPath(styled);
+    return chosen;
+  }
+
+ private:
+  const QString style_;
+};
+
+}  // namespace
 
 AppRoot::AppRoot(AppRootOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)) {
@@ -93,6 +125,8 @@ bool AppRoot::start() {
   for (QQmlAbstractUrlInterceptor* interceptor : engine_->urlInterceptors()) {
     engine_->removeUrlInterceptor(interceptor);
   }
+  dialogStyleFiles_ = std::make_unique<DialogStyleFiles>(QQuickStyle::name());
+  engine_->addUrlInterceptor(dialogStyleFiles_.get());
   engine_->addImportPath("qrc:/");
   engine_->addImageProvider(QString::fromLatin1(BundledImages::kProviderId), new BundledImages);
   engine_->addImageProvider(QString::fromLatin1(VideoThumbnails::kProviderId), new VideoThumbnails);

@@ -9,6 +9,7 @@
 #include "services/localization.h"
 #include "services/platform.h"
 
+class QQmlAbstractUrlInterceptor;
 class QQmlApplicationEngine;
 class QQuickWindow;
 
@@ -73,6 +74,8 @@ class AppRoot : public QObject {
   std::unique_ptr<PageDialogs> dialogs_;
   // Shares builds and opens the video page when the page asks for it.
   std::unique_ptr<ContentClient> content_;
+  // Picks the style's files of Qt Quick's own dialogs; the engine holds it without owning it.
+  std::unique_ptr<QQmlAbstractUrlInterceptor> dialogStyleFiles_;
   // Declared after the page: the QML goes first, as it binds to the page.
   std::unique_ptr<QQmlApplicationEngine> engine_;
   std::unique_ptr<DialogOpener> dialogOpener_;
