@@ -100,6 +100,15 @@ QString itemName(const QQuickItem* item) {
   return QString("%1 in '%2'").arg(item->metaObject()->className(), named->objectName());
 }
 
+// The first option chip shown, or null.
+QQuickItem* firstOptionChip(QQuickWindow* window) {
+  const QList<QQuickItem*> chips = testing::findItems(window->contentItem(), [](QQuickItem* i) {
+    return i->objectName().startsWith("option.") && i->property("kind").toString() == "chip" &&
+           i->isVisible();
+  });
+  return chips.isEmpty() ? nullptr : chips.first();
+}
+
 const char* const kColumns[] = {"character", "equipment", "stats", "damage", "tools"};
 
 // Where each Flickable of a window stood at one moment.
@@ -1108,12 +1117,7 @@ class FrameTest : public QObject {
     QQuickItem* otherSlider = sliderOf("slider.equipment.weaponref");
     QQuickItem* keys = slider;
     if (holder == "chip") {
-      const QList<QQuickItem*> chips = testing::findItems(window->contentItem(), [](QQuickItem* i) {
-        return i->objectName().startsWith("option.") && i->property("kind").toString() == "chip" &&
-               i->isVisible();
-      });
-      QVERIFY(!chips.isEmpty());
-      keys = chips.first();
+      keys = firstOptionChip(window);
     } else if (holder == "dropdown") {
       keys = findItem(findItem(window, "dropdown.artifacts.sands.mainstat"), "dropdown");
     }
@@ -1382,12 +1386,8 @@ class FrameTest : public QObject {
     } else if (place == "a set card") {
       item = findItem(window, "card.equipment.setB");
     } else if (place == "an option chip") {
-      const QList<QQuickItem*> chips = testing::findItems(window->contentItem(), [](QQuickItem* i) {
-        return i->objectName().startsWith("option.") && i->property("kind").toString() == "chip" &&
-               i->isVisible();
-      });
-      QVERIFY(!chips.isEmpty());
-      item = chips.first();
+      item = firstOptionChip(window);
+      QVERIFY(item);
     } else if (place == "a section header") {
       const QList<QQuickItem*> headers = testing::findItems(
           window->contentItem(),
