@@ -728,9 +728,13 @@ class FrameTest : public QObject {
       window->resize(size);
       QTRY_COMPARE(window->size(), size);
       QTRY_VERIFY(bar->isVisible());
+      // The window takes its new size before its content is laid out again: until the bar
+      // spans the window, the bar and the button stand where the last size put them.
+      QTRY_COMPARE(bar->width(), qreal(window->width()));
       QTRY_VERIFY2(!rectOf(button).intersects(rectOf(bar)),
                    qPrintable(QString::number(size.width())));
     }
+    // Where "×" stands at the last size.
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                       centreOf(findItem(bar, "messageBarClose")));
     QVERIFY(!bar->isVisible());
