@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -1196,6 +1197,10 @@ FirstRowItem {
     pressFor(how, at, held);
     QCOMPARE(text->property("selecting").toBool(), selects);
     QCOMPARE(section->property("open").toBool(), !selects);
+    // The header's button tells the title: assistive tools pass the text over.
+    if (heading == "title") {
+      QVERIFY(QQmlProperty::read(text, "Accessible.ignored", qmlContext(text)).toBool());
+    }
   }
 
   // The same on a card's text: held shorter than the hold, the card is tapped; as long or longer,
