@@ -90,12 +90,9 @@ inline void usePrivateSettings() {
 
 // Any warning printed during the test function now running fails it: a binding loop, an input
 // left out, a mouse event outside the window. QTest forgets this after each function, so call
-// it from init(). `expected` is one pattern of warnings that are not faults, with the reason
-// beside the call; a warning that does not match it still fails.
-inline void failOnWarnings(const QString& expected = {}) {
-  QTest::failOnWarning(QRegularExpression(
-      expected.isEmpty() ? QStringLiteral(".*") : QStringLiteral("^(?!(?:%1)).*").arg(expected),
-      QRegularExpression::DotMatchesEverythingOption));
+// it from init(). None is excepted; one that is no fault would be named here, with its reason.
+inline void failOnWarnings() {
+  QTest::failOnWarning(QRegularExpression(".*", QRegularExpression::DotMatchesEverythingOption));
 }
 
 inline void clearSettings() {

@@ -361,22 +361,22 @@ QQuickItem* HoldToSelectAttached::ownerItem() const {
   return nullptr;
 }
 
-bool HoldToSelectAttached::isTap() const {
+HoldToSelect* HoldToSelectAttached::watcher() const {
   const QQuickItem* item = ownerItem();
-  const HoldToSelect* hold = item ? HoldToSelect::of(item->window()) : nullptr;
+  return item ? HoldToSelect::of(item->window()) : nullptr;
+}
+
+bool HoldToSelectAttached::isTap() const {
+  const HoldToSelect* hold = watcher();
   return !hold || hold->pressIsTap();
 }
 
 void HoldToSelectAttached::selectionEnds() const {
-  QQuickItem* item = ownerItem();
-  if (HoldToSelect* hold = item ? HoldToSelect::of(item->window()) : nullptr) {
-    hold->selectionEnds(item);
-  }
+  if (HoldToSelect* hold = watcher()) hold->selectionEnds(ownerItem());
 }
 
 bool HoldToSelectAttached::handingKeysBack() const {
-  const QQuickItem* item = ownerItem();
-  const HoldToSelect* hold = item ? HoldToSelect::of(item->window()) : nullptr;
+  const HoldToSelect* hold = watcher();
   return hold && hold->handingKeysBack();
 }
 

@@ -131,6 +131,8 @@ class HoldToSelectAttached : public QObject {
 
  private:
   QQuickItem* ownerItem() const;
+  // The watcher of the owner's window, or null.
+  HoldToSelect* watcher() const;
   QObject* owner_;
 };
 

@@ -10,17 +10,16 @@ class QQuickWindow;
 
 namespace drovank {
 
-// Says when a press lands away from an item: a press of any mouse button, or a touch, in the
-// item's window, outside the item and outside the popups the item owns (a menu it opened is the
-// item's; a dialog that holds the item, its dim, and any other popup are not). A selecting text
-// ends its selection at such a press. It watches from
-// an event filter on the application while it has an item in a window, so the press is seen
-// before any item, popup or filter of the window takes it, the press that closes an open menu
-// included.
 // Whether `object` is `owner` or one of its QObject descendants (a menu made with the owner as
 // its parent, that menu's item and entries).
 bool ownedBy(const QObject* object, const QObject* owner);
 
+// Says when a press lands away from an item: a press of any mouse button, or a touch, in the
+// item's window, outside the item and outside the popups the item owns (a menu it opened is the
+// item's; a dialog that holds the item, its dim, and any other popup are not). A selecting text
+// ends its selection at such a press. It watches from an event filter on the application while
+// it has an item in a window, so the press is seen before any item, popup or filter of the
+// window takes it, the press that closes an open menu included.
 class PressAway : public QObject {
   Q_OBJECT
   QML_ELEMENT
